@@ -1,0 +1,21 @@
+// Shared main of the Qt-based test programs: a Qt application object exists for the whole run,
+// and the process starts with its own temporary XDG folders.
+#include "TempHome.h"
+
+#include <gtest/gtest.h>
+
+#ifdef TARVO_TEST_GUI
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+int main(int argc, char** argv)
+{
+    TempHome home;
+    TestApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
