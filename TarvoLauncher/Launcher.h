@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace tarvo::launcher {
+
+// The launcher's identifier; the application's is this with "Launcher" removed.
+inline constexpr const char* launcherId = "org.tarvo.TarvoLauncher";
+
+// The main application's identifier: every occurrence of "Launcher" removed (case-sensitive).
+QString mainApplicationId(const QString& launcherId);
+
+// The application program that belongs to a launcher at `launcherPath`: "tarvo" beside it (the
+// installed layout) or in the build tree; empty when there is none (a broken installation).
+QString applicationPath(const QString& launcherPath);
+
+// Starts the application unless a copy already runs on this session. Answers true when it
+// started one.
+bool launchUnlessRunning(const QString& launcherId, const QString& launcherPath);
+
+} // namespace tarvo::launcher
