@@ -1,0 +1,71 @@
+#include "TarvoKit/Kairos/Parser.h"
+
+namespace tarvo::kairos {
+
+Parser::Parser(bool strictMode)
+    : m_strictMode(strictMode) {}
+
+Parser::~Parser() = default;
+
+std::u16string Parser::pattern() const {
+    return {};
+}
+
+Language Parser::language() const {
+    return Language::english;
+}
+
+std::optional<ParsedResult> Parser::extract(std::u16string_view, Date, const RegexMatch&,
+                                            const Options&) const {
+    return std::nullopt;
+}
+
+bool Parser::mayMatch(std::u16string_view) const {
+    return true;
+}
+
+const Regex& Parser::regex() const {
+    std::call_once(m_regexOnce, [this] { m_regex = &Regex::shared(pattern()); });
+    return *m_regex;
+}
+
+std::vector<ParsedResult> Parser::execute(std::u16string_view text, Date ref,
+                                          const Options& opt) const {
+    std::vector<ParsedResult> results;
+    if (!mayMatch(text))
+        return results;
+    const Regex& re = regex();
+    std::size_t startIndex = 0;
+    std::optional<RegexMatch> match = re.firstMatch(text, startIndex);
+    while (match) {
+        std::optional<ParsedResult> result = extract(text, ref, *match, opt);
+        long long next = 0;
+        if (!result) {
+            next = match->start() + 1LL;
+        } else if (result->isMoveIndexMode) {
+            next = result->index;
+        } else {
+            next = result->endIndex();
+            const bool possible =
+                result->start.isPossibleDate() && (!result->end || result->end->isPossibleDate());
+            if (!m_strictMode || possible)
+                results.push_back(std::move(*result));
+        }
+        // A result that does not move past the search start would repeat the same match forever.
+        if (next <= static_cast<long long>(startIndex))
+            next = match->start() + 1LL;
+        if (next >= static_cast<long long>(text.size()))
+            break;
+        startIndex = static_cast<std::size_t>(next);
+        match = re.firstMatch(text, startIndex);
+    }
+    return results;
+}
+
+ParsedResult Parser::resultFromMatch(Date ref, const RegexMatch& match) {
+    const int prefix = match.length(1);
+    return ParsedResult(ref, match.start() + prefix,
+                        std::u16string(match.group().substr(static_cast<std::size_t>(prefix))));
+}
+
+} // namespace tarvo::kairos

@@ -1,0 +1,12 @@
+#include "TarvoKit/Kairos/Refiner.h"
+
+namespace tarvo::kairos {
+
+Refiner::~Refiner() = default;
+
+std::vector<ParsedResult> Refiner::refine(std::u16string_view, std::vector<ParsedResult> results,
+                                          const Options&) const {
+    return results;
+}
+
+} // namespace tarvo::kairos

@@ -1,0 +1,177 @@
+#include "TarvoKit/Kairos/Regex.h"
+
+#include "TarvoKit/Kairos/TextUtils.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace tarvo::kairos {
+
+namespace {
+
+// ICU's word characters: [\p{Alphabetic}\p{M}\p{Nd}\p{Pc}\u200c\u200d]. PCRE2's own \w
+// (\p{L}, \p{N} and "_") differs: it misses combining marks and counts "²" or "½".
+constexpr std::u16string_view icuWordSet = u"\\p{Alphabetic}\\p{M}\\p{Nd}\\p{Pc}\\x{200c}\\x{200d}";
+// ICU's white space is the White_Space property: [\t-\r\x{85}\p{Z}]; PCRE2's \s also
+// matches U+180E.
+constexpr std::u16string_view icuSpaceSet = u"\\t-\\r\\x{85}\\p{Z}";
+
+// Rewrites the ICU pattern so that PCRE2 gives ICU's results for \w, \W, \s and \S.
+std::u16string toPcre2Pattern(std::u16string_view pattern) {
+    std::u16string out;
+    out.reserve(pattern.size() + 64);
+    bool inClass = false;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char16_t c = pattern[i];
+        if (c == u'\\' && i + 1 < pattern.size()) {
+            const char16_t next = pattern[++i];
+            const bool word = next == u'w' || next == u'W';
+            const bool space = next == u's' || next == u'S';
+            if (!word && !space) {
+                out += c;
+                out += next;
+                continue;
+            }
+            const std::u16string_view set = word ? icuWordSet : icuSpaceSet;
+            const bool negated = next == u'W' || next == u'S';
+            if (inClass) {
+                if (negated)
+                    throw std::logic_error("Kairos regex: \\W and \\S inside a character class "
+                                           "are not supported");
+                out += set;
+            } else {
+                out += negated ? u"[^" : u"[";
+                out += set;
+                out += u']';
+            }
+            continue;
+        }
+        if (!inClass && c == u'[') {
+            inClass = true;
+            out += c;
+            if (i + 1 < pattern.size() && pattern[i + 1] == u'^')
+                out += pattern[++i];
+            continue;
+        }
+        if (inClass && c == u'[')
+            throw std::logic_error("Kairos regex: nested character classes are not supported");
+        if (inClass && c == u']')
+            inClass = false;
+        out += c;
+    }
+    return out;
+}
+
+// Per-thread match buffers: match data for every group and a JIT stack.
+struct ThreadMatchState {
+    ThreadMatchState() {
+        data = pcre2_match_data_create(Regex::maxGroups + 1, nullptr);
+        context = pcre2_match_context_create(nullptr);
+        jitStack = pcre2_jit_stack_create(32 * 1024, 1024 * 1024, nullptr);
+        if (!data || !context || !jitStack)
+            throw std::bad_alloc();
+        pcre2_jit_stack_assign(context, nullptr, jitStack);
+    }
+    ~ThreadMatchState() {
+        pcre2_jit_stack_free(jitStack);
+        pcre2_match_context_free(context);
+        pcre2_match_data_free(data);
+    }
+    ThreadMatchState(const ThreadMatchState&) = delete;
+    ThreadMatchState& operator=(const ThreadMatchState&) = delete;
+
+    pcre2_match_data* data = nullptr;
+    pcre2_match_context* context = nullptr;
+    pcre2_jit_stack* jitStack = nullptr;
+};
+
+ThreadMatchState& matchState() {
+    thread_local ThreadMatchState state;
+    return state;
+}
+
+} // namespace
+
+Regex::Regex(std::u16string_view pattern) {
+    const std::u16string translated = toPcre2Pattern(pattern);
+    pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
+    pcre2_set_newline(context, PCRE2_NEWLINE_ANY);
+    int error = 0;
+    PCRE2_SIZE errorOffset = 0;
+    pcre2_code* code =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(),
+                      PCRE2_UTF | PCRE2_UCP | PCRE2_CASELESS | PCRE2_MATCH_INVALID_UTF, &error,
+                      &errorOffset, context);
+    pcre2_compile_context_free(context);
+    if (!code) {
+        PCRE2_UCHAR message[256];
+        pcre2_get_error_message(error, message, 256);
+        throw std::logic_error(
+            "Kairos regex does not compile: " + toUtf8(reinterpret_cast<const char16_t*>(message)) +
+            " in " + toUtf8(pattern));
+    }
+    uint32_t captures = 0;
+    pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &captures);
+    if (captures > maxGroups) {
+        pcre2_code_free(code);
+        throw std::logic_error("Kairos regex has too many groups: " + toUtf8(pattern));
+    }
+    // Without JIT support the interpreter matches; results are the same.
+    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+    m_code = code;
+    m_groupCount = captures;
+}
+
+Regex::~Regex() {
+    pcre2_code_free(static_cast<pcre2_code*>(m_code));
+}
+
+std::optional<RegexMatch> Regex::firstMatch(std::u16string_view text, std::size_t from) const {
+    if (from > text.size())
+        return std::nullopt;
+    ThreadMatchState& state = matchState();
+    const std::u16string_view subject = text.substr(from);
+    const int rc = pcre2_match(static_cast<const pcre2_code*>(m_code),
+                               reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, 0,
+                               state.data, state.context);
+    if (rc < 0)
+        return std::nullopt;
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(state.data);
+    RegexMatch match;
+    match.m_text = text;
+    match.m_groupCount = m_groupCount;
+    for (std::size_t group = 0; group <= m_groupCount; ++group) {
+        const PCRE2_SIZE begin = ovector[2 * group];
+        const PCRE2_SIZE end = ovector[2 * group + 1];
+        if (begin == PCRE2_UNSET || static_cast<int>(group) >= rc)
+            match.m_ranges[group] = {-1, -1};
+        else
+            match.m_ranges[group] = {static_cast<int>(begin + from), static_cast<int>(end + from)};
+    }
+    return match;
+}
+
+const Regex& Regex::shared(std::u16string_view pattern) {
+    // Lives for the whole process: results of parsers may be computed during exit.
+    static auto* mutex = new std::mutex;
+    static auto* cache = new std::unordered_map<std::u16string, std::unique_ptr<Regex>>;
+    std::lock_guard lock(*mutex);
+    auto it = cache->find(std::u16string(pattern));
+    if (it == cache->end())
+        it = cache->emplace(std::u16string(pattern), std::make_unique<Regex>(pattern)).first;
+    return *it->second;
+}
+
+std::u16string_view RegexMatch::group(std::size_t group) const {
+    if (!matched(group))
+        return {};
+    const auto [begin, end] = m_ranges[group];
+    return m_text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+}
+
+} // namespace tarvo::kairos

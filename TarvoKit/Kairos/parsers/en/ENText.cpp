@@ -1,0 +1,122 @@
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
+
+#include "TarvoKit/Kairos/Regex.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+
+#include <climits>
+
+namespace tarvo::kairos {
+
+namespace {
+
+// Characters whose case folding yields ASCII letters: ß, İ, ŉ, ſ, ǰ, ẖ–ẚ, ẞ, the Kelvin sign
+// and the Latin ligatures ﬀ–ﬆ.
+bool foldsToAsciiLetters(char16_t c)
+{
+    return c == 0x00DF || c == 0x0130 || c == 0x0149 || c == 0x017F || c == 0x01F0 ||
+           (c >= 0x1E96 && c <= 0x1E9A) || c == 0x1E9E || c == 0x212A ||
+           (c >= 0xFB00 && c <= 0xFB06);
+}
+
+} // namespace
+
+std::u16string ENText::fold(std::u16string_view text)
+{
+    std::u16string out(text);
+    bool ascii = true;
+    for (char16_t& c : out) {
+        if (c >= u'A' && c <= u'Z')
+            c = static_cast<char16_t>(c + 32);
+        else if (c >= 0x80)
+            ascii = false;
+    }
+    if (ascii)
+        return out;
+    out.assign(text.size() * 3 + 4, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        u_strFoldCase(out.data(), static_cast<int32_t>(out.size()), text.data(),
+                      static_cast<int32_t>(text.size()), U_FOLD_CASE_DEFAULT, &status);
+    if (U_FAILURE(status))
+        return std::u16string(text);
+    out.resize(static_cast<std::size_t>(length));
+    return out;
+}
+
+std::optional<int> ENText::decimalValue(std::u16string_view digits)
+{
+    if (digits.empty())
+        return std::nullopt;
+    long long value = 0;
+    std::size_t i = 0;
+    while (i < digits.size()) {
+        UChar32 c;
+        U16_NEXT(digits.data(), i, digits.size(), c);
+        const int digit = u_charDigitValue(c);
+        if (digit < 0 || u_charType(c) != U_DECIMAL_DIGIT_NUMBER)
+            return std::nullopt;
+        value = value * 10 + digit;
+        if (value > INT_MAX)
+            return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+bool ENText::isWordCharacterBefore(std::u16string_view text, std::size_t position)
+{
+    if (position == 0 || position > text.size())
+        return false;
+    std::size_t begin = position - 1;
+    if (U16_IS_TRAIL(text[begin]) && begin > 0 && U16_IS_LEAD(text[begin - 1]))
+        --begin;
+    static const Regex& word = Regex::shared(u"^\\w");
+    return word.matches(text.substr(begin, position - begin));
+}
+
+bool ENText::hasAsciiDigit(std::u16string_view text)
+{
+    for (char16_t c : text) {
+        if (c >= u'0' && c <= u'9')
+            return true;
+    }
+    return false;
+}
+
+bool ENText::hasDecimalDigit(std::u16string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        UChar32 c;
+        U16_NEXT(text.data(), i, text.size(), c);
+        if (c < 0x80) {
+            if (c >= '0' && c <= '9')
+                return true;
+        } else if (u_charType(c) == U_DECIMAL_DIGIT_NUMBER) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ENText::mayContainWord(std::u16string_view text,
+                            std::initializer_list<std::string_view> words)
+{
+    std::string lowered(text.size(), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c < 0x80)
+            lowered[i] = static_cast<char>(c >= u'A' && c <= u'Z' ? c + 32 : c);
+        else if (foldsToAsciiLetters(c))
+            return true;
+    }
+    for (std::string_view word : words) {
+        if (lowered.find(word) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+} // namespace tarvo::kairos

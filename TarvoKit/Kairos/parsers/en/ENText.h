@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvo::kairos {
+
+// Text helpers of the English parsers: case folding for word lookups, reading digit groups,
+// and the cheap tests parsers use to skip a regex search that cannot succeed.
+class ENText {
+public:
+    ENText() = delete;
+
+    // Full Unicode case folding: the text as the case-insensitive patterns compare it, so
+    // "MAY", "ſun" and "ﬁrst" look up "may", "sun" and "first".
+    static std::u16string fold(std::u16string_view text);
+
+    // The value of a run of decimal digits of any script (what "\d" matches), base 10; nothing
+    // for an empty run, any other character, or a value beyond int.
+    static std::optional<int> decimalValue(std::u16string_view digits);
+
+    // Whether the code point just before `position` is a word character ("\w").
+    static bool isWordCharacterBefore(std::u16string_view text, std::size_t position);
+
+    static bool hasAsciiDigit(std::u16string_view text);
+    // Any decimal digit of any script.
+    static bool hasDecimalDigit(std::u16string_view text);
+    static bool contains(std::u16string_view text, char16_t c)
+    {
+        return text.find(c) != std::u16string_view::npos;
+    }
+    // False only when none of the lower-case ASCII words can occur in the text under
+    // case-insensitive matching (a text holding a character that folds to ASCII letters,
+    // such as "ſ", "K" or "ﬁ", always answers true).
+    static bool mayContainWord(std::u16string_view text,
+                               std::initializer_list<std::string_view> words);
+};
+
+} // namespace tarvo::kairos
