@@ -1,0 +1,189 @@
+#include "Reminder.h"
+
+#include "HandleAccess.h"
+
+namespace tarvo {
+
+using detail::readMember;
+using detail::writeMember;
+
+struct Reminder::Data {
+    Data() = default;
+    Data(const Data& other)
+        : identifier(other.identifier)
+        , externalIdentifier(other.externalIdentifier)
+        , calendar(other.calendar)
+        , title(other.title)
+        , notes(other.notes)
+        , priority(other.priority)
+        , due(other.due)
+        , alarms(other.alarms)
+        , completed(other.completed)
+        , completionDate(other.completionDate)
+        , creationDate(other.creationDate)
+        , lastModifiedDate(other.lastModifiedDate)
+        , storage(other.storage) {}
+
+    mutable std::mutex mutex;
+    QString identifier;
+    QString externalIdentifier;
+    Calendar calendar;
+    QString title;
+    std::optional<QString> notes;
+    int priority = 0;
+    std::optional<DateComponents> due;
+    QList<Alarm> alarms;
+    bool completed = false;
+    std::optional<QDateTime> completionDate;
+    std::optional<QDateTime> creationDate;
+    std::optional<QDateTime> lastModifiedDate;
+    ReminderStorage storage;
+};
+
+Reminder::Reminder() = default;
+
+Reminder Reminder::create(const QString& calendarItemIdentifier,
+                          const QString& calendarItemExternalIdentifier) {
+    Reminder reminder;
+    reminder.d = std::make_shared<Data>();
+    reminder.d->identifier = calendarItemIdentifier;
+    reminder.d->externalIdentifier = calendarItemExternalIdentifier;
+    return reminder;
+}
+
+QString Reminder::calendarItemIdentifier() const {
+    return readMember(d, &Data::identifier);
+}
+
+QString Reminder::calendarItemExternalIdentifier() const {
+    return readMember(d, &Data::externalIdentifier);
+}
+
+Calendar Reminder::calendar() const {
+    return readMember(d, &Data::calendar);
+}
+
+void Reminder::setCalendar(const Calendar& calendar) {
+    writeMember(d, &Data::calendar, calendar);
+}
+
+QString Reminder::title() const {
+    return readMember(d, &Data::title);
+}
+
+void Reminder::setTitle(const QString& title) {
+    writeMember(d, &Data::title, title);
+}
+
+std::optional<QString> Reminder::notes() const {
+    return readMember(d, &Data::notes);
+}
+
+void Reminder::setNotes(const std::optional<QString>& notes) {
+    writeMember(d, &Data::notes, notes);
+}
+
+int Reminder::priority() const {
+    return readMember(d, &Data::priority);
+}
+
+void Reminder::setPriority(int priority) {
+    writeMember(d, &Data::priority, priority);
+}
+
+std::optional<DateComponents> Reminder::dueDateComponents() const {
+    return readMember(d, &Data::due);
+}
+
+void Reminder::setDueDateComponents(const std::optional<DateComponents>& components) {
+    writeMember(d, &Data::due, components);
+}
+
+QList<Alarm> Reminder::alarms() const {
+    return readMember(d, &Data::alarms);
+}
+
+void Reminder::setAlarms(const QList<Alarm>& alarms) {
+    writeMember(d, &Data::alarms, alarms);
+}
+
+void Reminder::addAlarm(const Alarm& alarm) {
+    if (!d)
+        return;
+    std::lock_guard lock(d->mutex);
+    d->alarms.append(alarm);
+}
+
+void Reminder::removeAlarm(const Alarm& alarm) {
+    if (!d)
+        return;
+    std::lock_guard lock(d->mutex);
+    d->alarms.removeAll(alarm);
+}
+
+bool Reminder::hasAlarms() const {
+    return !alarms().isEmpty();
+}
+
+bool Reminder::isCompleted() const {
+    return readMember(d, &Data::completed);
+}
+
+void Reminder::setCompleted(bool completed) {
+    if (!d)
+        return;
+    std::lock_guard lock(d->mutex);
+    d->completed = completed;
+    if (!completed)
+        d->completionDate.reset();
+    else if (!d->completionDate)
+        d->completionDate = QDateTime::currentDateTimeUtc();
+}
+
+std::optional<QDateTime> Reminder::completionDate() const {
+    return readMember(d, &Data::completionDate);
+}
+
+void Reminder::setCompletionDate(const std::optional<QDateTime>& date) {
+    if (!d)
+        return;
+    std::lock_guard lock(d->mutex);
+    d->completionDate = date;
+    if (date)
+        d->completed = true;
+}
+
+std::optional<QDateTime> Reminder::creationDate() const {
+    return readMember(d, &Data::creationDate);
+}
+
+void Reminder::setCreationDate(const std::optional<QDateTime>& date) {
+    writeMember(d, &Data::creationDate, date);
+}
+
+std::optional<QDateTime> Reminder::lastModifiedDate() const {
+    return readMember(d, &Data::lastModifiedDate);
+}
+
+void Reminder::setLastModifiedDate(const std::optional<QDateTime>& date) {
+    writeMember(d, &Data::lastModifiedDate, date);
+}
+
+ReminderStorage Reminder::storage() const {
+    return readMember(d, &Data::storage);
+}
+
+void Reminder::setStorage(const ReminderStorage& storage) {
+    writeMember(d, &Data::storage, storage);
+}
+
+Reminder Reminder::detachedCopy() const {
+    Reminder copy;
+    if (!d)
+        return copy;
+    std::lock_guard lock(d->mutex);
+    copy.d = std::make_shared<Data>(*d);
+    return copy;
+}
+
+} // namespace tarvo

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <TarvoKit/EventStore/Alarm.h>
+#include <TarvoKit/EventStore/Calendar.h>
+#include <TarvoKit/EventStore/DateComponents.h>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace tarvo {
+
+// Where and in which version a backend keeps a reminder. Written and read by event-store
+// backends only; callers treat it as opaque.
+struct ReminderStorage {
+    // The backend's address of the item (the local store: the file's absolute path); empty for a
+    // reminder that was never saved.
+    QString location;
+    // The item's version when it was last read or written (the local store: inode, size and
+    // modification time of the file).
+    QByteArray version;
+    // The item exactly as last read or written (iCalendar text), so that a save keeps what the
+    // reminder's own properties do not cover.
+    QByteArray data;
+};
+
+// One reminder (a to-do item) of the event store. A handle: copies refer to the same reminder,
+// so a change made through one copy is seen through all of them, and == compares identity.
+// Changes reach the store only through EventStore::saveReminder. Safe to use from several
+// threads. Event-store priorities run from 0 (none) over 1 (highest) to 9 (lowest).
+class Reminder {
+public:
+    // A null handle (no reminder).
+    Reminder();
+    // A new reminder object with fixed identifiers; used by event-store backends (callers use
+    // EventStore::newReminder).
+    static Reminder create(const QString& calendarItemIdentifier,
+                           const QString& calendarItemExternalIdentifier);
+
+    bool isNull() const { return !d; }
+
+    // The store's own identifier of the reminder (the local store: its file name).
+    QString calendarItemIdentifier() const;
+    // The identifier shared with every other program and device (the iCalendar UID).
+    QString calendarItemExternalIdentifier() const;
+
+    Calendar calendar() const;
+    void setCalendar(const Calendar& calendar);
+    QString title() const;
+    void setTitle(const QString& title);
+    std::optional<QString> notes() const;
+    void setNotes(const std::optional<QString>& notes);
+    int priority() const;
+    void setPriority(int priority);
+
+    std::optional<DateComponents> dueDateComponents() const;
+    void setDueDateComponents(const std::optional<DateComponents>& components);
+
+    // The alarms with an absolute date. Alarms of other kinds that another program wrote are
+    // kept in the store untouched and are not listed here.
+    QList<Alarm> alarms() const;
+    void setAlarms(const QList<Alarm>& alarms);
+    void addAlarm(const Alarm& alarm);
+    // Removes every alarm equal to `alarm`.
+    void removeAlarm(const Alarm& alarm);
+    bool hasAlarms() const;
+
+    bool isCompleted() const;
+    // Completing sets the completion date to now when there is none; reopening clears it.
+    void setCompleted(bool completed);
+    std::optional<QDateTime> completionDate() const;
+    // A date also marks the reminder completed; nothing marks it open.
+    void setCompletionDate(const std::optional<QDateTime>& date);
+
+    // Set by the store when the reminder is first saved; nothing before.
+    std::optional<QDateTime> creationDate() const;
+    void setCreationDate(const std::optional<QDateTime>& date);
+    std::optional<QDateTime> lastModifiedDate() const;
+    void setLastModifiedDate(const std::optional<QDateTime>& date);
+
+    ReminderStorage storage() const;
+    void setStorage(const ReminderStorage& storage);
+
+    // A new, independent reminder object with the same identifiers and a copy of the state.
+    Reminder detachedCopy() const;
+
+    friend bool operator==(const Reminder& a, const Reminder& b) { return a.d == b.d; }
+
+private:
+    struct Data;
+    std::shared_ptr<Data> d;
+};
+
+} // namespace tarvo
