@@ -9,6 +9,8 @@
 #include <QSplitter>
 #include <QTreeView>
 
+#include <vector>
+
 namespace helvane {
 
 HelvaneViewController::HelvaneViewController(QWidget* parent)
@@ -39,7 +41,6 @@ HelvaneViewController::HelvaneViewController(QWidget* parent)
 }
 
 void HelvaneViewController::load(const QString& path) {
-    m_document->close();
     m_document->load(path);
     m_sourceList->expandAll();
     m_pdfView->pageNavigator()->jump(0, {}, 0);
