@@ -41,9 +41,23 @@ HelvaneViewController::HelvaneViewController(QWidget* parent)
 }
 
 void HelvaneViewController::load(const QString& path) {
+    // Reloading resets the outline; the selected entry is found again by its position so that
+    // a later topic that matches nothing leaves the selection as it was.
+    std::vector<int> selectedPath;
+    for (QModelIndex i = m_sourceList->selectionModel()->currentIndex(); i.isValid();
+         i = i.parent())
+        selectedPath.insert(selectedPath.begin(), i.row());
+
     m_document->load(path);
     m_sourceList->expandAll();
     m_pdfView->pageNavigator()->jump(0, {}, 0);
+
+    QModelIndex restored;
+    for (const int row : selectedPath)
+        restored = m_outline->index(row, 0, restored);
+    if (restored.isValid())
+        m_sourceList->selectionModel()->setCurrentIndex(restored,
+                                                        QItemSelectionModel::ClearAndSelect);
 }
 
 QModelIndex HelvaneViewController::findTopic(const QString& topic,
