@@ -1,39 +1,11 @@
 #include "TarvoKit/Kairos/Kairos.h"
 
+#include "TarvoKit/Kairos/Regex.h"
+#include "TarvoKit/Kairos/TextUtils.h"
+
 #include <algorithm>
 
 namespace tarvo::kairos {
-
-namespace {
-
-bool isHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool isLowSurrogate(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-// The text with every unpaired surrogate replaced by U+FFFD (same length, so positions hold),
-// or nothing when the text is well-formed. The regex engine cannot search ill-formed text.
-std::optional<std::u16string> withoutLoneSurrogates(std::u16string_view text) {
-    std::optional<std::u16string> repaired;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
-            ++i;
-            continue;
-        }
-        if (isHighSurrogate(c) || isLowSurrogate(c)) {
-            if (!repaired)
-                repaired.emplace(text);
-            (*repaired)[i] = u'\uFFFD';
-        }
-    }
-    return repaired;
-}
-
-} // namespace
 
 Kairos::Kairos(ModeOption modeOption)
     : m_modeOption(std::move(modeOption)) {}
@@ -42,8 +14,9 @@ std::vector<ParsedResult> Kairos::parse(std::u16string_view text, Date refDate,
                                         const Options& opt) const {
     if (text.empty())
         return {};
-    const std::optional<std::u16string> repaired = withoutLoneSurrogates(text);
+    const std::optional<std::u16string> repaired = withLoneSurrogatesReplaced(text);
     const std::u16string_view subject = repaired ? std::u16string_view(*repaired) : text;
+    const Regex::FullCaseFoldingScope caseFolding(subject);
 
     std::vector<ParsedResult> results;
     auto run = [&](const Parser& parser) {

@@ -1,6 +1,20 @@
 #include "TarvoKit/Kairos/ModeOption.h"
 
 #include "TarvoKit/Kairos/UnlikelyFormatFilter.h"
+#include "TarvoKit/Kairos/parsers/en/ENCasualDateParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENCasualTimeParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENDeadlineFormatParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENISOFormatParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENMonthNameLittleEndianParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENMonthNameMiddleEndianParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENMonthNameParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENRelativeDateFormatParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENSlashDateFormatParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENSlashDateFormatStartWithYearParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENSlashMonthFormatParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENTimeAgoFormatParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENTimeExpressionParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENWeekdayParser.h"
 
 namespace tarvo::kairos {
 
@@ -14,12 +28,20 @@ std::shared_ptr<const Parser> make(bool strictMode) {
 } // namespace
 
 ModeOption baseModeOption(bool strictMode) {
-    (void)strictMode;
     ModeOption mode;
     // Parsers of both configurations, in running order. Other-language parsers take their
     // places between the English and Chinese ones once they exist.
     mode.parsers = {
-        // --- English calendar dates and expressions (parsers/en) ---
+        make<ENISOFormatParser>(strictMode),
+        make<ENDeadlineFormatParser>(strictMode),
+        make<ENMonthNameLittleEndianParser>(strictMode),
+        make<ENMonthNameMiddleEndianParser>(strictMode),
+        make<ENMonthNameParser>(strictMode),
+        make<ENSlashDateFormatParser>(strictMode),
+        make<ENSlashDateFormatStartWithYearParser>(strictMode),
+        make<ENSlashMonthFormatParser>(strictMode),
+        make<ENTimeAgoFormatParser>(strictMode),
+        make<ENTimeExpressionParser>(strictMode),
     };
     mode.refiners = {
         std::make_shared<const UnlikelyFormatFilter>(),
@@ -31,7 +53,10 @@ ModeOption casualModeOption() {
     ModeOption mode = baseModeOption(false);
     // Casual parsers run before all others, in this order.
     const std::vector<std::shared_ptr<const Parser>> casualParsers = {
-        // --- English casual parsers (parsers/en) ---
+        make<ENCasualTimeParser>(false),
+        make<ENCasualDateParser>(false),
+        make<ENWeekdayParser>(false),
+        make<ENRelativeDateFormatParser>(false),
     };
     mode.parsers.insert(mode.parsers.begin(), casualParsers.begin(), casualParsers.end());
     return mode;

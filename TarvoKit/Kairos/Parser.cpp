@@ -1,5 +1,7 @@
 #include "TarvoKit/Kairos/Parser.h"
 
+#include "TarvoKit/Kairos/TextUtils.h"
+
 namespace tarvo::kairos {
 
 Parser::Parser(bool strictMode)
@@ -34,14 +36,28 @@ std::vector<ParsedResult> Parser::execute(std::u16string_view text, Date ref,
     std::vector<ParsedResult> results;
     if (!mayMatch(text))
         return results;
+    const std::optional<std::u16string> repaired = withLoneSurrogatesReplaced(text);
+    if (repaired) {
+        // The regex engine cannot search ill-formed text; results still quote the input.
+        results = execute(*repaired, ref, opt);
+        for (ParsedResult& result : results) {
+            result.text = std::u16string(
+                text.substr(static_cast<std::size_t>(result.index), result.text.size()));
+        }
+        return results;
+    }
+    const Regex::FullCaseFoldingScope caseFolding(text);
     const Regex& re = regex();
     std::size_t startIndex = 0;
     std::optional<RegexMatch> match = re.firstMatch(text, startIndex);
     while (match) {
         std::optional<ParsedResult> result = extract(text, ref, *match, opt);
         long long next = 0;
+        // Declined: move on by one character (a surrogate pair is one).
+        const long long oneOn =
+            match->start() + static_cast<long long>(codePointLength(text, match->start()));
         if (!result) {
-            next = match->start() + 1LL;
+            next = oneOn;
         } else if (result->isMoveIndexMode) {
             next = result->index;
         } else {
@@ -53,7 +69,7 @@ std::vector<ParsedResult> Parser::execute(std::u16string_view text, Date ref,
         }
         // A result that does not move past the search start would repeat the same match forever.
         if (next <= static_cast<long long>(startIndex))
-            next = match->start() + 1LL;
+            next = oneOn;
         if (next >= static_cast<long long>(text.size()))
             break;
         startIndex = static_cast<std::size_t>(next);

@@ -5,6 +5,13 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
+#include <unicode/regex.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/ustring.h>
+
+#include <algorithm>
+#include <bitset>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -95,9 +102,43 @@ ThreadMatchState& matchState() {
     return state;
 }
 
+// Step budget of one search: generous for any real text, but it stops the polynomial
+// backtracking that runs of thousands of blanks cause in patterns with chained "\s*".
+uint32_t matchLimit(std::size_t subjectLength) {
+    return static_cast<uint32_t>(std::min<std::size_t>(100000 + 2000 * subjectLength, 400000000));
+}
+
+// ICU's engine, when it runs: about a second of steps at most.
+constexpr int32_t icuTimeLimit = 1000;
+
+thread_local bool fullCaseFoldingActive = false;
+
+// The BMP characters whose full case folding is longer than their simple one (no supplementary
+// character has one).
+const std::bitset<0x10000>& multiCharFoldingSet() {
+    static const std::bitset<0x10000> set = [] {
+        std::bitset<0x10000> bits;
+        for (UChar32 c = 0x80; c < 0x10000; ++c) {
+            if (U_IS_SURROGATE(c))
+                continue;
+            const UChar source = static_cast<UChar>(c);
+            UChar folded[8];
+            UErrorCode status = U_ZERO_ERROR;
+            const int32_t length =
+                u_strFoldCase(folded, 8, &source, 1, U_FOLD_CASE_DEFAULT, &status);
+            if (U_SUCCESS(status) && length > 1)
+                bits.set(static_cast<std::size_t>(c));
+        }
+        return bits;
+    }();
+    return set;
+}
+
 } // namespace
 
 Regex::Regex(std::u16string_view pattern) {
+    m_pattern = std::u16string(pattern);
+    m_alwaysIcu = needsFullCaseFolding(pattern);
     const std::u16string translated = toPcre2Pattern(pattern);
     pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
     pcre2_set_newline(context, PCRE2_NEWLINE_ANY);
@@ -129,13 +170,79 @@ Regex::Regex(std::u16string_view pattern) {
 
 Regex::~Regex() {
     pcre2_code_free(static_cast<pcre2_code*>(m_code));
+    delete static_cast<icu::RegexPattern*>(m_icuPattern);
+}
+
+bool Regex::needsFullCaseFolding(std::u16string_view text) {
+    const auto& set = multiCharFoldingSet();
+    for (char16_t c : text) {
+        if (c >= 0xDF && set.test(c))
+            return true;
+    }
+    return false;
+}
+
+Regex::FullCaseFoldingScope::FullCaseFoldingScope(std::u16string_view text)
+    : m_previous(fullCaseFoldingActive) {
+    if (!m_previous && needsFullCaseFolding(text))
+        fullCaseFoldingActive = true;
+}
+
+Regex::FullCaseFoldingScope::~FullCaseFoldingScope() {
+    fullCaseFoldingActive = m_previous;
+}
+
+const void* Regex::icuPattern() const {
+    std::call_once(m_icuOnce, [this] {
+        UErrorCode status = U_ZERO_ERROR;
+        UParseError parseError;
+        const icu::UnicodeString source(m_pattern.data(), static_cast<int32_t>(m_pattern.size()));
+        icu::RegexPattern* compiled =
+            icu::RegexPattern::compile(source, UREGEX_CASE_INSENSITIVE, parseError, status);
+        if (U_SUCCESS(status))
+            m_icuPattern = compiled;
+        else
+            delete compiled;
+    });
+    return m_icuPattern;
+}
+
+std::optional<RegexMatch> Regex::icuFirstMatch(std::u16string_view text, std::size_t from) const {
+    const auto* pattern = static_cast<const icu::RegexPattern*>(icuPattern());
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(status));
+    if (U_FAILURE(status))
+        return std::nullopt;
+    // A read-only alias: the matcher reads the caller's text in place.
+    const icu::UnicodeString input(false, text.data(), static_cast<int32_t>(text.size()));
+    matcher->reset(input);
+    matcher->region(static_cast<int64_t>(from), static_cast<int64_t>(text.size()), status);
+    matcher->setTimeLimit(icuTimeLimit, status);
+    if (U_FAILURE(status) || !matcher->find(status) || U_FAILURE(status))
+        return std::nullopt;
+    RegexMatch match;
+    match.m_text = text;
+    match.m_groupCount = m_groupCount;
+    for (std::size_t group = 0; group <= m_groupCount; ++group) {
+        const auto index = static_cast<int32_t>(group);
+        const int32_t begin = matcher->start(index, status);
+        const int32_t end = matcher->end(index, status);
+        if (U_FAILURE(status) || begin < 0)
+            match.m_ranges[group] = {-1, -1};
+        else
+            match.m_ranges[group] = {begin, end};
+    }
+    return match;
 }
 
 std::optional<RegexMatch> Regex::firstMatch(std::u16string_view text, std::size_t from) const {
     if (from > text.size())
         return std::nullopt;
+    if ((m_alwaysIcu || fullCaseFoldingActive) && icuPattern())
+        return icuFirstMatch(text, from);
     ThreadMatchState& state = matchState();
     const std::u16string_view subject = text.substr(from);
+    pcre2_set_match_limit(state.context, matchLimit(subject.size()));
     const int rc = pcre2_match(static_cast<const pcre2_code*>(m_code),
                                reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, 0,
                                state.data, state.context);

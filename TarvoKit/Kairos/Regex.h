@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,9 +41,12 @@ private:
 };
 
 // A regular expression in ICU syntax, matched case-insensitively on UTF-16 text with Unicode
-// semantics. Backed by PCRE2 (16-bit, JIT); "\w", "\W", "\s" and "\S" are given ICU's
-// meaning (for example combining marks are word characters, "²" is not). Immutable after
-// construction and safe to use from several threads at once.
+// semantics, giving ICU's results. Matching runs on PCRE2 (16-bit, JIT) with "\w", "\W", "\s"
+// and "\S" rewritten to ICU's sets (combining marks are word characters, "²" is not) and ICU's
+// line terminators for "$". ICU matches literal text with full case folding ("first" matches
+// "ﬁrst", "ss" matches "ß"), which PCRE2 cannot; inside a FullCaseFoldingScope for such a text,
+// and for patterns that contain such characters, ICU's own regex engine matches instead.
+// Immutable after construction and safe to use from several threads at once.
 class Regex {
 public:
     // Compiles the pattern; throws std::logic_error when it does not compile (a programming
@@ -54,8 +58,8 @@ public:
 
     // The first match in text[from, end), searched as if that range were the whole subject:
     // "^" matches at `from` and no part of the pattern sees the characters before it.
-    // Positions in the match count from the start of `text`. A subject the engine cannot
-    // search (it never happens for valid patterns) gives no match.
+    // Positions in the match count from the start of `text`. A search that exceeds the step
+    // limit (pathological backtracking, proportional to the subject's length) gives no match.
     std::optional<RegexMatch> firstMatch(std::u16string_view text, std::size_t from = 0) const;
     bool matches(std::u16string_view text) const { return firstMatch(text).has_value(); }
 
@@ -64,11 +68,35 @@ public:
     // The regex compiled once per process for this pattern (shared, never freed).
     static const Regex& shared(std::u16string_view pattern);
 
+    // Whether the text holds a character whose full case folding is longer than its simple
+    // one (ß, ﬁ, İ, ...), so that only ICU's engine gives ICU's result.
+    static bool needsFullCaseFolding(std::u16string_view text);
+
+    // While alive on a thread, and when constructed for a text that needs full case folding,
+    // every Regex on this thread matches with ICU's engine. Scopes nest.
+    class FullCaseFoldingScope {
+    public:
+        explicit FullCaseFoldingScope(std::u16string_view text);
+        ~FullCaseFoldingScope();
+        FullCaseFoldingScope(const FullCaseFoldingScope&) = delete;
+        FullCaseFoldingScope& operator=(const FullCaseFoldingScope&) = delete;
+
+    private:
+        bool m_previous;
+    };
+
     static constexpr std::size_t maxGroups = regexMaxGroups;
 
 private:
+    std::optional<RegexMatch> icuFirstMatch(std::u16string_view text, std::size_t from) const;
+    const void* icuPattern() const;
+
+    std::u16string m_pattern;
     void* m_code = nullptr; // pcre2_code_16
     std::size_t m_groupCount = 0;
+    bool m_alwaysIcu = false;
+    mutable std::once_flag m_icuOnce;
+    mutable void* m_icuPattern = nullptr; // icu::RegexPattern
 };
 
 } // namespace tarvo::kairos

@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 #include <climits>
 
@@ -107,6 +108,46 @@ std::optional<int> parseInteger(std::u16string_view text) {
     if (value > INT_MAX || value < INT_MIN)
         return std::nullopt;
     return static_cast<int>(value);
+}
+
+std::optional<int> parseDecimalDigits(std::u16string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    long long value = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        UChar32 c = 0;
+        U16_NEXT(text.data(), i, text.size(), c);
+        const int32_t digit = u_charDigitValue(c);
+        if (digit < 0 || u_charType(c) != U_DECIMAL_DIGIT_NUMBER)
+            return std::nullopt;
+        value = value * 10 + digit;
+        if (value > INT_MAX)
+            return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+std::optional<std::u16string> withLoneSurrogatesReplaced(std::u16string_view text) {
+    std::optional<std::u16string> repaired;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (U16_IS_LEAD(c) && i + 1 < text.size() && U16_IS_TRAIL(text[i + 1])) {
+            ++i;
+            continue;
+        }
+        if (U16_IS_SURROGATE(c)) {
+            if (!repaired)
+                repaired.emplace(text);
+            (*repaired)[i] = u'\uFFFD';
+        }
+    }
+    return repaired;
+}
+
+std::size_t codePointLength(std::u16string_view text, std::size_t index) {
+    if (index + 1 < text.size() && U16_IS_LEAD(text[index]) && U16_IS_TRAIL(text[index + 1]))
+        return 2;
+    return 1;
 }
 
 std::u16string_view trimmed(std::u16string_view text) {
