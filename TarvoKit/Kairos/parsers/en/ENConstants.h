@@ -14,11 +14,13 @@ public:
 
     // 0 (Sunday) to 6 for "sunday", "sun", ..., "thurs", "thur", "thu", ...
     static std::optional<int> weekdayOffset(std::u16string_view word);
-    // 1 to 12 for "january", "jan", "jan.", ..., "sept", "sept.", ...
+    // 1 to 12 for "january", "jan", "jan.", ..., "sept", "sept.", ...; also "may." (the
+    // patterns accept a period after every abbreviation, "May" included).
     static std::optional<int> monthOffset(std::u16string_view word);
     // 1 to 12 for "one" to "twelve".
     static std::optional<int> integerWordValue(std::u16string_view word);
-    // 1 to 31 for "first" to "thirty first" (a single blank between the words).
+    // 1 to 31 for "first" to "thirty first"; surrounding white space is ignored and a hyphen
+    // stands for the blank ("twenty-first").
     static std::optional<int> ordinalWordValue(std::u16string_view word);
 
     // "(?:sunday|sun|...)": every weekday word as one non-capturing group.

@@ -14,8 +14,7 @@ namespace {
 
 // Characters whose case folding yields ASCII letters: ß, İ, ŉ, ſ, ǰ, ẖ–ẚ, ẞ, the Kelvin sign
 // and the Latin ligatures ﬀ–ﬆ.
-bool foldsToAsciiLetters(char16_t c)
-{
+bool foldsToAsciiLetters(char16_t c) {
     return c == 0x00DF || c == 0x0130 || c == 0x0149 || c == 0x017F || c == 0x01F0 ||
            (c >= 0x1E96 && c <= 0x1E9A) || c == 0x1E9E || c == 0x212A ||
            (c >= 0xFB00 && c <= 0xFB06);
@@ -23,8 +22,7 @@ bool foldsToAsciiLetters(char16_t c)
 
 } // namespace
 
-std::u16string ENText::fold(std::u16string_view text)
-{
+std::u16string ENText::fold(std::u16string_view text) {
     std::u16string out(text);
     bool ascii = true;
     for (char16_t& c : out) {
@@ -46,8 +44,7 @@ std::u16string ENText::fold(std::u16string_view text)
     return out;
 }
 
-std::optional<int> ENText::decimalValue(std::u16string_view digits)
-{
+std::optional<int> ENText::decimalValue(std::u16string_view digits) {
     if (digits.empty())
         return std::nullopt;
     long long value = 0;
@@ -65,8 +62,7 @@ std::optional<int> ENText::decimalValue(std::u16string_view digits)
     return static_cast<int>(value);
 }
 
-bool ENText::isWordCharacterBefore(std::u16string_view text, std::size_t position)
-{
+bool ENText::isWordCharacterBefore(std::u16string_view text, std::size_t position) {
     if (position == 0 || position > text.size())
         return false;
     std::size_t begin = position - 1;
@@ -76,8 +72,7 @@ bool ENText::isWordCharacterBefore(std::u16string_view text, std::size_t positio
     return word.matches(text.substr(begin, position - begin));
 }
 
-bool ENText::hasAsciiDigit(std::u16string_view text)
-{
+bool ENText::hasAsciiDigit(std::u16string_view text) {
     for (char16_t c : text) {
         if (c >= u'0' && c <= u'9')
             return true;
@@ -85,8 +80,7 @@ bool ENText::hasAsciiDigit(std::u16string_view text)
     return false;
 }
 
-bool ENText::hasDecimalDigit(std::u16string_view text)
-{
+bool ENText::hasDecimalDigit(std::u16string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         UChar32 c;
@@ -102,8 +96,7 @@ bool ENText::hasDecimalDigit(std::u16string_view text)
 }
 
 bool ENText::mayContainWord(std::u16string_view text,
-                            std::initializer_list<std::string_view> words)
-{
+                            std::initializer_list<std::string_view> words) {
     std::string lowered(text.size(), '\0');
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];

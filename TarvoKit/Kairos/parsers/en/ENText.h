@@ -28,8 +28,7 @@ public:
     static bool hasAsciiDigit(std::u16string_view text);
     // Any decimal digit of any script.
     static bool hasDecimalDigit(std::u16string_view text);
-    static bool contains(std::u16string_view text, char16_t c)
-    {
+    static bool contains(std::u16string_view text, char16_t c) {
         return text.find(c) != std::u16string_view::npos;
     }
     // False only when none of the lower-case ASCII words can occur in the text under

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TarvoKit/Kairos/Parser.h"
+
+namespace tarvo::kairos {
+
+// Reads "now", "today", "tonight", "tomorrow" ("tmr"), "yesterday" and "last night".
+class ENCasualDateParser : public Parser {
+public:
+    using Parser::Parser;
+
+    std::u16string pattern() const override;
+    std::optional<ParsedResult> extract(std::u16string_view text, Date ref, const RegexMatch& match,
+                                        const Options& opt) const override;
+    bool mayMatch(std::u16string_view text) const override;
+};
+
+} // namespace tarvo::kairos

@@ -1,0 +1,66 @@
+#include "TarvoKit/Kairos/parsers/en/ENSlashDateFormatParser.h"
+
+#include "TarvoKit/Kairos/Calendar.h"
+#include "TarvoKit/Kairos/parsers/en/ENConstants.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
+
+#include <utility>
+
+namespace tarvo::kairos {
+
+std::u16string ENSlashDateFormatParser::pattern() const {
+    return uR"((\W|^)(?:(?:on\s*?)?((?:sun|mon|tues?|wed(?:nes)?|thu(?:rs?)?|fri|sat(?:ur)?)(?:day)?)\s*\,?\s*)?([0-3]{0,1}[0-9]{1})[\/\.\-]([0-3]{0,1}[0-9]{1})(?:[\/\.\-]([0-9]{4}|[0-9]{2}))?(\W|$))";
+}
+
+bool ENSlashDateFormatParser::mayMatch(std::u16string_view text) const {
+    return ENText::hasAsciiDigit(text) &&
+           (ENText::contains(text, u'/') || ENText::contains(text, u'.') ||
+            ENText::contains(text, u'-'));
+}
+
+std::optional<ParsedResult> ENSlashDateFormatParser::extract(std::u16string_view text, Date ref,
+                                                             const RegexMatch& match,
+                                                             const Options&) const {
+    // Part of a longer slash-separated run such as "1/2/3/4": skip the whole match.
+    if (match.group(1) == u"/" || match.group(6) == u"/")
+        return ParsedResult::moveIndexMarker(match.end());
+
+    const int index = match.start() + match.length(1);
+    const std::u16string_view dateText = text.substr(
+        static_cast<std::size_t>(index), static_cast<std::size_t>(match.start(6) - index));
+
+    // Version numbers and decimals: "3.14", "1.2.3".
+    static const Regex& decimal = Regex::shared(uR"(^\d\.\d$)");
+    static const Regex& version = Regex::shared(uR"(^\d\.\d{1,2}\.\d{1,2}$)");
+    if (decimal.matches(dateText) || version.matches(dateText))
+        return std::nullopt;
+    if (!match.matched(5) && !ENText::contains(match.group(), u'/'))
+        return std::nullopt;
+
+    std::optional<int> year =
+        match.matched(5) ? ENText::decimalValue(match.group(5)) : Calendar::fields(ref).year;
+    std::optional<int> month = ENText::decimalValue(match.group(3));
+    std::optional<int> day = ENText::decimalValue(match.group(4));
+    if (!year || !month || !day)
+        return std::nullopt;
+    if (*month > 12) {
+        if (*day < 1 || *day > 12 || *month > 31)
+            return std::nullopt;
+        std::swap(*month, *day);
+    }
+    if (*day < 1 || *day > 31)
+        return std::nullopt;
+    if (*year < 100)
+        *year += *year <= 50 ? 2000 : 1900;
+
+    ParsedResult result(ref, index, std::u16string(dateText));
+    result.tags.insert(TagUnit::enSlashDateFormatParser);
+    result.start.assign(ComponentUnit::day, *day);
+    result.start.assign(ComponentUnit::month, *month);
+    result.start.assign(ComponentUnit::year, *year);
+    if (match.matched(2))
+        result.start.assign(ComponentUnit::weekday, ENConstants::weekdayOffset(match.group(2)));
+    return result;
+}
+
+} // namespace tarvo::kairos

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TarvoKit/Kairos/Parser.h"
+
+namespace tarvo::kairos {
+
+// Reads a month and a year ("5/2025") as the first of that month.
+class ENSlashMonthFormatParser : public Parser {
+public:
+    using Parser::Parser;
+
+    std::u16string pattern() const override;
+    std::optional<ParsedResult> extract(std::u16string_view text, Date ref, const RegexMatch& match,
+                                        const Options& opt) const override;
+    bool mayMatch(std::u16string_view text) const override;
+};
+
+} // namespace tarvo::kairos
