@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+namespace brax::ui {
+
+// Colours named by their role in the interface rather than by value. Text roles follow the
+// palette's text colour, the accent follows its highlight, and the system hues come in a light
+// and a dark variant chosen by the palette's brightness.
+enum class SemanticColor {
+    Label,            // primary text
+    SecondaryLabel,   // notes, secondary counts
+    TertiaryLabel,    // text of finished items
+    SystemOrange,     // due soon
+    SystemRed,        // overdue
+    SystemGreen,      // time left
+    SystemGray,       // neutral swatch
+    ControlAccent,    // selection, accent of the desktop theme
+    WindowBackground, // panel and badge background
+    ControlShadow,    // thin outlines around controls
+};
+
+// The colour of a role in the given palette, taken from the palette's current colour group.
+QColor semanticColor(SemanticColor role, const QPalette& palette);
+
+// A complete light or dark palette with the same roles as the desktop's, for windows that force
+// an appearance of their own.
+QPalette appearancePalette(bool dark);
+
+} // namespace brax::ui

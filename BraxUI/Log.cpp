@@ -1,0 +1,11 @@
+#include "Log.h"
+
+#include <BraxCore/Log.h>
+
+namespace brax::ui {
+
+const QLoggingCategory& log() {
+    return brax::logCategory("UI");
+}
+
+} // namespace brax::ui
