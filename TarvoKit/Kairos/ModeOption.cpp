@@ -15,6 +15,18 @@
 #include "TarvoKit/Kairos/parsers/en/ENTimeAgoFormatParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENTimeExpressionParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENWeekdayParser.h"
+#include "TarvoKit/Kairos/refiners/DEMergeDateRangeRefiner.h"
+#include "TarvoKit/Kairos/refiners/DEMergeDateTimeRefiner.h"
+#include "TarvoKit/Kairos/refiners/ENMergeDateRangeRefiner.h"
+#include "TarvoKit/Kairos/refiners/ENMergeDateTimeRefiner.h"
+#include "TarvoKit/Kairos/refiners/ENPrioritizeSpecificDateRefiner.h"
+#include "TarvoKit/Kairos/refiners/ExtractTimezoneAbbrRefiner.h"
+#include "TarvoKit/Kairos/refiners/ExtractTimezoneOffsetRefiner.h"
+#include "TarvoKit/Kairos/refiners/FRMergeDateRangeRefiner.h"
+#include "TarvoKit/Kairos/refiners/FRMergeDateTimeRefiner.h"
+#include "TarvoKit/Kairos/refiners/ForwardDateRefiner.h"
+#include "TarvoKit/Kairos/refiners/JPMergeDateRangeRefiner.h"
+#include "TarvoKit/Kairos/refiners/OverlapRemovalRefiner.h"
 
 namespace tarvo::kairos {
 
@@ -44,6 +56,18 @@ ModeOption baseModeOption(bool strictMode) {
         make<ENTimeExpressionParser>(strictMode),
     };
     mode.refiners = {
+        std::make_shared<const OverlapRemovalRefiner>(),
+        std::make_shared<const ForwardDateRefiner>(),
+        std::make_shared<const ENMergeDateTimeRefiner>(),
+        std::make_shared<const ENMergeDateRangeRefiner>(),
+        std::make_shared<const ENPrioritizeSpecificDateRefiner>(),
+        std::make_shared<const FRMergeDateRangeRefiner>(),
+        std::make_shared<const FRMergeDateTimeRefiner>(),
+        std::make_shared<const JPMergeDateRangeRefiner>(),
+        std::make_shared<const DEMergeDateTimeRefiner>(),
+        std::make_shared<const DEMergeDateRangeRefiner>(),
+        std::make_shared<const ExtractTimezoneOffsetRefiner>(),
+        std::make_shared<const ExtractTimezoneAbbrRefiner>(),
         std::make_shared<const UnlikelyFormatFilter>(),
     };
     return mode;

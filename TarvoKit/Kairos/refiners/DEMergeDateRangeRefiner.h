@@ -1,0 +1,14 @@
+#pragma once
+
+#include "TarvoKit/Kairos/refiners/MergeDateRangeRefiner.h"
+
+namespace tarvo::kairos {
+
+// German ranges: "5. Mai bis 7. Mai".
+class DEMergeDateRangeRefiner : public MergeDateRangeRefiner {
+public:
+    std::u16string pattern() const override;
+    TagUnit tag() const override;
+};
+
+} // namespace tarvo::kairos

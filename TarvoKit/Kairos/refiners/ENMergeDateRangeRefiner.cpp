@@ -1,0 +1,13 @@
+#include "TarvoKit/Kairos/refiners/ENMergeDateRangeRefiner.h"
+
+namespace tarvo::kairos {
+
+std::u16string ENMergeDateRangeRefiner::pattern() const {
+    return uR"(^\s*(to|\-)\s*$)";
+}
+
+TagUnit ENMergeDateRangeRefiner::tag() const {
+    return TagUnit::enMergeDateRangeRefiner;
+}
+
+} // namespace tarvo::kairos

@@ -1,0 +1,13 @@
+#include "TarvoKit/Kairos/refiners/ENMergeDateTimeRefiner.h"
+
+namespace tarvo::kairos {
+
+std::u16string ENMergeDateTimeRefiner::pattern() const {
+    return uR"(^\s*(T|at|after|before|on|of|,|-)?\s*$)";
+}
+
+TagUnit ENMergeDateTimeRefiner::tag() const {
+    return TagUnit::enMergeDateAndTimeRefiner;
+}
+
+} // namespace tarvo::kairos

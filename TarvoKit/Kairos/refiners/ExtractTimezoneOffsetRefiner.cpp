@@ -1,0 +1,39 @@
+#include "TarvoKit/Kairos/refiners/ExtractTimezoneOffsetRefiner.h"
+
+#include "TarvoKit/Kairos/Regex.h"
+#include "TarvoKit/Kairos/TextUtils.h"
+
+namespace tarvo::kairos {
+
+std::vector<ParsedResult> ExtractTimezoneOffsetRefiner::refine(std::u16string_view text,
+                                                               std::vector<ParsedResult> results,
+                                                               const Options&) const {
+    static const Regex& offsetPattern =
+        Regex::shared(uR"(^\s*(GMT|UTC)?(\+|\-)(\d{1,2}):?(\d{2}))");
+    for (ParsedResult& result : results) {
+        if (result.start.isCertain(ComponentUnit::timeZoneOffset))
+            continue;
+        const int end = result.endIndex();
+        if (end < 0 || static_cast<std::size_t>(end) > text.size())
+            continue;
+        const std::optional<RegexMatch> match =
+            offsetPattern.firstMatch(text, static_cast<std::size_t>(end));
+        if (!match)
+            continue;
+        const std::optional<int> hours = parseDecimalDigits(match->group(3));
+        const std::optional<int> minutes = parseDecimalDigits(match->group(4));
+        if (!hours || !minutes)
+            continue;
+        int offset = *hours * 60 + *minutes;
+        if (match->group(2) == u"-")
+            offset = -offset;
+        if (result.end)
+            result.end->assign(ComponentUnit::timeZoneOffset, offset);
+        result.start.assign(ComponentUnit::timeZoneOffset, offset);
+        result.text += match->group();
+        result.tags.insert(TagUnit::extractTimezoneOffsetRefiner);
+    }
+    return results;
+}
+
+} // namespace tarvo::kairos

@@ -1,0 +1,13 @@
+#include "TarvoKit/Kairos/refiners/FRMergeDateRangeRefiner.h"
+
+namespace tarvo::kairos {
+
+std::u16string FRMergeDateRangeRefiner::pattern() const {
+    return uR"(^\s*(à|a|\-)\s*$)";
+}
+
+TagUnit FRMergeDateRangeRefiner::tag() const {
+    return TagUnit::frMergeDateRangeRefiner;
+}
+
+} // namespace tarvo::kairos
