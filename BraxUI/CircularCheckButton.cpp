@@ -60,7 +60,11 @@ void CircularCheckButton::draw(QPainter& painter, const QRectF& rect, bool check
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ink, 1.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(rect.adjusted(lineWidth, lineWidth, -lineWidth, -lineWidth));
+    // The 1-point ring lies just inside the bounds inset by the line width: with whole-point
+    // bounds its outer edge then falls on a pixel boundary at 1 and 2 pixels per point, where a
+    // ring centred on the boundary would be smeared over two pixels and look faint.
+    const qreal inset = lineWidth + 0.5;
+    painter.drawEllipse(rect.adjusted(inset, inset, -inset, -inset));
     if (checked) {
         const qreal dx = rect.width() * radiusFactor;
         const qreal dy = rect.height() * radiusFactor;

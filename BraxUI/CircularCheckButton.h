@@ -19,7 +19,8 @@ class CircularCheckButton : public QAbstractButton {
 public:
     explicit CircularCheckButton(QWidget* parent = nullptr);
 
-    // The inset of the ring from the edges, in points (the ring itself is 1 point wide).
+    // The inset of the ring's outer edge from the button's edges, in points (the ring itself is
+    // 1 point wide).
     qreal lineWidth() const { return m_lineWidth; }
     void setLineWidth(qreal lineWidth);
 

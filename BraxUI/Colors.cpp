@@ -53,6 +53,10 @@ QColor semanticColor(SemanticColor role, const QPalette& palette) {
     return palette.color(QPalette::WindowText);
 }
 
+QColor semanticColor(SemanticColor role, bool dark) {
+    return semanticColor(role, appearancePalette(dark));
+}
+
 QPalette appearancePalette(bool dark) {
     struct Roles {
         QColor window, text, base, alternateBase, button, light, midlight, mid, shadeDark, shadow,

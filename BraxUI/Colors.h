@@ -22,7 +22,12 @@ enum class SemanticColor {
 };
 
 // The colour of a role in the given palette, taken from the palette's current colour group.
+// Colours given as explicit RGB values need no mapping: use them as a QColor directly.
 QColor semanticColor(SemanticColor role, const QPalette& palette);
+
+// The colour of a role in the standard light or dark palette, for drawing that belongs to no
+// widget (tray icons, images).
+QColor semanticColor(SemanticColor role, bool dark);
 
 // A complete light or dark palette with the same roles as the desktop's, for windows that force
 // an appearance of their own.
