@@ -30,7 +30,7 @@ void UserDefaults::registerDefaults(const std::vector<std::pair<QString, QVarian
     std::lock_guard lock(m_mutex);
     for (const auto& [key, value] : defaults) {
         auto it = std::find_if(m_defaults.begin(), m_defaults.end(),
-                               [&](const auto& entry) { return entry.first == key; });
+                               [&key = key](const auto& entry) { return entry.first == key; });
         if (it == m_defaults.end())
             m_defaults.emplace_back(key, value);
         else
