@@ -21,9 +21,20 @@ bool ENSlashDateFormatParser::mayMatch(std::u16string_view text) const {
 std::optional<ParsedResult> ENSlashDateFormatParser::extract(std::u16string_view text, Date ref,
                                                              const RegexMatch& match,
                                                              const Options&) const {
-    // Part of a longer slash-separated run such as "1/2/3/4": skip the whole match.
-    if (match.group(1) == u"/" || match.group(6) == u"/")
-        return ParsedResult::moveIndexMarker(match.end());
+    // Part of a longer run of numbers and slashes such as "1/2/3/4": skip the whole run, so
+    // that its tail ("3/4") is not read as a date either.
+    if (match.group(1) == u"/" || match.group(6) == u"/") {
+        std::size_t end = static_cast<std::size_t>(match.end());
+        while (end < text.size() && (text[end] == u'/' || (text[end] >= u'0' && text[end] <= u'9')))
+            ++end;
+        return ParsedResult::moveIndexMarker(static_cast<int>(end));
+    }
+
+    // After a declined match the scan resumes one character on, where "^" matches again: "3/13"
+    // inside "13/13" is not a date.
+    if (match.length(1) == 0 &&
+        ENText::isWordCharacterBefore(text, static_cast<std::size_t>(match.start())))
+        return std::nullopt;
 
     const int index = match.start() + match.length(1);
     const std::u16string_view dateText = text.substr(
