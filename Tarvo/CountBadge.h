@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPalette>
+#include <QSizeF>
+#include <QString>
+
+#include <vector>
+
+namespace tarvo::app {
+
+// The colours and fonts a count badge is drawn with.
+struct CountBadgeStyle {
+    QColor label;
+    QColor secondaryLabel;
+    QColor orange;
+    QColor windowBackground;
+    QColor controlShadow;
+    // The counts' font: 11 pixels, medium weight.
+    QFont font;
+    // The toolkit's default font: the due count carries only a colour, so it is drawn in this.
+    QFont defaultFont;
+
+    // The style of a badge drawn over `palette`, with `defaultFont` as the toolkit's font.
+    static CountBadgeStyle fromPalette(const QPalette& palette, const QFont& defaultFont);
+};
+
+// The tray item's badge: the open task count and the overdue count ("12 • 3") on a small
+// rounded bubble. Either count may be hidden; with both hidden the badge is an empty bubble.
+class CountBadge {
+public:
+    // A piece of the badge's text in its own colour and font.
+    struct Run {
+        QString text;
+        QColor color;
+        QFont font;
+    };
+
+    // The height used when the tray does not tell its thickness.
+    static constexpr qreal defaultThickness = 20.0;
+
+    CountBadge(int total, bool totalHidden, int due, bool dueHidden, bool colorize,
+               const CountBadgeStyle& style);
+
+    const std::vector<Run>& runs() const { return m_runs; }
+    QString text() const;
+    qreal textWidth() const;
+    // Text width plus 8 on either side, by the tray's thickness.
+    QSizeF size(qreal thickness = defaultThickness) const;
+    // The badge drawn at `scaleFactor` device pixels per point.
+    QImage image(qreal thickness, qreal scaleFactor) const;
+
+private:
+    CountBadgeStyle m_style;
+    std::vector<Run> m_runs;
+};
+
+} // namespace tarvo::app

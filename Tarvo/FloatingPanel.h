@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace tarvo::app {
+
+// A frameless tool window that floats above other windows and hosts one content widget: the
+// common ground of the tray item's panels and its access popup. Escape runs cancelOperation(),
+// losing activation runs windowDidResignKey(), gaining it windowDidBecomeKey().
+//
+// In window mode (for desktops without a tray) it is an ordinary decorated window instead, which
+// the window manager moves and which is not closed by losing activation.
+class FloatingPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit FloatingPanel(QWidget* parent = nullptr);
+
+    QWidget* content() const { return m_content; }
+    // Shows `content` in the panel (the panel owns it); the former content is deleted.
+    void setContent(QWidget* content);
+
+    bool isWindowMode() const { return m_windowMode; }
+    void setWindowMode(bool windowMode);
+
+protected:
+    // Escape. Closes the panel.
+    virtual void cancelOperation();
+    virtual void windowDidResignKey() {}
+    virtual void windowDidBecomeKey() {}
+
+    // The vertical layout that holds the content; subclasses may add rows around it.
+    QVBoxLayout* panelLayout() const { return m_layout; }
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static Qt::WindowFlags floatingFlags();
+
+    QVBoxLayout* m_layout;
+    QWidget* m_content = nullptr;
+    bool m_windowMode = false;
+};
+
+} // namespace tarvo::app

@@ -1,0 +1,10 @@
+#include "Popover.h"
+
+namespace tarvo::app {
+
+Popover::Popover(QWidget* parent)
+    : FloatingPanel(parent) {
+    setObjectName(QStringLiteral("Popover"));
+}
+
+} // namespace tarvo::app

@@ -1,0 +1,60 @@
+#include "QuickTaskPanel.h"
+
+#include "PanelPlacement.h"
+
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+namespace tarvo::app {
+
+QuickTaskPanel::QuickTaskPanel(QWidget* content) {
+    setObjectName(QStringLiteral("QuickTaskPanel"));
+    setContent(content);
+}
+
+void QuickTaskPanel::windowDidResignKey() {
+    if (!isWindowMode() && isVisible())
+        close();
+}
+
+void QuickTaskPanel::windowDidBecomeKey() {
+    centreOnScreen();
+}
+
+void QuickTaskPanel::showEvent(QShowEvent* event) {
+    FloatingPanel::showEvent(event);
+    centreOnScreen();
+}
+
+void QuickTaskPanel::centreOnScreen() {
+    if (const QScreen* panelScreen = screen())
+        move(PanelPlacement::centredFrame(panelScreen->geometry(), frameGeometry().size())
+                 .topLeft());
+}
+
+void QuickTaskPanel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || isWindowMode()) {
+        FloatingPanel::mousePressEvent(event);
+        return;
+    }
+    // The window system moves the panel where it can; elsewhere the panel follows the pointer.
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    m_dragging = true;
+    m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void QuickTaskPanel::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragging)
+        move(event->globalPosition().toPoint() - m_dragOffset);
+    else
+        FloatingPanel::mouseMoveEvent(event);
+}
+
+void QuickTaskPanel::mouseReleaseEvent(QMouseEvent* event) {
+    m_dragging = false;
+    FloatingPanel::mouseReleaseEvent(event);
+}
+
+} // namespace tarvo::app

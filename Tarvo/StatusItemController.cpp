@@ -1,0 +1,340 @@
+#include "StatusItemController.h"
+
+#include "CountBadge.h"
+#include "MainViewPanel.h"
+#include "PanelPlacement.h"
+#include "Popover.h"
+#include "QuickTaskPanel.h"
+#include "RemindersAccessViewController.h"
+#include "SyncEngine.h"
+#include "SystemTrayIcon.h"
+
+#include <BraxCore/Dispatch.h>
+#include <BraxCore/Log.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QScreen>
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void initStatusItemResources() {
+    Q_INIT_RESOURCE(statusitem);
+}
+
+namespace tarvo::app {
+namespace {
+
+const QString kShowTaskCountStatusItem = QStringLiteral("ShowTaskCountStatusItem");
+const QString kShowsTotal = QStringLiteral("TaskCountStatusItemShowsTotal");
+const QString kShowsDue = QStringLiteral("TaskCountStatusItemShowsDue");
+const QString kColorize = QStringLiteral("TaskCountStatusItemColorize");
+const QString kWindowX = QStringLiteral("WindowXPosition");
+const QString kWindowY = QStringLiteral("WindowYPosition");
+const QString kWindowWidth = QStringLiteral("WindowWidth");
+const QString kWindowHeight = QStringLiteral("WindowHeight");
+
+const QLoggingCategory& log() {
+    return brax::logCategory("StatusItem");
+}
+
+QList<ScreenArea> screenAreas() {
+    QList<ScreenArea> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas.append({primary->geometry(), primary->availableGeometry()});
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            areas.append({screen->geometry(), screen->availableGeometry()});
+    }
+    return areas;
+}
+
+} // namespace
+
+StatusItemController::StatusItemController()
+    : StatusItemController(std::make_unique<SystemTrayIcon>(), SyncEngine::shared(),
+                           brax::UserDefaults::standard()) {}
+
+StatusItemController::StatusItemController(std::unique_ptr<TrayIcon> trayIcon, SyncEngine& engine,
+                                           brax::UserDefaults& defaults)
+    : m_trayIcon(std::move(trayIcon))
+    , m_engine(engine)
+    , m_defaults(defaults) {
+    initStatusItemResources();
+    m_defaultImage = QIcon(QStringLiteral(":/tarvo/MenuBarIconTemplate.svg"));
+
+    auto& center = brax::NotificationCenter::defaultCenter();
+    for (const char* name :
+         {CalendarIO::refreshedNotification, CalendarIO::storeChangedNotification}) {
+        const auto token =
+            center.addObserver(QString::fromLatin1(name),
+                               [this](const brax::Notification&) { calendarIORefreshed(); });
+        m_notificationObservers.emplace_back(center, token);
+    }
+
+    for (const QString& key : {kShowTaskCountStatusItem, kShowsTotal, kShowsDue, kColorize}) {
+        QPointer<StatusItemController> self(this);
+        m_defaultsObservers.push_back(
+            m_defaults.observe(key, [self](const QString&, const QVariant&) {
+                if (brax::isMainThread()) {
+                    if (self)
+                        self->updateStatusIcon(true);
+                    return;
+                }
+                brax::dispatchMain([self] {
+                    if (self)
+                        self->updateStatusIcon(true);
+                });
+            }));
+    }
+    qApp->installEventFilter(this);
+}
+
+StatusItemController::~StatusItemController() {
+    for (const auto token : m_defaultsObservers)
+        m_defaults.removeObserver(token);
+}
+
+void StatusItemController::configureStatusItem() {
+    BRAX_LOG_DEBUG(log()) << "Configuring status bar icon";
+    if (const auto screen = PanelPlacement::trayScreen(m_trayIcon->geometry(), screenAreas())) {
+        if (const QScreen* trayScreen = QGuiApplication::screenAt(screen->geometry.center()))
+            m_scaleFactor = trayScreen->devicePixelRatio();
+    }
+    updateStatusIcon(true);
+    if (!m_configured) {
+        m_configured = true;
+        buildMenu();
+        m_trayIcon->setContextMenu(m_menu.get());
+        connect(m_trayIcon.get(), &TrayIcon::clicked, this, &StatusItemController::togglePanel);
+    }
+    m_trayIcon->show();
+    if (!m_trayIcon->isAvailable()) {
+        BRAX_LOG_INFO(log()) << "No system tray found; opening the panel as a window";
+        togglePanel();
+    }
+}
+
+void StatusItemController::buildMenu() {
+    m_menu = std::make_unique<QMenu>();
+    m_menu->addAction(tr("Open Tarvo"), this, &StatusItemController::openMainPanelFromMenu);
+    QAction* quickEntry = m_menu->addAction(tr("Quick Entry"), this, [this] {
+        if (openQuickEntry)
+            openQuickEntry();
+        else
+            toggleQuickTaskPanel();
+    });
+    m_menu->addSeparator();
+    QAction* preferences = m_menu->addAction(tr("Preferences\u2026"), this, [this] {
+        if (openPreferences)
+            openPreferences();
+    });
+    QAction* help = m_menu->addAction(tr("Help"), this, [this] {
+        if (openHelp)
+            openHelp();
+    });
+    m_menu->addSeparator();
+    m_menu->addAction(tr("Quit"), this, [this] {
+        if (quit)
+            quit();
+        else
+            QCoreApplication::quit();
+    });
+    connect(m_menu.get(), &QMenu::aboutToShow, this, [this, quickEntry, preferences, help] {
+        quickEntry->setEnabled(m_engine.authorizationStatus() == AuthorizationStatus::authorized);
+        preferences->setEnabled(bool(openPreferences));
+        help->setEnabled(bool(openHelp));
+    });
+}
+
+void StatusItemController::openMainPanelFromMenu() {
+    if (m_mainViewPanel && m_mainViewPanel->isVisible())
+        m_mainViewPanel->show();
+    else
+        togglePanel();
+}
+
+bool StatusItemController::isPopoverShown() const {
+    return m_popover && m_popover->isVisible();
+}
+
+void StatusItemController::togglePanel() {
+    if (m_quickTaskPanel && m_quickTaskPanel->isVisible())
+        m_quickTaskPanel->close();
+    if (m_mainViewPanel && m_mainViewPanel->isVisible()) {
+        m_mainViewPanel->close();
+        return;
+    }
+    if (isPopoverShown()) {
+        closePopover();
+        return;
+    }
+    if (m_engine.authorizationStatus() != AuthorizationStatus::authorized) {
+        showAccessPopover();
+        return;
+    }
+    if (!m_hasRequestedPermission) {
+        QPointer<StatusItemController> self(this);
+        m_engine.requestAccess([self](bool, std::exception_ptr) {
+            brax::dispatchMain([self] {
+                if (!self)
+                    return;
+                self->m_hasRequestedPermission = true;
+                self->showMainPanel();
+            });
+        });
+        return;
+    }
+    showMainPanel();
+}
+
+void StatusItemController::showMainPanel() {
+    if (!m_mainViewController && m_mainViewFactory)
+        m_mainViewController = m_mainViewFactory();
+    if (!m_mainViewPanel) {
+        m_mainViewPanel = std::make_unique<MainViewPanel>(m_mainViewController.data());
+        m_mainViewPanel->onClose = [this](MainViewPanel* panel) {
+            saveMainPanelFrame(panel);
+            panel->setNotice({});
+        };
+    }
+    if (m_mainViewPanel->isVisible()) {
+        m_mainViewPanel->close();
+        return;
+    }
+
+    const bool windowMode = !m_trayIcon->isAvailable();
+    m_mainViewPanel->setWindowMode(windowMode);
+    if (windowMode && !m_noTrayNoticeShown) {
+        m_mainViewPanel->setNotice(noTrayNotice());
+        m_noTrayNoticeShown = true;
+    }
+    const QRectF saved(m_defaults.doubleValue(kWindowX), m_defaults.doubleValue(kWindowY),
+                       m_defaults.doubleValue(kWindowWidth), m_defaults.doubleValue(kWindowHeight));
+    m_mainViewPanel->setGeometry(
+        PanelPlacement::mainPanelFrame(m_trayIcon->geometry(), screenAreas(), saved.toRect()));
+    m_mainViewPanel->show();
+}
+
+void StatusItemController::saveMainPanelFrame(const MainViewPanel* panel) {
+    const QRect frame = panel->geometry();
+    m_defaults.set(kWindowWidth, double(frame.width()));
+    m_defaults.set(kWindowHeight, double(frame.height()));
+    m_defaults.set(kWindowX, double(frame.x()));
+    m_defaults.set(kWindowY, double(frame.y()));
+}
+
+void StatusItemController::toggleQuickTaskPanel() {
+    if (m_engine.authorizationStatus() != AuthorizationStatus::authorized)
+        return;
+    if (!m_quickTaskViewController && m_quickTaskViewFactory)
+        m_quickTaskViewController = m_quickTaskViewFactory();
+    if (!m_quickTaskPanel)
+        m_quickTaskPanel = std::make_unique<QuickTaskPanel>(m_quickTaskViewController.data());
+    if (m_quickTaskPanel->isVisible()) {
+        m_quickTaskPanel->close();
+        return;
+    }
+    m_quickTaskPanel->show();
+    m_quickTaskPanel->raise();
+    m_quickTaskPanel->activateWindow();
+}
+
+void StatusItemController::showAccessPopover() {
+    if (!m_popover)
+        m_popover = std::make_unique<Popover>();
+    auto* controller = new RemindersAccessViewController(m_engine);
+    connect(controller, &RemindersAccessViewController::accessGranted, this,
+            &StatusItemController::accessGranted);
+    m_popover->setContent(controller);
+    m_popover->setWindowMode(!m_trayIcon->isAvailable());
+    m_popover->adjustSize();
+    m_popover->setGeometry(
+        PanelPlacement::popoverFrame(m_trayIcon->geometry(), screenAreas(), m_popover->size()));
+    m_popover->show();
+    m_popover->raise();
+    m_popover->activateWindow();
+}
+
+void StatusItemController::closePopover() {
+    if (m_popover)
+        m_popover->close();
+}
+
+void StatusItemController::accessGranted() {
+    closePopover();
+    // Without a tray nothing else would be left on screen.
+    if (!m_trayIcon->isAvailable())
+        showMainPanel();
+}
+
+void StatusItemController::calendarIORefreshed() {
+    QPointer<StatusItemController> self(this);
+    brax::dispatchMain([self] {
+        if (self)
+            self->updateStatusIcon(false);
+    });
+}
+
+void StatusItemController::updateStatusIcon(bool force) {
+    if (!m_defaults.boolValue(kShowTaskCountStatusItem)) {
+        if (!m_showsDefaultImage) {
+            m_trayIcon->setIcon(m_defaultImage);
+            m_trayIcon->setToolTip(QStringLiteral("Tarvo"));
+            m_showsDefaultImage = true;
+        }
+        return;
+    }
+    const bool showsTotal = m_defaults.boolValue(kShowsTotal);
+    const bool showsDue = m_defaults.boolValue(kShowsDue);
+    const bool colorize = m_defaults.boolValue(kColorize);
+    const int total = showsTotal ? m_engine.totalTaskCount() : 0;
+    const int due = showsDue ? m_engine.overdueTaskCount() : 0;
+    if (!force && total == m_lastTotal && due == m_lastDue)
+        return;
+    m_trayIcon->setIcon(
+        QIcon(QPixmap::fromImage(makeCountImage(total, !showsTotal, due, !showsDue, colorize))));
+    m_trayIcon->setToolTip(countsToolTip(total, showsTotal, due, showsDue));
+    m_showsDefaultImage = false;
+    m_lastTotal = total;
+    m_lastDue = due;
+}
+
+QImage StatusItemController::makeCountImage(int total, bool totalHidden, int due, bool dueHidden,
+                                            bool colorize) const {
+    const QRect trayGeometry = m_trayIcon->geometry();
+    const qreal thickness =
+        trayGeometry.isEmpty() ? CountBadge::defaultThickness : trayGeometry.height();
+    const CountBadge badge(
+        total, totalHidden, due, dueHidden, colorize,
+        CountBadgeStyle::fromPalette(QGuiApplication::palette(), QGuiApplication::font()));
+    return badge.image(thickness, m_scaleFactor);
+}
+
+QString StatusItemController::countsToolTip(int total, bool showsTotal, int due,
+                                            bool showsDue) const {
+    QStringList parts;
+    if (showsTotal)
+        parts << (total == 1 ? tr("1 open task") : tr("%1 open tasks").arg(total));
+    if (showsDue)
+        parts << (due == 1 ? tr("1 task overdue") : tr("%1 tasks overdue").arg(due));
+    if (parts.isEmpty())
+        return QStringLiteral("Tarvo");
+    return QStringLiteral("Tarvo: ") + parts.join(QStringLiteral(", "));
+}
+
+QString StatusItemController::noTrayNotice() {
+    return tr("Tarvo found no system tray on this desktop, so it opens as a window. Start Tarvo "
+              "again to bring this window back.");
+}
+
+bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {
+    // A new desktop palette (a switch between light and dark) redraws the badge in its colours.
+    if (event->type() == QEvent::ApplicationPaletteChange && watched == qApp &&
+        m_defaults.boolValue(kShowTaskCountStatusItem))
+        updateStatusIcon(true);
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tarvo::app

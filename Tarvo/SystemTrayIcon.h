@@ -1,0 +1,27 @@
+#pragma once
+
+#include "TrayIcon.h"
+
+class QSystemTrayIcon;
+
+namespace tarvo::app {
+
+// The tray icon of the desktop through QSystemTrayIcon: StatusNotifierItem over D-Bus where a host
+// is registered, else the XEmbed system tray.
+class SystemTrayIcon : public TrayIcon {
+    Q_OBJECT
+public:
+    explicit SystemTrayIcon(QObject* parent = nullptr);
+
+    bool isAvailable() const override;
+    QRect geometry() const override;
+    void setIcon(const QIcon& icon) override;
+    void setToolTip(const QString& text) override;
+    void setContextMenu(QMenu* menu) override;
+    void show() override;
+
+private:
+    QSystemTrayIcon* m_icon;
+};
+
+} // namespace tarvo::app

@@ -1,0 +1,141 @@
+#include <Tarvo/CountBadge.h>
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+using tarvo::app::CountBadge;
+using tarvo::app::CountBadgeStyle;
+
+namespace {
+
+// Colours far apart from each other, so every pixel and run tells which role it came from.
+CountBadgeStyle testStyle() {
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(11);
+    font.setWeight(QFont::Medium);
+    return {.label = QColor(20, 20, 20),
+            .secondaryLabel = QColor(120, 120, 120),
+            .orange = QColor(255, 140, 0),
+            .windowBackground = QColor(0, 200, 255),
+            .controlShadow = QColor(90, 0, 90),
+            .font = font,
+            .defaultFont = QGuiApplication::font()};
+}
+
+struct Run {
+    QString text;
+    QColor color;
+};
+
+struct BadgeCase {
+    const char* name;
+    int total;
+    bool totalHidden;
+    int due;
+    bool dueHidden;
+    bool colorize;
+    std::vector<Run> runs;
+};
+
+} // namespace
+
+TEST(CountBadge, TextAndColoursOfEveryCombination) {
+    const CountBadgeStyle style = testStyle();
+    const QColor label = style.label;
+    const QColor secondary = style.secondaryLabel;
+    const QColor orange = style.orange;
+    const QString bullet = QStringLiteral(" \u2022 ");
+    const std::vector<BadgeCase> cases = {
+        {"both hidden: empty bubble", 5, true, 2, true, true, {}},
+        {"total 5, due 0, colorized",
+         5,
+         false,
+         0,
+         false,
+         true,
+         {{"5", label}, {bullet, label}, {"0", secondary}}},
+        {"total 5, due 2, colorized",
+         5,
+         false,
+         2,
+         false,
+         true,
+         {{"5", label}, {bullet, label}, {"2", orange}}},
+        {"due 2 without colour",
+         5,
+         false,
+         2,
+         false,
+         false,
+         {{"5", label}, {bullet, label}, {"2", secondary}}},
+        {"due only, no separator", 7, true, 3, false, true, {{"3", orange}}},
+        {"a zero total is still drawn", 0, false, 4, true, true, {{"0", label}}},
+        {"large counts",
+         1234,
+         false,
+         56,
+         false,
+         false,
+         {{"1234", label}, {bullet, label}, {"56", secondary}}},
+    };
+    for (const BadgeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CountBadge badge(c.total, c.totalHidden, c.due, c.dueHidden, c.colorize, style);
+        ASSERT_EQ(badge.runs().size(), c.runs.size());
+        for (size_t i = 0; i < c.runs.size(); ++i) {
+            EXPECT_EQ(badge.runs()[i].text, c.runs[i].text) << "run " << i;
+            EXPECT_EQ(badge.runs()[i].color, c.runs[i].color) << "run " << i;
+        }
+    }
+}
+
+TEST(CountBadge, DueCountIsDrawnInTheDefaultFont) {
+    const CountBadgeStyle style = testStyle();
+    const CountBadge badge(5, false, 2, false, true, style);
+    EXPECT_EQ(badge.runs().front().font, style.font);
+    EXPECT_EQ(badge.runs().back().font, style.defaultFont);
+}
+
+TEST(CountBadge, SizeIsTextWidthPlusSixteenByThickness) {
+    const CountBadgeStyle style = testStyle();
+    const CountBadge empty(0, true, 0, true, false, style);
+    EXPECT_EQ(empty.size(), QSizeF(16, 20));
+    EXPECT_EQ(empty.size(24), QSizeF(16, 24));
+
+    const CountBadge counts(12, false, 3, false, false, style);
+    const qreal expected =
+        QFontMetricsF(style.font).horizontalAdvance(QStringLiteral("12 \u2022 ")) +
+        QFontMetricsF(style.defaultFont).horizontalAdvance(QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(counts.size().width(), expected + 16);
+    EXPECT_GT(counts.size().width(), empty.size().width());
+}
+
+TEST(CountBadge, ImageHasTheBubbleAndTheColouredCount) {
+    const CountBadgeStyle style = testStyle();
+    for (const qreal scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        const CountBadge badge(5, false, 2, false, true, style);
+        const QImage image = badge.image(20, scale);
+        const QSizeF size = badge.size(20);
+        EXPECT_EQ(image.width(), qCeil(size.width() * scale));
+        EXPECT_EQ(image.height(), qCeil(20 * scale));
+        EXPECT_EQ(image.devicePixelRatio(), scale);
+
+        // Outside the bubble the image is clear; inside, left of the text, it is the background.
+        EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+        EXPECT_EQ(image.pixelColor(qRound(5 * scale), qRound(10 * scale)).rgb(),
+                  style.windowBackground.rgb());
+
+        int orangePixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                orangePixels += pixel.red() > 200 && pixel.green() > 100 && pixel.green() < 180 &&
+                                pixel.blue() < 60;
+            }
+        }
+        EXPECT_GT(orangePixels, 0);
+    }
+}

@@ -1,0 +1,295 @@
+#include "StatusItemFakes.h"
+
+#include <Tarvo/MainViewPanel.h>
+#include <Tarvo/Popover.h>
+#include <Tarvo/QuickTaskPanel.h>
+#include <Tarvo/RemindersAccessViewController.h>
+#include <Tarvo/StatusItemController.h>
+
+#include <BraxCore/NotificationCenter.h>
+#include <BraxCore/UserDefaults.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using tarvo::AuthorizationStatus;
+using tarvo::CalendarIO;
+using tarvo::app::MainViewPanel;
+using tarvo::app::RemindersAccessViewController;
+using tarvo::app::StatusItemController;
+
+namespace {
+
+class StatusItemControllerTest : public ::testing::Test {
+protected:
+    StatusItemControllerTest()
+        : defaults(dir.filePath(QStringLiteral("settings.ini"))) {
+        defaults.registerDefaults({{"ShowTaskCountStatusItem", false},
+                                   {"TaskCountStatusItemShowsTotal", true},
+                                   {"TaskCountStatusItemShowsDue", true},
+                                   {"TaskCountStatusItemColorize", false},
+                                   {"WindowWidth", 381},
+                                   {"WindowHeight", 509},
+                                   {"WindowXPosition", 0},
+                                   {"WindowYPosition", 0}});
+        auto fake = std::make_unique<FakeTrayIcon>();
+        tray = fake.get();
+        controller = std::make_unique<StatusItemController>(std::move(fake), engine, defaults);
+    }
+
+    static void post(const char* name) {
+        brax::NotificationCenter::defaultCenter().post(QString::fromLatin1(name));
+        QCoreApplication::processEvents();
+    }
+
+    static bool waitHidden(QWidget* widget) {
+        return QTest::qWaitFor([widget] { return !widget->isVisible(); }, 2000);
+    }
+
+    QTemporaryDir dir;
+    brax::UserDefaults defaults;
+    FakeSyncEngine engine;
+    FakeTrayIcon* tray = nullptr;
+    std::unique_ptr<StatusItemController> controller;
+};
+
+} // namespace
+
+TEST_F(StatusItemControllerTest, BadgeRedrawsOnlyWhenCountsChangeOrWhenForced) {
+    defaults.set(QStringLiteral("ShowTaskCountStatusItem"), true);
+    engine.total = 5;
+    engine.overdue = 2;
+    tray->iconChanges = 0;
+    controller->configureStatusItem();
+    EXPECT_EQ(tray->iconChanges, 1);
+    EXPECT_EQ(tray->toolTip, QStringLiteral("Tarvo: 5 open tasks, 2 tasks overdue"));
+
+    post(CalendarIO::refreshedNotification);
+    post(CalendarIO::storeChangedNotification);
+    EXPECT_EQ(tray->iconChanges, 1) << "unchanged counts draw once";
+
+    engine.overdue = 3;
+    post(CalendarIO::storeChangedNotification);
+    EXPECT_EQ(tray->iconChanges, 2);
+
+    // Every badge setting forces a redraw, even when it is written with the value it had.
+    int expected = 2;
+    for (const char* key : {"TaskCountStatusItemShowsTotal", "TaskCountStatusItemShowsDue",
+                            "TaskCountStatusItemColorize", "ShowTaskCountStatusItem"}) {
+        SCOPED_TRACE(key);
+        defaults.set(QString::fromLatin1(key), defaults.boolValue(QString::fromLatin1(key)));
+        EXPECT_EQ(tray->iconChanges, ++expected);
+    }
+
+    defaults.set(QStringLiteral("TaskCountStatusItemShowsTotal"), false);
+    EXPECT_EQ(tray->toolTip, QStringLiteral("Tarvo: 3 tasks overdue"));
+}
+
+TEST_F(StatusItemControllerTest, IconIsSetOnceAndStaysThroughNotifications) {
+    controller->configureStatusItem();
+    EXPECT_EQ(tray->iconChanges, 1);
+    EXPECT_FALSE(tray->icon.pixmap(22).isNull()) << "the tray icon comes from the resources";
+    engine.total = 9;
+    post(CalendarIO::refreshedNotification);
+    EXPECT_EQ(tray->iconChanges, 1);
+
+    defaults.set(QStringLiteral("ShowTaskCountStatusItem"), true);
+    EXPECT_EQ(tray->iconChanges, 2);
+    defaults.set(QStringLiteral("ShowTaskCountStatusItem"), false);
+    EXPECT_EQ(tray->iconChanges, 3);
+    EXPECT_EQ(tray->toolTip, QStringLiteral("Tarvo"));
+}
+
+TEST_F(StatusItemControllerTest, TogglePanelAsksForAccessWhileNotAuthorised) {
+    engine.status = AuthorizationStatus::notDetermined;
+    controller->configureStatusItem();
+    tray->click();
+    ASSERT_TRUE(controller->isPopoverShown());
+    EXPECT_EQ(controller->mainViewPanel(), nullptr);
+    EXPECT_EQ(engine.accessRequests, 0);
+
+    tray->click();
+    EXPECT_FALSE(controller->isPopoverShown());
+
+    controller->toggleQuickTaskPanel();
+    EXPECT_EQ(controller->quickTaskPanel(), nullptr) << "no quick entry before access";
+}
+
+TEST_F(StatusItemControllerTest, TogglePanelRequestsAccessOnceThenOpensAndClosesThePanel) {
+    controller->configureStatusItem();
+    controller->togglePanel();
+    EXPECT_EQ(engine.accessRequests, 1);
+    QCoreApplication::processEvents();
+    ASSERT_NE(controller->mainViewPanel(), nullptr);
+    EXPECT_TRUE(controller->mainViewPanel()->isVisible());
+    EXPECT_TRUE(controller->hasRequestedPermission());
+
+    controller->togglePanel();
+    EXPECT_TRUE(waitHidden(controller->mainViewPanel()));
+
+    controller->togglePanel();
+    EXPECT_TRUE(controller->mainViewPanel()->isVisible());
+    EXPECT_EQ(engine.accessRequests, 1);
+}
+
+TEST_F(StatusItemControllerTest, ClickClosesTheQuickPanelAndTogglesTheMainPanel) {
+    int made = 0;
+    controller->setMainViewFactory([&made] {
+        ++made;
+        return new QLabel(QStringLiteral("tasks"));
+    });
+    controller->configureStatusItem();
+    controller->toggleQuickTaskPanel();
+    ASSERT_TRUE(controller->quickTaskPanel()->isVisible());
+
+    tray->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controller->quickTaskPanel()->isVisible());
+    ASSERT_NE(controller->mainViewPanel(), nullptr);
+    EXPECT_TRUE(controller->mainViewPanel()->isVisible());
+    EXPECT_EQ(controller->mainViewPanel()->content(), controller->mainViewController());
+    EXPECT_EQ(made, 1);
+
+    controller->toggleQuickTaskPanel();
+    ASSERT_TRUE(controller->quickTaskPanel()->isVisible());
+    controller->toggleQuickTaskPanel();
+    EXPECT_FALSE(controller->quickTaskPanel()->isVisible());
+}
+
+TEST_F(StatusItemControllerTest, FrameIsSavedOnEveryCloseAndReusedWithoutTrayGeometry) {
+    defaults.set(QStringLiteral("WindowXPosition"), 60.0);
+    defaults.set(QStringLiteral("WindowYPosition"), 70.0);
+    defaults.set(QStringLiteral("WindowWidth"), 400.0);
+    defaults.set(QStringLiteral("WindowHeight"), 300.0);
+    controller->configureStatusItem();
+    controller->togglePanel();
+    QCoreApplication::processEvents();
+    MainViewPanel* panel = controller->mainViewPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), QRect(60, 70, 400, 300));
+
+    panel->resize(420, 350);
+    controller->togglePanel();
+    ASSERT_TRUE(waitHidden(panel));
+    EXPECT_EQ(defaults.value(QStringLiteral("WindowWidth")).typeId(), QMetaType::Double);
+    EXPECT_EQ(defaults.doubleValue(QStringLiteral("WindowWidth")), 420.0);
+    EXPECT_EQ(defaults.doubleValue(QStringLiteral("WindowHeight")), 350.0);
+    EXPECT_EQ(defaults.doubleValue(QStringLiteral("WindowXPosition")), 60.0);
+    EXPECT_EQ(defaults.doubleValue(QStringLiteral("WindowYPosition")), 70.0);
+}
+
+TEST_F(StatusItemControllerTest, WithoutATrayThePanelOpensAsAWindowAndSaysSoOnce) {
+    tray->available = false;
+    controller->configureStatusItem();
+    QCoreApplication::processEvents();
+    MainViewPanel* panel = controller->mainViewPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->isWindowMode());
+    EXPECT_FALSE(panel->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(panel->notice(), StatusItemController::noTrayNotice());
+
+    panel->close();
+    ASSERT_TRUE(waitHidden(panel));
+    controller->togglePanel();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->notice().isEmpty());
+}
+
+TEST_F(StatusItemControllerTest, WithoutATrayGrantedAccessOpensTheMainPanel) {
+    tray->available = false;
+    engine.status = AuthorizationStatus::notDetermined;
+    controller->configureStatusItem();
+    ASSERT_TRUE(controller->isPopoverShown());
+    EXPECT_TRUE(controller->popover()->isWindowMode());
+
+    auto* access = qobject_cast<RemindersAccessViewController*>(controller->popover()->content());
+    ASSERT_NE(access, nullptr);
+    access->actionButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controller->isPopoverShown());
+    ASSERT_NE(controller->mainViewPanel(), nullptr);
+    EXPECT_TRUE(controller->mainViewPanel()->isVisible());
+}
+
+TEST_F(StatusItemControllerTest, MenuOffersTheEntriesAndCallsTheHooks) {
+    controller->configureStatusItem();
+    ASSERT_EQ(tray->menu, controller->menu());
+    QStringList titles;
+    QList<QAction*> entries;
+    for (QAction* action : tray->menu->actions()) {
+        if (!action->isSeparator()) {
+            titles << action->text();
+            entries << action;
+        }
+    }
+    EXPECT_EQ(titles, QStringList({QStringLiteral("Open Tarvo"), QStringLiteral("Quick Entry"),
+                                   QStringLiteral("Preferences\u2026"), QStringLiteral("Help"),
+                                   QStringLiteral("Quit")}));
+
+    emit tray->menu->aboutToShow();
+    EXPECT_FALSE(entries[2]->isEnabled()) << "Preferences without a hook";
+
+    QStringList called;
+    controller->openPreferences = [&] { called << QStringLiteral("preferences"); };
+    controller->openQuickEntry = [&] { called << QStringLiteral("quick entry"); };
+    controller->openHelp = [&] { called << QStringLiteral("help"); };
+    controller->quit = [&] { called << QStringLiteral("quit"); };
+    emit tray->menu->aboutToShow();
+    for (QAction* entry : entries.mid(1))
+        entry->trigger();
+    EXPECT_EQ(called, QStringList({QStringLiteral("quick entry"), QStringLiteral("preferences"),
+                                   QStringLiteral("help"), QStringLiteral("quit")}));
+
+    entries[0]->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(controller->mainViewPanel(), nullptr);
+    EXPECT_TRUE(controller->mainViewPanel()->isVisible());
+    entries[0]->trigger();
+    EXPECT_TRUE(controller->mainViewPanel()->isVisible()) << "Open keeps an open panel open";
+}
+
+TEST(RemindersAccessViewController, GrantedAccessRefreshesAndClosesThePopup) {
+    FakeSyncEngine engine;
+    engine.status = AuthorizationStatus::notDetermined;
+    tarvo::app::Popover popover;
+    auto* access = new RemindersAccessViewController(engine);
+    popover.setContent(access);
+    popover.show();
+    QSignalSpy granted(access, &RemindersAccessViewController::accessGranted);
+
+    access->actionButton()->click();
+    EXPECT_FALSE(access->actionButton()->isEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(engine.forcedRefreshes, 1);
+    EXPECT_EQ(granted.count(), 1);
+    EXPECT_FALSE(popover.isVisible());
+    EXPECT_TRUE(access->progressIndicator()->isHidden());
+}
+
+TEST(RemindersAccessViewController, RefusedOrDeniedAccessOffersOnlyQuitting) {
+    for (const bool alreadyDenied : {false, true}) {
+        SCOPED_TRACE(alreadyDenied);
+        FakeSyncEngine engine;
+        engine.status =
+            alreadyDenied ? AuthorizationStatus::denied : AuthorizationStatus::notDetermined;
+        engine.grantAccess = false;
+        RemindersAccessViewController access(engine);
+        if (!alreadyDenied) {
+            EXPECT_TRUE(access.errorView()->isHidden());
+            access.actionButton()->click();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(access.actionButton()->text(), QStringLiteral("Quit Tarvo"));
+        EXPECT_TRUE(access.actionButton()->isEnabled());
+        EXPECT_FALSE(access.errorView()->isHidden());
+        EXPECT_EQ(engine.forcedRefreshes, 0);
+    }
+}
