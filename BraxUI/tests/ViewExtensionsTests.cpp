@@ -160,9 +160,11 @@ TEST_F(SubviewVisibility, AnimatedHideShrinksThenHidesAndHandsBackTheLimits) {
     setSubviewVisibility(stack, middle(), false, true);
     EXPECT_EQ(animations(), 1) << "the same wish again changes nothing";
 
-    QTest::qWait(kSubviewVisibilityDurationMs / 2);
-    EXPECT_GT(middle()->maximumHeight(), 0);
-    EXPECT_LT(middle()->maximumHeight(), 30);
+    animation()->pause();
+    animation()->setCurrentTime(kSubviewVisibilityDurationMs / 2);
+    EXPECT_EQ(middle()->maximumHeight(), 15) << "half-way with ease-in-ease-out timing";
+    EXPECT_EQ(middle()->minimumHeight(), 15);
+    animation()->resume();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return settled(false); }, 2000));
     expectOwnLimits();
@@ -172,16 +174,17 @@ TEST_F(SubviewVisibility, AnimatedHideShrinksThenHidesAndHandsBackTheLimits) {
     EXPECT_EQ(middle()->maximumHeight(), 0) << "grows from nothing";
     ASSERT_TRUE(QTest::qWaitFor([&] { return settled(true); }, 2000));
     expectOwnLimits();
-    QTest::qWait(20);
-    EXPECT_EQ(middle()->height(), 30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return middle()->height() == 30; }, 1000));
 }
 
 TEST_F(SubviewVisibility, OppositeWishDuringAnAnimationTurnsItAround) {
     showHost();
     setSubviewVisibility(stack, middle(), false, true);
-    QTest::qWait(kSubviewVisibilityDurationMs / 3);
+    animation()->pause();
+    animation()->setCurrentTime(kSubviewVisibilityDurationMs / 2);
     setSubviewVisibility(stack, middle(), true, true);
     EXPECT_EQ(animations(), 1);
+    EXPECT_EQ(middle()->maximumHeight(), 15) << "turns around where the first one stood";
     ASSERT_TRUE(QTest::qWaitFor([&] { return settled(true); }, 2000));
     QTest::qWait(kSubviewVisibilityDurationMs);
     EXPECT_FALSE(middle()->isHidden()) << "the first animation no longer hides it";
