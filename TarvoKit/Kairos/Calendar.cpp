@@ -21,21 +21,24 @@ struct ThreadCalendar {
     std::unique_ptr<icu::GregorianCalendar> calendar;
 };
 
+std::unique_ptr<icu::GregorianCalendar> makeCalendar(icu::TimeZone* zone) {
+    UErrorCode status = U_ZERO_ERROR;
+    auto calendar = std::make_unique<icu::GregorianCalendar>(zone, icu::Locale::getRoot(), status);
+    if (U_FAILURE(status))
+        std::abort(); // ICU without its data cannot run the parser at all
+    calendar->setLenient(true);
+    calendar->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
+    calendar->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
+    return calendar;
+}
+
 // This thread's calendar, rebuilt whenever ICU's default time zone has changed.
 icu::GregorianCalendar& localCalendar() {
     thread_local ThreadCalendar cached;
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());
     if (!cached.calendar || !(*zone == *cached.zone)) {
-        UErrorCode status = U_ZERO_ERROR;
         cached.zone.reset(zone->clone());
-        auto calendar = std::make_unique<icu::GregorianCalendar>(zone.release(),
-                                                                 icu::Locale::getRoot(), status);
-        if (U_FAILURE(status))
-            std::abort(); // ICU without its data cannot run the parser at all
-        calendar->setLenient(true);
-        calendar->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
-        calendar->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
-        cached.calendar = std::move(calendar);
+        cached.calendar = makeCalendar(zone.release());
     }
     return *cached.calendar;
 }
@@ -111,6 +114,27 @@ DateFields Calendar::fields(Date date) {
     if (U_FAILURE(status))
         return DateFields{};
     return fields;
+}
+
+DateFields Calendar::fieldsAtOffset(Date date, int offsetMinutes) {
+    thread_local std::unique_ptr<icu::GregorianCalendar> utc =
+        makeCalendar(icu::TimeZone::getGMT()->clone());
+    DateFields fields;
+    const double ms = date.unixMilliseconds() + offsetMinutes * 60000.0;
+    if (!inRange(ms))
+        return fields;
+    UErrorCode status = U_ZERO_ERROR;
+    utc->setTime(ms, status);
+    fields.year = utc->get(UCAL_EXTENDED_YEAR, status);
+    fields.month = utc->get(UCAL_MONTH, status) + 1;
+    fields.day = utc->get(UCAL_DATE, status);
+    fields.hour = utc->get(UCAL_HOUR_OF_DAY, status);
+    fields.minute = utc->get(UCAL_MINUTE, status);
+    fields.second = utc->get(UCAL_SECOND, status);
+    fields.millisecond = utc->get(UCAL_MILLISECOND, status);
+    fields.weekday = utc->get(UCAL_DAY_OF_WEEK, status) - UCAL_SUNDAY;
+    fields.nanosecond = fields.millisecond * 1000000;
+    return U_FAILURE(status) ? DateFields{} : fields;
 }
 
 int Calendar::weekday(Date date) {

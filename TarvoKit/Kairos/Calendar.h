@@ -35,6 +35,8 @@ public:
     Calendar() = delete;
 
     static DateFields fields(Date date);
+    // The wall-clock fields of the instant at a fixed offset from UTC (minutes east).
+    static DateFields fieldsAtOffset(Date date, int offsetMinutes);
     static int weekday(Date date);
     // The instant of the given wall-clock fields (weekday and nanosecond are ignored);
     // nothing when the calendar cannot represent it.

@@ -78,10 +78,10 @@ Date ParsedComponents::moment() const {
 }
 
 bool ParsedComponents::isPossibleDate() const {
-    Date date = moment();
-    if (const auto offset = known(ComponentUnit::timeZoneOffset))
-        date = Date::fromUnixMilliseconds(date.unixMilliseconds() + *offset * 60000.0);
-    const DateFields fields = Calendar::fields(date);
+    // A stated offset is read at that offset; the local zone would shift every such time.
+    const std::optional<int> offset = known(ComponentUnit::timeZoneOffset);
+    const DateFields fields =
+        offset ? Calendar::fieldsAtOffset(moment(), *offset) : Calendar::fields(moment());
     return get(ComponentUnit::year) == fields.year && get(ComponentUnit::month) == fields.month &&
            get(ComponentUnit::day) == fields.day && get(ComponentUnit::hour) == fields.hour &&
            get(ComponentUnit::minute) == fields.minute;

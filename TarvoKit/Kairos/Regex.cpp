@@ -7,11 +7,13 @@
 
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
+#include <unicode/uniset.h>
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
 #include <bitset>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -21,15 +23,55 @@ namespace tarvo::kairos {
 
 namespace {
 
-// ICU's word characters: [\p{Alphabetic}\p{M}\p{Nd}\p{Pc}\u200c\u200d]. PCRE2's own \w
-// (\p{L}, \p{N} and "_") differs: it misses combining marks and counts "²" or "½".
-constexpr std::u16string_view icuWordSet = u"\\p{Alphabetic}\\p{M}\\p{Nd}\\p{Pc}\\x{200c}\\x{200d}";
-// ICU's white space is the White_Space property: [\t-\r\x{85}\p{Z}]; PCRE2's \s also
-// matches U+180E.
-constexpr std::u16string_view icuSpaceSet = u"\\t-\\r\\x{85}\\p{Z}";
+// The contents of character classes that give ICU's meaning of the shorthand classes:
+// \w is [\p{Alphabetic}\p{M}\p{Nd}\p{Pc}\u200c\u200d] (PCRE2's own \w, \p{L}\p{N}_, misses
+// combining marks and counts "²" or "½"), \s is White_Space (PCRE2's also takes U+180E), \d is
+// \p{Nd}. Characters newer than PCRE2's Unicode tables are listed from ICU's data.
+struct ShorthandSets {
+    std::u16string word;
+    std::u16string space;
+    std::u16string digit;
+};
 
-// Rewrites the ICU pattern so that PCRE2 gives ICU's results for \w, \W, \s and \S.
+const ShorthandSets& shorthandSets() {
+    static const ShorthandSets sets = [] {
+        PCRE2_UCHAR version[32] = {};
+        pcre2_config(PCRE2_CONFIG_UNICODE_VERSION, version);
+        std::string pcreVersion = toUtf8(reinterpret_cast<const char16_t*>(version));
+        if (const auto dot = pcreVersion.find('.', pcreVersion.find('.') + 1);
+            dot != std::string::npos)
+            pcreVersion.resize(dot); // "14.0.0" -> "14.0"
+        // The characters of the ICU set that PCRE2's Unicode version does not know yet.
+        auto newerCharacters = [&](const std::string& icuSet) {
+            UErrorCode status = U_ZERO_ERROR;
+            const icu::UnicodeSet set(
+                icu::UnicodeString::fromUTF8("[" + icuSet + "-[:Age=" + pcreVersion + ":]]"),
+                status);
+            std::u16string ranges;
+            if (U_FAILURE(status))
+                return ranges;
+            for (int32_t i = 0; i < set.getRangeCount(); ++i) {
+                char range[48];
+                std::snprintf(range, sizeof range, "\\x{%X}-\\x{%X}",
+                              static_cast<unsigned>(set.getRangeStart(i)),
+                              static_cast<unsigned>(set.getRangeEnd(i)));
+                ranges += toUtf16(range);
+            }
+            return ranges;
+        };
+        ShorthandSets built;
+        built.word = u"\\p{Alphabetic}\\p{M}\\p{Nd}\\p{Pc}\\x{200c}\\x{200d}" +
+                     newerCharacters("[[:Alphabetic:][:M:][:Nd:][:Pc:]]");
+        built.space = u"\\t-\\r\\x{85}\\p{Z}" + newerCharacters("[:White_Space:]");
+        built.digit = u"\\p{Nd}" + newerCharacters("[:Nd:]");
+        return built;
+    }();
+    return sets;
+}
+
+// Rewrites the ICU pattern so that PCRE2 gives ICU's results for \w, \s, \d and their negations.
 std::u16string toPcre2Pattern(std::u16string_view pattern) {
+    const ShorthandSets& sets = shorthandSets();
     std::u16string out;
     out.reserve(pattern.size() + 64);
     bool inClass = false;
@@ -37,23 +79,34 @@ std::u16string toPcre2Pattern(std::u16string_view pattern) {
         const char16_t c = pattern[i];
         if (c == u'\\' && i + 1 < pattern.size()) {
             const char16_t next = pattern[++i];
-            const bool word = next == u'w' || next == u'W';
-            const bool space = next == u's' || next == u'S';
-            if (!word && !space) {
+            const std::u16string* set = nullptr;
+            switch (next) {
+            case u'w':
+            case u'W':
+                set = &sets.word;
+                break;
+            case u's':
+            case u'S':
+                set = &sets.space;
+                break;
+            case u'd':
+            case u'D':
+                set = &sets.digit;
+                break;
+            default:
                 out += c;
                 out += next;
                 continue;
             }
-            const std::u16string_view set = word ? icuWordSet : icuSpaceSet;
-            const bool negated = next == u'W' || next == u'S';
+            const bool negated = next == u'W' || next == u'S' || next == u'D';
             if (inClass) {
                 if (negated)
-                    throw std::logic_error("Kairos regex: \\W and \\S inside a character class "
-                                           "are not supported");
-                out += set;
+                    throw std::logic_error("Kairos regex: \\W, \\S and \\D inside a character "
+                                           "class are not supported");
+                out += *set;
             } else {
                 out += negated ? u"[^" : u"[";
-                out += set;
+                out += *set;
                 out += u']';
             }
             continue;
