@@ -97,16 +97,27 @@ bool ENText::hasDecimalDigit(std::u16string_view text) {
 
 bool ENText::mayContainWord(std::u16string_view text,
                             std::initializer_list<std::string_view> words) {
-    std::string lowered(text.size(), '\0');
+    // Called for every parser on every keystroke: lower-case into a stack buffer when it fits.
+    constexpr std::size_t bufferSize = 256;
+    char buffer[bufferSize];
+    std::string heapBuffer;
+    char* lowered = buffer;
+    if (text.size() > bufferSize) {
+        heapBuffer.resize(text.size());
+        lowered = heapBuffer.data();
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (c < 0x80)
             lowered[i] = static_cast<char>(c >= u'A' && c <= u'Z' ? c + 32 : c);
         else if (foldsToAsciiLetters(c))
             return true;
+        else
+            lowered[i] = '\0';
     }
+    const std::string_view haystack(lowered, text.size());
     for (std::string_view word : words) {
-        if (lowered.find(word) != std::string::npos)
+        if (haystack.find(word) != std::string_view::npos)
             return true;
     }
     return false;

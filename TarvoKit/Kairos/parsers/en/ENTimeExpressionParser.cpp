@@ -1,6 +1,5 @@
 #include "TarvoKit/Kairos/parsers/en/ENTimeExpressionParser.h"
 
-#include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/parsers/en/ENText.h"
 
 namespace tarvo::kairos {
@@ -122,18 +121,13 @@ std::optional<ParsedResult> ENTimeExpressionParser::extract(std::u16string_view 
     if (ENText::isWordCharacterBefore(text, static_cast<std::size_t>(match.start())))
         return std::nullopt;
 
-    ParsedResult result = resultFromMatch(ref, match);
-    result.tags.insert(TagUnit::enTimeExpressionParser);
-    const DateFields refFields = Calendar::fields(ref);
-    result.start.imply(ComponentUnit::day, refFields.day);
-    result.start.imply(ComponentUnit::month, refFields.month);
-    result.start.imply(ComponentUnit::year, refFields.year);
-
+    // Every reason to decline is checked before the result is built: most matches in a line
+    // are bare numbers.
+    std::optional<int> second;
     if (match.matched(4)) {
-        const std::optional<int> second = ENText::decimalValue(match.group(4));
+        second = ENText::decimalValue(match.group(4));
         if (!second || *second >= 60)
             return std::nullopt;
-        result.start.assign(ComponentUnit::second, *second);
     }
 
     std::optional<int> meridiem;
@@ -177,6 +171,19 @@ std::optional<ParsedResult> ENTimeExpressionParser::extract(std::u16string_view 
             hour += 12;
     }
 
+    const std::optional<RegexMatch> rangeEnd =
+        rangeEndRegex().firstMatch(text, static_cast<std::size_t>(match.end()));
+    if (!rangeEnd) {
+        static const Regex& bareNumber = Regex::shared(uR"(^\d+$)");
+        const int prefix = match.length(1);
+        if (bareNumber.matches(match.group().substr(static_cast<std::size_t>(prefix))))
+            return std::nullopt;
+    }
+
+    // The day, month and year of the reference date are implied from the start.
+    ParsedResult result = resultFromMatch(ref, match);
+    result.tags.insert(TagUnit::enTimeExpressionParser);
+    result.start.assign(ComponentUnit::second, second);
     result.start.assign(ComponentUnit::hour, hour);
     result.start.assign(ComponentUnit::minute, minute);
     if (meridiem)
@@ -184,14 +191,8 @@ std::optional<ParsedResult> ENTimeExpressionParser::extract(std::u16string_view 
     else if (!result.start.isCertain(ComponentUnit::meridiem))
         result.start.imply(ComponentUnit::meridiem, am);
 
-    const std::optional<RegexMatch> rangeEnd =
-        rangeEndRegex().firstMatch(text, static_cast<std::size_t>(result.endIndex()));
-    if (!rangeEnd) {
-        static const Regex& bareNumber = Regex::shared(uR"(^\d+$)");
-        if (bareNumber.matches(result.text))
-            return std::nullopt;
+    if (!rangeEnd)
         return result;
-    }
     return withRangeEnd(std::move(result), *rangeEnd);
 }
 
