@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdlib>
+#include <ostream>
+
 // Renders a widget without any window background into a transparent image of the given device
 // pixel ratio, so that a test sees exactly what the widget paints.
 inline QImage renderWidget(QWidget& widget, qreal devicePixelRatio) {
@@ -25,4 +28,10 @@ inline bool sameHue(const QColor& a, const QColor& b, int tolerance = 6) {
     return std::abs(a.red() - b.red()) <= tolerance &&
            std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Readable colours in test failures.
+inline void PrintTo(const QColor& color, std::ostream* os) {
+    *os << "rgba(" << color.red() << ", " << color.green() << ", " << color.blue() << ", "
+        << color.alpha() << ")";
 }
