@@ -13,6 +13,22 @@
 
 namespace tarvo::kairos {
 
+// An optional language, readable and writable from any thread (stored as a lock-free int).
+class LanguageSetting {
+public:
+    LanguageSetting& operator=(std::optional<Language> language) {
+        m_value.store(language ? static_cast<int>(*language) : -1);
+        return *this;
+    }
+    std::optional<Language> load() const {
+        const int value = m_value.load();
+        return value < 0 ? std::nullopt : std::optional(static_cast<Language>(value));
+    }
+
+private:
+    std::atomic<int> m_value{-1};
+};
+
 // The natural-language date parser: finds every date or time expression in a text, read
 // against a reference date. A value holding its configuration; parse() never throws.
 class Kairos {
@@ -36,7 +52,7 @@ public:
     static inline std::atomic<bool> sixMinutesFixBefore1900{false};
     // Restricts the first parse pass to English and this language; a second pass runs the
     // other parsers only when the first found nothing.
-    static inline std::atomic<std::optional<Language>> preferredLanguage{std::nullopt};
+    static inline LanguageSetting preferredLanguage;
     static inline std::atomic<int> defaultImpliedHour{12};
     static inline std::atomic<int> defaultImpliedMinute{0};
     static inline std::atomic<int> defaultImpliedSecond{0};
