@@ -1,5 +1,7 @@
 #include "ENParserTestSupport.h"
 
+#include "TarvoKit/Kairos/ModeOption.h"
+#include "TarvoKit/Kairos/Regex.h"
 #include "TarvoKit/Kairos/parsers/en/ENISOFormatParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENMonthNameLittleEndianParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENMonthNameMiddleEndianParser.h"
@@ -150,6 +152,41 @@ TEST_F(ENDateParsers, MonthNameBeforeDay) {
                        // Not a day: the time "10:30".
                        {"Jan 10:30", wednesday},
                    });
+}
+
+// The cheap pre-checks that skip a parser's regex must never skip a line it would match.
+TEST_F(ENDateParsers, PreChecksNeverHideAMatch) {
+    const std::vector<std::u16string> pieces = {
+        u"tomorrow", u"TONIGHT",  u"last  night", u"ſunday",     u"\u212Amorning",
+        u"\uFB01ve", u"pa\uFB06", u"NOON",        u"in",         u"a few",
+        u"half an",  u"ago",      u"earlier",     u"next",       u"days",
+        u"MINS",     u"Sept.",    u"may.",        u"3rd",        u"twenty-first",
+        u"of",       u"BC",       u"５",          u"１０：３０", u"12",
+        u"2019",     u"/",        u"-",           u".",          u"T",
+        u"10:30",    u"pm",       u"(",           u"Thu",        u" ",
+        u"é",
+    };
+    std::vector<std::u16string> texts;
+    for (const std::u16string& a : pieces) {
+        for (const std::u16string& b : pieces) {
+            texts.push_back(a + b);
+            texts.push_back(a + u" " + b);
+        }
+    }
+    for (const bool strict : {false, true}) {
+        const ModeOption mode = strict ? baseModeOption(true) : casualModeOption();
+        for (const auto& parser : mode.parsers) {
+            if (parser->language() != Language::english)
+                continue;
+            const Regex& regex = Regex::shared(parser->pattern());
+            for (const std::u16string& text : texts) {
+                if (parser->mayMatch(text))
+                    continue;
+                EXPECT_FALSE(regex.firstMatch(text).has_value())
+                    << toUtf8(parser->pattern()) << " matches " << toUtf8(text);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -12,10 +12,10 @@ namespace tarvo::kairos {
 
 namespace {
 
-// Characters whose case folding yields ASCII letters: ß, İ, ŉ, ſ, ǰ, ẖ–ẚ, ẞ, the Kelvin sign
-// and the Latin ligatures ﬀ–ﬆ.
+// The characters whose case folding or case mapping yields ASCII letters (all of them, as ICU
+// 72 reports): ß, İ, ı, ŉ, ſ, ǰ, ẖ–ẚ, ẞ, the Kelvin sign and the Latin ligatures ﬀ–ﬆ.
 bool foldsToAsciiLetters(char16_t c) {
-    return c == 0x00DF || c == 0x0130 || c == 0x0149 || c == 0x017F || c == 0x01F0 ||
+    return c == 0x00DF || c == 0x0130 || c == 0x0131 || c == 0x0149 || c == 0x017F || c == 0x01F0 ||
            (c >= 0x1E96 && c <= 0x1E9A) || c == 0x1E9E || c == 0x212A ||
            (c >= 0xFB00 && c <= 0xFB06);
 }
