@@ -35,7 +35,7 @@ CountBadge::CountBadge(int total, bool totalHidden, int due, bool dueHidden, boo
         m_runs.push_back({QString::number(total), style.label, style.font});
     if (!dueHidden) {
         if (!totalHidden)
-            m_runs.push_back({QStringLiteral(" \u2022 "), style.label, style.font});
+            m_runs.push_back({QStringLiteral(" \u2022 "), style.label, style.font, true});
         const QColor dueColor = colorize && due > 0 ? style.orange : style.secondaryLabel;
         m_runs.push_back({QString::number(due), dueColor, style.defaultFont});
     }
@@ -59,27 +59,34 @@ QSizeF CountBadge::size(qreal thickness) const {
     return {textWidth() + 16, thickness};
 }
 
-QImage CountBadge::image(qreal thickness, qreal scaleFactor) const {
-    const QSizeF logical = size(thickness);
+QImage CountBadge::blankImage(const QSizeF& logical, qreal scaleFactor) const {
     QImage image(static_cast<int>(std::ceil(logical.width() * scaleFactor)),
                  static_cast<int>(std::ceil(logical.height() * scaleFactor)),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scaleFactor);
     image.fill(Qt::transparent);
+    return image;
+}
 
-    QPainter painter(&image);
+void CountBadge::drawBubble(QPainter& painter, const QRectF& bubble) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF bounds(QPointF(0, 0), logical);
-
-    // Half a device pixel puts the one-point outline on whole pixels.
-    const qreal h = 0.5 / scaleFactor;
-    const QRectF bubble = bounds.adjusted(h + 3, h + 2, -(h + 3), -(h + 2));
     QPainterPath path;
     path.addRoundedRect(bubble, 2, 2);
     painter.fillPath(path, m_style.windowBackground);
     painter.setPen(QPen(m_style.controlShadow, 1.0));
     painter.drawPath(path);
+}
+
+QImage CountBadge::image(qreal thickness, qreal scaleFactor) const {
+    const QSizeF logical = size(thickness);
+    QImage image = blankImage(logical, scaleFactor);
+    QPainter painter(&image);
+    const QRectF bounds(QPointF(0, 0), logical);
+
+    // Half a device pixel puts the one-point outline on whole pixels.
+    const qreal h = 0.5 / scaleFactor;
+    drawBubble(painter, bounds.adjusted(h + 3, h + 2, -(h + 3), -(h + 2)));
 
     // Every run sits on the baseline of the badge font, centred in the text area.
     const QRectF textArea = bounds.adjusted(8, 5, -8, -5);
@@ -91,6 +98,50 @@ QImage CountBadge::image(qreal thickness, qreal scaleFactor) const {
         painter.setPen(run.color);
         painter.drawText(QPointF(x, baseline), run.text);
         x += QFontMetricsF(run.font).horizontalAdvance(run.text);
+    }
+    return image;
+}
+
+QImage CountBadge::trayImage(const QSize& slot, qreal scaleFactor) const {
+    if (size(slot.height()).width() <= slot.width())
+        return image(slot.height(), scaleFactor);
+
+    const qreal side = slot.height();
+    QImage image = blankImage(QSizeF(side, side), scaleFactor);
+    QPainter painter(&image);
+    const qreal h = 0.5 / scaleFactor;
+    const QRectF bubble = QRectF(0, 0, side, side).adjusted(h + 1, h + 1, -(h + 1), -(h + 1));
+    drawBubble(painter, bubble);
+
+    std::vector<const Run*> rows;
+    for (const Run& run : m_runs) {
+        if (!run.isSeparator)
+            rows.push_back(&run);
+    }
+    // Counts are digits only: rows are as tall as the font's capitals, with a small gap.
+    const QRectF textArea = bubble.adjusted(1.5, 1.5, -1.5, -1.5);
+    const qreal gap = 2;
+    const auto rowCount = qreal(rows.size());
+    QFont font = m_style.font;
+    for (int pixels = m_style.font.pixelSize(); pixels > 5; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetricsF metrics(font);
+        bool fits = metrics.capHeight() * rowCount + gap * (rowCount - 1) <= textArea.height();
+        for (const Run* row : rows)
+            fits = fits && metrics.horizontalAdvance(row->text) <= textArea.width();
+        if (fits)
+            break;
+    }
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    const qreal capHeight = metrics.capHeight();
+    qreal baseline =
+        textArea.center().y() - (capHeight * rowCount + gap * (rowCount - 1)) / 2 + capHeight;
+    for (const Run* row : rows) {
+        painter.setPen(row->color);
+        const qreal width = metrics.horizontalAdvance(row->text);
+        painter.drawText(QPointF(textArea.center().x() - width / 2, baseline), row->text);
+        baseline += capHeight + gap;
     }
     return image;
 }

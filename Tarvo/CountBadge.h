@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class QPainter;
+
 namespace tarvo::app {
 
 // The colours and fonts a count badge is drawn with.
@@ -36,6 +38,8 @@ public:
         QString text;
         QColor color;
         QFont font;
+        // The bullet between the two counts.
+        bool isSeparator = false;
     };
 
     // The height used when the tray does not tell its thickness.
@@ -51,8 +55,16 @@ public:
     QSizeF size(qreal thickness = defaultThickness) const;
     // The badge drawn at `scaleFactor` device pixels per point.
     QImage image(qreal thickness, qreal scaleFactor) const;
+    // The badge for a tray slot of `slot` points: image() when the badge fits the slot's width.
+    // Tray slots are square and would shrink a wider badge until it cannot be read, so then the
+    // counts stand on rows of their own (without the separator) in a square bubble, in the
+    // largest font up to the badge's that fits.
+    QImage trayImage(const QSize& slot, qreal scaleFactor) const;
 
 private:
+    QImage blankImage(const QSizeF& logical, qreal scaleFactor) const;
+    void drawBubble(QPainter& painter, const QRectF& bubble) const;
+
     CountBadgeStyle m_style;
     std::vector<Run> m_runs;
 };

@@ -303,13 +303,14 @@ void StatusItemController::updateStatusIcon(bool force) {
 
 QImage StatusItemController::makeCountImage(int total, bool totalHidden, int due, bool dueHidden,
                                             bool colorize) const {
+    // Hosts that do not tell the icon's place (StatusNotifierItem) show it in a square slot.
     const QRect trayGeometry = m_trayIcon->geometry();
-    const qreal thickness =
-        trayGeometry.isEmpty() ? CountBadge::defaultThickness : trayGeometry.height();
+    const int thickness = int(CountBadge::defaultThickness);
+    const QSize slot = trayGeometry.isEmpty() ? QSize(thickness, thickness) : trayGeometry.size();
     const CountBadge badge(
         total, totalHidden, due, dueHidden, colorize,
         CountBadgeStyle::fromPalette(QGuiApplication::palette(), QGuiApplication::font()));
-    return badge.image(thickness, m_scaleFactor);
+    return badge.trayImage(slot, m_scaleFactor);
 }
 
 QString StatusItemController::countsToolTip(int total, bool showsTotal, int due,

@@ -24,6 +24,18 @@ CountBadgeStyle testStyle() {
             .defaultFont = QGuiApplication::font()};
 }
 
+int orangePixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += pixel.red() > 200 && pixel.green() > 100 && pixel.green() < 180 &&
+                     pixel.blue() < 60;
+        }
+    }
+    return count;
+}
+
 struct Run {
     QString text;
     QColor color;
@@ -127,15 +139,23 @@ TEST(CountBadge, ImageHasTheBubbleAndTheColouredCount) {
         EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
         EXPECT_EQ(image.pixelColor(qRound(5 * scale), qRound(10 * scale)).rgb(),
                   style.windowBackground.rgb());
+        EXPECT_GT(orangePixels(image), 0);
+    }
+}
 
-        int orangePixels = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor pixel = image.pixelColor(x, y);
-                orangePixels += pixel.red() > 200 && pixel.green() > 100 && pixel.green() < 180 &&
-                                pixel.blue() < 60;
-            }
-        }
-        EXPECT_GT(orangePixels, 0);
+TEST(CountBadge, TrayImageStacksCountsThatAreTooWideForTheSlot) {
+    const CountBadgeStyle style = testStyle();
+    const CountBadge narrow(0, true, 3, false, true, style);
+    ASSERT_LE(narrow.size(24).width(), 24);
+    EXPECT_EQ(narrow.trayImage(QSize(24, 24), 2), narrow.image(24, 2));
+
+    const CountBadge wide(12, false, 3, false, true, style);
+    for (const QSize slot : {QSize(24, 24), QSize(20, 20)}) {
+        SCOPED_TRACE(slot.width());
+        const QImage image = wide.trayImage(slot, 2);
+        EXPECT_EQ(image.size(), slot * 2) << "square, as tray slots are";
+        EXPECT_GT(orangePixels(image), 0);
+        // The total on the upper row, the overdue count on the lower one.
+        EXPECT_EQ(orangePixels(image.copy(0, 0, image.width(), image.height() / 2)), 0);
     }
 }
