@@ -1,0 +1,89 @@
+// libFuzzer target on Kairos::parse. The first input byte picks the configuration, options and
+// reference date; the rest is the text, as UTF-8 or as raw UTF-16 units (lone surrogates
+// included). Every result must lie inside the text, quote it exactly, come in index order and
+// give a date.
+
+#include "TarvoKit/Kairos/Calendar.h"
+#include "TarvoKit/Kairos/Kairos.h"
+#include "TarvoKit/Kairos/TextUtils.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+using namespace tarvo::kairos;
+
+namespace {
+
+Date reference(int which) {
+    DateFields fields;
+    switch (which) {
+    case 0: // an ordinary Wednesday morning
+        fields = {2027, 3, 10, 9, 0, 0, 0, 0, 0};
+        break;
+    case 1: // the day before Berlin moves to summer time
+        fields = {2027, 3, 27, 23, 30, 0, 0, 0, 0};
+        break;
+    case 2: // a quarter past midnight on New Year's Eve
+        fields = {2027, 12, 31, 0, 15, 0, 0, 0, 0};
+        break;
+    default: // 29 February
+        fields = {2028, 2, 29, 13, 45, 30, 250, 0, 0};
+        break;
+    }
+    return Calendar::date(fields).value();
+}
+
+void check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Calendar::setDefaultTimeZone("Europe/Berlin");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0)
+        return 0;
+    const uint8_t flags = data[0];
+    ++data;
+    --size;
+
+    std::u16string text;
+    if (flags & 0x08) {
+        text.resize(size / 2);
+        for (std::size_t i = 0; i < text.size(); ++i)
+            text[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+    } else {
+        text = toUtf16(std::string_view(reinterpret_cast<const char*>(data), size));
+    }
+
+    Kairos::preferredLanguage = (flags & 0x02) ? std::optional(Language::english) : std::nullopt;
+    Options opt;
+    if (flags & 0x04)
+        opt[OptionType::forwardDate] = 1;
+    if (flags & 0x40)
+        opt[OptionType::morning] = 8;
+    const Kairos& kairos = (flags & 0x01) ? Kairos::strict() : Kairos::casual();
+    const std::vector<ParsedResult> results = kairos.parse(text, reference((flags >> 4) & 3), opt);
+
+    int previous = 0;
+    for (const ParsedResult& result : results) {
+        check(result.index >= previous);
+        previous = result.index;
+        check(result.endIndex() <= static_cast<int>(text.size()));
+        check(text.compare(static_cast<std::size_t>(result.index), result.text.size(),
+                           result.text) == 0);
+        check(!result.isMoveIndexMode);
+        (void)result.start.date();
+        (void)result.start.isPossibleDate();
+        if (result.end)
+            (void)result.end->date();
+    }
+    return 0;
+}
