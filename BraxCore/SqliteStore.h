@@ -1,0 +1,88 @@
+#pragma once
+
+#include <BraxCore/ManagedObjectModel.h>
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace brax {
+
+// The database file of a model, through SQLite's C API: one table per concrete entity (column
+// "_pk" holds the object's id, one column per attribute), one join table per relationship, the
+// schema version in user_version and a mark of this library in application_id. Opening checks
+// the file before anything is written to it and brings older schema versions up to date;
+// writes happen inside explicit transactions (WAL journal, foreign keys on, full sync), so a
+// crash at any moment leaves either the old or the new state. Statements are prepared once and
+// reused. Used by one thread at a time (the context's).
+class SqliteStore {
+public:
+    struct Row {
+        qint64 id = 0;
+        // In-memory values, in the order of the entity's attributes.
+        std::vector<QVariant> values;
+    };
+
+    // Opens `filePath`, creating it (and its folder) when it does not exist. Throws
+    // PersistentStoreOpenError, leaving an existing file untouched, when the file cannot be used.
+    SqliteStore(const QString& filePath, std::shared_ptr<const ManagedObjectModel> model);
+    ~SqliteStore();
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    const ManagedObjectModel& model() const { return *m_model; }
+    QString filePath() const { return m_filePath; }
+    // The largest object id in use (0 for an empty store).
+    qint64 maximumObjectId();
+
+    // Reading; every failure throws PersistenceError.
+    std::vector<Row> select(const EntityDescription& entity, const QString& condition,
+                            const std::vector<QVariant>& bindings, const QString& order, int limit);
+    std::optional<Row> selectById(const EntityDescription& entity, qint64 id);
+    qint64 count(const EntityDescription& entity, const QString& condition,
+                 const std::vector<QVariant>& bindings);
+    std::vector<qint64> relatedIds(const RelationshipDescription& relationship, qint64 id);
+
+    // Writing, between beginWrite() and commitWrite() (or rollbackWrite() after a failure).
+    void beginWrite();
+    void commitWrite();
+    void rollbackWrite();
+    void insertRow(const EntityDescription& entity, qint64 id, const std::vector<QVariant>& values);
+    void updateRow(const EntityDescription& entity, qint64 id, const std::vector<int>& attributes,
+                   const std::vector<QVariant>& values);
+    void deleteRow(const EntityDescription& entity, qint64 id);
+    void insertLink(const RelationshipDescription& relationship, qint64 id, qint64 relatedId);
+    void deleteLink(const RelationshipDescription& relationship, qint64 id, qint64 relatedId);
+
+private:
+    class Migration;
+    class Statement;
+
+    void open();
+    void checkExistingDatabase(int storedVersion);
+    void createSchema();
+    void migrate(int fromVersion);
+    void checkSchema();
+    void execute(const QString& sql);
+    sqlite3_stmt* prepared(const QString& sql);
+    [[noreturn]] void fail(const QString& what, int code) const;
+    QString tableDefinition(const EntityDescription& entity) const;
+    QString joinTableDefinition(const RelationshipDescription& relationship,
+                                const EntityDescription& owner) const;
+    QString columnList(const EntityDescription& entity) const;
+    Row readRow(sqlite3_stmt* statement, const EntityDescription& entity) const;
+
+    QString m_filePath;
+    std::shared_ptr<const ManagedObjectModel> m_model;
+    sqlite3* m_db = nullptr;
+    QHash<QString, sqlite3_stmt*> m_statements;
+};
+
+} // namespace brax
