@@ -227,12 +227,12 @@ Regex::~Regex() {
 }
 
 bool Regex::needsFullCaseFolding(std::u16string_view text) {
+    // Every such character is at or above U+00DF; most texts never build the set.
+    if (std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= 0xDF; }))
+        return false;
     const auto& set = multiCharFoldingSet();
-    for (char16_t c : text) {
-        if (c >= 0xDF && set.test(c))
-            return true;
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(),
+                       [&](char16_t c) { return c >= 0xDF && set.test(c); });
 }
 
 Regex::FullCaseFoldingScope::FullCaseFoldingScope(std::u16string_view text)
