@@ -118,7 +118,7 @@ void StatusItemController::configureStatusItem() {
 
 void StatusItemController::buildMenu() {
     m_menu = std::make_unique<QMenu>();
-    m_menu->addAction(tr("Open Tarvo"), this, &StatusItemController::openMainPanelFromMenu);
+    m_menu->addAction(tr("Open Tarvo"), this, &StatusItemController::openMainPanel);
     QAction* quickEntry = m_menu->addAction(tr("Quick Entry"), this, [this] {
         if (openQuickEntry)
             openQuickEntry();
@@ -148,11 +148,15 @@ void StatusItemController::buildMenu() {
     });
 }
 
-void StatusItemController::openMainPanelFromMenu() {
-    if (m_mainViewPanel && m_mainViewPanel->isVisible())
+void StatusItemController::openMainPanel() {
+    if (m_mainViewPanel && m_mainViewPanel->isVisible()) {
         m_mainViewPanel->show();
-    else
+    } else if (isPopoverShown()) {
+        m_popover->raise();
+        m_popover->activateWindow();
+    } else {
         togglePanel();
+    }
 }
 
 bool StatusItemController::isPopoverShown() const {

@@ -46,6 +46,9 @@ public:
     // A click on the icon, or the global shortcut.
     void togglePanel();
     void showMainPanel();
+    // Brings the main panel forward: raised when it is open, else opened as a click would open
+    // it (asking for access first when needed). Open Tarvo in the menu; a second start.
+    void openMainPanel();
     // The quick-entry shortcut; does nothing until access to the reminders is granted.
     void toggleQuickTaskPanel();
     void showAccessPopover();
@@ -88,7 +91,6 @@ protected:
 private:
     void calendarIORefreshed();
     void buildMenu();
-    void openMainPanelFromMenu();
     void accessGranted();
     void saveMainPanelFrame(const MainViewPanel* panel);
     QString countsToolTip(int total, bool showsTotal, int due, bool showsDue) const;

@@ -209,6 +209,8 @@ TEST_F(StatusItemControllerTest, WithoutATrayGrantedAccessOpensTheMainPanel) {
     controller->configureStatusItem();
     ASSERT_TRUE(controller->isPopoverShown());
     EXPECT_TRUE(controller->popover()->isWindowMode());
+    controller->openMainPanel();
+    ASSERT_TRUE(controller->isPopoverShown()) << "bringing Tarvo forward keeps the popup";
 
     auto* access = qobject_cast<RemindersAccessViewController*>(controller->popover()->content());
     ASSERT_NE(access, nullptr);
