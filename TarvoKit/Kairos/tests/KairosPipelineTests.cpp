@@ -5,7 +5,9 @@
 
 #include "TarvoKit/Kairos/TextUtils.h"
 
+#include <atomic>
 #include <random>
+#include <thread>
 
 using namespace tarvo::kairos;
 using tarvo::kairos::test::KairosTest;
@@ -211,4 +213,41 @@ TEST_F(PipelineTest, HostileInput) {
             }
         }
     }
+}
+
+// The shared configurations are built once under concurrent first use and parse the same on
+// every thread.
+TEST_F(PipelineTest, ParsesConcurrently) {
+    const std::vector<std::u16string> lines{u"tomorrow at 5pm",
+                                            u"call mum friday",
+                                            u"May 5 - May 7",
+                                            u"in 3 days",
+                                            u"2019-03-05T10:30:00+01:00",
+                                            u"\uFB01rst of May 9am EST",
+                                            u"next week",
+                                            u"12/24/19",
+                                            u"nothing to see"};
+    using Parsed = std::vector<std::vector<ParsedResult>>;
+    std::vector<Parsed> perThread(4);
+    std::vector<std::thread> threads;
+    for (Parsed& parsed : perThread) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < 10; ++round) {
+                parsed.clear();
+                for (const std::u16string& line : lines) {
+                    parsed.push_back(Kairos::casual().parse(line, ref));
+                    parsed.push_back(Kairos::strict().parse(line, ref));
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    Parsed expected;
+    for (const std::u16string& line : lines) {
+        expected.push_back(Kairos::casual().parse(line, ref));
+        expected.push_back(Kairos::strict().parse(line, ref));
+    }
+    for (const Parsed& parsed : perThread)
+        EXPECT_EQ(parsed, expected);
 }
