@@ -4,6 +4,7 @@
 #include "TarvoKit/Kairos/TextUtils.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tarvo::kairos {
 

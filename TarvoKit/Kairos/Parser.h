@@ -6,7 +6,6 @@
 #include "TarvoKit/Kairos/ParsedResult.h"
 #include "TarvoKit/Kairos/Regex.h"
 
-#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
