@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tarvo {
@@ -38,6 +39,9 @@ public:
     using FetchCompletion = std::function<void(const std::optional<QList<Reminder>>& reminders)>;
 
     virtual ~EventStore();
+
+    // A separate connection to the same store, with objects and uncommitted changes of its own.
+    virtual std::shared_ptr<EventStore> newConnection() const = 0;
 
     virtual AuthorizationStatus authorizationStatus() const = 0;
     // Asks for access to the reminders; the completion runs on the store's own thread.

@@ -1,0 +1,680 @@
+#include "ICalCodec.h"
+
+#include <libical/ical.h>
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace tarvo::local {
+
+namespace {
+
+// libical keeps global state (its built-in zones, its error state): one caller at a time.
+std::mutex& icalMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+void setUpOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { icalerror_set_errors_are_fatal(0); });
+}
+
+struct ComponentDeleter {
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using ComponentPtr = std::unique_ptr<icalcomponent, ComponentDeleter>;
+
+constexpr const char* kProductId = "-//Tarvo//Tarvo//EN";
+
+QString textOf(const char* value) {
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+const char* tzidOf(icalproperty* property) {
+    icalparameter* parameter = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+    return parameter ? icalparameter_get_tzid(parameter) : nullptr;
+}
+
+// The IANA zone a TZID names. libical's built-in ids and some other programs put a path in front
+// of the IANA name ("/freeassociation.sourceforge.net/Europe/Berlin"), so leading segments are
+// dropped until a known zone remains. Invalid when none does.
+QTimeZone zoneForTzid(const QByteArray& tzid) {
+    static QHash<QByteArray, QTimeZone> cache;
+    const auto cached = cache.constFind(tzid);
+    if (cached != cache.constEnd())
+        return *cached;
+    QTimeZone zone;
+    QByteArray candidate = tzid;
+    while (!candidate.isEmpty()) {
+        if (QTimeZone::isTimeZoneIdAvailable(candidate)) {
+            zone = QTimeZone(candidate);
+            break;
+        }
+        const qsizetype slash = candidate.indexOf('/');
+        if (slash < 0)
+            break;
+        candidate = candidate.mid(slash + 1);
+    }
+    cache.insert(tzid, zone);
+    return zone;
+}
+
+icaltimezone* icalZoneForTzid(icalcomponent* calendar, const char* tzid) {
+    icaltimezone* zone = calendar ? icalcomponent_get_timezone(calendar, tzid) : nullptr;
+    return zone ? zone : icaltimezone_get_builtin_timezone_from_tzid(tzid);
+}
+
+QDate dateOf(const icaltimetype& time) {
+    return QDate(time.year, time.month, time.day);
+}
+
+QTime timeOf(const icaltimetype& time) {
+    // A leap second (60) is read as the last second of its minute.
+    return QTime(time.hour, time.minute, qMin(time.second, 59));
+}
+
+// The moment a DATE-TIME (or DATE: local midnight) value names.
+std::optional<QDateTime> momentOf(const icaltimetype& time, const char* tzid,
+                                  icalcomponent* calendar) {
+    if (icaltime_is_null_time(time) || !dateOf(time).isValid())
+        return std::nullopt;
+    if (time.is_date)
+        return QDateTime(dateOf(time), QTime(0, 0), Qt::LocalTime);
+    if (!timeOf(time).isValid())
+        return std::nullopt;
+    if (icaltime_is_utc(time))
+        return QDateTime(dateOf(time), timeOf(time), Qt::UTC);
+    if (tzid) {
+        const QTimeZone zone = zoneForTzid(tzid);
+        if (zone.isValid())
+            return QDateTime(dateOf(time), timeOf(time), zone);
+        if (icaltimezone* icalZone = icalZoneForTzid(calendar, tzid)) {
+            icaltimetype wall = time;
+            wall.zone = nullptr;
+            return QDateTime::fromSecsSinceEpoch(icaltime_as_timet_with_zone(wall, icalZone),
+                                                 Qt::UTC);
+        }
+    }
+    return QDateTime(dateOf(time), timeOf(time), Qt::LocalTime);
+}
+
+std::optional<QDateTime> propertyMoment(icalcomponent* component, icalproperty_kind kind,
+                                        icalcomponent* calendar) {
+    icalproperty* property = icalcomponent_get_first_property(component, kind);
+    if (!property)
+        return std::nullopt;
+    return momentOf(icalvalue_get_datetime(icalproperty_get_value(property)), tzidOf(property),
+                    calendar);
+}
+
+std::optional<DateComponents> readDue(icalcomponent* todo, icalcomponent* calendar,
+                                      QStringList& warnings) {
+    // Not icalcomponent_get_due: it falls back to DTSTART + DURATION.
+    icalproperty* property = icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY);
+    if (!property)
+        return std::nullopt;
+    const icaltimetype due = icalproperty_get_due(property);
+    if (icaltime_is_null_time(due) || !dateOf(due).isValid()) {
+        warnings << QStringLiteral("its due date cannot be read");
+        return std::nullopt;
+    }
+    DateComponents components = DateComponents::fromDate(dateOf(due));
+    if (due.is_date)
+        return components;
+    components.hour = due.hour;
+    components.minute = due.minute;
+    components.second = qMin(due.second, 59);
+    if (icaltime_is_utc(due)) {
+        components.timeZone = QTimeZone::utc();
+        return components;
+    }
+    const char* tzid = tzidOf(property);
+    if (!tzid)
+        return components;
+    const QTimeZone zone = zoneForTzid(tzid);
+    if (zone.isValid()) {
+        components.timeZone = zone;
+        return components;
+    }
+    // A zone only the file defines: keep the moment, seen in UTC.
+    if (const auto moment = momentOf(due, tzid, calendar); moment && moment->timeSpec() == Qt::UTC)
+        return DateComponents::fromDateTime(*moment, QTimeZone::utc());
+    warnings << QStringLiteral(
+                    "its due date names the unknown time zone \"%1\"; read as local time")
+                    .arg(QString::fromUtf8(tzid));
+    return components;
+}
+
+// An alarm Tarvo shows as one of the reminder's alarms: a display alarm at an absolute moment.
+std::optional<QDateTime> absoluteAlarmDate(icalcomponent* alarm, icalcomponent* calendar) {
+    icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
+    if (action && icalproperty_get_action(action) != ICAL_ACTION_DISPLAY)
+        return std::nullopt;
+    icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+    if (!trigger)
+        return std::nullopt;
+    const icaltriggertype value = icalproperty_get_trigger(trigger);
+    if (icaltime_is_null_time(value.time))
+        return std::nullopt;
+    return momentOf(value.time, tzidOf(trigger), calendar);
+}
+
+std::vector<icalcomponent*> children(icalcomponent* parent, icalcomponent_kind kind) {
+    std::vector<icalcomponent*> result;
+    for (icalcomponent* child = icalcomponent_get_first_component(parent, kind); child;
+         child = icalcomponent_get_next_component(parent, kind))
+        result.push_back(child);
+    return result;
+}
+
+std::vector<icalproperty*> properties(icalcomponent* component, icalproperty_kind kind) {
+    std::vector<icalproperty*> result;
+    for (icalproperty* property = icalcomponent_get_first_property(component, kind); property;
+         property = icalcomponent_get_next_property(component, kind))
+        result.push_back(property);
+    return result;
+}
+
+ReminderFields readFields(icalcomponent* todo, icalcomponent* calendar, QStringList& warnings) {
+    ReminderFields fields;
+    if (icalproperty* uid = icalcomponent_get_first_property(todo, ICAL_UID_PROPERTY))
+        fields.uid = textOf(icalproperty_get_uid(uid));
+    if (icalproperty* summary = icalcomponent_get_first_property(todo, ICAL_SUMMARY_PROPERTY))
+        fields.title = textOf(icalproperty_get_summary(summary));
+    if (icalproperty* notes = icalcomponent_get_first_property(todo, ICAL_DESCRIPTION_PROPERTY)) {
+        const QString text = textOf(icalproperty_get_description(notes));
+        if (!text.isEmpty())
+            fields.notes = text;
+    }
+    if (icalproperty* priority = icalcomponent_get_first_property(todo, ICAL_PRIORITY_PROPERTY))
+        fields.priority = icalproperty_get_priority(priority);
+    fields.due = readDue(todo, calendar, warnings);
+    for (icalcomponent* alarm : children(todo, ICAL_VALARM_COMPONENT)) {
+        if (const auto date = absoluteAlarmDate(alarm, calendar))
+            fields.alarms.append(Alarm::withAbsoluteDate(*date));
+    }
+    fields.creationDate = propertyMoment(todo, ICAL_CREATED_PROPERTY, calendar);
+    fields.lastModifiedDate = propertyMoment(todo, ICAL_LASTMODIFIED_PROPERTY, calendar);
+    fields.completionDate = propertyMoment(todo, ICAL_COMPLETED_PROPERTY, calendar);
+    icalproperty* status = icalcomponent_get_first_property(todo, ICAL_STATUS_PROPERTY);
+    const icalproperty_status statusValue =
+        status ? icalproperty_get_status(status) : ICAL_STATUS_NONE;
+    // As other task tools do: a cancelled to-do is done too.
+    fields.completed = fields.completionDate || statusValue == ICAL_STATUS_COMPLETED ||
+                       statusValue == ICAL_STATUS_CANCELLED;
+    if (fields.completed && !fields.completionDate) {
+        fields.completionDate = fields.lastModifiedDate
+                                    ? fields.lastModifiedDate
+                                    : propertyMoment(todo, ICAL_DTSTAMP_PROPERTY, calendar);
+    }
+    return fields;
+}
+
+// A parsed file: its top component, the VCALENDAR that holds the to-do, and the to-do.
+struct Document {
+    ComponentPtr root;
+    icalcomponent* calendar = nullptr;
+    icalcomponent* todo = nullptr;
+    // The text is a VTODO without a VCALENDAR around it.
+    bool bare = false;
+};
+
+// Finds the to-do a reminder file stands for: the first VTODO that is not a recurrence
+// exception, in the first VCALENDAR that has one. A bare VTODO is wrapped in a VCALENDAR.
+Document openDocument(const QByteArray& text, QStringList& warnings) {
+    Document document;
+    document.root.reset(icalparser_parse_string(text.constData()));
+    if (!document.root) {
+        warnings << QStringLiteral("it holds no iCalendar data");
+        return document;
+    }
+    std::vector<icalcomponent*> calendars;
+    switch (icalcomponent_isa(document.root.get())) {
+    case ICAL_VCALENDAR_COMPONENT:
+        calendars.push_back(document.root.get());
+        break;
+    case ICAL_XROOT_COMPONENT:
+        calendars = children(document.root.get(), ICAL_VCALENDAR_COMPONENT);
+        break;
+    case ICAL_VTODO_COMPONENT: {
+        icalcomponent* wrapper = icalcomponent_new_vcalendar();
+        icalcomponent_add_component(wrapper, document.root.release());
+        document.root.reset(wrapper);
+        document.bare = true;
+        calendars.push_back(wrapper);
+        break;
+    }
+    default:
+        break;
+    }
+    bool hasEvents = false;
+    for (icalcomponent* calendar : calendars) {
+        const std::vector<icalcomponent*> todos = children(calendar, ICAL_VTODO_COMPONENT);
+        hasEvents = hasEvents || icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+        if (todos.empty())
+            continue;
+        document.calendar = calendar;
+        QSet<QString> uids;
+        for (icalcomponent* todo : todos) {
+            icalproperty* uid = icalcomponent_get_first_property(todo, ICAL_UID_PROPERTY);
+            uids.insert(uid ? textOf(icalproperty_get_uid(uid)) : QString());
+            if (!document.todo &&
+                !icalcomponent_get_first_property(todo, ICAL_RECURRENCEID_PROPERTY))
+                document.todo = todo;
+        }
+        if (!document.todo)
+            document.todo = todos.front();
+        if (uids.size() > 1) {
+            warnings << QStringLiteral("it holds %1 different to-dos; only the first is read")
+                            .arg(uids.size());
+        }
+        return document;
+    }
+    warnings << (hasEvents ? QStringLiteral("it holds events but no to-do")
+                           : QStringLiteral("it holds no to-do"));
+    return document;
+}
+
+void errorsOf(icalcomponent* component, QStringList& warnings) {
+    for (icalproperty* error : properties(component, ICAL_XLICERROR_PROPERTY))
+        warnings << QStringLiteral("a line was dropped (%1)")
+                        .arg(textOf(icalproperty_get_xlicerror(error)).trimmed());
+    for (icalcomponent* child = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT);
+         child; child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
+        errorsOf(child, warnings);
+}
+
+icaltimetype utcTime(const QDateTime& moment) {
+    return icaltime_from_timet_with_zone(static_cast<time_t>(moment.toSecsSinceEpoch()), 0,
+                                         icaltimezone_get_utc_timezone());
+}
+
+bool isUtc(const QTimeZone& zone) {
+    return zone == QTimeZone::utc() || zone.id() == "Etc/UTC" || zone.id() == "UTC";
+}
+
+// The content line(s) of a property, which is freed.
+QByteArray propertyText(icalproperty* property) {
+    char* buffer = icalproperty_as_ical_string_r(property);
+    QByteArray text(buffer);
+    icalmemory_free_buffer(buffer);
+    icalproperty_free(property);
+    return text;
+}
+
+QByteArray componentText(icalcomponent* component) {
+    char* buffer = icalcomponent_as_ical_string_r(component);
+    QByteArray text(buffer);
+    icalmemory_free_buffer(buffer);
+    icalcomponent_free(component);
+    return text;
+}
+
+bool definesTimezone(icalcomponent* calendar, const QByteArray& id) {
+    for (icalcomponent* zone : children(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+        icalproperty* tzid = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+        if (tzid && id == icalproperty_get_tzid(tzid))
+            return true;
+    }
+    return false;
+}
+
+// libical's definition of a zone under its plain IANA name, cut to the years since 1970.
+QByteArray timezoneDefinition(const QByteArray& id, icaltimezone* builtin) {
+    icalcomponent* definition = icalcomponent_new_clone(icaltimezone_get_component(builtin));
+    if (icalproperty* tzid = icalcomponent_get_first_property(definition, ICAL_TZID_PROPERTY))
+        icalproperty_set_tzid(tzid, id.constData());
+    icaltimezone_truncate_vtimezone(definition, utcTime(QDateTime::fromSecsSinceEpoch(0, Qt::UTC)),
+                                    icaltime_null_time(), 0);
+    return componentText(definition);
+}
+
+// The DUE property for `due`; adds the definition of its zone to `timezones` when the calendar
+// lacks it. Nothing for components that name no valid day.
+icalproperty* dueProperty(const DateComponents& due, icalcomponent* calendar,
+                          QByteArray& timezones) {
+    const QDate date = due.calendarDate();
+    if (!date.isValid())
+        return nullptr;
+    if (!due.hasTime()) {
+        icaltimetype day = icaltime_null_date();
+        day.year = date.year();
+        day.month = date.month();
+        day.day = date.day();
+        return icalproperty_new_due(day);
+    }
+    icaltimetype wall = icaltime_null_time();
+    wall.year = date.year();
+    wall.month = date.month();
+    wall.day = date.day();
+    wall.hour = due.hour.value_or(0);
+    wall.minute = due.minute.value_or(0);
+    wall.second = due.second.value_or(0);
+    if (!due.timeZone || !due.timeZone->isValid())
+        return icalproperty_new_due(wall);
+    const QTimeZone& zone = *due.timeZone;
+    const QByteArray id = zone.id();
+    icaltimezone* builtin =
+        isUtc(zone) ? nullptr : icaltimezone_get_builtin_timezone(id.constData());
+    if (!builtin || !icaltimezone_get_component(builtin)) {
+        // UTC, or a zone libical does not know: the same moment in UTC.
+        const auto moment = due.date();
+        return moment ? icalproperty_new_due(utcTime(*moment)) : nullptr;
+    }
+    if (!definesTimezone(calendar, id))
+        timezones += timezoneDefinition(id, builtin);
+    icalproperty* property = icalproperty_new_due(wall);
+    icalproperty_add_parameter(property, icalparameter_new_tzid(id.constData()));
+    return property;
+}
+
+QByteArray alarmText(const QDateTime& date, const QString& title) {
+    icalcomponent* alarm = icalcomponent_new_valarm();
+    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    const QString description = title.isEmpty() ? QStringLiteral("Reminder") : title;
+    icalcomponent_add_property(alarm,
+                               icalproperty_new_description(description.toUtf8().constData()));
+    icaltriggertype trigger{};
+    trigger.time = utcTime(date);
+    trigger.duration = icaldurationtype_null_duration();
+    icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+    return componentText(alarm);
+}
+
+// A text property with a new value; an existing one keeps its parameters (LANGUAGE, ...).
+QByteArray textPropertyText(icalcomponent* todo, icalproperty_kind kind, const QString& text) {
+    if (text.isEmpty())
+        return {};
+    icalproperty* existing = icalcomponent_get_first_property(todo, kind);
+    icalproperty* property = existing ? icalproperty_new_clone(existing) : icalproperty_new(kind);
+    const QByteArray utf8 = text.toUtf8();
+    if (kind == ICAL_SUMMARY_PROPERTY)
+        icalproperty_set_summary(property, utf8.constData());
+    else
+        icalproperty_set_description(property, utf8.constData());
+    return propertyText(property);
+}
+
+QDateTime wholeSeconds(const QDateTime& moment) {
+    return QDateTime::fromSecsSinceEpoch(moment.toSecsSinceEpoch(), Qt::UTC);
+}
+
+// Fields as a file can hold them: dates to the second, no empty notes.
+ReminderFields normalized(ReminderFields fields) {
+    if (fields.notes && fields.notes->isEmpty())
+        fields.notes.reset();
+    for (std::optional<QDateTime>* date :
+         {&fields.completionDate, &fields.creationDate, &fields.lastModifiedDate}) {
+        if (*date)
+            **date = wholeSeconds(**date);
+    }
+    for (Alarm& alarm : fields.alarms)
+        alarm = Alarm::withAbsoluteDate(wholeSeconds(alarm.absoluteDate()));
+    return fields;
+}
+
+// What a save changes in a file: whole properties of the to-do (by name; an empty text removes
+// the property), alarms removed (by position among the to-do's alarms) and added, and zone
+// definitions added.
+struct Edits {
+    QMap<QByteArray, QByteArray> properties;
+    std::vector<bool> removedAlarms;
+    QByteArray addedAlarms;
+    QByteArray timezones;
+
+    bool isEmpty() const {
+        return properties.isEmpty() && addedAlarms.isEmpty() &&
+               std::find(removedAlarms.begin(), removedAlarms.end(), true) == removedAlarms.end();
+    }
+};
+
+// One logical content line of a file: as it stands (with its folds and line ends) and unfolded.
+struct ContentLine {
+    QByteArray raw;
+    QByteArray unfolded;
+
+    QByteArray name() const {
+        qsizetype end = 0;
+        while (end < unfolded.size() && unfolded[end] != ';' && unfolded[end] != ':')
+            ++end;
+        return unfolded.left(end).trimmed().toUpper();
+    }
+    QByteArray value() const {
+        const qsizetype colon = unfolded.indexOf(':');
+        return colon < 0 ? QByteArray() : unfolded.mid(colon + 1).trimmed().toUpper();
+    }
+};
+
+std::vector<ContentLine> contentLines(const QByteArray& text) {
+    std::vector<ContentLine> lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        end = end < 0 ? text.size() : end + 1;
+        const QByteArray physical = text.mid(start, end - start);
+        QByteArray content = physical;
+        while (content.endsWith('\n') || content.endsWith('\r'))
+            content.chop(1);
+        if (!lines.empty() && (physical.startsWith(' ') || physical.startsWith('\t'))) {
+            lines.back().raw += physical;
+            lines.back().unfolded += content.mid(1);
+        } else {
+            lines.push_back({physical, content});
+        }
+        start = end;
+    }
+    return lines;
+}
+
+// Applies `edits` to the `todoIndex`-th VTODO of `text` line by line, so that every other line
+// stays exactly as it was written: libical's own output would reformat what it does not change
+// (it splits "CATEGORIES:a,b" into two properties, which other tools cannot read).
+QByteArray patch(const QByteArray& text, int todoIndex, Edits edits) {
+    if (!text.contains("\r\n")) {
+        // Inserted lines follow the file's line ends.
+        for (QByteArray& property : edits.properties)
+            property.replace("\r\n", "\n");
+        edits.addedAlarms.replace("\r\n", "\n");
+        edits.timezones.replace("\r\n", "\n");
+    }
+    QByteArray out;
+    out.reserve(text.size() + 512);
+    QSet<QByteArray> written;
+    const auto writeProperties = [&] {
+        for (auto it = edits.properties.cbegin(); it != edits.properties.cend(); ++it) {
+            if (!written.contains(it.key()))
+                out += it.value();
+            written.insert(it.key());
+        }
+    };
+    int todosSeen = 0;
+    bool inTodo = false;
+    int depth = 0;
+    int skipDepth = 0;
+    std::size_t alarm = 0;
+    for (const ContentLine& line : contentLines(text)) {
+        const QByteArray name = line.name();
+        if (!inTodo) {
+            if (name == "BEGIN" && line.value() == "VTODO" && todosSeen++ == todoIndex) {
+                out += edits.timezones;
+                inTodo = true;
+            }
+            out += line.raw;
+            continue;
+        }
+        if (skipDepth > 0) {
+            skipDepth += name == "BEGIN" ? 1 : name == "END" ? -1 : 0;
+            continue;
+        }
+        if (depth > 0) {
+            depth += name == "BEGIN" ? 1 : name == "END" ? -1 : 0;
+            out += line.raw;
+            continue;
+        }
+        if (name == "BEGIN") {
+            // Properties come before the to-do's components.
+            writeProperties();
+            if (line.value() == "VALARM" && alarm < edits.removedAlarms.size() &&
+                edits.removedAlarms[alarm++]) {
+                skipDepth = 1;
+                continue;
+            }
+            depth = 1;
+            out += line.raw;
+        } else if (name == "END") {
+            writeProperties();
+            out += edits.addedAlarms;
+            out += line.raw;
+            inTodo = false;
+        } else if (edits.properties.contains(name)) {
+            // A changed property takes the place of its first occurrence.
+            if (!written.contains(name))
+                out += edits.properties.value(name);
+            written.insert(name);
+        } else {
+            out += line.raw;
+        }
+    }
+    return out;
+}
+
+// The position of the document's to-do among all VTODOs of the file, in file order.
+int todoIndexOf(const Document& document) {
+    std::vector<icalcomponent*> calendars;
+    if (icalcomponent_isa(document.root.get()) == ICAL_XROOT_COMPONENT)
+        calendars = children(document.root.get(), ICAL_VCALENDAR_COMPONENT);
+    else
+        calendars.push_back(document.root.get());
+    int index = 0;
+    for (icalcomponent* calendar : calendars) {
+        for (icalcomponent* todo : children(calendar, ICAL_VTODO_COMPONENT)) {
+            if (todo == document.todo)
+                return index;
+            ++index;
+        }
+    }
+    return index;
+}
+
+} // namespace
+
+ICalCodec::ParseResult ICalCodec::parse(const QByteArray& text) {
+    ParseResult result;
+    if (!QByteArrayView(text).isValidUtf8())
+        result.warnings << QStringLiteral(
+            "it is not valid UTF-8; unreadable characters are replaced");
+
+    std::lock_guard lock(icalMutex());
+    setUpOnce();
+    Document document = openDocument(text, result.warnings);
+    if (!document.todo)
+        return result;
+    errorsOf(document.calendar, result.warnings);
+    result.fields = readFields(document.todo, document.calendar, result.warnings);
+    return result;
+}
+
+QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fields,
+                            const QDateTime& now) {
+    std::lock_guard lock(icalMutex());
+    setUpOnce();
+    static const QByteArray skeleton = QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:") +
+                                       kProductId +
+                                       "\r\nBEGIN:VTODO\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+    QStringList ignored;
+    QByteArray text = original;
+    Document document;
+    if (!text.isEmpty())
+        document = openDocument(text, ignored);
+    if (document.todo && document.bare) {
+        // A bare VTODO: put it into a calendar, where its zones can go.
+        text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:" + QByteArray(kProductId) + "\r\n" +
+               text + (text.endsWith('\n') ? "" : "\r\n") + "END:VCALENDAR\r\n";
+        document = openDocument(text, ignored);
+    }
+    const bool isNew = !document.todo;
+    if (isNew) {
+        text = skeleton;
+        document = openDocument(text, ignored);
+    }
+    icalcomponent* calendar = document.calendar;
+    icalcomponent* todo = document.todo;
+    const ReminderFields before = normalized(readFields(todo, calendar, ignored));
+    const ReminderFields after = normalized(fields);
+
+    Edits edits;
+    if (!icalcomponent_get_first_property(todo, ICAL_UID_PROPERTY) && !after.uid.isEmpty())
+        edits.properties.insert("UID",
+                                propertyText(icalproperty_new_uid(after.uid.toUtf8().constData())));
+    if (after.title != before.title)
+        edits.properties.insert("SUMMARY",
+                                textPropertyText(todo, ICAL_SUMMARY_PROPERTY, after.title));
+    if (after.notes != before.notes) {
+        edits.properties.insert("DESCRIPTION", textPropertyText(todo, ICAL_DESCRIPTION_PROPERTY,
+                                                                after.notes.value_or(QString())));
+    }
+    if (after.priority != before.priority) {
+        edits.properties.insert(
+            "PRIORITY", after.priority ? propertyText(icalproperty_new_priority(after.priority))
+                                       : QByteArray());
+    }
+    if (after.due != before.due) {
+        icalproperty* due =
+            after.due ? dueProperty(*after.due, calendar, edits.timezones) : nullptr;
+        edits.properties.insert("DUE", due ? propertyText(due) : QByteArray());
+    }
+    if (after.alarms != before.alarms) {
+        for (icalcomponent* alarm : children(todo, ICAL_VALARM_COMPONENT))
+            edits.removedAlarms.push_back(absoluteAlarmDate(alarm, calendar).has_value());
+        for (const Alarm& alarm : after.alarms) {
+            if (alarm.absoluteDate().isValid())
+                edits.addedAlarms += alarmText(alarm.absoluteDate(), after.title);
+        }
+    }
+    if (after.completed != before.completed ||
+        (after.completed && after.completionDate != before.completionDate)) {
+        if (after.completed) {
+            edits.properties.insert("STATUS",
+                                    propertyText(icalproperty_new_status(ICAL_STATUS_COMPLETED)));
+            edits.properties.insert("COMPLETED", propertyText(icalproperty_new_completed(
+                                                     utcTime(after.completionDate.value_or(now)))));
+            edits.properties.insert("PERCENT-COMPLETE",
+                                    propertyText(icalproperty_new_percentcomplete(100)));
+        } else {
+            edits.properties.insert("STATUS",
+                                    propertyText(icalproperty_new_status(ICAL_STATUS_NEEDSACTION)));
+            edits.properties.insert("COMPLETED", QByteArray());
+            icalproperty* percent =
+                icalcomponent_get_first_property(todo, ICAL_PERCENTCOMPLETE_PROPERTY);
+            if (percent && icalproperty_get_percentcomplete(percent) >= 100)
+                edits.properties.insert("PERCENT-COMPLETE", QByteArray());
+        }
+    }
+    if (!isNew && edits.isEmpty())
+        return original;
+
+    if (isNew) {
+        edits.properties.insert("CREATED", propertyText(icalproperty_new_created(
+                                               utcTime(after.creationDate.value_or(now)))));
+    } else {
+        icalproperty* sequence = icalcomponent_get_first_property(todo, ICAL_SEQUENCE_PROPERTY);
+        edits.properties.insert("SEQUENCE",
+                                propertyText(icalproperty_new_sequence(
+                                    sequence ? icalproperty_get_sequence(sequence) + 1 : 1)));
+    }
+    edits.properties.insert("DTSTAMP", propertyText(icalproperty_new_dtstamp(utcTime(now))));
+    edits.properties.insert("LAST-MODIFIED",
+                            propertyText(icalproperty_new_lastmodified(utcTime(now))));
+    return patch(text, todoIndexOf(document), std::move(edits));
+}
+
+} // namespace tarvo::local

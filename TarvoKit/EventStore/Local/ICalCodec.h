@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ReminderFields.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QStringList>
+
+#include <optional>
+
+namespace tarvo::local {
+
+// Reads and writes the iCalendar text of one reminder file (one VCALENDAR holding one VTODO and
+// the VTIMEZONEs it needs) with libical. All libical calls of the process go through here and
+// are serialised by one lock.
+class ICalCodec {
+public:
+    struct ParseResult {
+        // Nothing when the text holds no to-do that can be read.
+        std::optional<ReminderFields> fields;
+        // What was wrong with the text: the reason it was skipped, or what was read leniently.
+        QStringList warnings;
+    };
+
+    static ParseResult parse(const QByteArray& text);
+
+    // The text of `original` (empty for a new reminder) with the properties of `fields` that
+    // differ from what `original` says written in, the modification stamps updated at `now`,
+    // and everything else left as it was.
+    static QByteArray write(const QByteArray& original, const ReminderFields& fields,
+                            const QDateTime& now);
+};
+
+} // namespace tarvo::local

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <TarvoKit/EventStore/Reminder.h>
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tarvo::local {
+
+// The properties of a reminder that the local store reads from and writes to a VTODO, as one
+// plain value: what a file says, or what a reminder holds at the moment it is saved.
+struct ReminderFields {
+    QString uid;
+    QString title;
+    std::optional<QString> notes;
+    int priority = 0;
+    std::optional<DateComponents> due;
+    QList<Alarm> alarms;
+    bool completed = false;
+    std::optional<QDateTime> completionDate;
+    std::optional<QDateTime> creationDate;
+    std::optional<QDateTime> lastModifiedDate;
+
+    static ReminderFields of(const Reminder& reminder) {
+        ReminderFields fields;
+        fields.uid = reminder.calendarItemExternalIdentifier();
+        fields.title = reminder.title();
+        fields.notes = reminder.notes();
+        fields.priority = reminder.priority();
+        fields.due = reminder.dueDateComponents();
+        fields.alarms = reminder.alarms();
+        fields.completed = reminder.isCompleted();
+        fields.completionDate = reminder.completionDate();
+        fields.creationDate = reminder.creationDate();
+        fields.lastModifiedDate = reminder.lastModifiedDate();
+        return fields;
+    }
+
+    // Everything but the identifiers, which the reminder was created with.
+    void applyTo(Reminder& reminder) const {
+        reminder.setTitle(title);
+        reminder.setNotes(notes);
+        reminder.setPriority(priority);
+        reminder.setDueDateComponents(due);
+        reminder.setAlarms(alarms);
+        reminder.setCompleted(completed);
+        reminder.setCompletionDate(completionDate);
+        reminder.setCreationDate(creationDate);
+        reminder.setLastModifiedDate(lastModifiedDate);
+    }
+};
+
+} // namespace tarvo::local

@@ -1,0 +1,271 @@
+// The local folder store under bad input and faults: broken files, files changed by another
+// program, file-system errors, and a process killed while it writes.
+#include "EventStoreTestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <iostream>
+#include <sys/resource.h>
+#include <utime.h>
+
+using namespace tarvo;
+using namespace tarvo::testing;
+
+namespace {
+
+class LocalEventStoreFaultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        makeListFolder(m_root, QStringLiteral("inbox"), QStringLiteral("Inbox"));
+    }
+
+    QString inboxFile(const QString& name) const {
+        return m_root + QStringLiteral("/inbox/") + name;
+    }
+
+    QTemporaryDir m_dir;
+    const QString m_root = m_dir.path() + QStringLiteral("/Reminders");
+};
+
+// The bytes of a file that is no valid UTF-8 (a Latin-1 "é" in the title).
+QByteArray latin1Item() {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:latin1\r\n"
+           "SUMMARY:Caf\xe9\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+}
+
+} // namespace
+
+TEST_F(LocalEventStoreFaultTest, BrokenFilesAreSkippedOrReadLenientlyAndNeverRewritten) {
+    QHash<QString, QByteArray> untouchable;
+    for (const char* name :
+         {"two-todos.ics", "event-only.ics", "not-icalendar.ics", "bad-priority.ics"}) {
+        const QString file = QString::fromLatin1(name);
+        ASSERT_TRUE(QFile::copy(dataFile(file), inboxFile(file)));
+        untouchable.insert(file, readFile(inboxFile(file)));
+    }
+    untouchable.insert(QStringLiteral("latin1.ics"), latin1Item());
+    QByteArray huge = readFile(dataFile(QStringLiteral("zoned-due.ics")));
+    huge.replace("SUMMARY:Call the dentist",
+                 "SUMMARY:Huge\r\nX-PADDING:" + QByteArray(11 * 1024 * 1024, 'x'));
+    untouchable.insert(QStringLiteral("huge.ics"), huge);
+    for (auto it = untouchable.begin(); it != untouchable.end(); ++it)
+        writeFile(inboxFile(it.key()), it.value());
+    ASSERT_TRUE(QFile::link(inboxFile(QStringLiteral("gone.ics")),
+                            inboxFile(QStringLiteral("dangling.ics"))));
+    ASSERT_TRUE(QFile::copy(dataFile(QStringLiteral("all-day-completed.ics")),
+                            inboxFile(QStringLiteral("good.ics"))));
+    auto store = openStore(m_root);
+
+    const QList<Reminder> all = fetchAll(*store);
+    QStringList titles;
+    for (const Reminder& reminder : all)
+        titles << reminder.title();
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Caf\uFFFD"), QStringLiteral("First of two"),
+                                   QStringLiteral("Priority in words"),
+                                   QStringLiteral("Water the plants")}));
+
+    // An edit of another reminder in the same list, and a second read, leave them all alone.
+    Reminder good = findByTitle(all, QStringLiteral("Water the plants"));
+    good.setTitle(QStringLiteral("Water the plants twice"));
+    store->saveReminder(good, true);
+    store->reset();
+    EXPECT_EQ(fetchAll(*store).size(), 4);
+    for (auto it = untouchable.cbegin(); it != untouchable.cend(); ++it)
+        EXPECT_EQ(readFile(inboxFile(it.key())), it.value()) << it.key().toStdString();
+
+    // Editing a leniently read reminder rewrites only that file, keeping what could be kept.
+    Reminder words = findByTitle(all, QStringLiteral("Priority in words"));
+    words.setPriority(1);
+    store->saveReminder(words, true);
+    const QStringList lines =
+        unfoldedLines(readFile(inboxFile(QStringLiteral("bad-priority.ics"))));
+    EXPECT_TRUE(lines.contains(QStringLiteral("PRIORITY:1")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("X-KEEP:yes")));
+    EXPECT_TRUE(lines.filter(QStringLiteral("X-LIC-ERROR")).isEmpty());
+}
+
+TEST_F(LocalEventStoreFaultTest, AFileChangedByAnotherProgramIsNotOverwritten) {
+    auto store = openStore(m_root);
+    const Calendar inbox = store->calendars().value(0);
+    Reminder a = store->newReminder();
+    a.setCalendar(inbox);
+    a.setTitle(QStringLiteral("a"));
+    Reminder b = a.detachedCopy();
+    b = store->newReminder();
+    b.setCalendar(inbox);
+    b.setTitle(QStringLiteral("b"));
+    store->saveReminder(a, false);
+    store->saveReminder(b, false);
+    store->commit();
+    const QString pathA = a.storage().location;
+    const QString pathB = b.storage().location;
+
+    // Touched only: same content, new version; no conflict.
+    const struct utimbuf old { 1000000000, 1000000000 };
+    ASSERT_EQ(::utime(QFile::encodeName(pathA).constData(), &old), 0);
+    a.setTitle(QStringLiteral("a, edited"));
+    EXPECT_NO_THROW(store->saveReminder(a, true));
+
+    // Rewritten by someone else: the save is refused, and the batch goes on with the others.
+    QByteArray theirs = readFile(pathA);
+    theirs.replace("SUMMARY:a\\, edited", "SUMMARY:theirs");
+    writeFile(pathA, theirs);
+    a.setTitle(QStringLiteral("ours"));
+    b.setTitle(QStringLiteral("b, edited"));
+    store->saveReminder(a, false);
+    store->saveReminder(b, false);
+    try {
+        store->commit();
+        ADD_FAILURE() << "the save over another program's change was not refused";
+    } catch (const EventStoreError& error) {
+        EXPECT_EQ(error.code(), EventStoreError::Code::conflict);
+        EXPECT_EQ(error.path(), pathA);
+        EXPECT_TRUE(error.message().contains(pathA));
+    }
+    EXPECT_EQ(readFile(pathA), theirs);
+    EXPECT_TRUE(unfoldedLines(readFile(pathB)).contains(QStringLiteral("SUMMARY:b\\, edited")));
+
+    // Removing it is refused too; after a fresh read both work.
+    EXPECT_THROW(store->removeReminder(a, true), EventStoreError);
+    EXPECT_TRUE(QFile::exists(pathA));
+    store->reset();
+    Reminder fresh = findByTitle(fetchAll(*store), QStringLiteral("theirs"));
+    ASSERT_FALSE(fresh.isNull());
+    fresh.setTitle(QStringLiteral("ours after all"));
+    EXPECT_NO_THROW(store->saveReminder(fresh, true));
+
+    // Removed by someone else: a save does not bring it back.
+    QFile::remove(pathB);
+    b.setTitle(QStringLiteral("b, again"));
+    try {
+        store->saveReminder(b, true);
+        ADD_FAILURE() << "the save of a removed file was not refused";
+    } catch (const EventStoreError& error) {
+        EXPECT_EQ(error.code(), EventStoreError::Code::conflict);
+    }
+    EXPECT_FALSE(QFile::exists(pathB));
+    EXPECT_NO_THROW(store->removeReminder(b, true)) << "removing what is gone is no error";
+}
+
+TEST_F(LocalEventStoreFaultTest, FileSystemErrorsReachTheCallerWithPathAndReason) {
+    auto store = openStore(m_root);
+    const Calendar inbox = store->calendars().value(0);
+    Reminder reminder = store->newReminder();
+    reminder.setCalendar(inbox);
+    reminder.setTitle(QStringLiteral("small"));
+    store->saveReminder(reminder, true);
+    const QString path = reminder.storage().location;
+    const QByteArray before = readFile(path);
+
+    // A file-size limit stands in for a full disk: the write fails half-way.
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    reminder.setNotes(QString(20000, u'n'));
+    try {
+        store->saveReminder(reminder, true);
+        ADD_FAILURE() << "the failed write was not reported";
+    } catch (const EventStoreError& error) {
+        EXPECT_EQ(error.code(), EventStoreError::Code::fileSystem);
+        EXPECT_EQ(error.path(), path);
+        EXPECT_TRUE(error.message().contains(QStringLiteral("File too large"))) << error.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(QDir(m_root + QStringLiteral("/inbox")).entryList(QDir::Files | QDir::Hidden).size(),
+              2)
+        << "the temporary file is removed";
+
+    // The list's folder was replaced by a file.
+    QDir(m_root + QStringLiteral("/inbox")).removeRecursively();
+    writeFile(m_root + QStringLiteral("/inbox"), "x");
+    Reminder another = store->newReminder();
+    another.setCalendar(inbox);
+    try {
+        store->saveReminder(another, true);
+        ADD_FAILURE() << "saving into a missing folder was not reported";
+    } catch (const EventStoreError& error) {
+        EXPECT_EQ(error.path(), m_root + QStringLiteral("/inbox"));
+    }
+}
+
+// Run only as the child of KilledWhileSavingLeavesEveryFileOldOrNew: saves every reminder of
+// the store at TARVO_KILL_TEST_ROOT in rounds, each round one batch, until it is killed.
+TEST(LocalEventStoreKillChild, DISABLED_SaveRoundsUntilKilled) {
+    const QString root = qEnvironmentVariable("TARVO_KILL_TEST_ROOT");
+    ASSERT_FALSE(root.isEmpty());
+    auto store = openStore(root);
+    for (int round = 1;; ++round) {
+        const QList<Reminder> reminders = fetchAll(*store);
+        for (Reminder reminder : reminders) {
+            const QString number = reminder.title().section(u' ', 1, 1);
+            reminder.setTitle(QStringLiteral("task %1 round %2").arg(number).arg(round));
+            reminder.setNotes(QStringLiteral("round-%1|").arg(round).repeated(2000));
+            store->saveReminder(reminder, false);
+        }
+        std::cout << "saving" << std::endl;
+        store->commit();
+    }
+}
+
+TEST_F(LocalEventStoreFaultTest, KilledWhileSavingLeavesEveryFileOldOrNew) {
+    constexpr int kTasks = 40;
+    {
+        auto store = openStore(m_root);
+        const Calendar inbox = store->calendars().value(0);
+        for (int i = 0; i < kTasks; ++i) {
+            Reminder reminder = store->newReminder();
+            reminder.setCalendar(inbox);
+            reminder.setTitle(QStringLiteral("task %1 round 0").arg(i));
+            reminder.setNotes(QStringLiteral("round-0|").repeated(2000));
+            store->saveReminder(reminder, false);
+        }
+        store->commit();
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TARVO_KILL_TEST_ROOT"), m_root);
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=LocalEventStoreKillChild.*")});
+        ASSERT_TRUE(child.waitForStarted());
+        // Kill it at some point while it writes its first or a later batch.
+        while (!child.readAllStandardOutput().contains("saving"))
+            ASSERT_TRUE(child.waitForReadyRead(20000))
+                << child.readAllStandardError().toStdString();
+        QThread::msleep(QRandomGenerator::global()->bounded(1, 60));
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        ASSERT_TRUE(child.waitForFinished());
+
+        auto store = openStore(m_root);
+        const QList<Reminder> all = fetchAll(*store);
+        ASSERT_EQ(all.size(), kTasks)
+            << "a file was lost or cannot be read after attempt " << attempt;
+        for (const Reminder& reminder : all) {
+            const QString round = reminder.title().section(u' ', 3, 3);
+            EXPECT_EQ(reminder.notes(), QStringLiteral("round-%1|").arg(round).repeated(2000))
+                << "a file mixes two states: " << reminder.title().toStdString();
+        }
+    }
+    const QStringList items =
+        QDir(m_root + QStringLiteral("/inbox")).entryList({QStringLiteral("*.ics")}, QDir::Files);
+    EXPECT_EQ(items.size(), kTasks);
+}
