@@ -1,0 +1,47 @@
+#include "TarvoModel.h"
+
+#include "Item.h"
+#include "List.h"
+#include "Tag.h"
+#include "Task.h"
+
+namespace tarvo {
+
+std::shared_ptr<const brax::ManagedObjectModel> TarvoModel::shared() {
+    static const std::shared_ptr<const brax::ManagedObjectModel> model = [] {
+        using brax::AttributeType;
+        auto model = std::make_shared<brax::ManagedObjectModel>(QStringLiteral("Tarvo"), version);
+        model->addEntity(QStringLiteral("Item"))
+            .setAbstract(true)
+            .addAttribute(QStringLiteral("timestamp"), AttributeType::Date)
+            .addAttribute(QStringLiteral("sourceId"), AttributeType::String);
+        model->addEntity(QStringLiteral("Task"), QStringLiteral("Item"))
+            .setClass<Task>()
+            .addAttribute(QStringLiteral("reminderId"), AttributeType::String, {}, true)
+            .addAttribute(QStringLiteral("completed"), AttributeType::Boolean, false)
+            .addAttribute(QStringLiteral("flagged"), AttributeType::Boolean, false)
+            .addAttribute(QStringLiteral("important"), AttributeType::Boolean, false)
+            .addAttribute(QStringLiteral("order"), AttributeType::Integer16, 0)
+            .addAttribute(QStringLiteral("hexColor"), AttributeType::String)
+            .addToManyRelationship(QStringLiteral("tags"), QStringLiteral("Tag"),
+                                   QStringLiteral("tasks"));
+        model->addEntity(QStringLiteral("List"), QStringLiteral("Item"))
+            .setClass<List>()
+            .addAttribute(QStringLiteral("calendarId"), AttributeType::String, {}, true)
+            .addAttribute(QStringLiteral("visible"), AttributeType::Boolean, true)
+            .addAttribute(QStringLiteral("collapsed"), AttributeType::Boolean, false)
+            .addAttribute(QStringLiteral("order"), AttributeType::Integer16, -1)
+            .addAttribute(QStringLiteral("filteredCount"), AttributeType::Integer64);
+        model->addEntity(QStringLiteral("Tag"))
+            .setClass<Tag>()
+            .addAttribute(QStringLiteral("timestamp"), AttributeType::Date)
+            .addAttribute(QStringLiteral("title"), AttributeType::String)
+            .addToManyRelationship(QStringLiteral("tasks"), QStringLiteral("Task"),
+                                   QStringLiteral("tags"));
+        model->finalize();
+        return model;
+    }();
+    return model;
+}
+
+} // namespace tarvo

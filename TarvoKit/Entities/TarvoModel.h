@@ -1,0 +1,19 @@
+#pragma once
+
+#include <BraxCore/ManagedObjectModel.h>
+
+#include <memory>
+
+namespace tarvo {
+
+// The mirror's model "Tarvo": the entities Item (abstract), Task and List (both Items) and Tag,
+// made of the classes of the same names. Schema changes raise version() and add a migration.
+class TarvoModel {
+public:
+    static constexpr int version = 1;
+
+    // The model, built once.
+    static std::shared_ptr<const brax::ManagedObjectModel> shared();
+};
+
+} // namespace tarvo

@@ -1,0 +1,393 @@
+#include "Task.h"
+
+#include "StringSearch.h"
+#include "Tag.h"
+
+#include <BraxCore/Clock.h>
+#include <BraxCore/Log.h>
+#include <BraxCore/ManagedObjectContext.h>
+#include <BraxCore/ManagedObjectSupport.h>
+
+#include <QTimeZone>
+
+#include <algorithm>
+#include <atomic>
+#include <compare>
+
+namespace tarvo {
+namespace {
+
+std::atomic<bool> colorizeTitlesSetting = false;
+
+const QString kReminderId = QStringLiteral("reminderId");
+const QString kCompleted = QStringLiteral("completed");
+const QString kFlagged = QStringLiteral("flagged");
+const QString kImportant = QStringLiteral("important");
+const QString kOrder = QStringLiteral("order");
+const QString kHexColor = QStringLiteral("hexColor");
+const QString kTags = QStringLiteral("tags");
+
+// Orders canonically equivalent texts alike and otherwise by code point.
+int compareTitles(const QString& a, const QString& b) {
+    const auto simple = [](const QString& text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; });
+    };
+    const QString x = simple(a) ? a : a.normalized(QString::NormalizationForm_C);
+    const QString y = simple(b) ? b : b.normalized(QString::NormalizationForm_C);
+    const QList<uint> xs = x.toUcs4();
+    const QList<uint> ys = y.toUcs4();
+    const auto order =
+        std::lexicographical_compare_three_way(xs.begin(), xs.end(), ys.begin(), ys.end());
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+} // namespace
+
+Task::CompoundFilter::CompoundFilter(const std::vector<std::optional<Filter>>& filters) {
+    for (const auto& filter : filters) {
+        if (filter)
+            this->filters.push_back(*filter);
+    }
+}
+
+bool Task::CompoundFilter::evaluate(const Task* task) const {
+    for (const Filter& filter : filters) {
+        if (!filter(task))
+            return false;
+    }
+    return true;
+}
+
+Task* Task::fetch(const Reminder& reminder, brax::ManagedObjectContext& managedContext) {
+    using brax::Predicate;
+    const QString externalId = reminder.calendarItemExternalIdentifier();
+    const Source source = reminder.calendar().source();
+    brax::FetchRequest request = fetchRequest();
+    request.predicate = Predicate::equal(kReminderId, externalId) &&
+                        (Predicate::equal(QStringLiteral("sourceId"), source.sourceIdentifier()) ||
+                         Predicate::equal(QStringLiteral("sourceId"), source.title()));
+    request.sortDescriptors = {{QStringLiteral("timestamp"), true}};
+    return managedContext.performAndWait([&]() -> Task* {
+        const std::vector<Task*> found = managedContext.fetch<Task>(request);
+        if (found.empty()) {
+            BRAX_LOG_DEBUG(brax::logCategory("CoreData")).noquote()
+                << QStringLiteral("Task with reminderId '%1' not found in database")
+                       .arg(externalId);
+            return nullptr;
+        }
+        Task* oldest = found.front();
+        oldest->setReminder(reminder);
+        for (std::size_t i = 1; i < found.size(); ++i)
+            managedContext.deleteObject(found[i]);
+        return oldest;
+    });
+}
+
+Task* Task::create(const Reminder& reminder, brax::ManagedObjectContext& managedContext) {
+    return brax::createObject<Task>(managedContext, [&](Task& task) {
+        task.setReminder(reminder);
+        task.setCompleted(reminder.isCompleted());
+        task.setReminderId(reminder.calendarItemExternalIdentifier());
+        task.setSourceId(reminder.calendar().source().title());
+    });
+}
+
+int Task::priorityFromEventStore(int eventStorePriority) {
+    switch (eventStorePriority) {
+    case 1:
+    case 2:
+        return 3;
+    case 3:
+    case 4:
+    case 5:
+        return 2;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int Task::eventStorePriority(int priority) {
+    switch (priority) {
+    case 1:
+        return 9;
+    case 2:
+        return 5;
+    case 3:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+bool Task::colorizeTitles() {
+    return colorizeTitlesSetting;
+}
+
+void Task::setColorizeTitles(bool colorize) {
+    colorizeTitlesSetting = colorize;
+}
+
+QString Task::reminderId() const {
+    return value(kReminderId).toString();
+}
+
+void Task::setReminderId(const QString& reminderId) {
+    setValue(kReminderId, reminderId);
+}
+
+bool Task::completed() const {
+    return value(kCompleted).toBool();
+}
+
+void Task::setCompleted(bool completed) {
+    setValue(kCompleted, completed);
+}
+
+bool Task::flagged() const {
+    return value(kFlagged).toBool();
+}
+
+void Task::setFlagged(bool flagged) {
+    setValue(kFlagged, flagged);
+}
+
+bool Task::important() const {
+    return value(kImportant).toBool();
+}
+
+void Task::setImportant(bool important) {
+    setValue(kImportant, important);
+}
+
+qint16 Task::order() const {
+    return static_cast<qint16>(value(kOrder).toInt());
+}
+
+void Task::setOrder(qint16 order) {
+    setValue(kOrder, order);
+}
+
+QString Task::hexColor() const {
+    return value(kHexColor).toString();
+}
+
+void Task::setHexColor(const QString& hexColor) {
+    setValue(kHexColor, hexColor);
+}
+
+std::vector<Tag*> Task::tags() const {
+    std::vector<Tag*> tags;
+    for (brax::ManagedObject* object : relatedObjects(kTags))
+        tags.push_back(static_cast<Tag*>(object));
+    return tags;
+}
+
+void Task::addTag(Tag* tag) {
+    addRelatedObject(kTags, tag);
+}
+
+void Task::removeTag(Tag* tag) {
+    removeRelatedObject(kTags, tag);
+}
+
+std::optional<QString> Task::title() const {
+    if (m_reminder.isNull())
+        return std::nullopt;
+    return m_reminder.title();
+}
+
+void Task::setTitle(const QString& title) {
+    m_reminder.setTitle(title);
+}
+
+std::optional<QString> Task::notes() const {
+    return m_reminder.notes();
+}
+
+void Task::setNotes(const std::optional<QString>& notes) {
+    m_reminder.setNotes(notes);
+}
+
+int Task::priority() const {
+    return m_reminder.isNull() ? 0 : priorityFromEventStore(m_reminder.priority());
+}
+
+void Task::setPriority(int priority) {
+    m_reminder.setPriority(eventStorePriority(priority));
+}
+
+std::optional<QDateTime> Task::dueDate() const {
+    const std::optional<DateComponents> components = m_reminder.dueDateComponents();
+    return components ? components->date() : std::nullopt;
+}
+
+void Task::setDueDate(const std::optional<QDateTime>& dueDate) {
+    if (dueDate) {
+        m_reminder.setDueDateComponents(
+            DateComponents::fromDateTime(*dueDate, QTimeZone::systemTimeZone()));
+        m_reminder.setAlarms({Alarm::withAbsoluteDate(*dueDate)});
+    } else {
+        m_reminder.setDueDateComponents(std::nullopt);
+        m_reminder.setAlarms({});
+    }
+}
+
+std::optional<QDateTime> Task::creationDate() const {
+    return m_reminder.creationDate();
+}
+
+std::optional<QDateTime> Task::completionDate() const {
+    return m_reminder.completionDate();
+}
+
+bool Task::isCompleted() const {
+    return !m_reminder.isNull() && m_reminder.isCompleted() &&
+           m_reminder.completionDate().has_value();
+}
+
+void Task::setIsCompleted(bool completed) {
+    m_reminder.setCompleted(completed);
+    setCompleted(completed);
+    if (completed)
+        m_reminder.setAlarms({});
+}
+
+bool Task::isPastDue() const {
+    const std::optional<QDateTime> due = dueDate();
+    return due && *due <= brax::Clock::now();
+}
+
+bool Task::isDueTodayOrEarlier() const {
+    const std::optional<QDateTime> due = dueDate();
+    if (!due)
+        return false;
+    const QDateTime now = brax::Clock::now();
+    return due->toLocalTime().date() == now.date() || *due < now;
+}
+
+int Task::dueDays() const {
+    const std::optional<QDateTime> due = dueDate();
+    if (!due)
+        return 0;
+    const QDateTime from = due->toLocalTime();
+    const QDateTime now = brax::Clock::now();
+    qint64 days = from.date().daysTo(now.date());
+    // Only whole days count: the last one is dropped while it is not complete.
+    if (days > 0 && from.addDays(days) > now)
+        --days;
+    else if (days < 0 && from.addDays(days) < now)
+        ++days;
+    return static_cast<int>(days);
+}
+
+Color Task::titleColor() const {
+    const Color candidate = dueDays() < 7 ? Color::systemOrange() : Color::systemRed();
+    const Color base = isDueTodayOrEarlier() ? candidate : Color::label();
+    if (!m_reminder.isNull() && m_reminder.isCompleted())
+        return Color::tertiaryLabel();
+    return colorizeTitles() ? base : Color::label();
+}
+
+Color Task::notesColor() const {
+    if (!m_reminder.isNull() && m_reminder.isCompleted())
+        return Color::tertiaryLabel();
+    return Color::secondaryLabel();
+}
+
+QString Task::calendarId() const {
+    const Calendar calendar = m_reminder.calendar();
+    return calendar.isNull() ? QStringLiteral("NO CALENDAR") : calendar.calendarIdentifier();
+}
+
+int Task::nextPriority() const {
+    return std::min(priority() + 1, 3);
+}
+
+int Task::previousPriority() const {
+    return std::max(priority() - 1, 0);
+}
+
+Task::Filter Task::filterForFlaggedTasks() {
+    return [](const Task* task) { return task->flagged(); };
+}
+
+Task::Filter Task::filterForTodayTasks() {
+    return [](const Task* task) { return task->isDueTodayOrEarlier(); };
+}
+
+Task::Filter Task::filterForUpcomingTasks() {
+    return [](const Task* task) {
+        const std::optional<QDateTime> due = task->dueDate();
+        if (!due)
+            return false;
+        // Midnight today (the first valid time when midnight is skipped), plus 86,400 seconds.
+        const QDateTime startOfToday = brax::Clock::now().date().startOfDay();
+        if (!startOfToday.isValid())
+            return false;
+        return *due >= startOfToday.addSecs(86400);
+    };
+}
+
+Task::Filter Task::filterForTopTasks() {
+    return filterForTasksBy(3, [](int a, int b) { return a >= b; });
+}
+
+Task::Filter Task::filterForTasksBy(int priority, std::function<bool(int, int)> comparison) {
+    return [priority, comparison = std::move(comparison)](const Task* task) {
+        return comparison(task->priority(), priority);
+    };
+}
+
+std::optional<Task::Filter> Task::filterForSearch(const QString& string) {
+    if (string.isEmpty())
+        return std::nullopt;
+    auto search = std::make_shared<StringSearch>(string);
+    return Filter([search](const Task* task) {
+        const std::optional<QString> title = task->title();
+        if (title && search->isFoundIn(*title))
+            return true;
+        const std::optional<QString> notes = task->notes();
+        return notes && search->isFoundIn(*notes);
+    });
+}
+
+Task::Sorter Task::sorterForPriority(bool ascending) {
+    if (ascending)
+        return [](const Task* a, const Task* b) { return a->priority() <= b->priority(); };
+    return [](const Task* a, const Task* b) { return a->priority() > b->priority(); };
+}
+
+Task::Sorter Task::sorterForDueDate(bool ascending) {
+    const QDateTime made = brax::Clock::now();
+    return [made, ascending](const Task* a, const Task* b) {
+        const QDateTime x = a->dueDate().value_or(made);
+        const QDateTime y = b->dueDate().value_or(made);
+        return ascending ? x <= y : x > y;
+    };
+}
+
+Task::Sorter Task::sorterForCreationDate(bool ascending) {
+    const QDateTime made = brax::Clock::now();
+    return [made, ascending](const Task* a, const Task* b) {
+        const QDateTime x = a->creationDate().value_or(made);
+        const QDateTime y = b->creationDate().value_or(made);
+        return ascending ? x <= y : x > y;
+    };
+}
+
+Task::Sorter Task::sorterForTitle() {
+    return [](const Task* a, const Task* b) {
+        return compareTitles(a->title().value_or(QString()), b->title().value_or(QString())) <= 0;
+    };
+}
+
+Task::Sorter Task::sorterForOverdueOnTop() {
+    return [](const Task* a, const Task* b) { return a->isDueTodayOrEarlier() && !b->isPastDue(); };
+}
+
+} // namespace tarvo

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <TarvoKit/Entities/Color.h>
+#include <TarvoKit/Entities/Item.h>
+#include <TarvoKit/EventStore/Reminder.h>
+
+#include <BraxCore/FetchRequest.h>
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace brax {
+class ManagedObjectContext;
+}
+
+namespace tarvo {
+
+class Tag;
+
+// The mirror of one reminder. It stores what the event store does not keep (flag, colour, tags)
+// and the identifiers that tie it to its reminder; every other property reads and writes the
+// attached reminder on the fly, which the sync engine or fetch() attaches after each lookup.
+// Priorities here run 0 none, 1 low, 2 medium, 3 high.
+class Task : public Item {
+public:
+    // Passes a task or not.
+    using Filter = std::function<bool(const Task*)>;
+    // Answers whether the first task goes before the second.
+    using Sorter = std::function<bool(const Task*, const Task*)>;
+
+    // All of a list of filters, tested in order; stops at the first that fails.
+    struct CompoundFilter {
+        std::vector<Filter> filters;
+
+        CompoundFilter() = default;
+        // Keeps the filters that are present, in order.
+        explicit CompoundFilter(const std::vector<std::optional<Filter>>& filters);
+        // True when every filter passes the task (and when there are none).
+        bool evaluate(const Task* task) const;
+    };
+
+    static brax::FetchRequest fetchRequest() { return brax::FetchRequest(QStringLiteral("Task")); }
+
+    // The mirror of `reminder`: the oldest task with its external identifier under its source's
+    // identifier or title, with the reminder attached; younger duplicates are deleted. Null when
+    // there is none. Throws brax::PersistenceError when the fetch fails.
+    static Task* fetch(const Reminder& reminder, brax::ManagedObjectContext& managedContext);
+    // A new mirror of `reminder` in the context.
+    static Task* create(const Reminder& reminder, brax::ManagedObjectContext& managedContext);
+
+    // The event-store scale (0 none, 1 highest .. 9 lowest) and back.
+    static int priorityFromEventStore(int eventStorePriority);
+    static int eventStorePriority(int priority);
+
+    // Title colours follow due dates only while this is on (the "ColorizeTaskTitles" setting).
+    static bool colorizeTitles();
+    static void setColorizeTitles(bool colorize);
+
+    // Stored attributes.
+    QString reminderId() const;
+    void setReminderId(const QString& reminderId);
+    bool completed() const;
+    void setCompleted(bool completed);
+    bool flagged() const;
+    void setFlagged(bool flagged);
+    bool important() const;
+    void setImportant(bool important);
+    qint16 order() const;
+    void setOrder(qint16 order);
+    // "#RRGGBB"; empty when the task has no colour of its own.
+    QString hexColor() const;
+    void setHexColor(const QString& hexColor);
+    std::vector<Tag*> tags() const;
+    void addTag(Tag* tag);
+    void removeTag(Tag* tag);
+
+    // The attached reminder; null after creation and after every refetch.
+    Reminder reminder() const { return m_reminder; }
+    void setReminder(const Reminder& reminder) { m_reminder = reminder; }
+
+    // Derived from the reminder; without one the getters answer nothing (or 0, false) and the
+    // setters do nothing.
+    std::optional<QString> title() const;
+    void setTitle(const QString& title);
+    std::optional<QString> notes() const;
+    void setNotes(const std::optional<QString>& notes);
+    int priority() const;
+    // Values outside 0..3 write "none".
+    void setPriority(int priority);
+    std::optional<QDateTime> dueDate() const;
+    // Stores the date's components in the local time zone and replaces every alarm by one alarm
+    // at that moment; no date clears the due date and every alarm.
+    void setDueDate(const std::optional<QDateTime>& dueDate);
+    std::optional<QDateTime> creationDate() const;
+    std::optional<QDateTime> completionDate() const;
+    // True only when the reminder says it is completed and has a completion date.
+    bool isCompleted() const;
+    // Sets the reminder's completion and the stored `completed`; completing removes every alarm.
+    void setIsCompleted(bool completed);
+    // There is a due date and it is now or earlier.
+    bool isPastDue() const;
+    // There is a due date on today's date or before now.
+    bool isDueTodayOrEarlier() const;
+    // Whole days from the due date to now (positive when overdue); 0 without a due date.
+    int dueDays() const;
+    Color titleColor() const;
+    Color notesColor() const;
+    // The identifier of the reminder's list, or "NO CALENDAR".
+    QString calendarId() const;
+    int nextPriority() const;
+    int previousPriority() const;
+
+    static Filter filterForFlaggedTasks();
+    static Filter filterForTodayTasks();
+    // Due on or after the start of tomorrow.
+    static Filter filterForUpcomingTasks();
+    static Filter filterForTopTasks();
+    static Filter filterForTasksBy(int priority, std::function<bool(int, int)> comparison);
+    // Title, or failing that notes, contain the text (ignoring case and diacritics); no filter
+    // for an empty text.
+    static std::optional<Filter> filterForSearch(const QString& string);
+
+    // Ascending sorters answer true for equal keys, descending ones false. Missing dates count
+    // as the moment the sorter was made.
+    static Sorter sorterForPriority(bool ascending);
+    static Sorter sorterForDueDate(bool ascending);
+    static Sorter sorterForCreationDate(bool ascending);
+    // Equal titles, or the first orders before the second by code point (missing = "").
+    static Sorter sorterForTitle();
+    // The first is due today or earlier and the second is not past due.
+    static Sorter sorterForOverdueOnTop();
+
+private:
+    Reminder m_reminder;
+};
+
+} // namespace tarvo
