@@ -155,14 +155,18 @@ ThreadMatchState& matchState() {
     return state;
 }
 
-// Step budget of one search: generous for any real text, but it stops the polynomial
-// backtracking that runs of thousands of blanks cause in patterns with chained "\s*".
+// Step budget of one search, in PCRE2's (JIT) units. Real lines need under a hundred; the budget
+// grows with the subject so that long texts scanned from far away still match, and it stops the
+// polynomial backtracking that runs of thousands of blanks cause in patterns with chained "\s*"
+// (a 100,000-blank line then costs about a tenth of a second instead of many seconds).
 uint32_t matchLimit(std::size_t subjectLength) {
-    return static_cast<uint32_t>(std::min<std::size_t>(100000 + 2000 * subjectLength, 400000000));
+    return static_cast<uint32_t>(std::min<std::size_t>(10000 + 10 * subjectLength, 400000000));
 }
 
-// ICU's engine, when it runs: about a second of steps at most.
-constexpr int32_t icuTimeLimit = 1000;
+// The same for ICU's engine, in its time-limit units (roughly milliseconds of matching).
+int32_t icuTimeLimit(std::size_t subjectLength) {
+    return static_cast<int32_t>(std::min<std::size_t>(10 + subjectLength / 500, 100000));
+}
 
 thread_local bool fullCaseFoldingActive = false;
 
@@ -270,7 +274,7 @@ std::optional<RegexMatch> Regex::icuFirstMatch(std::u16string_view text, std::si
     const icu::UnicodeString input(false, text.data(), static_cast<int32_t>(text.size()));
     matcher->reset(input);
     matcher->region(static_cast<int64_t>(from), static_cast<int64_t>(text.size()), status);
-    matcher->setTimeLimit(icuTimeLimit, status);
+    matcher->setTimeLimit(icuTimeLimit(text.size() - from), status);
     if (U_FAILURE(status) || !matcher->find(status) || U_FAILURE(status))
         return std::nullopt;
     RegexMatch match;
@@ -299,8 +303,9 @@ std::optional<RegexMatch> Regex::firstMatch(std::u16string_view text, std::size_
     const int rc = pcre2_match(static_cast<const pcre2_code*>(m_code),
                                reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, 0,
                                state.data, state.context);
-    if (rc < 0)
+    if (rc < 0) {
         return std::nullopt;
+    }
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(state.data);
     RegexMatch match;
     match.m_text = text;

@@ -172,6 +172,9 @@ TEST_F(PipelineTest, HostileInput) {
     inputs.emplace_back(u"2019-" + std::u16string(1000, u'1') + u"-01T10:00:00+99:99");
     inputs.emplace_back(u"May" + std::u16string(5000, u' ') + u"5" + std::u16string(5000, u' ') +
                         u"to" + std::u16string(5000, u'\t') + u"7");
+    // Runs of blanks make the chained "\s*" of some patterns backtrack polynomially.
+    inputs.emplace_back(u"Jan 5" + std::u16string(100000, u' ') + u"x");
+    inputs.emplace_back(u"\uFB01 Jan 5" + std::u16string(20000, u' ') + u"x");
     std::u16string scripts;
     for (char32_t c = 0x20; c < 0x110000; c += 61) {
         if (c >= 0xD800 && c <= 0xDFFF)
