@@ -1,0 +1,675 @@
+#include "CalendarIO.h"
+
+#include <TarvoKit/Entities/List.h>
+#include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/EventStore.h>
+#include <TarvoKit/EventStore/LocalEventStore.h>
+
+#include <BraxCore/Dispatch.h>
+#include <BraxCore/Log.h>
+#include <BraxCore/ManagedObjectContext.h>
+#include <BraxCore/ManagedObjectSupport.h>
+#include <BraxCore/NotificationCenter.h>
+#include <BraxCore/StableSorted.h>
+
+#include <QThreadPool>
+
+#include <algorithm>
+#include <semaphore>
+
+namespace tarvo {
+namespace {
+
+const QLoggingCategory& log() {
+    return brax::logCategory("CalendarIO");
+}
+
+std::function<std::shared_ptr<EventStore>()>& defaultEventStoreFactory() {
+    static std::function<std::shared_ptr<EventStore>()> factory = [] {
+        return std::make_shared<LocalEventStore>(LocalEventStore::defaultLocation());
+    };
+    return factory;
+}
+
+template <typename T>
+void removeAll(std::vector<T*>& items, const T* item) {
+    std::erase(items, item);
+}
+
+} // namespace
+
+CalendarIOError::CalendarIOError(Code code)
+    : std::runtime_error("Not authorized to access the reminders")
+    , m_code(code) {}
+
+// Shared state is guarded by `mutex`: the refresh worker writes `lists`, the context's thread
+// writes the cache, and the main thread reads both. The lock is never held while calling out.
+struct CalendarIO::Private {
+    CalendarIO* q = nullptr;
+    std::shared_ptr<EventStore> eventStore;
+    brax::ManagedObjectContext* managedContext = nullptr;
+
+    mutable std::mutex mutex;
+    std::vector<List*> lists;
+    List* defaultList = nullptr;
+    FetchResults cachedResults;
+    std::atomic<bool> needsRefresh{true};
+    std::atomic<bool> isRefreshing{false};
+    std::binary_semaphore semaphore{1};
+
+    brax::ObserverGuard storeChangedObserver;
+    brax::ObserverGuard contextChangedObserver;
+
+    void requestRefresh(bool force, std::optional<std::vector<List*>> lists, bool completedOnly,
+                        Completion completion);
+    void refreshWorker(std::optional<std::vector<List*>> lists, bool completedOnly,
+                       Completion completion);
+    void fetchReminders(std::optional<std::vector<List*>> lists, bool completedOnly,
+                        std::function<void(std::vector<Task*>)> ready);
+    void finishRefresh(std::vector<Task*> tasks, std::optional<std::vector<List*>> lists,
+                       bool completedOnly, const Completion& completion);
+    void eventStoreChanged();
+    void contextChanged(const brax::Notification& notification);
+    Source defaultSource() const;
+    void removeFromCache(const Task* task);
+};
+
+CalendarIO& CalendarIO::shared() {
+    // Never destroyed: refresh workers may still run while the process exits.
+    static CalendarIO* instance = new CalendarIO(defaultEventStoreFactory()());
+    return *instance;
+}
+
+void CalendarIO::setDefaultEventStoreFactory(std::function<std::shared_ptr<EventStore>()> factory) {
+    defaultEventStoreFactory() = std::move(factory);
+}
+
+CalendarIO::CalendarIO(std::shared_ptr<EventStore> eventStore)
+    : shouldRefreshOnStoreChanged([] { return false; })
+    , d(std::make_unique<Private>()) {
+    d->q = this;
+    d->eventStore = std::move(eventStore);
+    auto& center = brax::NotificationCenter::defaultCenter();
+    d->storeChangedObserver = brax::ObserverGuard(
+        center,
+        center.addObserver(
+            QString::fromLatin1(EventStore::changedNotification),
+            [this](const brax::Notification&) { d->eventStoreChanged(); }, d->eventStore.get()));
+    d->contextChangedObserver = brax::ObserverGuard(
+        center, center.addObserver(brax::ManagedObjectContext::objectsDidChangeNotification,
+                                   [this](const brax::Notification& n) { d->contextChanged(n); }));
+}
+
+CalendarIO::~CalendarIO() = default;
+
+brax::ManagedObjectContext* CalendarIO::managedContext() const {
+    std::lock_guard lock(d->mutex);
+    return d->managedContext;
+}
+
+void CalendarIO::setManagedContext(brax::ManagedObjectContext* context) {
+    std::lock_guard lock(d->mutex);
+    d->managedContext = context;
+}
+
+EventStore& CalendarIO::eventStore() const {
+    return *d->eventStore;
+}
+
+std::vector<List*> CalendarIO::lists() const {
+    std::lock_guard lock(d->mutex);
+    return d->lists;
+}
+
+List* CalendarIO::defaultList() const {
+    std::lock_guard lock(d->mutex);
+    return d->defaultList;
+}
+
+FetchResults CalendarIO::cachedResults() const {
+    std::lock_guard lock(d->mutex);
+    return d->cachedResults;
+}
+
+bool CalendarIO::needsRefresh() const {
+    return d->needsRefresh;
+}
+
+bool CalendarIO::isRefreshing() const {
+    return d->isRefreshing;
+}
+
+AuthorizationStatus CalendarIO::authorizationStatus() const {
+    return d->eventStore->authorizationStatus();
+}
+
+bool CalendarIO::isAuthorized() const {
+    return authorizationStatus() == AuthorizationStatus::authorized;
+}
+
+void CalendarIO::requestAccess(AccessCompletion completion) {
+    d->eventStore->requestAccess(std::move(completion));
+}
+
+void CalendarIO::fetchCloud(Completion completion) {
+    auto* context = managedContext();
+    if (!context) {
+        if (completion)
+            completion();
+        return;
+    }
+    // Loads every mirror object once, so that later lookups find them in memory.
+    context->perform([context, completion = std::move(completion)] {
+        try {
+            brax::fetchAll<List>(*context);
+            brax::fetchAll<Task>(*context);
+        } catch (const std::exception&) {
+        }
+        if (completion)
+            completion();
+    });
+}
+
+void CalendarIO::loadLists() {
+    BRAX_LOG_INFO(log()) << "Reloading all lists";
+    {
+        std::lock_guard lock(d->mutex);
+        d->lists.clear();
+    }
+    auto* context = managedContext();
+    if (!context)
+        return;
+
+    BRAX_LOG_DEBUG(log()) << "Fetching calendars from the event store";
+    std::vector<List*> loaded;
+    for (const Calendar& calendar : d->eventStore->calendars()) {
+        List* list = nullptr;
+        try {
+            list = List::fetch(calendar, *context);
+        } catch (const std::exception&) {
+            list = nullptr;
+        }
+        if (!list) {
+            BRAX_LOG_DEBUG(log()) << QStringLiteral(
+                                         "List for calendar with id '%1' did not exist. Creating "
+                                         "it now.")
+                                         .arg(calendar.calendarIdentifier());
+            list = context->performAndWait([&] { return List::create(calendar, *context); });
+        }
+        if (list)
+            loaded.push_back(list);
+    }
+    // Mirror attributes live on the context's thread.
+    context->performAndWait([&] {
+        for (std::size_t i = 0; i < loaded.size(); ++i) {
+            if (loaded[i]->order() == -1)
+                loaded[i]->setOrder(static_cast<std::int16_t>(i));
+        }
+        loaded = brax::stableSorted(
+            loaded, [](const List* a, const List* b) { return a->order() < b->order(); });
+    });
+    std::lock_guard lock(d->mutex);
+    d->lists = std::move(loaded);
+}
+
+void CalendarIO::refresh(bool force, Completion completion) {
+    std::optional<std::vector<List*>> lists;
+    bool completedOnly = false;
+    {
+        std::lock_guard lock(d->mutex);
+        lists = d->cachedResults.lists;
+        completedOnly = d->cachedResults.completedOnly;
+    }
+    d->requestRefresh(force, std::move(lists), completedOnly, std::move(completion));
+}
+
+void CalendarIO::Private::requestRefresh(bool force, std::optional<std::vector<List*>> lists,
+                                         bool completedOnly, Completion completion) {
+    if (eventStore->authorizationStatus() != AuthorizationStatus::authorized) {
+        BRAX_LOG_INFO(log()) << "Not refreshing. Not authorized to access the EKEventStore";
+        return;
+    }
+    if (!needsRefresh && !force) {
+        BRAX_LOG_DEBUG(log()) << "Refresh was requested but not needed or forced";
+        return;
+    }
+    QThreadPool::globalInstance()->start(
+        [this, lists = std::move(lists), completedOnly, completion = std::move(completion)] {
+            refreshWorker(lists, completedOnly, completion);
+        });
+}
+
+void CalendarIO::Private::refreshWorker(std::optional<std::vector<List*>> lists, bool completedOnly,
+                                        Completion completion) {
+    BRAX_LOG_DEBUG(log()) << "Waiting for current refresh operation to finish";
+    semaphore.acquire();
+    isRefreshing = true;
+    BRAX_LOG_INFO(log()) << "Refreshing all reminders from source";
+    eventStore->refreshSourcesIfNecessary();
+    eventStore->reset();
+    q->loadLists();
+    fetchReminders(lists, completedOnly,
+                   [this, lists, completedOnly, completion](std::vector<Task*> tasks) {
+                       finishRefresh(std::move(tasks), lists, completedOnly, completion);
+                   });
+}
+
+void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists,
+                                         bool completedOnly,
+                                         std::function<void(std::vector<Task*>)> ready) {
+    QList<Calendar> calendars;
+    if (lists) {
+        for (const List* list : *lists) {
+            const Calendar calendar = list->calendar();
+            if (!calendar.isNull() && !calendars.contains(calendar))
+                calendars.append(calendar);
+        }
+    }
+    const auto predicate =
+        completedOnly
+            ? EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, calendars)
+            : EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, calendars);
+    eventStore->fetchReminders(predicate, [this, ready = std::move(ready)](
+                                              const std::optional<QList<Reminder>>& reminders) {
+        auto* context = q->managedContext();
+        if (!context) {
+            // Nothing can be mirrored; the worker still gives up its turn.
+            isRefreshing = false;
+            semaphore.release();
+            return;
+        }
+        context->perform([this, context, ready, reminders = reminders.value_or(QList<Reminder>())] {
+            std::vector<Task*> tasks;
+            tasks.reserve(static_cast<std::size_t>(reminders.size()));
+            for (const Reminder& reminder : reminders) {
+                Task* task = nullptr;
+                try {
+                    task = Task::fetch(reminder, *context);
+                } catch (const std::exception&) {
+                    task = nullptr;
+                }
+                if (!task) {
+                    const QString id = reminder.calendarItemExternalIdentifier();
+                    const Source source = reminder.calendar().source();
+                    BRAX_LOG_DEBUG(log())
+                        << QStringLiteral("Task for reminder with id '%1' and source '%2 did not "
+                                          "exist. Creating it now.")
+                               .arg(id.isEmpty() ? QStringLiteral("No reminder identifier") : id,
+                                    source.isValid() ? source.title()
+                                                     : QStringLiteral("No source"));
+                    task = context->performAndWait([&] { return Task::create(reminder, *context); });
+                }
+                if (task)
+                    tasks.push_back(task);
+            }
+            ready(std::move(tasks));
+        });
+    });
+}
+
+void CalendarIO::Private::finishRefresh(std::vector<Task*> tasks,
+                                        std::optional<std::vector<List*>> lists, bool completedOnly,
+                                        const Completion& completion) {
+    {
+        std::lock_guard lock(mutex);
+        cachedResults = FetchResults{std::move(tasks), std::move(lists), completedOnly};
+    }
+    needsRefresh = false;
+    isRefreshing = false;
+    BRAX_LOG_DEBUG(log()) << "Finished refreshing all reminders from source";
+    if (completion)
+        completion();
+    semaphore.release();
+    brax::dispatchMain([this] {
+        brax::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(CalendarIO::refreshedNotification), q);
+    });
+}
+
+void CalendarIO::fetch(const std::optional<std::vector<List*>>& lists, bool completedOnly,
+                       TasksCompletion completion) {
+    bool cacheAnswers = false;
+    std::vector<Task*> cachedTasks;
+    {
+        std::lock_guard lock(d->mutex);
+        const FetchResults& cache = d->cachedResults;
+        cacheAnswers = !d->needsRefresh && cache.completedOnly == completedOnly;
+        if (cacheAnswers && cache.lists && lists) {
+            cacheAnswers = std::all_of(lists->begin(), lists->end(), [&](const List* list) {
+                return std::find(cache.lists->begin(), cache.lists->end(), list) !=
+                       cache.lists->end();
+            });
+        }
+        if (cacheAnswers)
+            cachedTasks = cache.tasks;
+    }
+    if (cacheAnswers) {
+        BRAX_LOG_DEBUG(log()) << "Fetch returns cached tasks";
+        completion(cachedTasks);
+        return;
+    }
+    d->requestRefresh(true, lists, completedOnly, [this, completion = std::move(completion)] {
+        completion(cachedResults().tasks);
+    });
+}
+
+void CalendarIO::Private::eventStoreChanged() {
+    if (isRefreshing)
+        return;
+    BRAX_LOG_INFO(log())
+        << "Received EventKit store changed notification. Marking as needing refresh.";
+    needsRefresh = true;
+    if (q->shouldRefreshOnStoreChanged && q->shouldRefreshOnStoreChanged())
+        q->refresh(true);
+}
+
+void CalendarIO::Private::contextChanged(const brax::Notification& notification) {
+    const auto* info = std::any_cast<brax::ObjectsDidChange>(&notification.userInfo);
+    if (!info)
+        return;
+    int counter = 0;
+    if (q->managedContext())
+        counter = brax::countInsertAndDeleteNotificationObjects<Task>(notification.userInfo);
+    for (brax::ManagedObject* object : info->updated) {
+        auto* task = dynamic_cast<Task*>(object);
+        if (!task)
+            continue;
+        const auto oldValues = info->oldValues.find(object);
+        if (oldValues == info->oldValues.end())
+            continue;
+        const auto old = oldValues->second.constFind(QStringLiteral("completed"));
+        if (old == oldValues->second.constEnd() || old->toBool() == task->completed())
+            continue;
+        removeFromCache(task);
+        ++counter;
+    }
+    if (counter >= 1) {
+        brax::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(CalendarIO::storeChangedNotification), q);
+    }
+}
+
+void CalendarIO::Private::removeFromCache(const Task* task) {
+    std::lock_guard lock(mutex);
+    removeAll(cachedResults.tasks, task);
+}
+
+Source CalendarIO::Private::defaultSource() const {
+    const QList<Source> sources = eventStore->sources();
+    auto pick = [&](SourceType type) -> std::optional<Source> {
+        for (const Source& source : sources) {
+            if (source.sourceType() == type)
+                return source;
+        }
+        return std::nullopt;
+    };
+    std::optional<Source> source = pick(SourceType::calDAV);
+    if (!source)
+        source = pick(SourceType::local);
+    BRAX_LOG_DEBUG(log()) << QStringLiteral("Selecting default source: %1")
+                                 .arg(source ? source->title() : QStringLiteral("No source"));
+    return source.value_or(Source());
+}
+
+List* CalendarIO::createList(const QString& title) {
+    Calendar calendar = d->eventStore->newCalendar();
+    calendar.setTitle(title);
+    calendar.setSource(d->defaultSource());
+    d->eventStore->saveCalendar(calendar, true);
+    auto* context = managedContext();
+    List* list = context ? context->performAndWait([&] { return List::create(calendar, *context); })
+                         : nullptr;
+    if (list) {
+        std::lock_guard lock(d->mutex);
+        d->lists.push_back(list);
+    }
+    return list;
+}
+
+Task* CalendarIO::createTask(const QString& title, List* list, const std::optional<QString>& notes,
+                             bool flagged, int priority, const std::optional<QDateTime>& dueDate) {
+    Calendar calendar;
+    if (list)
+        calendar = list->calendar();
+    if (calendar.isNull()) {
+        if (List* fallback = defaultList())
+            calendar = fallback->calendar();
+    }
+    if (calendar.isNull()) {
+        // The fall-back list: the store's default list for new reminders, else the first list.
+        const Calendar storeDefault = d->eventStore->defaultCalendarForNewReminders();
+        const auto all = lists();
+        List* fallback = nullptr;
+        for (List* candidate : all) {
+            if (!storeDefault.isNull() &&
+                candidate->calendar().calendarIdentifier() == storeDefault.calendarIdentifier()) {
+                fallback = candidate;
+                break;
+            }
+        }
+        if (!fallback && storeDefault.isNull() && !all.empty())
+            fallback = all.front();
+        if (fallback)
+            calendar = fallback->calendar();
+    }
+    if (calendar.isNull()) {
+        BRAX_LOG_ERROR(log())
+            << "No calendar was specified and the event store has no default calendar for "
+               "reminders";
+        return nullptr;
+    }
+
+    Reminder reminder = d->eventStore->newReminder();
+    reminder.setCalendar(calendar);
+    reminder.setTitle(title);
+    auto* context = managedContext();
+    Task* task = context ? context->performAndWait([&] { return Task::create(reminder, *context); })
+                         : nullptr;
+    if (task) {
+        task->setNotes(notes);
+        task->setFlagged(flagged);
+        task->setPriority(priority);
+        task->setDueDate(dueDate);
+    }
+    d->eventStore->saveReminder(reminder, true);
+    if (task) {
+        std::lock_guard lock(d->mutex);
+        d->cachedResults.tasks.push_back(task);
+    }
+    return task;
+}
+
+void CalendarIO::save(List* list) {
+    const Calendar calendar = list->calendar();
+    if (calendar.isNull()) {
+        BRAX_LOG_DEFAULT(log())
+            << QStringLiteral("List '%1' has no associated calendar").arg(list->title());
+        return;
+    }
+    d->eventStore->saveCalendar(calendar, true);
+    list->setCalendar(d->eventStore->calendarWithIdentifier(calendar.calendarIdentifier()));
+}
+
+void CalendarIO::save(Task* task, bool batch) {
+    const Reminder reminder = task->reminder();
+    if (reminder.isNull()) {
+        BRAX_LOG_DEFAULT(log()) << QStringLiteral("Task '%1' has no associated reminder")
+                                       .arg(task->title().value_or(QString()));
+        return;
+    }
+    d->eventStore->saveReminder(reminder, !batch);
+}
+
+void CalendarIO::commit() {
+    d->eventStore->commit();
+}
+
+void CalendarIO::move(Task* task, List* list) {
+    const Calendar calendar = list->calendar();
+    if (calendar.isNull()) {
+        BRAX_LOG_DEFAULT(log())
+            << QStringLiteral("List '%1' has no associated calendar").arg(list->title());
+        return;
+    }
+    Reminder reminder = task->reminder();
+    reminder.setCalendar(calendar);
+    save(task, false);
+}
+
+void CalendarIO::remove(Task* task, bool commit) {
+    const Reminder reminder = task->reminder();
+    if (reminder.isNull()) {
+        BRAX_LOG_DEFAULT(log()) << QStringLiteral("Task '%1' has no associated reminder")
+                                       .arg(task->title().value_or(QString()));
+        return;
+    }
+    d->removeFromCache(task);
+    d->eventStore->removeReminder(reminder, commit);
+    if (auto* context = managedContext())
+        context->deleteObject(task);
+}
+
+void CalendarIO::remove(List* list) {
+    const Calendar calendar = list->calendar();
+    if (calendar.isNull()) {
+        BRAX_LOG_DEFAULT(log())
+            << QStringLiteral("List '%1' has no associated calendar").arg(list->title());
+        return;
+    }
+    auto* context = managedContext();
+    std::vector<Task*> doomed;
+    {
+        std::lock_guard lock(d->mutex);
+        for (Task* task : d->cachedResults.tasks) {
+            if (task->reminder().calendar().calendarIdentifier() == calendar.calendarIdentifier())
+                doomed.push_back(task);
+        }
+        std::erase_if(d->cachedResults.tasks, [&](Task* task) {
+            return std::find(doomed.begin(), doomed.end(), task) != doomed.end();
+        });
+    }
+    if (context) {
+        for (Task* task : doomed)
+            context->deleteObject(task);
+    }
+
+    // A separate connection, so that the removal does not disturb objects handed out by ours.
+    const std::shared_ptr<EventStore> separate = d->eventStore->newConnection();
+    const Calendar stored = separate->calendarWithIdentifier(calendar.calendarIdentifier());
+    if (!stored.isNull())
+        separate->removeCalendar(stored, true);
+
+    {
+        std::lock_guard lock(d->mutex);
+        removeAll(d->lists, list);
+        if (d->defaultList == list)
+            d->defaultList = nullptr;
+    }
+    if (context)
+        context->deleteObject(list);
+}
+
+void CalendarIO::reorder(List* list, List* above) {
+    std::lock_guard lock(d->mutex);
+    auto& lists = d->lists;
+    std::sort(lists.begin(), lists.end(),
+              [](const List* a, const List* b) { return a->order() < b->order(); });
+    const auto from = std::find(lists.begin(), lists.end(), list);
+    const auto to = std::find(lists.begin(), lists.end(), above);
+    if (from == lists.end() || to == lists.end())
+        return;
+    const auto target = to - lists.begin();
+    lists.erase(from);
+    lists.insert(lists.begin() + target, list);
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        lists[i]->setOrder(static_cast<std::int16_t>(i));
+}
+
+void CalendarIO::purgeCompleted(Completion completion) {
+    QList<Calendar> calendars;
+    for (const List* list : lists()) {
+        const Calendar calendar = list->calendar();
+        if (!calendar.isNull())
+            calendars.append(calendar);
+    }
+    const auto predicate =
+        EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, calendars);
+    d->eventStore->fetchReminders(predicate, [this, completion = std::move(completion)](
+                                                 const std::optional<QList<Reminder>>& reminders) {
+        auto* context = managedContext();
+        if (!context || !reminders || reminders->isEmpty())
+            return;
+        // Mirrors are looked up and deleted on the context's thread.
+        context->perform([this, context, reminders = *reminders, completion] {
+            for (const Reminder& reminder : reminders) {
+                Task* task = nullptr;
+                try {
+                    task = Task::fetch(reminder, *context);
+                } catch (const std::exception&) {
+                    task = nullptr;
+                }
+                if (!task)
+                    continue;
+                try {
+                    remove(task, false);
+                } catch (const std::exception&) {
+                }
+            }
+            try {
+                d->eventStore->commit();
+            } catch (const std::exception& error) {
+                BRAX_LOG_ERROR(log())
+                    << QStringLiteral("Failed to purge reminder with error: %1").arg(error.what());
+            }
+            brax::dispatchMain([completion] {
+                if (completion)
+                    completion();
+            });
+        });
+    });
+}
+
+List* CalendarIO::setDefaultList(const std::optional<QString>& identifier,
+                                 const std::optional<QString>& title) {
+    std::lock_guard lock(d->mutex);
+    if (identifier && !identifier->isEmpty()) {
+        for (List* list : d->lists) {
+            if (list->calendarId() == *identifier) {
+                d->defaultList = list;
+                return list;
+            }
+        }
+    }
+    if (title && !title->isEmpty()) {
+        for (List* list : d->lists) {
+            if (list->title() == *title) {
+                d->defaultList = list;
+                return list;
+            }
+        }
+    }
+    return nullptr;
+}
+
+List* CalendarIO::list(const QString& title) const {
+    std::lock_guard lock(d->mutex);
+    for (List* list : d->lists) {
+        if (list->title().compare(title, Qt::CaseInsensitive) == 0)
+            return list;
+    }
+    return nullptr;
+}
+
+int CalendarIO::totalTaskCount() const {
+    std::lock_guard lock(d->mutex);
+    return static_cast<int>(d->cachedResults.tasks.size());
+}
+
+int CalendarIO::overdueTaskCount() const {
+    std::lock_guard lock(d->mutex);
+    return static_cast<int>(
+        std::count_if(d->cachedResults.tasks.begin(), d->cachedResults.tasks.end(),
+                      [](const Task* task) { return task->isDueTodayOrEarlier(); }));
+}
+
+} // namespace tarvo

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace brax {
+class ManagedObjectContext;
+}
+
+namespace tarvo {
+
+class EventStore;
+class List;
+class Task;
+enum class AuthorizationStatus;
+
+// The outcome of the last refresh: the tasks fetched, the lists they were fetched for (none: not
+// restricted) and whether they are the completed rather than the open reminders.
+struct FetchResults {
+    std::vector<Task*> tasks;
+    std::optional<std::vector<List*>> lists;
+    bool completedOnly = false;
+};
+
+// Raised by no operation today; kept for callers that check for missing access.
+class CalendarIOError : public std::runtime_error {
+public:
+    enum class Code { notAuthorized };
+    explicit CalendarIOError(Code code);
+    Code code() const { return m_code; }
+
+private:
+    Code m_code;
+};
+
+// The one object through which the application reads and changes the user's reminders: it owns
+// the event store connection, keeps the List mirrors in display order, mirrors reminders into
+// Task objects in the shared context, caches the last fetch and writes every change back.
+//
+// Notifications (brax::NotificationCenter::defaultCenter(), object = this):
+//   "CalendarIO.Refreshed"     a refresh finished and the cache is updated (main thread)
+//   "CalendarIO.StoreChanged"  the shared context changed in a way that affects tasks
+class CalendarIO {
+public:
+    static constexpr const char* refreshedNotification = "CalendarIO.Refreshed";
+    static constexpr const char* storeChangedNotification = "CalendarIO.StoreChanged";
+
+    using Completion = std::function<void()>;
+    using TasksCompletion = std::function<void(const std::vector<Task*>&)>;
+    using AccessCompletion = std::function<void(bool granted, std::exception_ptr error)>;
+
+    // The process-wide engine, created on first use over the default event store.
+    static CalendarIO& shared();
+    // Replaces the event store the shared engine is created with (before its first use).
+    static void setDefaultEventStoreFactory(std::function<std::shared_ptr<EventStore>()> factory);
+
+    explicit CalendarIO(std::shared_ptr<EventStore> eventStore);
+    ~CalendarIO();
+    CalendarIO(const CalendarIO&) = delete;
+    CalendarIO& operator=(const CalendarIO&) = delete;
+
+    // Asked when the event store changes; true lets that change start a refresh at once.
+    std::function<bool()> shouldRefreshOnStoreChanged;
+
+    brax::ManagedObjectContext* managedContext() const;
+    void setManagedContext(brax::ManagedObjectContext* context);
+
+    EventStore& eventStore() const;
+    std::vector<List*> lists() const;
+    List* defaultList() const;
+    FetchResults cachedResults() const;
+    bool needsRefresh() const;
+    bool isRefreshing() const;
+
+    AuthorizationStatus authorizationStatus() const;
+    bool isAuthorized() const;
+    void requestAccess(AccessCompletion completion);
+    void fetchCloud(Completion completion);
+    void loadLists();
+    void refresh(bool force, Completion completion = {});
+    void fetch(const std::optional<std::vector<List*>>& lists, bool completedOnly,
+               TasksCompletion completion);
+
+    List* createList(const QString& title);
+    Task* createTask(const QString& title, List* list, const std::optional<QString>& notes,
+                     bool flagged, int priority, const std::optional<QDateTime>& dueDate);
+    void save(List* list);
+    void save(Task* task, bool batch);
+    void commit();
+    void move(Task* task, List* list);
+    void remove(Task* task, bool commit);
+    void remove(List* list);
+    void reorder(List* list, List* above);
+    void purgeCompleted(Completion completion);
+    List* setDefaultList(const std::optional<QString>& identifier,
+                         const std::optional<QString>& title);
+    List* list(const QString& title) const;
+
+    int totalTaskCount() const;
+    int overdueTaskCount() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace tarvo

@@ -1,0 +1,395 @@
+// The sync engine against a real local reminders folder and a real mirror database, both in a
+// temporary folder.
+#include <TarvoKit/Entities/List.h>
+#include <TarvoKit/Entities/TarvoModel.h>
+#include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/LocalEventStore.h>
+#include <TarvoKit/Sync/CalendarIO.h>
+
+#include <BraxCore/ManagedObjectContext.h>
+#include <BraxCore/NotificationCenter.h>
+#include <BraxCore/PersistentContainer.h>
+
+#include <TempHome.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace tarvo;
+
+namespace {
+
+// Collects the engine's log lines in the order they were written, from every thread.
+class LogCapture {
+public:
+    LogCapture() {
+        QLoggingCategory::setFilterRules(QStringLiteral("org.tarvo.Tarvo.CalendarIO.debug=true"));
+        s_current = this;
+        m_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture() {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+        QLoggingCategory::setFilterRules({});
+    }
+    QStringList lines() const {
+        QMutexLocker lock(&m_mutex);
+        return m_lines;
+    }
+    int count(const QString& line) const { return lines().count(line); }
+    int indexOf(const QString& line, int from = 0) const { return lines().indexOf(line, from); }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        if (s_current &&
+            QByteArray(context.category ? context.category : "").endsWith(".CalendarIO")) {
+            QMutexLocker lock(&s_current->m_mutex);
+            // Qt quotes string arguments of log streams; compare on the plain text.
+            QString text = message;
+            if (text.startsWith(u'"') && text.endsWith(u'"'))
+                text = text.mid(1, text.size() - 2);
+            s_current->m_lines << text;
+        }
+    }
+    static inline LogCapture* s_current = nullptr;
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+bool waitUntil(const std::function<bool()>& condition, int milliseconds = 10000) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+class CalendarIOTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_store = std::make_shared<LocalEventStore>(m_home.path() + "/Reminders");
+        m_container = std::make_unique<brax::PersistentContainer>("Tarvo", TarvoModel::shared());
+        m_container->setStoreFilePath(m_home.path() + "/Tarvo.sqlite");
+        m_container->loadPersistentStores();
+        m_engine = std::make_unique<CalendarIO>(m_store);
+    }
+
+    void TearDown() override {
+        // Let queued work of the engine finish before the objects it points to go away.
+        waitUntil([this] { return !m_engine->isRefreshing(); });
+        QCoreApplication::processEvents();
+    }
+
+    void authorize() {
+        bool answered = false;
+        m_store->requestAccess([&](bool, std::exception_ptr) { answered = true; });
+        ASSERT_TRUE(waitUntil([&] { return answered; }));
+        ASSERT_EQ(m_store->authorizationStatus(), AuthorizationStatus::authorized);
+        m_engine->setManagedContext(&m_container->viewContext());
+    }
+
+    // Runs a forced refresh with the cached lists and mode and waits for it.
+    void refresh() {
+        bool done = false;
+        m_engine->refresh(true, [&] { done = true; });
+        ASSERT_TRUE(waitUntil([&] { return done; })) << "the refresh never finished";
+    }
+
+    std::vector<Task*> fetch(const std::optional<std::vector<List*>>& lists, bool completedOnly) {
+        std::optional<std::vector<Task*>> answer;
+        m_engine->fetch(lists, completedOnly,
+                        [&](const std::vector<Task*>& tasks) { answer = tasks; });
+        EXPECT_TRUE(waitUntil([&] { return answer.has_value(); })) << "the fetch never answered";
+        return answer.value_or(std::vector<Task*>());
+    }
+
+    void addReminder(const QString& title, const QString& listTitle, bool completed = false) {
+        Reminder reminder = m_store->newReminder();
+        for (const Calendar& calendar : m_store->calendars()) {
+            if (calendar.title() == listTitle)
+                reminder.setCalendar(calendar);
+        }
+        reminder.setTitle(title);
+        reminder.setCompleted(completed);
+        m_store->saveReminder(reminder, true);
+    }
+
+    QStringList titles() const {
+        QStringList result;
+        for (List* list : m_engine->lists())
+            result << list->title();
+        return result;
+    }
+
+    List* listTitled(const QString& title) {
+        for (List* list : m_engine->lists()) {
+            if (list->title() == title)
+                return list;
+        }
+        return nullptr;
+    }
+
+    TempHome m_home;
+    std::shared_ptr<LocalEventStore> m_store;
+    std::unique_ptr<brax::PersistentContainer> m_container;
+    std::unique_ptr<CalendarIO> m_engine;
+};
+
+} // namespace
+
+TEST_F(CalendarIOTest, RefreshRequestsFollowAuthorisationAndNeed) {
+    LogCapture log;
+    bool called = false;
+    m_engine->refresh(true, [&] { called = true; });
+    std::optional<std::vector<Task*>> fetched;
+    m_engine->fetch(std::nullopt, false, [&](const std::vector<Task*>& tasks) { fetched = tasks; });
+    waitUntil([] { return false; }, 200);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(fetched.has_value());
+    EXPECT_EQ(log.count("Not refreshing. Not authorized to access the EKEventStore"), 2);
+
+    authorize();
+    refresh();
+    EXPECT_FALSE(m_engine->needsRefresh());
+    m_engine->refresh(false, [&] { called = true; });
+    waitUntil([] { return false; }, 100);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(log.count("Refresh was requested but not needed or forced"), 1);
+    refresh(); // forced refreshes always run
+    EXPECT_EQ(log.count("Finished refreshing all reminders from source"), 2);
+}
+
+TEST_F(CalendarIOTest, TwoRefreshesInQuickSuccessionRunOneAfterTheOther) {
+    authorize();
+    LogCapture log;
+    int finished = 0;
+    m_engine->refresh(true, [&] { ++finished; });
+    m_engine->refresh(true, [&] { ++finished; });
+    ASSERT_TRUE(waitUntil([&] { return finished == 2; }));
+    const QStringList lines = log.lines();
+    EXPECT_EQ(lines.count("Waiting for current refresh operation to finish"), 2);
+    const int firstStart = lines.indexOf("Refreshing all reminders from source");
+    const int firstEnd = lines.indexOf("Finished refreshing all reminders from source");
+    const int secondStart = lines.indexOf("Refreshing all reminders from source", firstStart + 1);
+    ASSERT_GE(firstStart, 0);
+    ASSERT_GT(secondStart, firstEnd) << lines.join('\n').toStdString();
+}
+
+TEST_F(CalendarIOTest, FetchAnswersFromTheCacheOnlyForCachedListsAndMode) {
+    authorize();
+    for (const char* title : {"Work", "Home", "Extra"})
+        m_engine->createList(title);
+    refresh();
+    List* reminders = listTitled("Reminders");
+    List* work = listTitled("Work");
+    List* home = listTitled("Home");
+    List* extra = listTitled("Extra");
+    ASSERT_TRUE(reminders && work && home && extra);
+    addReminder("Open task", "Work");
+    addReminder("Done task", "Home", true);
+    addReminder("Done elsewhere", "Extra", true);
+
+    LogCapture log;
+    // An unrestricted cache answers any lists of its mode.
+    fetch(std::vector<List*>{work}, false);
+    EXPECT_EQ(log.count("Fetch returns cached tasks"), 1);
+
+    // Another mode refreshes, restricted to the requested lists A, B and C...
+    auto completed = fetch(std::vector<List*>{reminders, work, home}, true);
+    EXPECT_EQ(log.count("Fetch returns cached tasks"), 1);
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0]->title(), "Done task");
+    ASSERT_TRUE(m_engine->cachedResults().lists.has_value());
+    EXPECT_EQ(m_engine->cachedResults().lists->size(), 3u);
+
+    // ...after which A and B come from the cache, and D refreshes with exactly D.
+    fetch(std::vector<List*>{reminders, home}, true);
+    EXPECT_EQ(log.count("Fetch returns cached tasks"), 2);
+    completed = fetch(std::vector<List*>{extra}, true);
+    EXPECT_EQ(log.count("Fetch returns cached tasks"), 2);
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0]->title(), "Done elsewhere");
+    EXPECT_EQ(m_engine->cachedResults().lists, std::vector<List*>{extra});
+
+    // No lists: every list.
+    const auto all = fetch(std::nullopt, false);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]->title(), "Open task");
+}
+
+TEST_F(CalendarIOTest, ContextChangesPostStoreChangedOncePerChange) {
+    authorize();
+    addReminder("One", "Reminders");
+    addReminder("Two", "Reminders");
+    const auto tasks = fetch(std::nullopt, false);
+    ASSERT_EQ(tasks.size(), 2u);
+    m_container->viewContext().processPendingChanges(); // the mirrors' insertion is reported
+    int posted = 0;
+    auto& center = brax::NotificationCenter::defaultCenter();
+    brax::ObserverGuard guard(center,
+                              center.addObserver(CalendarIO::storeChangedNotification,
+                                                 [&](const brax::Notification&) { ++posted; }));
+
+    tasks[0]->setIsCompleted(true);
+    m_container->viewContext().processPendingChanges();
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(m_engine->totalTaskCount(), 1);
+
+    // Two tasks inserted in one change: one notification.
+    m_engine->createTask("Three", nullptr, std::nullopt, false, 0, std::nullopt);
+    m_engine->createTask("Four", nullptr, std::nullopt, false, 0, std::nullopt);
+    m_container->viewContext().processPendingChanges();
+    EXPECT_EQ(posted, 2);
+
+    // A change that neither inserts, deletes nor completes posts nothing.
+    tasks[1]->setFlagged(true);
+    m_container->viewContext().processPendingChanges();
+    EXPECT_EQ(posted, 2);
+}
+
+TEST_F(CalendarIOTest, LoadListsPlacesNewListsAndKeepsStoredOrder) {
+    authorize();
+    m_engine->createList("B");
+    m_engine->createList("C");
+    refresh();
+    auto storeTitles = [this] {
+        QStringList result;
+        for (const Calendar& calendar : m_store->calendars())
+            result << calendar.title();
+        return result;
+    };
+    // New lists are numbered by their place among the store's lists.
+    EXPECT_EQ(titles(), storeTitles());
+    for (std::size_t i = 0; i < m_engine->lists().size(); ++i)
+        EXPECT_EQ(m_engine->lists()[i]->order(), static_cast<int>(i));
+
+    // Stored order wins over the store's; a list made later gets its place in the store.
+    const QString last = titles().last();
+    m_engine->reorder(listTitled(last), m_engine->lists().front());
+    m_engine->createList("D");
+    refresh();
+    EXPECT_EQ(titles().first(), last);
+    EXPECT_EQ(titles().size(), 4);
+    EXPECT_EQ(listTitled("D")->order(), storeTitles().indexOf("D"));
+}
+
+TEST_F(CalendarIOTest, ReorderMovesAListToTheOtherListsPosition) {
+    authorize();
+    for (const char* title : {"B", "C", "D"})
+        m_engine->createList(title);
+    refresh();
+    const QStringList start = titles();
+    ASSERT_EQ(start.size(), 4);
+    const QString l = start[1], m = start[3];
+    m_engine->reorder(listTitled(l), listTitled(m)); // from 1 to 3: after M
+    EXPECT_EQ(titles(), QStringList({start[0], start[2], m, l}));
+    m_engine->reorder(listTitled(l), listTitled(start[2])); // from 3 to 1: before it
+    EXPECT_EQ(titles(), start);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(m_engine->lists()[i]->order(), static_cast<int>(i));
+    m_engine->reorder(listTitled(l), nullptr); // unknown target: nothing changes
+    EXPECT_EQ(titles(), start);
+}
+
+TEST_F(CalendarIOTest, DefaultListByIdentifierThenTitle) {
+    authorize();
+    m_engine->createList("Work");
+    refresh();
+    List* work = listTitled("Work");
+    List* reminders = listTitled("Reminders");
+    EXPECT_EQ(m_engine->setDefaultList(work->calendarId(), QString("Reminders")), work);
+    EXPECT_EQ(m_engine->setDefaultList(QString(), QString("Reminders")), reminders);
+    EXPECT_EQ(m_engine->setDefaultList(QString("no-such-id"), QString("Work")), work);
+    EXPECT_EQ(m_engine->setDefaultList(QString("no-such-id"), std::nullopt), nullptr);
+    EXPECT_EQ(m_engine->defaultList(), work);
+    EXPECT_EQ(m_engine->setDefaultList(QString(), QString("work")), nullptr); // exact title
+    EXPECT_EQ(m_engine->list("wORK"), work);                                  // lookup ignores case
+}
+
+TEST_F(CalendarIOTest, CreateTaskWithoutAnyListAnswersNothing) {
+    authorize();
+    refresh();
+    m_engine->remove(listTitled("Reminders"));
+    m_store->reset();
+    ASSERT_TRUE(m_store->calendars().isEmpty());
+    ASSERT_TRUE(m_engine->lists().empty());
+    LogCapture log;
+    EXPECT_EQ(m_engine->createTask("Lost", nullptr, std::nullopt, false, 0, std::nullopt), nullptr);
+    EXPECT_EQ(log.count("No calendar was specified and the event store has no default calendar "
+                        "for reminders"),
+              1);
+}
+
+TEST_F(CalendarIOTest, CreatedTasksReachTheStoreAndTheCache) {
+    authorize();
+    refresh();
+    const QDateTime due = QDateTime::currentDateTime().addDays(-1);
+    Task* task = m_engine->createTask("Pay rent", nullptr, QString("by transfer"), true, 3, due);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(m_engine->totalTaskCount(), 1);
+    EXPECT_EQ(m_engine->overdueTaskCount(), 1);
+
+    LocalEventStore reader(m_home.path() + "/Reminders");
+    std::optional<QList<Reminder>> stored;
+    reader.fetchReminders(
+        EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, {}),
+        [&](const std::optional<QList<Reminder>>& r) { stored = r; });
+    ASSERT_TRUE(waitUntil([&] { return stored.has_value(); }));
+    ASSERT_EQ(stored->size(), 1);
+    const Reminder& reminder = stored->first();
+    EXPECT_EQ(reminder.title(), "Pay rent");
+    EXPECT_EQ(reminder.notes(), QString("by transfer"));
+    EXPECT_EQ(reminder.priority(), 1);
+    ASSERT_EQ(reminder.alarms().size(), 1);
+    EXPECT_EQ(reminder.alarms().first().absoluteDate().toSecsSinceEpoch(), due.toSecsSinceEpoch());
+
+    m_engine->remove(task, true);
+    EXPECT_EQ(m_engine->totalTaskCount(), 0);
+}
+
+TEST_F(CalendarIOTest, PurgeCompletedWithNothingToPurgeDoesNotCallBack) {
+    authorize();
+    refresh();
+    addReminder("Open", "Reminders");
+    bool called = false;
+    m_engine->purgeCompleted([&] { called = true; });
+    waitUntil([] { return false; }, 300);
+    EXPECT_FALSE(called);
+
+    addReminder("Done", "Reminders", true);
+    fetch(std::nullopt, true);
+    m_engine->purgeCompleted([&] { called = true; });
+    ASSERT_TRUE(waitUntil([&] { return called; }));
+    EXPECT_TRUE(fetch(std::nullopt, true).empty());
+    EXPECT_EQ(fetch(std::nullopt, false).size(), 1u);
+}
+
+TEST_F(CalendarIOTest, StoreChangesMarkTheCacheStaleAndRefreshWhenAllowed) {
+    authorize();
+    refresh();
+    int refreshed = 0;
+    auto& center = brax::NotificationCenter::defaultCenter();
+    brax::ObserverGuard guard(center,
+                              center.addObserver(CalendarIO::refreshedNotification,
+                                                 [&](const brax::Notification&) { ++refreshed; }));
+    m_engine->shouldRefreshOnStoreChanged = [] { return true; };
+
+    // Another program writes a reminder into the folder.
+    LocalEventStore other(m_home.path() + "/Reminders");
+    Reminder reminder = other.newReminder();
+    reminder.setCalendar(other.calendars().first());
+    reminder.setTitle("From elsewhere");
+    other.saveReminder(reminder, true);
+
+    ASSERT_TRUE(waitUntil([&] { return refreshed >= 1; }, 10000));
+    EXPECT_EQ(m_engine->totalTaskCount(), 1);
+}
