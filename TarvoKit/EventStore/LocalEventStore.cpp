@@ -6,6 +6,7 @@
 #include "Local/ICalCodec.h"
 #include "Local/ReminderFields.h"
 
+#include <BraxCore/Clock.h>
 #include <BraxCore/Log.h>
 #include <BraxCore/NotificationCenter.h>
 
@@ -95,7 +96,7 @@ bool forEachEntry(const QString& folder, Visit visit) {
 }
 
 QDateTime nowToTheSecond() {
-    return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+    return QDateTime::fromSecsSinceEpoch(brax::Clock::now().toSecsSinceEpoch(), Qt::UTC);
 }
 
 // What the watcher compares: the versions of a list folder's items and metadata files.
@@ -277,7 +278,8 @@ struct LocalEventStore::Private {
         const bool readable = forEachEntry(folder, [&](const char* entry, int descriptor) {
             if (!isItemName(entry))
                 return;
-            const QString fileName = QFile::decodeName(entry);
+            // File names are UTF-8 on the systems this runs on.
+            const QString fileName = QString::fromUtf8(entry);
             const QString path = folder + u'/' + fileName;
             bool isFile = false;
             const std::optional<FileVersion> version = FileVersion::at(descriptor, entry, &isFile);
@@ -301,7 +303,7 @@ struct LocalEventStore::Private {
                 if (predicate.matches(reminder))
                     reminders.append(reminder);
             }
-            current.insert(fileName, std::move(item));
+            current.emplace(fileName, std::move(item));
         });
         if (!readable)
             warnOnce(folder, QStringLiteral("Could not read the list folder \"%1\"").arg(folder));
@@ -687,8 +689,7 @@ QString LocalEventStore::rootPath() const {
     return d->root;
 }
 
-std::shared_ptr<EventStore> LocalEventStore::newConnection() const
-{
+std::shared_ptr<EventStore> LocalEventStore::newConnection() const {
     return std::make_shared<LocalEventStore>(d->root);
 }
 

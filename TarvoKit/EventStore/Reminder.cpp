@@ -2,6 +2,8 @@
 
 #include "HandleAccess.h"
 
+#include <BraxCore/Clock.h>
+
 namespace tarvo {
 
 using detail::readMember;
@@ -137,7 +139,8 @@ void Reminder::setCompleted(bool completed) {
     if (!completed)
         d->completionDate.reset();
     else if (!d->completionDate)
-        d->completionDate = QDateTime::currentDateTimeUtc();
+        d->completionDate =
+            QDateTime::fromSecsSinceEpoch(brax::Clock::now().toSecsSinceEpoch(), Qt::UTC);
 }
 
 std::optional<QDateTime> Reminder::completionDate() const {

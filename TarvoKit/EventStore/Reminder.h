@@ -70,7 +70,8 @@ public:
     bool hasAlarms() const;
 
     bool isCompleted() const;
-    // Completing sets the completion date to now when there is none; reopening clears it.
+    // Completing sets the completion date to now (brax::Clock, whole seconds) when there is none;
+    // reopening clears it.
     void setCompleted(bool completed);
     std::optional<QDateTime> completionDate() const;
     // A date also marks the reminder completed; nothing marks it open.

@@ -115,7 +115,15 @@ std::optional<FileVersion> AtomicFile::create(const QString& path, const QByteAr
     if (::link(encoded(temporary.path()).constData(), encoded(path).constData()) != 0) {
         if (errno == EEXIST)
             return std::nullopt;
-        fail(QStringLiteral("write"), path, errno);
+        if (errno != EPERM && errno != EOPNOTSUPP)
+            fail(QStringLiteral("write"), path, errno);
+        // A file system without hard links: check, then rename.
+        struct stat existing {};
+        if (::stat(encoded(path).constData(), &existing) == 0)
+            return std::nullopt;
+        if (::rename(encoded(temporary.path()).constData(), encoded(path).constData()) != 0)
+            fail(QStringLiteral("write"), path, errno);
+        temporary.release();
     }
     syncFolder(QFileInfo(path).path());
     return version;

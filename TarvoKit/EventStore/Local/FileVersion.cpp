@@ -3,7 +3,6 @@
 #include <TarvoKit/EventStore/EventStoreError.h>
 
 #include <QFile>
-#include <QList>
 
 #include <cerrno>
 #include <cstring>
@@ -45,20 +44,17 @@ std::optional<FileVersion> FileVersion::at(int folderDescriptor, const char* nam
 }
 
 QByteArray FileVersion::toBytes() const {
-    return QByteArray::number(static_cast<qulonglong>(inode)) + ':' + QByteArray::number(size) +
-           ':' + QByteArray::number(modifiedNs);
+    // Read back only by this class, in this process: the plain bytes of the three numbers.
+    const std::int64_t numbers[3] = {static_cast<std::int64_t>(inode), size, modifiedNs};
+    return QByteArray(reinterpret_cast<const char*>(numbers), sizeof numbers);
 }
 
 std::optional<FileVersion> FileVersion::fromBytes(const QByteArray& bytes) {
-    const QList<QByteArray> parts = bytes.split(':');
-    if (parts.size() != 3)
+    std::int64_t numbers[3] = {};
+    if (bytes.size() != sizeof numbers)
         return std::nullopt;
-    bool ok[3] = {};
-    FileVersion version{parts[0].toULongLong(&ok[0]), parts[1].toLongLong(&ok[1]),
-                        parts[2].toLongLong(&ok[2])};
-    if (!ok[0] || !ok[1] || !ok[2])
-        return std::nullopt;
-    return version;
+    std::memcpy(numbers, bytes.constData(), sizeof numbers);
+    return FileVersion{static_cast<std::uint64_t>(numbers[0]), numbers[1], numbers[2]};
 }
 
 } // namespace tarvo::local
