@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace brax {
 namespace {
@@ -78,12 +79,16 @@ void ManagedObject::setValue(int attributeIndex, const QVariant& value) {
         return;
     if (isTracked())
         m_context->willChange(*this, attributeIndex, m_values[attributeIndex]);
-    m_values[attributeIndex] = std::move(normalized);
+    QVariant old = std::exchange(m_values[attributeIndex], std::move(normalized));
+    if (m_inPendingIndex)
+        m_context->valueChanged(*this, attributeIndex, old);
 }
 
 void ManagedObject::setPrimitiveValue(const QString& key, const QVariant& value) {
     const int index = checkedAttribute(key);
-    m_values[index] = m_entity->attributes()[index].normalized(value);
+    QVariant old = std::exchange(m_values[index], m_entity->attributes()[index].normalized(value));
+    if (m_inPendingIndex)
+        m_context->valueChanged(*this, index, old);
 }
 
 bool ManagedObject::isTracked() const {

@@ -106,6 +106,7 @@ private:
     bool m_registered = false;
     bool m_persisted = false;
     bool m_dirty = false;
+    bool m_inPendingIndex = false;
     // The event this object's change record belongs to, and that record.
     quint64 m_eventGeneration = 0;
     bool m_registeredAtEventStart = false;

@@ -87,6 +87,7 @@ ManagedObject* ManagedObjectContext::insertNewObject(const QString& entityName) 
     touch(*inserted);
     inserted->m_registered = true;
     m_pending[entity->index()].inserted.insert(inserted);
+    indexPending(*inserted, true);
     registerUndo([this, inserted] { deleteObject(inserted); });
     inserted->awakeFromInsert();
     return inserted;
@@ -100,10 +101,12 @@ void ManagedObjectContext::deleteObject(ManagedObject* object) {
     touch(*object);
     object->m_registered = false;
     Pending& pending = m_pending[object->entity().index()];
-    if (object->m_persisted)
+    if (object->m_persisted) {
         pending.deleted.insert(object);
-    else
+    } else {
         pending.inserted.erase(object);
+        indexPending(*object, false);
+    }
     registerUndo([this, object] { reinsertObject(object); });
 }
 
@@ -113,10 +116,12 @@ void ManagedObjectContext::reinsertObject(ManagedObject* object) {
     touch(*object);
     object->m_registered = true;
     Pending& pending = m_pending[object->entity().index()];
-    if (object->m_persisted)
+    if (object->m_persisted) {
         pending.deleted.erase(object);
-    else
+    } else {
         pending.inserted.insert(object);
+        indexPending(*object, true);
+    }
     registerUndo([this, object] { deleteObject(object); });
 }
 
@@ -140,6 +145,7 @@ void ManagedObjectContext::willChange(ManagedObject& object, int slot, const QVa
     if (object.m_persisted && !object.m_dirty) {
         object.m_dirty = true;
         m_pending[object.entity().index()].dirty.insert(&object);
+        indexPending(object, true);
     }
     const int attributes = static_cast<int>(object.entity().attributes().size());
     ManagedObject* target = &object;
@@ -152,6 +158,65 @@ void ManagedObjectContext::willChange(ManagedObject& object, int slot, const QVa
             target->setRelated(relationship, objects);
         });
     }
+}
+
+void ManagedObjectContext::indexPending(ManagedObject& object, bool add) {
+    const auto& attributes = object.entity().attributes();
+    Pending& pending = m_pending[object.entity().index()];
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+        if (!attributes[i].indexed || attributes[i].type != AttributeType::String ||
+            !object.m_values[i].isValid())
+            continue;
+        auto& byValue = pending.byValue[static_cast<int>(i)];
+        const QString key = object.m_values[i].toString();
+        if (add) {
+            byValue[key].insert(&object);
+        } else if (auto it = byValue.find(key); it != byValue.end()) {
+            it->erase(&object);
+            if (it->empty())
+                byValue.erase(it);
+        }
+    }
+    object.m_inPendingIndex = add;
+}
+
+void ManagedObjectContext::valueChanged(ManagedObject& object, int attribute,
+                                        const QVariant& oldValue) {
+    const AttributeDescription& description = object.entity().attributes()[attribute];
+    if (!description.indexed || description.type != AttributeType::String)
+        return;
+    auto& byValue = m_pending[object.entity().index()].byValue[attribute];
+    if (oldValue.isValid()) {
+        if (auto it = byValue.find(oldValue.toString()); it != byValue.end()) {
+            it->erase(&object);
+            if (it->empty())
+                byValue.erase(it);
+        }
+    }
+    if (object.m_values[attribute].isValid())
+        byValue[object.m_values[attribute].toString()].insert(&object);
+}
+
+const std::unordered_set<ManagedObject*>*
+ManagedObjectContext::pendingWithValue(const EntityDescription& table,
+                                       const Predicate& predicate) const {
+    static const std::unordered_set<ManagedObject*> none;
+    for (const auto& [key, value] : predicate.requiredEqualities()) {
+        const int index = table.attributeIndex(key);
+        if (index < 0)
+            continue;
+        const AttributeDescription& attribute = table.attributes()[index];
+        const QVariant normalized = attribute.normalized(value);
+        if (!attribute.indexed || attribute.type != AttributeType::String || !normalized.isValid())
+            continue;
+        const auto& indexes = m_pending[table.index()].byValue;
+        const auto byValue = indexes.find(index);
+        if (byValue == indexes.end())
+            return &none;
+        const auto bucket = byValue->second.find(normalized.toString());
+        return bucket == byValue->second.end() ? &none : &*bucket;
+    }
+    return nullptr;
 }
 
 void ManagedObjectContext::registerUndo(std::function<void()> action) {
@@ -290,7 +355,8 @@ std::vector<ManagedObject*> ManagedObjectContext::fetch(const FetchRequest& requ
         std::vector<QVariant> bindings;
         const QString condition = request.predicate.sql(*table, bindings);
         auto rows = m_store->select(*table, condition, bindings, order,
-                                    databaseAnswers ? request.fetchLimit : 0);
+                                    databaseAnswers ? request.fetchLimit : 0,
+                                    [this](qint64 id) { return m_objects.count(id) > 0; });
         for (SqliteStore::Row& row : rows) {
             ManagedObject* object = materialize(*table, std::move(row));
             if (!object->m_registered || (object->m_dirty && !request.predicate.evaluate(*object)))
@@ -303,16 +369,22 @@ std::vector<ManagedObject*> ManagedObjectContext::fetch(const FetchRequest& requ
     if (databaseAnswers)
         return results;
 
+    const auto consider = [&](ManagedObject* object) {
+        if (object->m_registered && !seen.count(object) && request.predicate.evaluate(*object)) {
+            results.push_back(object);
+            seen.insert(object);
+        }
+    };
     for (const EntityDescription* table : tables) {
+        if (const auto* candidates = pendingWithValue(*table, request.predicate)) {
+            for (ManagedObject* object : *candidates)
+                consider(object);
+            continue;
+        }
         const Pending& changes = m_pending[table->index()];
         for (const auto* set : {&changes.inserted, &changes.dirty}) {
-            for (ManagedObject* object : *set) {
-                if (object->m_registered && !seen.count(object) &&
-                    request.predicate.evaluate(*object)) {
-                    results.push_back(object);
-                    seen.insert(object);
-                }
-            }
+            for (ManagedObject* object : *set)
+                consider(object);
         }
     }
     std::sort(results.begin(), results.end(), [&](ManagedObject* a, ManagedObject* b) {
@@ -483,6 +555,10 @@ void ManagedObjectContext::save() {
     }
     for (ManagedObject* object : dirty)
         markSaved(object);
+    for (const auto* group : {&inserted, &dirty}) {
+        for (ManagedObject* object : *group)
+            object->m_inPendingIndex = false;
+    }
     for (ManagedObject* object : deleted) {
         markSaved(object);
         object->m_persisted = false;

@@ -144,6 +144,9 @@ private:
         std::unordered_set<ManagedObject*> inserted;
         std::unordered_set<ManagedObject*> deleted;
         std::unordered_set<ManagedObject*> dirty;
+        // The inserted and dirty objects by the value of each indexed string attribute, so that
+        // a lookup by such a value does not scan every unsaved object.
+        std::unordered_map<int, QHash<QString, std::unordered_set<ManagedObject*>>> byValue;
         bool empty() const { return inserted.empty() && deleted.empty() && dirty.empty(); }
     };
 
@@ -153,6 +156,10 @@ private:
     void loadRelationship(const ManagedObject& object, int relationship);
     void touch(ManagedObject& object);
     void willChange(ManagedObject& object, int slot, const QVariant& oldValue);
+    void indexPending(ManagedObject& object, bool add);
+    void valueChanged(ManagedObject& object, int attribute, const QVariant& oldValue);
+    const std::unordered_set<ManagedObject*>* pendingWithValue(const EntityDescription& table,
+                                                               const Predicate& predicate) const;
     void registerUndo(std::function<void()> action);
     void reinsertObject(ManagedObject* object);
     void scheduleProcessing();

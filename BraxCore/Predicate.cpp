@@ -45,23 +45,19 @@ QString operatorText(Predicate::Operator op) {
     return {};
 }
 
-QString sqlOperator(Predicate::Operator op) {
+QLatin1String sqlOperator(Predicate::Operator op) {
     switch (op) {
     case Predicate::Operator::Less:
-        return QStringLiteral("<");
+        return QLatin1String("<");
     case Predicate::Operator::LessOrEqual:
-        return QStringLiteral("<=");
+        return QLatin1String("<=");
     case Predicate::Operator::Greater:
-        return QStringLiteral(">");
+        return QLatin1String(">");
     case Predicate::Operator::GreaterOrEqual:
-        return QStringLiteral(">=");
+        return QLatin1String(">=");
     default:
-        return QStringLiteral("=");
+        return QLatin1String("=");
     }
-}
-
-QString quoted(const QString& identifier) {
-    return u'"' + identifier + u'"';
 }
 
 // UTF-16 units remapped so that comparing them orders strings by code point.
@@ -231,46 +227,69 @@ bool evaluateNode(const Predicate::Node& node, const ManagedObject& object) {
     return false;
 }
 
-QString sqlOf(const Predicate::Node& node, const EntityDescription& entity,
-              std::vector<QVariant>& bindings) {
+// Appends the SQL of a node to `out`, its bound values to `bindings`.
+void appendSql(const Predicate::Node& node, const EntityDescription& entity,
+               std::vector<QVariant>& bindings, QString& out) {
     using Kind = Predicate::Node::Kind;
     switch (node.kind) {
     case Kind::Comparison: {
         const AttributeDescription& attribute = attributeOf(entity, node.key);
-        const QString column = quoted(node.key);
+        const auto appendColumn = [&] {
+            out += u'"';
+            out += node.key;
+            out += u'"';
+        };
         if (node.op == Predicate::Operator::Like) {
             bindings.push_back(node.value.toString());
-            return QStringLiteral("brax_like(?, %1, %2)").arg(column).arg(node.options);
+            out += QLatin1String("brax_like(?, ");
+            appendColumn();
+            out += QLatin1String(", ");
+            out += QString::number(node.options);
+            out += u')';
+            return;
         }
         const QVariant value = attribute.toStorage(attribute.normalized(node.value));
+        if (!value.isValid() && node.op != Predicate::Operator::Equal &&
+            node.op != Predicate::Operator::NotEqual) {
+            out += u'0';
+            return;
+        }
+        appendColumn();
         if (!value.isValid()) {
-            if (node.op == Predicate::Operator::Equal)
-                return column + QStringLiteral(" IS NULL");
-            if (node.op == Predicate::Operator::NotEqual)
-                return column + QStringLiteral(" IS NOT NULL");
-            return QStringLiteral("0");
+            out += node.op == Predicate::Operator::Equal ? QLatin1String(" IS NULL")
+                                                         : QLatin1String(" IS NOT NULL");
+            return;
         }
         bindings.push_back(value);
-        if (node.op == Predicate::Operator::NotEqual)
-            return column + QStringLiteral(" IS NOT ?");
-        return column + u' ' + sqlOperator(node.op) + QStringLiteral(" ?");
+        if (node.op == Predicate::Operator::NotEqual) {
+            out += QLatin1String(" IS NOT ?");
+            return;
+        }
+        out += u' ';
+        out += sqlOperator(node.op);
+        out += QLatin1String(" ?");
+        return;
     }
     case Kind::And:
     case Kind::Or: {
-        if (node.children.empty())
-            return node.kind == Kind::And ? QStringLiteral("1") : QStringLiteral("0");
-        QStringList parts;
-        for (const Node& child : node.children)
-            parts << sqlOf(*child, entity, bindings);
-        return u'(' +
-               parts.join(node.kind == Kind::And ? QStringLiteral(" AND ")
-                                                 : QStringLiteral(" OR ")) +
-               u')';
+        if (node.children.empty()) {
+            out += node.kind == Kind::And ? u'1' : u'0';
+            return;
+        }
+        out += u'(';
+        for (std::size_t i = 0; i < node.children.size(); ++i) {
+            if (i > 0)
+                out += node.kind == Kind::And ? QLatin1String(" AND ") : QLatin1String(" OR ");
+            appendSql(*node.children[i], entity, bindings, out);
+        }
+        out += u')';
+        return;
     }
     case Kind::Not:
-        return QStringLiteral("NOT ") + sqlOf(*node.children.front(), entity, bindings);
+        out += QLatin1String("NOT ");
+        appendSql(*node.children.front(), entity, bindings, out);
+        return;
     }
-    return QStringLiteral("1");
 }
 
 } // namespace
@@ -319,6 +338,23 @@ QString Predicate::description() const {
     return m_node ? describe(*m_node, false) : QStringLiteral("TRUEPREDICATE");
 }
 
+std::vector<std::pair<QString, QVariant>> Predicate::requiredEqualities() const {
+    std::vector<std::pair<QString, QVariant>> equalities;
+    if (!m_node)
+        return equalities;
+    const auto add = [&](const Node& node) {
+        if (node.kind == Node::Kind::Comparison && node.op == Operator::Equal)
+            equalities.emplace_back(node.key, node.value);
+    };
+    if (m_node->kind == Node::Kind::And) {
+        for (const auto& child : m_node->children)
+            add(*child);
+    } else {
+        add(*m_node);
+    }
+    return equalities;
+}
+
 void Predicate::validate(const EntityDescription& entity) const {
     if (m_node)
         validateNode(*m_node, entity);
@@ -329,7 +365,12 @@ bool Predicate::evaluate(const ManagedObject& object) const {
 }
 
 QString Predicate::sql(const EntityDescription& entity, std::vector<QVariant>& bindings) const {
-    return m_node ? sqlOf(*m_node, entity, bindings) : QStringLiteral("1");
+    if (!m_node)
+        return QStringLiteral("1");
+    QString sql;
+    sql.reserve(128);
+    appendSql(*m_node, entity, bindings, sql);
+    return sql;
 }
 
 bool Predicate::likeMatches(QStringView pattern, QStringView text, bool caseInsensitive) {

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace brax {
@@ -45,6 +46,10 @@ public:
     bool isTrue() const { return !m_node; }
     // A readable form for log lines: reminderId == "A1" AND (sourceId == "x" OR ...).
     QString description() const;
+
+    // The (key, value) pairs of the equality comparisons that every matching object satisfies
+    // (the predicate itself, or the comparisons joined to it by AND).
+    std::vector<std::pair<QString, QVariant>> requiredEqualities() const;
 
     // Throws PersistenceError when a key is not an attribute of `entity` or like is used on an
     // attribute that is not a string.

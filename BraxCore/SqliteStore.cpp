@@ -214,6 +214,7 @@ SqliteStore::SqliteStore(const QString& filePath, std::shared_ptr<const ManagedO
         throw std::logic_error("A store needs a finalized model");
     try {
         open();
+        prepareTableStatements();
     } catch (...) {
         for (sqlite3_stmt* statement : std::as_const(m_statements))
             sqlite3_finalize(statement);
@@ -423,6 +424,26 @@ QString SqliteStore::columnList(const EntityDescription& entity) const {
     return columns.join(QStringLiteral(", "));
 }
 
+void SqliteStore::prepareTableStatements() {
+    m_tableStatements.resize(m_model->entities().size());
+    for (const auto& entity : m_model->entities()) {
+        if (entity->isAbstract())
+            continue;
+        const QString table = quoted(entity->name());
+        const QString columns = columnList(*entity);
+        QString placeholders = QStringLiteral("?");
+        for (std::size_t i = 0; i < entity->attributes().size(); ++i)
+            placeholders += QStringLiteral(", ?");
+        TableStatements& statements = m_tableStatements[entity->index()];
+        statements.selectFrom = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(columns, table);
+        statements.selectById = statements.selectFrom + QStringLiteral("\"_pk\" = ?");
+        statements.insert =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, placeholders);
+        statements.deleteById = QStringLiteral("DELETE FROM %1 WHERE \"_pk\" = ?").arg(table);
+        statements.countFrom = QStringLiteral("SELECT count(*) FROM %1 WHERE ").arg(table);
+    }
+}
+
 void SqliteStore::execute(const QString& sql) {
     char* message = nullptr;
     const int code = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
@@ -502,22 +523,30 @@ qint64 SqliteStore::maximumObjectId() {
 std::vector<SqliteStore::Row> SqliteStore::select(const EntityDescription& entity,
                                                   const QString& condition,
                                                   const std::vector<QVariant>& bindings,
-                                                  const QString& order, int limit) {
-    Statement statement(*this, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT ?")
-                                   .arg(columnList(entity), quoted(entity.name()), condition,
-                                        order.isEmpty() ? QStringLiteral("\"_pk\"") : order));
+                                                  const QString& order, int limit,
+                                                  const std::function<bool(qint64)>& known) {
+    QString sql = m_tableStatements[entity.index()].selectFrom;
+    sql += condition;
+    sql += QStringLiteral(" ORDER BY ");
+    sql += order.isEmpty() ? QStringLiteral("\"_pk\"") : order;
+    sql += QStringLiteral(" LIMIT ?");
+    Statement statement(*this, sql);
     statement.bindAll(bindings);
     statement.bind(static_cast<int>(bindings.size()) + 1, QVariant(qint64(limit > 0 ? limit : -1)));
     std::vector<Row> rows;
-    while (statement.step())
-        rows.push_back(readRow(statement.handle(), entity));
+    while (statement.step()) {
+        const qint64 id = sqlite3_column_int64(statement.handle(), 0);
+        if (known && known(id))
+            rows.push_back(Row{id, {}});
+        else
+            rows.push_back(readRow(statement.handle(), entity));
+    }
     return rows;
 }
 
 std::optional<SqliteStore::Row> SqliteStore::selectById(const EntityDescription& entity,
                                                         qint64 id) {
-    Statement statement(*this, QStringLiteral("SELECT %1 FROM %2 WHERE \"_pk\" = ?")
-                                   .arg(columnList(entity), quoted(entity.name())));
+    Statement statement(*this, m_tableStatements[entity.index()].selectById);
     statement.bind(1, QVariant(id));
     if (!statement.step())
         return std::nullopt;
@@ -526,9 +555,7 @@ std::optional<SqliteStore::Row> SqliteStore::selectById(const EntityDescription&
 
 qint64 SqliteStore::count(const EntityDescription& entity, const QString& condition,
                           const std::vector<QVariant>& bindings) {
-    Statement statement(
-        *this,
-        QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(quoted(entity.name()), condition));
+    Statement statement(*this, m_tableStatements[entity.index()].countFrom + condition);
     statement.bindAll(bindings);
     statement.step();
     return sqlite3_column_int64(statement.handle(), 0);
@@ -566,11 +593,7 @@ void SqliteStore::rollbackWrite() {
 void SqliteStore::insertRow(const EntityDescription& entity, qint64 id,
                             const std::vector<QVariant>& values) {
     const auto& attributes = entity.attributes();
-    QString placeholders = QStringLiteral("?");
-    for (std::size_t i = 0; i < attributes.size(); ++i)
-        placeholders += QStringLiteral(", ?");
-    Statement statement(*this, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(quoted(entity.name()), columnList(entity), placeholders));
+    Statement statement(*this, m_tableStatements[entity.index()].insert);
     statement.bind(1, QVariant(id));
     for (std::size_t i = 0; i < attributes.size(); ++i)
         statement.bind(static_cast<int>(i) + 2, attributes[i].toStorage(values[i]));
@@ -594,8 +617,7 @@ void SqliteStore::updateRow(const EntityDescription& entity, qint64 id,
 }
 
 void SqliteStore::deleteRow(const EntityDescription& entity, qint64 id) {
-    Statement statement(
-        *this, QStringLiteral("DELETE FROM %1 WHERE \"_pk\" = ?").arg(quoted(entity.name())));
+    Statement statement(*this, m_tableStatements[entity.index()].deleteById);
     statement.bind(1, QVariant(id));
     statement.step();
 }

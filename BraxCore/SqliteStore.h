@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,9 +43,11 @@ public:
     // The largest object id in use (0 for an empty store).
     qint64 maximumObjectId();
 
-    // Reading; every failure throws PersistenceError.
+    // Reading; every failure throws PersistenceError. Rows whose id `known` accepts come back
+    // without values (their objects are in memory already).
     std::vector<Row> select(const EntityDescription& entity, const QString& condition,
-                            const std::vector<QVariant>& bindings, const QString& order, int limit);
+                            const std::vector<QVariant>& bindings, const QString& order, int limit,
+                            const std::function<bool(qint64)>& known = {});
     std::optional<Row> selectById(const EntityDescription& entity, qint64 id);
     qint64 count(const EntityDescription& entity, const QString& condition,
                  const std::vector<QVariant>& bindings);
@@ -77,12 +80,22 @@ private:
     QString joinTableDefinition(const RelationshipDescription& relationship,
                                 const EntityDescription& owner) const;
     QString columnList(const EntityDescription& entity) const;
+    void prepareTableStatements();
     Row readRow(sqlite3_stmt* statement, const EntityDescription& entity) const;
 
     QString m_filePath;
     std::shared_ptr<const ManagedObjectModel> m_model;
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_statements;
+    // The fixed statements of each concrete entity, by entity index.
+    struct TableStatements {
+        QString selectFrom; // "SELECT <columns> FROM <table> WHERE "
+        QString selectById;
+        QString insert;
+        QString deleteById;
+        QString countFrom; // "SELECT count(*) FROM <table> WHERE "
+    };
+    std::vector<TableStatements> m_tableStatements;
 };
 
 } // namespace brax

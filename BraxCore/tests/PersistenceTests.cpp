@@ -177,6 +177,26 @@ TEST_F(Persistence, FetchSeesUnsavedChangesSortsAndLimits) {
     EXPECT_EQ(context.count(FetchRequest("Entry")), 5);
     EXPECT_EQ(titles(context.fetch<Note>(ranked)), (QStringList{"apricot", "Fig"}));
 
+    // Lookups by an indexed value among unsaved objects follow renames, deletes and undone deletes.
+    const auto withTitle = [&](const QString& title) {
+        return titles(context.fetch<Note>(FetchRequest("Note", Predicate::equal("title", title))));
+    };
+    apricot->setTitle("Apricot");
+    Note* fig = context.fetch<Note>(FetchRequest("Note", Predicate::equal("title", "Fig"))).front();
+    fig->setTitle("Figs");
+    Note* plum = note(context, "Plum");
+    context.deleteObject(plum);
+    EXPECT_EQ(withTitle("apricot"), QStringList());
+    EXPECT_EQ(withTitle("Apricot"), QStringList{"Apricot"});
+    EXPECT_EQ(withTitle("Fig"), QStringList());
+    EXPECT_EQ(withTitle("Figs"), QStringList{"Figs"});
+    EXPECT_EQ(withTitle("Plum"), QStringList());
+    context.setUndoManager(std::make_unique<UndoManager>());
+    context.deleteObject(fig);
+    EXPECT_EQ(withTitle("Figs"), QStringList());
+    context.undoManager()->undo();
+    EXPECT_EQ(withTitle("Figs"), QStringList{"Figs"});
+
     EXPECT_THROW(context.fetch(FetchRequest("Nothing")), PersistenceError);
     EXPECT_THROW(context.fetch(FetchRequest("Note", Predicate::equal("colour", 1))),
                  PersistenceError);
