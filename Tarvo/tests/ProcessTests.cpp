@@ -114,3 +114,81 @@ TEST_F(ProcessTest, WithoutADisplayItSaysSoInOneLine) {
     EXPECT_TRUE(errors.contains("no graphical display")) << errors.toStdString();
     EXPECT_EQ(errors.count(u'\n'), 1) << errors.toStdString();
 }
+
+TEST_F(ProcessTest, CommandLineWorksOnTheStoreAloneAndThroughTheRunningApplication) {
+    // Alone: the first command creates the store and says so once.
+    Result added = runTarvo(home, {"add", "Pay rent", "--due", "2027-01-05T09:00", "--priority",
+                                   "3", "--notes", "by transfer"});
+    ASSERT_EQ(added.status, 0) << added.errors.toStdString();
+    EXPECT_TRUE(added.errors.contains("created the reminders folder"))
+        << added.errors.toStdString();
+    const QString rentId = added.output.trimmed();
+    ASSERT_FALSE(rentId.isEmpty());
+
+    Result listed = runTarvo(home, {"list", "--json"});
+    ASSERT_EQ(listed.status, 0) << listed.errors.toStdString();
+    EXPECT_TRUE(listed.errors.isEmpty()) << listed.errors.toStdString();
+    const QJsonArray tasks = QJsonDocument::fromJson(listed.output.toUtf8()).array();
+    ASSERT_EQ(tasks.size(), 1);
+    const QJsonObject rent = tasks[0].toObject();
+    EXPECT_EQ(rent["id"].toString(), rentId);
+    EXPECT_EQ(rent["list"].toString(), "Reminders");
+    EXPECT_EQ(rent["title"].toString(), "Pay rent");
+    EXPECT_EQ(rent["notes"].toString(), "by transfer");
+    EXPECT_EQ(rent["priority"].toInt(), 3);
+    EXPECT_FALSE(rent["flagged"].toBool());
+    EXPECT_FALSE(rent["completed"].toBool());
+    const QDateTime due = QDateTime::fromString(rent["due"].toString(), Qt::ISODate);
+    EXPECT_EQ(due, QDateTime(QDate(2027, 1, 5), QTime(9, 0)));
+
+    // Errors: clear words on stderr and a non-zero status.
+    const std::pair<QStringList, int> failures[] = {
+        {{"add", "x", "--priority", "7"}, 2},
+        {{"add", "x", "--due", "tomorrowish"}, 2},
+        {{"add", "x", "--list", "Nowhere"}, 2},
+        {{"complete", "no-such-id"}, 1},
+        {{"list", "--bogus"}, 2},
+        {{"frobnicate"}, 2},
+    };
+    for (const auto& [arguments, status] : failures) {
+        const Result result = runTarvo(home, arguments);
+        EXPECT_EQ(result.status, status) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.errors.startsWith("tarvo: ")) << result.errors.toStdString();
+    }
+
+    // Through the running application: one process owns the store.
+    QProcess app;
+    app.setProcessEnvironment(environment(home));
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(program, {});
+    ASSERT_TRUE(waitFor(applicationIsRegistered));
+    Result flagged = Result{};
+    ASSERT_TRUE(waitFor([&] {
+        flagged = runTarvo(home, {"add", "Water plants", "--flag"});
+        return !flagged.errors.contains("still starting");
+    }));
+    ASSERT_EQ(flagged.status, 0) << flagged.errors.toStdString();
+    EXPECT_FALSE(flagged.errors.contains("created")) << flagged.errors.toStdString();
+
+    Result completed = runTarvo(home, {"complete", rentId.left(8)});
+    EXPECT_EQ(completed.status, 0) << completed.errors.toStdString();
+    Result text = runTarvo(home, {"list"});
+    EXPECT_TRUE(text.output.contains("Water plants")) << text.output.toStdString();
+    EXPECT_FALSE(text.output.contains("Pay rent")) << text.output.toStdString();
+    Result done = runTarvo(home, {"list", "--completed", "--json"});
+    EXPECT_EQ(QJsonDocument::fromJson(done.output.toUtf8()).array().size(), 1);
+
+    ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(20000));
+
+    // Alone again, the application's changes are there.
+    Result after = runTarvo(home, {"list", "--json"});
+    const QJsonArray open = QJsonDocument::fromJson(after.output.toUtf8()).array();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_TRUE(open[0].toObject()["flagged"].toBool());
+    const Result deleted = runTarvo(home, {"delete", open[0].toObject()["id"].toString()});
+    EXPECT_EQ(deleted.status, 0) << deleted.errors.toStdString();
+    EXPECT_EQ(
+        QJsonDocument::fromJson(runTarvo(home, {"list", "--json"}).output.toUtf8()).array().size(),
+        0);
+}

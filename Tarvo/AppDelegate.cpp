@@ -1,0 +1,370 @@
+#include "AppDelegate.h"
+
+#include "AppStore.h"
+#include "CommandLine.h"
+#include "Defaults.h"
+#include "LoginItem.h"
+#include "MainViewPanel.h"
+#include "StatusItemController.h"
+
+#include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/Sync/CalendarIO.h>
+
+#include <Helvane/Helvane.h>
+
+#include <BraxCore/Dispatch.h>
+#include <BraxCore/Log.h>
+#include <BraxCore/ManagedObjectContext.h>
+#include <BraxCore/PersistenceError.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace tarvo::app {
+namespace {
+
+AppDelegate* g_instance = nullptr;
+
+const QLoggingCategory& log() {
+    return brax::logCategory("UI");
+}
+
+constexpr const char* launcherIdentifier = "org.tarvo.TarvoLauncher";
+constexpr const char* websiteAddress = "https://tarvo.org/";
+constexpr const char* forumAddress = "https://tarvo.org/forum/";
+constexpr const char* releaseNotesAddress = "https://tarvo.org/releases/";
+constexpr const char* supportMailAddress = "mailto:support@tarvo.org?subject=[Tarvo]";
+constexpr const char* socialAddress = "https://mastodon.social/@tarvo";
+
+// "Tarvo Manual.pdf" beside the program: share/tarvo/ one level above its folder, both when
+// installed and in the build tree.
+QString manualPath() {
+    const QString path = QDir(QCoreApplication::applicationDirPath())
+                             .filePath(QStringLiteral("../share/tarvo/Tarvo Manual.pdf"));
+    return QFileInfo::exists(path) ? QFileInfo(path).canonicalFilePath() : QString();
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(QObject* parent)
+    : QObject(parent) {
+    g_instance = this;
+    presentError = [](const QString& message) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Tarvo"), message, QMessageBox::Ok);
+        box.exec();
+        return false;
+    };
+    confirmQuitAfterFailedSave = [] {
+        QMessageBox box;
+        box.setIcon(QMessageBox::Warning);
+        box.setText(tr("Could not save changes while quitting. Quit anyway?",
+                       "Quit without saves error question message"));
+        box.setInformativeText(tr("Quitting now will lose any changes you have made since the "
+                                  "last successful save",
+                                  "Quit without saves error question info"));
+        auto* quit =
+            box.addButton(tr("Quit anyway", "Quit anyway button title"), QMessageBox::AcceptRole);
+        box.addButton(tr("Cancel", "Cancel button title"), QMessageBox::RejectRole);
+        box.exec();
+        return box.clickedButton() == quit;
+    };
+    requestReview = [this] {
+        QMessageBox box;
+        box.setWindowTitle(QStringLiteral("Tarvo"));
+        box.setText(tr("Enjoying Tarvo?", "Rating invitation title"));
+        box.setInformativeText(tr("A rating or a few words on the project's page help others "
+                                  "find it.",
+                                  "Rating invitation text"));
+        auto* rate =
+            box.addButton(tr("Rate Tarvo", "Rating invitation button"), QMessageBox::AcceptRole);
+        box.addButton(tr("Not Now", "Rating invitation dismiss button"), QMessageBox::RejectRole);
+        box.exec();
+        if (box.clickedButton() == rate)
+            openUrl(QString::fromLatin1(websiteAddress));
+    };
+    setLoginItemEnabled = [](bool enabled) {
+        return LoginItem(QString::fromLatin1(launcherIdentifier), LoginItem::defaultLauncherPath())
+            .setEnabled(enabled);
+    };
+    openUrlHandler = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+AppDelegate::~AppDelegate() {
+    if (m_launchAtLoginObserver)
+        brax::UserDefaults::standard().removeObserver(m_launchAtLoginObserver);
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+AppDelegate* AppDelegate::instance() {
+    return g_instance;
+}
+
+AppStore* AppDelegate::store() const {
+    return m_store.get();
+}
+
+brax::ManagedObjectContext* AppDelegate::managedContext() const {
+    return m_store ? m_store->managedContext() : nullptr;
+}
+
+StatusItemController* AppDelegate::statusItemController() {
+    if (!m_statusItemController) {
+        m_statusItemController = std::make_unique<StatusItemController>();
+        m_statusItemController->openPreferences = [this] { openPreferences(); };
+        m_statusItemController->openHelp = [this] { openHelp(QString()); };
+        m_statusItemController->quit = [this] { requestQuit(); };
+    }
+    return m_statusItemController.get();
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    // 1. The manual.
+    if (const QString manual = manualPath(); !manual.isEmpty())
+        helvane::Helvane::shared().registerHelvane(QUrl::fromLocalFile(manual));
+
+    // Panels report their visibility here, for the sync engine's question from its own thread.
+    qApp->installEventFilter(this);
+
+    // 2. The rest of start-up in the background.
+    brax::dispatchGlobal([this] { backgroundStartUp(); });
+
+    // 3. Ask for access at launch only when the user asked for that.
+    if (brax::UserDefaults::standard().boolValue(QStringLiteral("RequestAccessOnLaunch")))
+        CalendarIO::shared().requestAccess([](bool, std::exception_ptr) {});
+}
+
+void AppDelegate::backgroundStartUp() {
+    // 5. Open the mirror and hand its context to the engine.
+    std::unique_ptr<AppStore> store;
+    try {
+        store = std::make_unique<AppStore>();
+    } catch (const std::exception& error) {
+        const QString message = QString::fromUtf8(error.what());
+        brax::dispatchMain([this, message] { storeFailedToLoad(message); });
+        return;
+    }
+    brax::ManagedObjectContext* context = store->managedContext();
+    brax::dispatchMain([this, opened = store.release()] { m_store.reset(opened); });
+    CalendarIO::shared().setManagedContext(context);
+    CalendarIO::shared().fetchCloud([this] { brax::dispatchMain([this] { finishLaunching(); }); });
+}
+
+void AppDelegate::storeFailedToLoad(const QString& message) {
+    BRAX_LOG_ERROR(log()) << message;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tarvo"),
+                    tr("Tarvo cannot open its database.", "Store load error title"),
+                    QMessageBox::Ok);
+    box.setInformativeText(message);
+    box.exec();
+    QCoreApplication::exit(1);
+}
+
+void AppDelegate::finishLaunching() {
+    // 6. Defaults.
+    registerDefaults();
+
+    // 7. Launch at login follows its setting.
+    m_launchAtLoginObserver = brax::UserDefaults::standard().observe(
+        QStringLiteral("LaunchAtLogin"), [this](const QString& key, const QVariant& value) {
+            if (key != QStringLiteral("LaunchAtLogin"))
+                return;
+            const bool enabled = value.toBool();
+            if (brax::isMainThread())
+                launchAtLoginChanged(enabled);
+            else
+                brax::dispatchMain([this, enabled] { launchAtLoginChanged(enabled); });
+        });
+
+    // 8. Store changes refresh at once only while the main panel is not shown.
+    CalendarIO::shared().shouldRefreshOnStoreChanged = [this] { return !m_mainPanelVisible; };
+
+    // 9. The first refresh, then the status item.
+    CalendarIO& engine = CalendarIO::shared();
+    if (engine.isAuthorized()) {
+        engine.refresh(true, [this] {
+            brax::dispatchMain([this] {
+                statusItemController()->configureStatusItem();
+                countLaunch();
+                m_launched = true;
+                emit launchFinished();
+            });
+        });
+    } else {
+        statusItemController()->configureStatusItem();
+        m_launched = true;
+        emit launchFinished();
+    }
+}
+
+void AppDelegate::countLaunch() {
+    auto& defaults = brax::UserDefaults::standard();
+    const int count = defaults.integer(QStringLiteral("LaunchCount")) + 1;
+    defaults.set(QStringLiteral("LaunchCount"), count);
+    if (count % 5 == 0 && !defaults.boolValue(QStringLiteral("AlreadyReviewed"))) {
+        brax::dispatchMainAfter(2000, [this] {
+            auto& defaults = brax::UserDefaults::standard();
+            if (requestReview)
+                requestReview();
+            defaults.set(QStringLiteral("LaunchCount"), 0);
+            defaults.set(QStringLiteral("AlreadyReviewed"), true);
+        });
+    }
+}
+
+void AppDelegate::launchAtLoginChanged(bool enabled) {
+    BRAX_LOG_INFO(log()) << "Configuring launch at login";
+    if (!setLoginItemEnabled || !setLoginItemEnabled(enabled))
+        BRAX_LOG_ERROR(log()) << "Failed to configure launch at login";
+}
+
+void AppDelegate::applicationWillResignActive() {
+    if (m_statusItemController && m_statusItemController->isPopoverShown())
+        m_statusItemController->closePopover();
+}
+
+void AppDelegate::saveAction() {
+    auto* context = managedContext();
+    if (!context)
+        return;
+    if (!context->commitEditing())
+        BRAX_LOG_ERROR(log()) << "AppDelegate unable to commit editing before saving";
+    if (!context->hasChanges())
+        return;
+    try {
+        context->save();
+    } catch (const std::exception& error) {
+        if (presentError)
+            presentError(QString::fromUtf8(error.what()));
+    }
+}
+
+AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate() {
+    auto* context = managedContext();
+    if (!context)
+        return TerminateReply::terminateNow;
+    if (!context->commitEditing()) {
+        BRAX_LOG_ERROR(log()) << "AppDelegate unable to commit editing to terminate";
+        return TerminateReply::terminateCancel;
+    }
+    if (!context->hasChanges())
+        return TerminateReply::terminateNow;
+    try {
+        context->save();
+        return TerminateReply::terminateNow;
+    } catch (const std::exception& error) {
+        if (presentError && presentError(QString::fromUtf8(error.what())))
+            return TerminateReply::terminateCancel;
+        const bool quitAnyway = confirmQuitAfterFailedSave && confirmQuitAfterFailedSave();
+        return quitAnyway ? TerminateReply::terminateNow : TerminateReply::terminateCancel;
+    }
+}
+
+void AppDelegate::requestQuit() {
+    // exit(), not quit(): quit() first asks every window to close, and a panel that fades out
+    // before closing would cancel it.
+    if (applicationShouldTerminate() == TerminateReply::terminateNow)
+        QCoreApplication::exit(0);
+}
+
+void AppDelegate::applicationWillTerminate() {
+    if (m_launchAtLoginObserver) {
+        brax::UserDefaults::standard().removeObserver(m_launchAtLoginObserver);
+        m_launchAtLoginObserver = 0;
+    }
+}
+
+void AppDelegate::activate() {
+    if (m_launched)
+        statusItemController()->showMainPanel();
+}
+
+void AppDelegate::togglePanel() {
+    if (m_launched)
+        statusItemController()->togglePanel();
+}
+
+void AppDelegate::toggleQuickTaskPanel() {
+    if (m_launched)
+        statusItemController()->toggleQuickTaskPanel();
+}
+
+void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::CommandDone done) {
+    if (!managedContext()) {
+        done(1, {}, QStringLiteral("tarvo: the application is still starting; try again\n"));
+        return;
+    }
+    // A command may leave the engine's cache in the other completion mode ("list --completed");
+    // the panel and the badge expect the mode of "ShowCompletedTasks" back.
+    auto restoreMode = [done = std::move(done)](int status, const QString& output,
+                                                const QString& errors) {
+        done(status, output, errors);
+        const bool showCompleted =
+            brax::UserDefaults::standard().boolValue(QStringLiteral("ShowCompletedTasks"));
+        CalendarIO& engine = CalendarIO::shared();
+        if (engine.cachedResults().completedOnly != showCompleted)
+            engine.fetch(std::nullopt, showCompleted, [](const std::vector<Task*>&) {});
+    };
+    CommandLine::run(
+        arguments, CalendarIO::shared(), [this] { m_store->save(); }, std::move(restoreMode));
+}
+
+void AppDelegate::openPreferences() {
+    BRAX_LOG_INFO(log()) << "Preferences are not part of this build yet";
+}
+
+void AppDelegate::openHelp(const QString& topic) {
+    helvane::Helvane::shared().openTopic(topic);
+}
+
+void AppDelegate::openUrl(const QString& address) {
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid()) {
+        BRAX_LOG_ERROR(log()) << QStringLiteral("Could not open URL: %1").arg(address);
+        return;
+    }
+    if (openUrlHandler)
+        openUrlHandler(url);
+}
+
+void AppDelegate::openWebsite() {
+    openUrl(QString::fromLatin1(websiteAddress));
+}
+
+void AppDelegate::openForum() {
+    openUrl(QString::fromLatin1(forumAddress));
+}
+
+void AppDelegate::whatsNew() {
+    openUrl(QString::fromLatin1(releaseNotesAddress));
+}
+
+void AppDelegate::contactDeveloper() {
+    openUrl(QString::fromLatin1(supportMailAddress));
+}
+
+void AppDelegate::followOnTwitter() {
+    openUrl(QString::fromLatin1(socialAddress));
+}
+
+void AppDelegate::rateApp() {
+    if (requestReview)
+        requestReview();
+}
+
+void AppDelegate::checkForUpdates() {}
+
+bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
+        qobject_cast<MainViewPanel*>(watched)) {
+        m_mainPanelVisible = event->type() == QEvent::Show;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tarvo::app

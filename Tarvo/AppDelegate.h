@@ -1,0 +1,106 @@
+#pragma once
+
+#include "ApplicationBus.h"
+
+#include <BraxCore/UserDefaults.h>
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace brax {
+class ManagedObjectContext;
+}
+
+namespace tarvo::app {
+
+class AppStore;
+class StatusItemController;
+
+// The application's delegate: owns the mirror database for the whole run, starts the sync engine
+// in a fixed order, registers the default settings, applies launch at login, saves on quit and
+// answers the application-wide actions.
+class AppDelegate : public QObject {
+    Q_OBJECT
+public:
+    enum class TerminateReply { terminateNow, terminateCancel };
+
+    explicit AppDelegate(QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // The delegate of the running application (null before one exists).
+    static AppDelegate* instance();
+
+    // Start-up, in the application's fixed order; the rest follows on a background queue and
+    // back on the main queue.
+    void applicationDidFinishLaunching();
+    void applicationWillResignActive();
+    TerminateReply applicationShouldTerminate();
+    void applicationWillTerminate();
+
+    // Saves the shared context; errors are presented to the user.
+    void saveAction();
+    // Runs save-before-quit and quits when it answers terminate-now.
+    void requestQuit();
+
+    void activate();
+    void togglePanel();
+    void toggleQuickTaskPanel();
+    // Runs a command of the command line in this process (handed over by `tarvo COMMAND`).
+    void runCommand(const QStringList& arguments, ApplicationBus::CommandDone done);
+
+    void openPreferences();
+    void openHelp(const QString& topic);
+    void openWebsite();
+    void openForum();
+    void whatsNew();
+    void contactDeveloper();
+    void followOnTwitter();
+    void rateApp();
+    void checkForUpdates();
+
+    // The mirror database, opened by the background start-up; null until then.
+    AppStore* store() const;
+    // Its context; null until the store is open.
+    brax::ManagedObjectContext* managedContext() const;
+
+    StatusItemController* statusItemController();
+
+    // Counts a start-up towards the rating prompt (after the first forced refresh).
+    void countLaunch();
+
+    // Shows an error to the user; answers true when the error was dealt with (recovered).
+    std::function<bool(const QString& message)> presentError;
+    // Asks "Could not save changes while quitting. Quit anyway?"; answers true for "Quit anyway".
+    std::function<bool()> confirmQuitAfterFailedSave;
+    // Shows the rating invitation.
+    std::function<void()> requestReview;
+    // Enables or disables the login item; answers false on failure.
+    std::function<bool(bool enabled)> setLoginItemEnabled;
+    // Opens an address with the desktop; answers false when nothing could open it.
+    std::function<bool(const QUrl& url)> openUrlHandler;
+
+signals:
+    // Start-up has finished (the first refresh is done or access is missing).
+    void launchFinished();
+
+private:
+    void openUrl(const QString& address);
+    void backgroundStartUp();
+    void finishLaunching();
+    void launchAtLoginChanged(bool enabled);
+    void storeFailedToLoad(const QString& message);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::unique_ptr<AppStore> m_store;
+    std::unique_ptr<StatusItemController> m_statusItemController;
+    brax::UserDefaults::Token m_launchAtLoginObserver = 0;
+    // Read by the sync engine on the event store's thread.
+    std::atomic<bool> m_mainPanelVisible{false};
+    bool m_launched = false;
+};
+
+} // namespace tarvo::app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDBusContext>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+namespace tarvo::app {
+
+// The running application's object on the session bus, at SingleInstance::objectPath() under
+// the application id: a later start asks it to come forward, the command line hands it its
+// commands, and desktop key bindings toggle the panels through it.
+class ApplicationBus : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.tarvo.Tarvo")
+public:
+    explicit ApplicationBus(QObject* parent = nullptr);
+
+    // Registers the object on the session bus; false without a bus.
+    bool registerObject();
+
+    std::function<void()> onActivate;
+    std::function<void()> onTogglePanel;
+    std::function<void()> onToggleQuickEntry;
+    std::function<void()> onQuit;
+    // Runs a command line (the arguments after the program name) and calls `done` with the exit
+    // status and what it printed, possibly later.
+    using CommandDone =
+        std::function<void(int status, const QString& output, const QString& errors)>;
+    std::function<void(const QStringList& arguments, CommandDone done)> onCommand;
+
+public slots:
+    Q_SCRIPTABLE void Activate();
+    Q_SCRIPTABLE void TogglePanel();
+    Q_SCRIPTABLE void ToggleQuickEntry();
+    Q_SCRIPTABLE void Quit();
+    Q_SCRIPTABLE int RunCommand(const QStringList& arguments, QString& output, QString& errors);
+};
+
+} // namespace tarvo::app

@@ -1,0 +1,490 @@
+#include "CommandLine.h"
+
+#include "AppStore.h"
+#include "SingleInstance.h"
+
+#include <TarvoKit/Entities/List.h>
+#include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/EventStore.h>
+#include <TarvoKit/EventStore/LocalEventStore.h>
+#include <TarvoKit/Sync/CalendarIO.h>
+
+#include <BraxCore/Log.h>
+#include <BraxCore/UserDefaults.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QTimeZone>
+
+#include <cstdio>
+#include <memory>
+
+namespace tarvo::app {
+namespace {
+
+constexpr const char* applicationId = "org.tarvo.Tarvo";
+const QStringList commands = {QStringLiteral("lists"), QStringLiteral("list"),
+                              QStringLiteral("add"), QStringLiteral("complete"),
+                              QStringLiteral("delete")};
+const QStringList helpWords = {QStringLiteral("help"), QStringLiteral("--help"),
+                               QStringLiteral("-h"), QStringLiteral("--version")};
+
+struct UsageError {
+    QString message;
+};
+
+QString isoDate(const std::optional<QDateTime>& date) {
+    return date ? date->toOffsetFromUtc(date->offsetFromUtc()).toString(Qt::ISODate) : QString();
+}
+
+// A parsed command: its name, its positional arguments and its options.
+struct Invocation {
+    QString command;
+    QStringList positional;
+    QHash<QString, QString> options; // value options
+    QSet<QString> flags;             // options without a value
+};
+
+Invocation parse(const QStringList& arguments) {
+    static const QHash<QString, QStringList> valueOptions = {
+        {QStringLiteral("add"),
+         {QStringLiteral("--list"), QStringLiteral("--due"), QStringLiteral("--priority"),
+          QStringLiteral("--notes")}},
+    };
+    static const QHash<QString, QStringList> flagOptions = {
+        {QStringLiteral("list"), {QStringLiteral("--completed"), QStringLiteral("--json")}},
+        {QStringLiteral("add"), {QStringLiteral("--flag")}},
+    };
+    Invocation invocation;
+    invocation.command = arguments.value(0);
+    if (!commands.contains(invocation.command))
+        throw UsageError{QStringLiteral("unknown command '%1'").arg(invocation.command)};
+    bool optionsEnded = false;
+    for (int i = 1; i < arguments.size(); ++i) {
+        QString argument = arguments[i];
+        if (optionsEnded || !argument.startsWith(u'-') || argument == u'-') {
+            invocation.positional << argument;
+            continue;
+        }
+        if (argument == QStringLiteral("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        QString value;
+        bool inlineValue = false;
+        if (const auto equals = argument.indexOf(u'='); equals > 0) {
+            value = argument.mid(equals + 1);
+            argument = argument.left(equals);
+            inlineValue = true;
+        }
+        if (valueOptions.value(invocation.command).contains(argument)) {
+            if (!inlineValue) {
+                if (i + 1 >= arguments.size())
+                    throw UsageError{QStringLiteral("option '%1' needs a value").arg(argument)};
+                value = arguments[++i];
+            }
+            invocation.options.insert(argument, value);
+        } else if (flagOptions.value(invocation.command).contains(argument) && !inlineValue) {
+            invocation.flags.insert(argument);
+        } else {
+            throw UsageError{
+                QStringLiteral("unknown option '%1' for '%2'").arg(argument, invocation.command)};
+        }
+    }
+    const int wanted = invocation.command == u"lists" || invocation.command == u"list" ? 0 : 1;
+    if (invocation.positional.size() != wanted) {
+        throw UsageError{
+            wanted == 0
+                ? QStringLiteral("'%1' takes no arguments").arg(invocation.command)
+                : QStringLiteral("'%1' takes exactly one argument").arg(invocation.command)};
+    }
+    return invocation;
+}
+
+QString listTitle(const Task* task, const std::vector<List*>& lists) {
+    const QString calendarId = task->calendarId();
+    for (const List* list : lists) {
+        if (list->calendarId() == calendarId)
+            return list->title();
+    }
+    return task->reminder().calendar().title();
+}
+
+QString priorityName(int priority) {
+    switch (priority) {
+    case 1:
+        return QStringLiteral("low");
+    case 2:
+        return QStringLiteral("medium");
+    case 3:
+        return QStringLiteral("high");
+    default:
+        return {};
+    }
+}
+
+QString formatTasks(const std::vector<Task*>& tasks, const std::vector<List*>& lists, bool json) {
+    if (json) {
+        QJsonArray array;
+        for (const Task* task : tasks) {
+            const auto due = task->dueDate();
+            array.append(QJsonObject{
+                {QStringLiteral("id"), task->reminder().calendarItemExternalIdentifier()},
+                {QStringLiteral("list"), listTitle(task, lists)},
+                {QStringLiteral("title"), task->title().value_or(QString())},
+                {QStringLiteral("notes"),
+                 task->notes() ? QJsonValue(*task->notes()) : QJsonValue(QJsonValue::Null)},
+                {QStringLiteral("due"), due ? QJsonValue(isoDate(due)) : QJsonValue()},
+                {QStringLiteral("priority"), task->priority()},
+                {QStringLiteral("flagged"), task->flagged()},
+                {QStringLiteral("completed"), task->isCompleted()},
+            });
+        }
+        return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    }
+
+    // Grouped under their lists, in the lists' order; lists without tasks are left out.
+    QString text;
+    auto appendTask = [&text](const Task* task) {
+        text += task->isCompleted() ? QStringLiteral("  [x] ") : QStringLiteral("  [ ] ");
+        text += task->title().value_or(QString());
+        QStringList details;
+        if (const auto due = task->dueDate())
+            details << QStringLiteral("due ") + due->toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        if (const QString priority = priorityName(task->priority()); !priority.isEmpty())
+            details << priority + QStringLiteral(" priority");
+        if (task->flagged())
+            details << QStringLiteral("flagged");
+        if (!details.isEmpty())
+            text += QStringLiteral("  (") + details.join(QStringLiteral(", ")) + u')';
+        text +=
+            QStringLiteral("  id: ") + task->reminder().calendarItemExternalIdentifier() + u'\n';
+    };
+    std::vector<const Task*> shown;
+    for (const List* list : lists) {
+        bool headerDone = false;
+        for (const Task* task : tasks) {
+            if (task->calendarId() != list->calendarId())
+                continue;
+            if (!headerDone) {
+                text += list->title() + u'\n';
+                headerDone = true;
+            }
+            appendTask(task);
+            shown.push_back(task);
+        }
+    }
+    if (shown.size() < tasks.size()) {
+        text += QStringLiteral("(other lists)\n");
+        for (const Task* task : tasks) {
+            if (std::find(shown.begin(), shown.end(), task) == shown.end())
+                appendTask(task);
+        }
+    }
+    return text;
+}
+
+// The task with this external identifier, or the only one whose identifier starts with it.
+Task* findTask(const std::vector<Task*>& tasks, const QString& id) {
+    Task* match = nullptr;
+    int prefixMatches = 0;
+    for (Task* task : tasks) {
+        const QString taskId = task->reminder().calendarItemExternalIdentifier();
+        if (taskId == id)
+            return task;
+        if (taskId.startsWith(id)) {
+            match = task;
+            ++prefixMatches;
+        }
+    }
+    if (prefixMatches > 1)
+        throw UsageError{QStringLiteral("'%1' matches %2 tasks; give more of the id")
+                             .arg(id)
+                             .arg(prefixMatches)};
+    return match;
+}
+
+std::optional<QDateTime> parseDue(const QString& text) {
+    QDateTime due = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!due.isValid())
+        due = QDateTime::fromString(text, Qt::ISODate);
+    if (!due.isValid()) {
+        const QDate day = QDate::fromString(text, Qt::ISODate);
+        if (day.isValid())
+            due = day.startOfDay();
+    }
+    if (!due.isValid())
+        throw UsageError{
+            QStringLiteral("'%1' is not an ISO-8601 date such as 2027-01-05T09:00").arg(text)};
+    return due;
+}
+
+int parsePriority(const QString& text) {
+    bool ok = false;
+    const int priority = text.toInt(&ok);
+    if (!ok || priority < 0 || priority > 3)
+        throw UsageError{QStringLiteral("the priority must be 0, 1, 2 or 3, not '%1'").arg(text)};
+    return priority;
+}
+
+// Runs the part of a command that follows the fetch of `tasks`.
+struct Runner : std::enable_shared_from_this<Runner> {
+    Invocation invocation;
+    CalendarIO* engine = nullptr;
+    std::function<void()> save;
+    CommandLine::Done done;
+
+    void finish(int status, const QString& output, const QString& errors = {}) {
+        done(status, output, errors);
+    }
+    void fail(const QString& message, int status = 1) {
+        finish(status, {}, QStringLiteral("tarvo: ") + message + u'\n');
+    }
+
+    void start() {
+        const bool completedOnly = invocation.flags.contains(QStringLiteral("--completed"));
+        auto self = shared_from_this();
+        engine->fetch(std::nullopt, completedOnly,
+                      [self](const std::vector<Task*>& tasks) { self->fetched(tasks); });
+    }
+
+    void fetched(const std::vector<Task*>& tasks) {
+        try {
+            const QString& command = invocation.command;
+            if (command == u"lists") {
+                QString text;
+                for (const List* list : engine->lists())
+                    text += list->title() + u'\n';
+                finish(0, text);
+            } else if (command == u"list") {
+                finish(0, formatTasks(tasks, engine->lists(),
+                                      invocation.flags.contains(QStringLiteral("--json"))));
+            } else if (command == u"add") {
+                add();
+            } else if (command == u"complete") {
+                Task* task = findTask(tasks, invocation.positional[0]);
+                if (!task)
+                    return fail(
+                        QStringLiteral("no open task with id '%1'").arg(invocation.positional[0]));
+                task->setIsCompleted(true);
+                engine->save(task, false);
+                save();
+                finish(0, QStringLiteral("Completed \"%1\"\n").arg(task->title().value_or("")));
+            } else if (command == u"delete") {
+                Task* task = findTask(tasks, invocation.positional[0]);
+                if (!task)
+                    return fail(
+                        QStringLiteral("no open task with id '%1'").arg(invocation.positional[0]));
+                const QString title = task->title().value_or(QString());
+                engine->remove(task, true);
+                save();
+                finish(0, QStringLiteral("Deleted \"%1\"\n").arg(title));
+            }
+        } catch (const UsageError& error) {
+            fail(error.message, 2);
+        } catch (const std::exception& error) {
+            fail(QString::fromUtf8(error.what()));
+        }
+    }
+
+    void add() {
+        const QString title = invocation.positional[0].trimmed();
+        if (title.isEmpty())
+            throw UsageError{QStringLiteral("the title is empty")};
+        List* list = nullptr;
+        if (invocation.options.contains(QStringLiteral("--list"))) {
+            const QString name = invocation.options.value(QStringLiteral("--list"));
+            list = engine->list(name);
+            if (!list)
+                throw UsageError{
+                    QStringLiteral("no list named '%1' (see 'tarvo lists')").arg(name)};
+        } else {
+            auto& defaults = brax::UserDefaults::standard();
+            engine->setDefaultList(defaults.string(QStringLiteral("DefaultListId")),
+                                   defaults.string(QStringLiteral("DefaultListTitle")));
+        }
+        std::optional<QDateTime> due;
+        if (invocation.options.contains(QStringLiteral("--due")))
+            due = parseDue(invocation.options.value(QStringLiteral("--due")));
+        const int priority =
+            invocation.options.contains(QStringLiteral("--priority"))
+                ? parsePriority(invocation.options.value(QStringLiteral("--priority")))
+                : 0;
+        std::optional<QString> notes;
+        if (invocation.options.contains(QStringLiteral("--notes")))
+            notes = invocation.options.value(QStringLiteral("--notes"));
+        Task* task = engine->createTask(
+            title, list, notes, invocation.flags.contains(QStringLiteral("--flag")), priority, due);
+        if (!task)
+            return fail(QStringLiteral("there is no list to add the task to"));
+        save();
+        finish(0, task->reminder().calendarItemExternalIdentifier() + u'\n');
+    }
+};
+
+void print(const QString& text, FILE* stream) {
+    if (text.isEmpty())
+        return;
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+bool CommandLine::isCommand(const QStringList& arguments) {
+    // Anything but an option starts the command line (where an unknown word is a usage error);
+    // options such as Qt's "-platform" go to the application.
+    return !arguments.isEmpty() &&
+           (helpWords.contains(arguments.first()) || !arguments.first().startsWith(u'-'));
+}
+
+QString CommandLine::usage() {
+    return QStringLiteral(
+        "Usage: tarvo [COMMAND [ARGUMENTS]]\n"
+        "\n"
+        "Without a command, starts the tray application (or brings the running one forward).\n"
+        "\n"
+        "Commands, on the same reminders as the application (handed to it when it runs):\n"
+        "  tarvo lists                      the lists, in their order\n"
+        "  tarvo list [--completed] [--json]\n"
+        "                                   the open (or completed) tasks, grouped by list;\n"
+        "                                   --json prints one array of objects with id, list,\n"
+        "                                   title, notes, due, priority (0-3), flagged, completed\n"
+        "  tarvo add TITLE [--list NAME] [--due ISO-8601] [--priority 0-3] [--flag]\n"
+        "                  [--notes TEXT]   adds a task (to the default list without --list)\n"
+        "                                   and prints its id\n"
+        "  tarvo complete ID                marks an open task completed\n"
+        "  tarvo delete ID                  deletes an open task\n"
+        "  tarvo --help | --version\n"
+        "\n"
+        "ID is a task's id as 'tarvo list' prints it, or an unambiguous beginning of it.\n"
+        "Dates: 2027-01-05, 2027-01-05T09:00 (local time) or 2027-01-05T09:00+01:00.\n"
+        "Priorities: 0 none, 1 low, 2 medium, 3 high.\n"
+        "\n"
+        "Exit status: 0 on success, 1 when the command failed, 2 for a usage error.\n");
+}
+
+void CommandLine::run(const QStringList& arguments, CalendarIO& engine, std::function<void()> save,
+                      Done done) {
+    auto runner = std::make_shared<Runner>();
+    runner->engine = &engine;
+    runner->save = std::move(save);
+    runner->done = std::move(done);
+    try {
+        runner->invocation = parse(arguments);
+    } catch (const UsageError& error) {
+        runner->fail(error.message + QStringLiteral("\nTry 'tarvo --help'."), 2);
+        return;
+    }
+    if (!engine.isAuthorized()) {
+        runner->fail(QStringLiteral("Tarvo has no access to the reminders folder yet"));
+        return;
+    }
+    runner->start();
+}
+
+int CommandLine::runFromTerminal(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    // The terminal shows what the command says, not the engine's progress.
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("org.tarvo.*.info=false"));
+    QCoreApplication::setOrganizationName(QStringLiteral("tarvo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvo"));
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+
+    const QString first = arguments.value(0);
+    if (first == u"--version") {
+        print(QStringLiteral("tarvo %1\n").arg(QStringLiteral(TARVO_VERSION)), stdout);
+        return 0;
+    }
+    if (helpWords.contains(first)) {
+        print(usage(), stdout);
+        return 0;
+    }
+
+    // One process owns the store: with the application running, it runs the command.
+    if (SingleInstance::isRunning(QString::fromLatin1(applicationId))) {
+        auto bus = QDBusConnection::sessionBus();
+        auto call = QDBusMessage::createMethodCall(
+            QString::fromLatin1(applicationId), SingleInstance::objectPath(),
+            SingleInstance::interfaceName(QString::fromLatin1(applicationId)),
+            QStringLiteral("RunCommand"));
+        call << arguments;
+        const QDBusMessage reply = bus.call(call, QDBus::Block, 120000);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 3) {
+            print(QStringLiteral("tarvo: the running application did not answer: %1\n")
+                      .arg(reply.errorMessage()),
+                  stderr);
+            return 1;
+        }
+        print(reply.arguments().at(1).toString(), stdout);
+        print(reply.arguments().at(2).toString(), stderr);
+        return reply.arguments().at(0).toInt();
+    }
+
+    std::unique_ptr<AppStore> store;
+    try {
+        store = std::make_unique<AppStore>();
+    } catch (const std::exception& error) {
+        print(QStringLiteral("tarvo: %1\n").arg(QString::fromUtf8(error.what())), stderr);
+        return 1;
+    }
+    CalendarIO& engine = CalendarIO::shared();
+    if (engine.authorizationStatus() == AuthorizationStatus::notDetermined) {
+        // Running a command is the user's consent to create the store.
+        QEventLoop loop;
+        bool granted = false;
+        QString reason;
+        engine.requestAccess([&](bool ok, std::exception_ptr error) {
+            granted = ok;
+            if (error) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const std::exception& e) {
+                    reason = QString::fromUtf8(e.what());
+                }
+            }
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        loop.exec();
+        if (!granted) {
+            print(QStringLiteral("tarvo: could not create the reminders folder: %1\n").arg(reason),
+                  stderr);
+            return 1;
+        }
+        print(QStringLiteral("tarvo: created the reminders folder %1\n")
+                  .arg(LocalEventStore::defaultLocation()),
+              stderr);
+    }
+    if (!engine.isAuthorized()) {
+        print(QStringLiteral("tarvo: the reminders folder %1 cannot be read and written\n")
+                  .arg(LocalEventStore::defaultLocation()),
+              stderr);
+        return 1;
+    }
+    engine.setManagedContext(store->managedContext());
+
+    int status = 0;
+    bool finished = false;
+    run(
+        arguments, engine, [&store] { store->save(); },
+        [&](int result, const QString& output, const QString& errors) {
+            print(output, stdout);
+            print(errors, stderr);
+            status = result;
+            finished = true;
+            QCoreApplication::exit(result);
+        });
+    if (!finished)
+        app.exec();
+    return status;
+}
+
+} // namespace tarvo::app

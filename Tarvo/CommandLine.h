@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace tarvo {
+class CalendarIO;
+}
+
+namespace tarvo::app {
+
+// The command line of the tarvo program: lists, list, add, complete and delete on the user's
+// reminders, without any window. Commands go through the sync engine like every other caller;
+// with the application running they are handed to it over the session bus so that one process
+// owns the store.
+class CommandLine {
+public:
+    using Done = std::function<void(int status, const QString& output, const QString& errors)>;
+
+    // True when the arguments (without the program name) ask for a command or for help.
+    static bool isCommand(const QStringList& arguments);
+
+    // The program's entry for a command given in a terminal: hands it to the running
+    // application, or opens the store itself. Answers the exit status.
+    static int runFromTerminal(int argc, char** argv);
+
+    static QString usage();
+
+    // Runs a command against `engine`, whose context is set; `save` saves the shared context.
+    // `done` is called once, on the main thread, possibly after a refresh.
+    static void run(const QStringList& arguments, CalendarIO& engine, std::function<void()> save,
+                    Done done);
+};
+
+} // namespace tarvo::app

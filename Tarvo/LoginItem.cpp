@@ -1,0 +1,63 @@
+#include "LoginItem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace tarvo::app {
+
+LoginItem::LoginItem(QString launcherId, QString launcherPath)
+    : m_launcherId(std::move(launcherId))
+    , m_launcherPath(std::move(launcherPath)) {}
+
+QString LoginItem::entryPath() const {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/") + m_launcherId + QStringLiteral(".desktop");
+}
+
+bool LoginItem::isEnabled() const {
+    return QFileInfo::exists(entryPath());
+}
+
+bool LoginItem::setEnabled(bool enabled) const {
+    const QString path = entryPath();
+    if (!enabled)
+        return !QFileInfo::exists(path) || QFile::remove(path);
+
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    // Exec quoting per the desktop entry specification: the path in double quotes, with
+    // backslash, double quote, backtick and dollar escaped.
+    QString quoted = m_launcherPath;
+    for (const QChar c : {u'\\', u'"', u'`', u'$'})
+        quoted.replace(c, QString(u'\\') + c);
+    const QString entry = QStringLiteral("[Desktop Entry]\n"
+                                         "Type=Application\n"
+                                         "Name=Tarvo\n"
+                                         "Comment=Starts Tarvo at login\n"
+                                         "Exec=\"%1\"\n"
+                                         "Icon=org.tarvo.Tarvo\n"
+                                         "Terminal=false\n"
+                                         "NoDisplay=true\n"
+                                         "X-GNOME-Autostart-enabled=true\n")
+                              .arg(quoted);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(entry.toUtf8());
+    return file.commit();
+}
+
+QString LoginItem::defaultLauncherPath() {
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString installed = dir + QStringLiteral("/tarvo-launcher");
+    const QString buildTree = dir + QStringLiteral("/../TarvoLauncher/tarvo-launcher");
+    if (!QFileInfo::exists(installed) && QFileInfo::exists(buildTree))
+        return QFileInfo(buildTree).canonicalFilePath();
+    return installed;
+}
+
+} // namespace tarvo::app

@@ -1,0 +1,84 @@
+// The tarvo program: the tray application, or, given a command, its command line.
+#include "AppDelegate.h"
+#include "ApplicationBus.h"
+#include "CommandLine.h"
+#include "QuitSignals.h"
+#include "SingleInstance.h"
+
+#include <BraxCore/Log.h>
+
+#include <QApplication>
+#include <QSessionManager>
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* applicationId = "org.tarvo.Tarvo";
+
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace tarvo::app;
+    brax::setApplicationId(QString::fromLatin1(applicationId));
+
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (CommandLine::isCommand(arguments))
+        return CommandLine::runFromTerminal(argc, argv);
+
+    if (!hasDisplay()) {
+        std::fputs("tarvo: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is "
+                   "set); start it from a desktop session, or see 'tarvo --help' for its command "
+                   "line\n",
+                   stderr);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("tarvo"));
+    QApplication::setApplicationName(QStringLiteral("Tarvo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarvo"));
+    QApplication::setDesktopFileName(QString::fromLatin1(applicationId));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // Before any window or store is opened: a second copy hands over to the first and leaves.
+    SingleInstance instance(QString::fromLatin1(applicationId));
+    if (!instance.claim())
+        return 0;
+
+    AppDelegate delegate;
+    ApplicationBus bus;
+    instance.onActivateRequested = [&delegate] { delegate.activate(); };
+    bus.onActivate = [&delegate] { delegate.activate(); };
+    bus.onTogglePanel = [&delegate] { delegate.togglePanel(); };
+    bus.onToggleQuickEntry = [&delegate] { delegate.toggleQuickTaskPanel(); };
+    bus.onQuit = [&delegate] { delegate.requestQuit(); };
+    bus.onCommand = [&delegate](const QStringList& args, ApplicationBus::CommandDone done) {
+        delegate.runCommand(args, std::move(done));
+    };
+    bus.registerObject();
+
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &delegate,
+                     &AppDelegate::requestQuit);
+    // The desktop session asks before it ends: the same save-before-quit decision.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
+                     [&delegate](QSessionManager& manager) {
+                         if (delegate.applicationShouldTerminate() ==
+                             AppDelegate::TerminateReply::terminateCancel)
+                             manager.cancel();
+                     });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
+                     &AppDelegate::applicationWillTerminate);
+
+    delegate.applicationDidFinishLaunching();
+    return app.exec();
+}

@@ -1,0 +1,165 @@
+// The application's start-up, settings and save-before-quit, on the offscreen platform with a
+// temporary home (the reminders folder does not exist, so Tarvo is not authorised).
+#include <Tarvo/AppDelegate.h>
+#include <Tarvo/AppStore.h>
+#include <Tarvo/Defaults.h>
+
+#include <TarvoKit/Sync/CalendarIO.h>
+
+#include <BraxCore/ManagedObjectContext.h>
+#include <BraxCore/PersistentContainer.h>
+#include <BraxCore/UserDefaults.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace tarvo::app;
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& condition, int milliseconds = 10000) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// Makes every later insert into `table` of the database at `path` fail, as a full disk would.
+void refuseInserts(const QString& path, const char* table) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    const std::string sql = std::string("CREATE TRIGGER refuse BEFORE INSERT ON \"") + table +
+                            "\" BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;";
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << error;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// One delegate through start-up for the whole suite: start-up runs once per process.
+class AppDelegateTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_delegate = new AppDelegate;
+        s_delegate->setLoginItemEnabled = [](bool enabled) {
+            s_loginItemCalls.push_back(enabled);
+            return true;
+        };
+        s_delegate->requestReview = [] { ++s_reviewRequests; };
+        QSignalSpy launched(s_delegate, &AppDelegate::launchFinished);
+        s_delegate->applicationDidFinishLaunching();
+        ASSERT_TRUE(waitUntil([&] { return launched.count() == 1; })) << "start-up never finished";
+    }
+    static void TearDownTestSuite() {
+        delete s_delegate;
+        s_delegate = nullptr;
+    }
+
+    void SetUp() override {
+        s_loginItemCalls.clear();
+        s_reviewRequests = 0;
+        m_errorsShown = 0;
+        m_alertsShown = 0;
+        s_delegate->presentError = [this](const QString& message) {
+            ++m_errorsShown;
+            m_lastError = message;
+            return false;
+        };
+        s_delegate->confirmQuitAfterFailedSave = [this] {
+            ++m_alertsShown;
+            return m_quitAnyway;
+        };
+    }
+
+    static inline AppDelegate* s_delegate = nullptr;
+    static inline std::vector<bool> s_loginItemCalls;
+    static inline int s_reviewRequests = 0;
+    int m_errorsShown = 0;
+    int m_alertsShown = 0;
+    bool m_quitAnyway = false;
+    QString m_lastError;
+};
+
+} // namespace
+
+TEST_F(AppDelegateTest, StartUpWithoutAccessConfiguresWithoutRefreshing) {
+    auto& defaults = brax::UserDefaults::standard();
+    EXPECT_NE(s_delegate->managedContext(), nullptr);
+    EXPECT_FALSE(tarvo::CalendarIO::shared().isAuthorized());
+    EXPECT_EQ(defaults.integer("LaunchCount"), 0); // no first refresh, no counted launch
+    EXPECT_TRUE(defaults.boolValue("ShowListHeaders"));
+    EXPECT_EQ(defaults.integer("ViewMode"), 1);
+    EXPECT_EQ(defaults.integer("WindowWidth"), 381);
+    EXPECT_TRUE(tarvo::CalendarIO::shared().shouldRefreshOnStoreChanged());
+
+    const auto& table = registeredDefaults();
+    ASSERT_EQ(table.size(), 27u);
+    EXPECT_EQ(table.front().first, "LaunchAtLogin");
+    EXPECT_EQ(table.back().first, "TableAlternatingRows");
+}
+
+TEST_F(AppDelegateTest, LaunchAtLoginFollowsOnlyItsKey) {
+    auto& defaults = brax::UserDefaults::standard();
+    defaults.set("LaunchAtLogin", true);
+    defaults.set("LaunchCount", 2);
+    defaults.set("LaunchAtLogin", false);
+    waitUntil([] { return s_loginItemCalls.size() >= 2; }, 2000);
+    EXPECT_EQ(s_loginItemCalls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(AppDelegateTest, EveryFifthLaunchAsksForARatingOnce) {
+    auto& defaults = brax::UserDefaults::standard();
+    defaults.set("AlreadyReviewed", false);
+    defaults.set("LaunchCount", 4);
+    s_delegate->countLaunch();
+    EXPECT_EQ(defaults.integer("LaunchCount"), 5);
+    EXPECT_EQ(s_reviewRequests, 0); // not before 2 seconds
+    ASSERT_TRUE(waitUntil([] { return s_reviewRequests == 1; }, 5000));
+    EXPECT_EQ(defaults.integer("LaunchCount"), 0);
+    EXPECT_TRUE(defaults.boolValue("AlreadyReviewed"));
+
+    defaults.set("LaunchCount", 4);
+    s_delegate->countLaunch();
+    waitUntil([] { return false; }, 2500);
+    EXPECT_EQ(s_reviewRequests, 1);
+    EXPECT_EQ(defaults.integer("LaunchCount"), 5);
+}
+
+TEST_F(AppDelegateTest, SaveBeforeQuitAsksOnlyWhenSavingFails) {
+    brax::ManagedObjectContext* context = s_delegate->managedContext();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(s_delegate->applicationShouldTerminate(), AppDelegate::TerminateReply::terminateNow);
+    EXPECT_EQ(m_errorsShown + m_alertsShown, 0);
+
+    context->insertNewObject("List");
+    EXPECT_EQ(s_delegate->applicationShouldTerminate(), AppDelegate::TerminateReply::terminateNow);
+    EXPECT_FALSE(context->hasChanges());
+    EXPECT_EQ(m_errorsShown + m_alertsShown, 0);
+
+    refuseInserts(s_delegate->store()->container().storeFilePath(), "List");
+    context->insertNewObject("List");
+    m_quitAnyway = false;
+    EXPECT_EQ(s_delegate->applicationShouldTerminate(),
+              AppDelegate::TerminateReply::terminateCancel);
+    EXPECT_EQ(m_errorsShown, 1);
+    EXPECT_EQ(m_alertsShown, 1);
+    EXPECT_TRUE(m_lastError.contains("full")) << m_lastError.toStdString();
+    EXPECT_TRUE(context->hasChanges()) << "the unsaved changes must stay";
+
+    s_delegate->saveAction();
+    EXPECT_EQ(m_errorsShown, 2);
+    EXPECT_EQ(m_alertsShown, 1);
+
+    m_quitAnyway = true;
+    EXPECT_EQ(s_delegate->applicationShouldTerminate(), AppDelegate::TerminateReply::terminateNow);
+    EXPECT_EQ(m_alertsShown, 2);
+}
