@@ -1,0 +1,800 @@
+#include "MainViewController.h"
+
+#include "MainViewModel.h"
+#include "RowColors.h"
+#include "Spinner.h"
+#include "TaskListActions.h"
+#include "TaskListDragAndDrop.h"
+#include "TaskListTableModel.h"
+#include "TaskListView.h"
+
+#include "../MainViewPanel.h"
+
+#include <TarvoKit/Entities/List.h>
+#include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/Sync/CalendarIO.h>
+
+#include <BraxCore/Dispatch.h>
+#include <BraxCore/ManagedObjectContext.h>
+#include <BraxCore/UndoManager.h>
+#include <BraxCore/UserDefaults.h>
+#include <BraxUI/Colors.h>
+#include <BraxUI/ImageExtensions.h>
+#include <BraxUI/StackViewExtensions.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tarvo::app {
+namespace {
+
+const QString kListingMode = QStringLiteral("ListingMode");
+const QString kDueMode = QStringLiteral("DueMode");
+const QString kSortMode = QStringLiteral("SortMode");
+const QString kViewMode = QStringLiteral("ViewMode");
+const QString kShowCompletedTasks = QStringLiteral("ShowCompletedTasks");
+const QString kSortOverdueOnTop = QStringLiteral("SortOverdueOnTop");
+const QString kDefaultTheme = QStringLiteral("DefaultTheme");
+
+// Menu items with a tag of 100 or more keep their check mark when the sort mode changes.
+constexpr int kFirstKeptTag = 100;
+const char* const kTagProperty = "tarvoTag";
+
+int tagOf(const QAction* action) {
+    return action->property(kTagProperty).toInt();
+}
+
+QToolButton* makePopupButton(const QString& text, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setMenu(new QMenu(button));
+    return button;
+}
+
+} // namespace
+
+MainViewController::MainViewController(CalendarIO& calendarIO, brax::UserDefaults& defaults,
+                                       QWidget* parent)
+    : QWidget(parent)
+    , m_calendarIO(calendarIO)
+    , m_defaults(defaults) {
+    m_model = std::make_unique<MainViewModel>(calendarIO, defaults, *this, *this);
+    m_actions = std::make_unique<TaskListActions>(*m_model);
+    m_dragAndDrop = std::make_unique<TaskListDragAndDrop>(*m_model);
+    buildInterface();
+    buildShortcuts();
+    viewDidLoad();
+}
+
+MainViewController::~MainViewController() {
+    if (m_colorPanel)
+        delete m_colorPanel.data();
+}
+
+MainViewController* MainViewController::makeMainView() {
+    return new MainViewController(CalendarIO::shared(), brax::UserDefaults::standard());
+}
+
+QWidget* MainViewController::progressIndicator() const {
+    return m_spinner;
+}
+
+void MainViewController::buildInterface() {
+    setObjectName(QStringLiteral("MainViewController"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(8, 6, 8, 6);
+    root->setSpacing(6);
+
+    auto* topBar = new QHBoxLayout;
+    topBar->setSpacing(4);
+    m_showListsPopupButton = makePopupButton(tr("Lists", "Lists menu title"), this);
+    connect(m_showListsPopupButton->menu(), &QMenu::aboutToShow, this,
+            &MainViewController::showListsPopupButtonClicked);
+    topBar->addWidget(m_showListsPopupButton);
+
+    m_expandedButton = new QToolButton(this);
+    m_expandedButton->setText(tr("Expanded", "View mode"));
+    m_expandedButton->setCheckable(true);
+    m_compactButton = new QToolButton(this);
+    m_compactButton->setText(tr("Compact", "View mode"));
+    m_compactButton->setCheckable(true);
+    connect(m_expandedButton, &QToolButton::clicked, this, [this] { setViewMode(1); });
+    connect(m_compactButton, &QToolButton::clicked, this, [this] { setViewMode(0); });
+    topBar->addWidget(m_expandedButton);
+    topBar->addWidget(m_compactButton);
+    topBar->addStretch(1);
+
+    m_spinner = new Spinner(this);
+    topBar->addWidget(m_spinner);
+    m_newTaskButton = new QToolButton(this);
+    m_newTaskButton->setText(QStringLiteral("+"));
+    m_newTaskButton->setToolTip(tr("New Task", "Button tooltip"));
+    connect(m_newTaskButton, &QToolButton::clicked, this, [this] { m_actions->newItem(); });
+    topBar->addWidget(m_newTaskButton);
+    m_mainMenuPopupButton = makePopupButton(QStringLiteral("\u22EF"), this);
+    m_mainMenuPopupButton->setToolTip(tr("More", "Main menu tooltip"));
+    delete m_mainMenuPopupButton->menu();
+    m_mainMenuPopupButton->setMenu(buildMainMenu());
+    topBar->addWidget(m_mainMenuPopupButton);
+    root->addLayout(topBar);
+
+    m_mainStackView = new QVBoxLayout;
+    m_mainStackView->setSpacing(6);
+    m_searchField = new QLineEdit(this);
+    m_searchField->setPlaceholderText(tr("Search", "Search field placeholder"));
+    m_searchField->setClearButtonEnabled(true);
+    m_searchField->installEventFilter(this);
+    connect(m_searchField, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_actions->search(text); });
+    m_mainStackView->addWidget(m_searchField);
+
+    m_filterBar = new QWidget(this);
+    auto* filterLayout = new QHBoxLayout(m_filterBar);
+    filterLayout->setContentsMargins(0, 0, 0, 0);
+    filterLayout->setSpacing(4);
+    m_listingModeButtons = new QButtonGroup(m_filterBar);
+    m_listingModeButtons->setExclusive(true);
+    const std::pair<int, QString> listingModes[] = {
+        {0, tr("All", "Listing mode: all tasks")},
+        {1, tr("Top", "Listing mode: top priority tasks")},
+        {2, tr("Flagged", "Listing mode: flagged tasks")},
+    };
+    for (const auto& [tag, title] : listingModes) {
+        auto* button = new QToolButton(m_filterBar);
+        button->setText(title);
+        button->setCheckable(true);
+        m_listingModeButtons->addButton(button, tag);
+        filterLayout->addWidget(button);
+    }
+    connect(m_listingModeButtons, &QButtonGroup::idClicked, this,
+            [this](int mode) { m_actions->listingMode(mode); });
+    filterLayout->addStretch(1);
+
+    m_dueModePopupButton = makePopupButton(tr("Due", "Due mode menu title"), m_filterBar);
+    m_dueModeItems = new QActionGroup(m_dueModePopupButton);
+    m_dueModeItems->setExclusive(true);
+    const std::pair<int, QString> dueModes[] = {
+        {0, tr("Any Date", "Due mode")},
+        {1, tr("Due Today", "Due mode")},
+        {2, tr("Upcoming", "Due mode")},
+    };
+    for (const auto& [tag, title] : dueModes) {
+        QAction* item = m_dueModePopupButton->menu()->addAction(title);
+        item->setCheckable(true);
+        item->setProperty(kTagProperty, tag);
+        m_dueModeItems->addAction(item);
+        connect(item, &QAction::triggered, this, [this, tag = tag] {
+            m_dueModePopupButton->setText(m_dueModeItems->checkedAction()->text());
+            m_actions->dueMode(tag);
+        });
+    }
+    filterLayout->addWidget(m_dueModePopupButton);
+
+    m_sortModePopupButton = makePopupButton(tr("Sort", "Sort menu title"), m_filterBar);
+    QMenu* sortMenu = m_sortModePopupButton->menu();
+    const QString sortModes[] = {
+        tr("Priority: High to Low", "Sort mode"),
+        tr("Priority: Low to High", "Sort mode"),
+        tr("Due Date: Latest First", "Sort mode"),
+        tr("Due Date: Earliest First", "Sort mode"),
+        tr("Title", "Sort mode"),
+        tr("Created: Newest First", "Sort mode"),
+        tr("Created: Oldest First", "Sort mode"),
+    };
+    for (int tag = 0; tag < int(std::size(sortModes)); ++tag) {
+        QAction* item = sortMenu->addAction(sortModes[tag]);
+        item->setCheckable(true);
+        item->setProperty(kTagProperty, tag);
+        connect(item, &QAction::triggered, this, [this, tag] {
+            updateSortModeMenu(tag);
+            m_actions->sortMode(tag);
+        });
+    }
+    sortMenu->addSeparator();
+    QAction* overdueOnTop = sortMenu->addAction(tr("Overdue on Top", "Sort option"));
+    overdueOnTop->setCheckable(true);
+    overdueOnTop->setProperty(kTagProperty, kFirstKeptTag);
+    overdueOnTop->setChecked(m_defaults.boolValue(kSortOverdueOnTop));
+    connect(overdueOnTop, &QAction::toggled, this,
+            [this](bool on) { m_defaults.set(kSortOverdueOnTop, on); });
+    filterLayout->addWidget(m_sortModePopupButton);
+    m_mainStackView->addWidget(m_filterBar);
+    root->addLayout(m_mainStackView);
+
+    m_tableModel = new TaskListTableModel(this);
+    m_tableView = new TaskListView(this);
+    m_tableView->setModel(m_tableModel);
+    m_delegate = new TaskRowDelegate(m_tableModel, this);
+    m_tableView->setItemDelegate(m_delegate);
+    m_tableView->setDragAndDrop(m_dragAndDrop.get());
+    m_tableView->setFrameShape(QFrame::NoFrame);
+    m_tableView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tableView, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        const QModelIndex index = m_tableView->indexAt(point);
+        QMenu* menu = makeContextMenu(index.isValid() ? index.row() : -1);
+        menu->exec(m_tableView->viewport()->mapToGlobal(point));
+        m_clickedRow = -1;
+        menu->deleteLater();
+    });
+    connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainViewController::selectionDidChange, Qt::QueuedConnection);
+    connect(m_delegate, &TaskRowDelegate::controlClicked, this,
+            &MainViewController::controlClicked);
+    connect(m_delegate, &TaskRowDelegate::titleEdited, this, &MainViewController::titleEdited);
+    connect(m_delegate, &TaskRowDelegate::dueDateEdited, this, &MainViewController::dueDateEdited);
+    connect(m_tableView, &TaskListView::hoveredRowChanged, this,
+            &MainViewController::hoveredRowChanged);
+    root->addWidget(m_tableView, 1);
+}
+
+QMenu* MainViewController::buildMainMenu() {
+    auto* menu = new QMenu(m_mainMenuPopupButton);
+    QAction* newTask = menu->addAction(tr("New Task", "Menu item"));
+    newTask->setShortcut(QKeySequence::New);
+    connect(newTask, &QAction::triggered, this, [this] { m_actions->newItem(); });
+    QAction* newList = menu->addAction(tr("New List", "Menu item"));
+    newList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    connect(newList, &QAction::triggered, this, [this] { m_actions->newList(); });
+    menu->addSeparator();
+    QAction* findItem = menu->addAction(tr("Find", "Menu item"));
+    findItem->setShortcut(QKeySequence::Find);
+    connect(findItem, &QAction::triggered, this, &MainViewController::find);
+    m_showCompletedAction = menu->addAction(tr("Show Completed Tasks", "Menu item"));
+    m_showCompletedAction->setCheckable(true);
+    connect(m_showCompletedAction, &QAction::triggered, this, [this](bool on) {
+        m_defaults.set(kShowCompletedTasks, on);
+        m_actions->toggleDone();
+    });
+    QAction* purge = menu->addAction(tr("Purge Completed…", "Menu item"));
+    connect(purge, &QAction::triggered, this, [this] { m_actions->purgeCompleted(); });
+    menu->addSeparator();
+    QAction* undoItem = menu->addAction(tr("Undo", "Menu item"));
+    undoItem->setShortcut(QKeySequence::Undo);
+    connect(undoItem, &QAction::triggered, this, &MainViewController::undo);
+    QAction* redoItem = menu->addAction(tr("Redo", "Menu item"));
+    redoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    connect(redoItem, &QAction::triggered, this, &MainViewController::redo);
+    menu->addSeparator();
+    m_preferencesAction = menu->addAction(tr("Preferences…", "Menu item"));
+    m_preferencesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    connect(m_preferencesAction, &QAction::triggered, this, [this] {
+        if (openPreferences)
+            openPreferences();
+    });
+    m_helpAction = menu->addAction(tr("Help", "Menu item"));
+    m_helpAction->setShortcut(QKeySequence::HelpContents);
+    connect(m_helpAction, &QAction::triggered, this, [this] {
+        if (openHelp)
+            openHelp();
+    });
+    for (QAction* action : menu->actions()) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, newList, undoItem, redoItem] {
+        newList->setEnabled(m_actions->validateMenuItem(MenuAction::newList).enabled);
+        m_showCompletedAction->setChecked(m_defaults.boolValue(kShowCompletedTasks));
+        brax::ManagedObjectContext* context = m_calendarIO.managedContext();
+        brax::UndoManager* undoManager = context ? context->undoManager() : nullptr;
+        undoItem->setEnabled(undoManager && undoManager->canUndo());
+        redoItem->setEnabled(undoManager && undoManager->canRedo());
+        m_preferencesAction->setEnabled(bool(openPreferences));
+        m_helpAction->setEnabled(bool(openHelp));
+    });
+    return menu;
+}
+
+void MainViewController::buildShortcuts() {
+    // Keys that act on the list's rows work while the list has the focus, so that they keep
+    // their meaning in the search field and in the row being edited.
+    const auto addTableShortcut = [this](const QList<QKeySequence>& keys,
+                                         std::function<void()> command) {
+        auto* action = new QAction(m_tableView);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, std::move(command));
+        m_tableView->addAction(action);
+    };
+    addTableShortcut({QKeySequence::Delete, QKeySequence(Qt::Key_Backspace)},
+                     [this] { m_actions->deleteItem(); });
+    addTableShortcut(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+        [this] { m_actions->markCompleted(m_model->clickedOrSelectedRow()); });
+    addTableShortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
+                     [this] { m_actions->toggleFlag(); });
+    addTableShortcut({QKeySequence(Qt::CTRL | Qt::Key_Up)},
+                     [this] { m_actions->increasePriority(); });
+    addTableShortcut({QKeySequence(Qt::CTRL | Qt::Key_Down)},
+                     [this] { m_actions->decreasePriority(); });
+    for (int level = 0; level <= 3; ++level) {
+        addTableShortcut({QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + level))},
+                         [this, level] { m_actions->setPriority(level); });
+    }
+    addTableShortcut({QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { setReminder(); });
+    addTableShortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                     [this] { selectColor(m_model->clickedOrSelectedRow()); });
+}
+
+void MainViewController::viewDidLoad() {
+    m_model->viewDidLoad();
+    if (QAbstractButton* button = m_listingModeButtons->button(m_defaults.integer(kListingMode)))
+        button->setChecked(true);
+    const int dueMode = m_defaults.integer(kDueMode);
+    for (QAction* item : m_dueModeItems->actions()) {
+        if (tagOf(item) == dueMode) {
+            item->setChecked(true);
+            m_dueModePopupButton->setText(item->text());
+        }
+    }
+    updateSortModeMenu(m_defaults.integer(kSortMode));
+    m_showCompletedAction->setChecked(m_defaults.boolValue(kShowCompletedTasks));
+    updateViewModeButtons();
+    reloadData();
+    m_loaded = true;
+}
+
+void MainViewController::updateSortModeMenu(int mode) {
+    for (QAction* item : m_sortModePopupButton->menu()->actions()) {
+        if (!item->isSeparator() && tagOf(item) < kFirstKeptTag)
+            item->setChecked(false);
+    }
+    for (QAction* item : m_sortModePopupButton->menu()->actions()) {
+        if (!item->isSeparator() && tagOf(item) == mode)
+            item->setChecked(true);
+    }
+}
+
+void MainViewController::updateViewModeButtons() {
+    const bool expanded = m_model->isExpandedView();
+    m_expandedButton->setChecked(expanded);
+    m_compactButton->setChecked(!expanded);
+    m_delegate->setCompact(!expanded);
+}
+
+void MainViewController::setViewMode(int mode) {
+    m_defaults.set(kViewMode, mode);
+    updateViewModeButtons();
+    m_actions->viewMode();
+}
+
+void MainViewController::showListsPopupButtonClicked() {
+    QMenu* menu = m_showListsPopupButton->menu();
+    menu->clear();
+    QAction* title = menu->addAction(tr("Show Lists", "Lists menu title"));
+    title->setEnabled(false);
+    const qreal ratio = devicePixelRatioF();
+    for (List* list : m_calendarIO.lists()) {
+        const QImage circle = brax::ui::makeCircle(listColor(*list, palette()), 12, ratio);
+        QAction* item = menu->addAction(QIcon(QPixmap::fromImage(circle)), list->title());
+        item->setCheckable(true);
+        item->setChecked(list->visible());
+        connect(item, &QAction::triggered, this,
+                [this, list](bool visible) { m_actions->selectListsToShow(list, visible); });
+    }
+}
+
+QAction* MainViewController::addCommand(QMenu* menu, const QString& title, MenuAction validation,
+                                        std::function<void()> command) {
+    QAction* action = menu->addAction(title);
+    const MenuItemState state = m_actions->validateMenuItem(validation);
+    action->setVisible(!state.hidden);
+    action->setEnabled(state.enabled);
+    if (!state.title.isEmpty())
+        action->setText(state.title);
+    connect(action, &QAction::triggered, this, std::move(command));
+    return action;
+}
+
+QMenu* MainViewController::makeContextMenu(int row) {
+    m_clickedRow = row;
+    auto* menu = new QMenu(this);
+    if (Task* task = m_model->taskAt(row)) {
+        const QString title = task->isCompleted() ? TaskListActions::markIncompleteTitle()
+                                                  : TaskListActions::completeTitle();
+        addCommand(menu, title, MenuAction::other, [this, row] { m_actions->markCompleted(row); });
+    }
+    addCommand(menu, TaskListActions::flagTitle(), MenuAction::flag,
+               [this] { m_actions->toggleFlag(); });
+    QMenu* priority = menu->addMenu(tr("Priority", "Menu item"));
+    const QString levels[] = {tr("None", "Priority"), tr("Low", "Priority"),
+                              tr("Medium", "Priority"), tr("High", "Priority")};
+    const Task* clickedTask = m_model->selectedTask();
+    for (int level = 0; level < 4; ++level) {
+        QAction* item = addCommand(priority, levels[level], MenuAction::setPriority,
+                                   [this, level] { m_actions->setPriority(level); });
+        item->setCheckable(true);
+        item->setChecked(clickedTask && clickedTask->priority() == level);
+    }
+    const MenuItemState priorityState = m_actions->validateMenuItem(MenuAction::setPriority);
+    priority->menuAction()->setVisible(!priorityState.hidden);
+    priority->setEnabled(priorityState.enabled);
+    addCommand(menu, tr("Set Due Date…", "Menu item"), MenuAction::setReminder,
+               [this] { setReminder(); });
+    addCommand(menu, tr("Colour…", "Menu item"), MenuAction::selectColor,
+               [this] { selectColor(m_model->clickedOrSelectedRow()); });
+    menu->addSeparator();
+    addCommand(menu, tr("Hide List", "Menu item"), MenuAction::hideList,
+               [this] { m_actions->hideList(); });
+    addCommand(menu, TaskListActions::removeTitle(), MenuAction::deleteItem,
+               [this] { m_actions->deleteItem(); });
+    menu->addSeparator();
+    addCommand(menu, tr("New Task", "Menu item"), MenuAction::newItem,
+               [this] { m_actions->newItem(); });
+    addCommand(menu, tr("New List", "Menu item"), MenuAction::newList,
+               [this] { m_actions->newList(); });
+    return menu;
+}
+
+void MainViewController::controlClicked(int row, TaskRowDelegate::Control control) {
+    using Control = TaskRowDelegate::Control;
+    switch (control) {
+    case Control::complete:
+    case Control::checkbox:
+        m_actions->markCompleted(row);
+        break;
+    case Control::remove:
+        m_actions->deleteItem(row);
+        break;
+    case Control::flag:
+        if (Task* task = m_model->taskAt(row))
+            m_actions->flag(row, !task->flagged());
+        break;
+    case Control::priority:
+        if (Task* task = m_model->taskAt(row)) {
+            // The row keeps its place under the pointer and moves once the pointer leaves it.
+            if (m_actions->cyclePriority(row, (task->priority() + 1) % 4))
+                m_repositionOnExit = task;
+            m_tableView->viewport()->update();
+        }
+        break;
+    case Control::color:
+        selectColor(row);
+        break;
+    case Control::addTask:
+        m_actions->newItem(row);
+        break;
+    case Control::none:
+        break;
+    }
+}
+
+void MainViewController::hoveredRowChanged(int row) {
+    m_hoveredRow = row;
+    if (m_repositionOnExit && row != m_model->rowOf(m_repositionOnExit)) {
+        Task* task = std::exchange(m_repositionOnExit, nullptr);
+        m_model->repositionRow(task);
+    }
+}
+
+void MainViewController::titleEdited(int row, const QString& title) {
+    Item* item = m_model->itemAt(row);
+    try {
+        if (auto* task = dynamic_cast<Task*>(item)) {
+            if (task->title().value_or(QString()) == title)
+                return;
+            task->setTitle(title);
+            m_calendarIO.save(task, false);
+        } else if (auto* list = dynamic_cast<List*>(item)) {
+            if (list->title() == title)
+                return;
+            list->setTitle(title);
+            m_calendarIO.save(list);
+        }
+    } catch (const std::exception& error) {
+        presentError(QString::fromUtf8(error.what()));
+    }
+}
+
+void MainViewController::dueDateEdited(int row, const std::optional<QDateTime>& dueDate) {
+    Task* task = m_model->taskAt(row);
+    if (!task)
+        return;
+    task->setDueDate(dueDate);
+    try {
+        m_calendarIO.save(task, false);
+    } catch (const std::exception& error) {
+        presentError(QString::fromUtf8(error.what()));
+    }
+    m_tableView->viewport()->update();
+}
+
+void MainViewController::selectionDidChange() {
+    const int row = selectedRow();
+    m_model->selectionDidChange(row);
+    if (row == -1 || !m_colorPanel)
+        return;
+    if (Task* task = m_model->selectedTask()) {
+        const QSignalBlocker blocker(m_colorPanel);
+        m_colorPanel->setCurrentColor(colorFromHex(task->hexColor()));
+    }
+}
+
+void MainViewController::selectColor(int row) {
+    if (!m_model->itemAt(row))
+        return;
+    selectRow(row);
+    if (!m_colorPanel) {
+        m_colorPanel = new QColorDialog(window());
+        m_colorPanel->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
+        m_colorPanel->setWindowTitle(tr("Colours", "Colour panel title"));
+        connect(m_colorPanel, &QColorDialog::currentColorChanged, this,
+                &MainViewController::colorPanelColorChanged);
+    }
+    {
+        const QSignalBlocker blocker(m_colorPanel);
+        if (Task* task = m_model->taskAt(row))
+            m_colorPanel->setCurrentColor(colorFromHex(task->hexColor()));
+        else if (List* list = m_model->listAt(row))
+            m_colorPanel->setCurrentColor(listColor(*list, palette()));
+    }
+    m_colorPanel->adjustSize();
+    const QRect frame = window()->frameGeometry();
+    const QSize size = m_colorPanel->frameGeometry().size();
+    m_colorPanel->move(frame.left() - size.width() - 10,
+                       frame.top() + (frame.height() - size.height()) / 2);
+    m_colorPanel->show();
+    m_colorPanel->raise();
+}
+
+void MainViewController::colorPanelColorChanged(const QColor& color) {
+    m_actions->selectSpecificColor(hexFromColor(color));
+    m_tableView->viewport()->update();
+}
+
+void MainViewController::setReminder() {
+    const int row = m_model->clickedOrSelectedRow();
+    if (!m_model->taskAt(row))
+        return;
+    m_delegate->setEditsDueDate(true);
+    m_tableView->edit(m_tableModel->index(row));
+    m_delegate->setEditsDueDate(false);
+}
+
+void MainViewController::find() {
+    if (m_searchField->isHidden() || m_searchField->height() == 0) {
+        m_searchShownByFind = true;
+        brax::ui::setSubviewVisibility(m_mainStackView, m_searchField, true, true);
+    }
+    m_searchField->setFocus(Qt::ShortcutFocusReason);
+}
+
+void MainViewController::undo() {
+    brax::ManagedObjectContext* context = m_calendarIO.managedContext();
+    brax::UndoManager* undoManager = context ? context->undoManager() : nullptr;
+    if (!undoManager || !undoManager->canUndo())
+        return;
+    undoManager->undo();
+    m_model->updateFilter();
+    reloadData();
+}
+
+void MainViewController::redo() {
+    brax::ManagedObjectContext* context = m_calendarIO.managedContext();
+    brax::UndoManager* undoManager = context ? context->undoManager() : nullptr;
+    if (!undoManager || !undoManager->canRedo())
+        return;
+    undoManager->redo();
+    m_model->updateFilter();
+    reloadData();
+}
+
+void MainViewController::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (auto* panel = qobject_cast<MainViewPanel*>(window())) {
+        QPointer<MainViewController> self(this);
+        // The colour panel and the due-date editor's calendar are windows of their own: using
+        // them must not close the panel.
+        panel->shouldClouseOnResignKey = [self](MainViewPanel*) {
+            if (!self)
+                return true;
+            if (self->m_colorPanel && self->m_colorPanel->isVisible())
+                return false;
+            return QApplication::activePopupWidget() == nullptr;
+        };
+    }
+    applyTheme();
+    m_model->refetchTasks();
+}
+
+void MainViewController::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    if (m_colorPanel)
+        m_colorPanel->close();
+    deselectAll();
+    QPointer<MainViewController> self(this);
+    brax::dispatchMain([self] {
+        if (self)
+            self->saveContext();
+    });
+}
+
+bool MainViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_searchField && event->type() == QEvent::FocusOut && m_searchShownByFind) {
+        m_searchShownByFind = false;
+        brax::ui::setSubviewVisibility(m_mainStackView, m_searchField, false, true);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// TaskTable
+
+int MainViewController::selectedRow() const {
+    const QModelIndexList rows = m_tableView->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void MainViewController::reloadData() {
+    m_delegate->setCompact(!m_model->isExpandedView());
+    m_tableModel->reset(m_model->filteredItems());
+}
+
+void MainViewController::beginUpdates() {
+    ++m_updateDepth;
+}
+
+void MainViewController::endUpdates() {
+    if (m_updateDepth > 0 && --m_updateDepth == 0)
+        m_tableModel->synchronize(m_model->filteredItems());
+}
+
+void MainViewController::removeRow(int row, int) {
+    m_tableModel->removeShownRow(row);
+    if (m_updateDepth == 0)
+        m_tableModel->synchronize(m_model->filteredItems());
+}
+
+void MainViewController::insertRow(int row, int) {
+    if (Item* item = m_model->itemAt(row))
+        m_tableModel->insertShownRow(row, item);
+    if (m_updateDepth == 0)
+        m_tableModel->synchronize(m_model->filteredItems());
+}
+
+void MainViewController::deselectRow(int row) {
+    const QModelIndex index = m_tableModel->index(row);
+    if (index.isValid())
+        m_tableView->selectionModel()->select(index, QItemSelectionModel::Deselect);
+}
+
+void MainViewController::deselectAll() {
+    m_tableView->clearSelection();
+}
+
+void MainViewController::selectRow(int row) {
+    const QModelIndex index = m_tableModel->index(row);
+    if (index.isValid())
+        m_tableView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void MainViewController::scrollRowToVisible(int row) {
+    const QModelIndex index = m_tableModel->index(row);
+    if (index.isValid())
+        m_tableView->scrollTo(index);
+}
+
+void MainViewController::editRow(int row, bool selectAll) {
+    const QModelIndex index = m_tableModel->index(row);
+    if (!index.isValid())
+        return;
+    m_delegate->setSelectsAllOnEdit(selectAll);
+    m_tableView->setFocus();
+    m_tableView->edit(index);
+    m_delegate->setSelectsAllOnEdit(false);
+}
+
+// TaskListUi
+
+void MainViewController::startSpinner() {
+    m_spinner->startAnimation();
+}
+
+void MainViewController::stopSpinner() {
+    m_spinner->stopAnimation();
+}
+
+void MainViewController::focusSearchField() {
+    if (m_searchField->isVisible())
+        m_searchField->setFocus(Qt::OtherFocusReason);
+}
+
+void MainViewController::presentError(const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Tarvo", "Error window title"), message,
+                                QMessageBox::Ok, window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    QPointer<MainViewPanel> panel = qobject_cast<MainViewPanel*>(window());
+    if (panel) {
+        panel->closeOnResignKey = false;
+        connect(box, &QMessageBox::finished, this, [panel] {
+            if (panel)
+                panel->closeOnResignKey = true;
+        });
+    }
+    box->open();
+}
+
+bool MainViewController::runSheet(const Alert& alert, std::function<void(bool confirmed)> done) {
+    QPointer<MainViewPanel> panel = qobject_cast<MainViewPanel*>(window());
+    if (!panel)
+        return false;
+    panel->closeOnResignKey = false;
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Tarvo", "Alert window title"),
+                                alert.messageText, QMessageBox::NoButton, panel);
+    box->setInformativeText(alert.informativeText);
+    QPushButton* confirm = box->addButton(alert.firstButton, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(alert.secondButton, QMessageBox::RejectRole);
+    box->setDefaultButton(confirm);
+    box->setEscapeButton(cancel);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    connect(box, &QMessageBox::finished, this, [box, confirm, panel, done = std::move(done)] {
+        const bool confirmed = box->clickedButton() == confirm;
+        if (panel)
+            panel->closeOnResignKey = true;
+        done(confirmed);
+    });
+    box->open();
+    return true;
+}
+
+void MainViewController::saveContext() {
+    if (saveAction) {
+        saveAction();
+        return;
+    }
+    brax::ManagedObjectContext* context = m_calendarIO.managedContext();
+    if (!context)
+        return;
+    try {
+        context->commitAndSave();
+    } catch (const std::exception& error) {
+        presentError(QString::fromUtf8(error.what()));
+    }
+}
+
+void MainViewController::applyTheme() {
+    QWidget* panel = window();
+    switch (m_defaults.integer(kDefaultTheme)) {
+    case 1:
+        panel->setPalette(brax::ui::appearancePalette(true));
+        break;
+    case 2:
+        panel->setPalette(brax::ui::appearancePalette(false));
+        break;
+    default:
+        panel->setPalette(QApplication::palette());
+        break;
+    }
+}
+
+void MainViewController::applyMinimalistMode(bool minimalist, bool animated) {
+    brax::ui::setSubviewVisibility(m_mainStackView, m_searchField, !minimalist, animated);
+    brax::ui::setSubviewVisibility(m_mainStackView, m_filterBar, !minimalist, animated);
+    for (QToolButton* button : {m_showListsPopupButton, m_mainMenuPopupButton, m_expandedButton,
+                                m_compactButton, m_newTaskButton})
+        button->setAutoRaise(minimalist);
+}
+
+void MainViewController::setAlternatingRowColors(bool alternating) {
+    m_tableView->setAlternatingRowColors(alternating);
+}
+
+} // namespace tarvo::app

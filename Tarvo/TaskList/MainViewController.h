@@ -1,0 +1,172 @@
+#pragma once
+
+#include "TaskListActions.h"
+#include "TaskListUi.h"
+#include "TaskRowDelegate.h"
+#include "TaskTable.h"
+
+#include <QColorDialog>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+class QVBoxLayout;
+
+namespace brax {
+class UserDefaults;
+}
+
+namespace tarvo {
+class CalendarIO;
+class Task;
+} // namespace tarvo
+
+namespace tarvo::app {
+
+class MainViewModel;
+class TaskListDragAndDrop;
+class TaskListTableModel;
+class TaskListView;
+class Spinner;
+
+// The content of the main panel: the search field, the filter bar with the listing, due and
+// sort modes, the lists and main menus, and the task list over the model's flat row list. It is
+// the table and the interface that the model and the commands drive, and it turns clicks, menus,
+// keys and drops into their commands.
+class MainViewController : public QWidget, public TaskTable, public TaskListUi {
+    Q_OBJECT
+public:
+    MainViewController(CalendarIO& calendarIO, brax::UserDefaults& defaults,
+                       QWidget* parent = nullptr);
+    ~MainViewController() override;
+
+    // The panel content over the shared sync engine and the standard settings; the main panel's
+    // factory (StatusItemController::setMainViewFactory).
+    static MainViewController* makeMainView();
+
+    // The application's save of the shared context after a change. By default the engine's
+    // context is saved, and a failure is shown.
+    std::function<void()> saveAction;
+    // The Preferences and Help commands; they are disabled while not set.
+    std::function<void()> openPreferences;
+    std::function<void()> openHelp;
+
+    MainViewModel& model() const { return *m_model; }
+    TaskListActions& actions() const { return *m_actions; }
+    TaskListView* tableView() const { return m_tableView; }
+    TaskListTableModel* tableModel() const { return m_tableModel; }
+    QLineEdit* searchField() const { return m_searchField; }
+    QWidget* filterBar() const { return m_filterBar; }
+    QToolButton* dueModePopupButton() const { return m_dueModePopupButton; }
+    QToolButton* sortModePopupButton() const { return m_sortModePopupButton; }
+    QToolButton* showListsPopupButton() const { return m_showListsPopupButton; }
+    QToolButton* mainMenuPopupButton() const { return m_mainMenuPopupButton; }
+    QWidget* progressIndicator() const;
+    QColorDialog* colorPanel() const { return m_colorPanel; }
+
+    // The row menu for `row` (the clicked row while it is open), validated.
+    QMenu* makeContextMenu(int row);
+    // Rebuilds the lists menu from the engine's lists.
+    void showListsPopupButtonClicked();
+    // Check marks of the sort menu: tags 0 to 99 off, then the one with tag `mode` on.
+    void updateSortModeMenu(int mode);
+
+    // Commands started from menus, buttons and keys.
+    void selectColor(int row);
+    void setReminder();
+    void find();
+    void undo();
+    void redo();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // TaskTable
+    int clickedRow() const override { return m_clickedRow; }
+    int selectedRow() const override;
+    void reloadData() override;
+    void beginUpdates() override;
+    void endUpdates() override;
+    void removeRow(int row, int animation) override;
+    void insertRow(int row, int animation) override;
+    void deselectRow(int row) override;
+    void deselectAll() override;
+    void selectRow(int row) override;
+    void scrollRowToVisible(int row) override;
+    void editRow(int row, bool selectAll) override;
+
+    // TaskListUi
+    void startSpinner() override;
+    void stopSpinner() override;
+    void focusSearchField() override;
+    void presentError(const QString& message) override;
+    bool runSheet(const Alert& alert, std::function<void(bool confirmed)> done) override;
+    void saveContext() override;
+    void applyTheme() override;
+    void applyMinimalistMode(bool minimalist, bool animated) override;
+    void setAlternatingRowColors(bool alternating) override;
+
+    void buildInterface();
+    QMenu* buildMainMenu();
+    void buildShortcuts();
+    void viewDidLoad();
+    void selectionDidChange();
+    void controlClicked(int row, TaskRowDelegate::Control control);
+    void titleEdited(int row, const QString& title);
+    void dueDateEdited(int row, const std::optional<QDateTime>& dueDate);
+    void hoveredRowChanged(int row);
+    void colorPanelColorChanged(const QColor& color);
+    void setViewMode(int mode);
+    void updateViewModeButtons();
+    QAction* addCommand(QMenu* menu, const QString& title, MenuAction validation,
+                        std::function<void()> command);
+    void runWithClickedRow(int row, const std::function<void()>& command);
+
+    std::unique_ptr<MainViewModel> m_model;
+    std::unique_ptr<TaskListActions> m_actions;
+    std::unique_ptr<TaskListDragAndDrop> m_dragAndDrop;
+    CalendarIO& m_calendarIO;
+    brax::UserDefaults& m_defaults;
+
+    QVBoxLayout* m_mainStackView = nullptr;
+    QLineEdit* m_searchField = nullptr;
+    QWidget* m_filterBar = nullptr;
+    QButtonGroup* m_listingModeButtons = nullptr;
+    QToolButton* m_dueModePopupButton = nullptr;
+    QActionGroup* m_dueModeItems = nullptr;
+    QToolButton* m_sortModePopupButton = nullptr;
+    QToolButton* m_showListsPopupButton = nullptr;
+    QToolButton* m_mainMenuPopupButton = nullptr;
+    QToolButton* m_expandedButton = nullptr;
+    QToolButton* m_compactButton = nullptr;
+    QToolButton* m_newTaskButton = nullptr;
+    QAction* m_showCompletedAction = nullptr;
+    QAction* m_preferencesAction = nullptr;
+    QAction* m_helpAction = nullptr;
+    Spinner* m_spinner = nullptr;
+    TaskListView* m_tableView = nullptr;
+    TaskListTableModel* m_tableModel = nullptr;
+    TaskRowDelegate* m_delegate = nullptr;
+    QPointer<QColorDialog> m_colorPanel;
+
+    int m_clickedRow = -1;
+    int m_updateDepth = 0;
+    // A task whose row moves to its sorted place once the pointer leaves the row.
+    Task* m_repositionOnExit = nullptr;
+    int m_hoveredRow = -1;
+    // The search field hides again when it loses focus after Find showed it.
+    bool m_searchShownByFind = false;
+    bool m_loaded = false;
+};
+
+} // namespace tarvo::app

@@ -1,0 +1,290 @@
+#include "MainViewModel.h"
+
+#include "TaskListUi.h"
+#include "TaskTable.h"
+
+#include <TarvoKit/Sync/CalendarIO.h>
+
+#include <BraxCore/Dispatch.h>
+#include <BraxCore/Log.h>
+#include <BraxCore/StableSorted.h>
+#include <BraxUI/Log.h>
+
+#include <QHash>
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace tarvo::app {
+namespace {
+
+const QString kListingMode = QStringLiteral("ListingMode");
+const QString kDueMode = QStringLiteral("DueMode");
+const QString kSortMode = QStringLiteral("SortMode");
+const QString kViewMode = QStringLiteral("ViewMode");
+const QString kShowListHeaders = QStringLiteral("ShowListHeaders");
+const QString kHideEmptyLists = QStringLiteral("HideEmptyLists");
+const QString kSortOverdueOnTop = QStringLiteral("SortOverdueOnTop");
+const QString kShowCompletedTasks = QStringLiteral("ShowCompletedTasks");
+const QString kColorizeTaskTitles = QStringLiteral("ColorizeTaskTitles");
+const QString kMinimalistMode = QStringLiteral("MinimalistMode");
+const QString kTableAlternatingRows = QStringLiteral("TableAlternatingRows");
+const QString kDefaultTheme = QStringLiteral("DefaultTheme");
+const QString kAutoHidePriority = QStringLiteral("AutoHidePriority");
+const QString kDefaultListId = QStringLiteral("DefaultListId");
+const QString kDefaultListTitle = QStringLiteral("DefaultListTitle");
+
+std::optional<QString> nonEmpty(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+MainViewModel::MainViewModel(CalendarIO& calendarIO, brax::UserDefaults& defaults, TaskTable& table,
+                             TaskListUi& ui)
+    : m_calendarIO(calendarIO)
+    , m_defaults(defaults)
+    , m_table(table)
+    , m_ui(ui) {}
+
+MainViewModel::~MainViewModel() {
+    for (brax::UserDefaults::Token token : m_observers)
+        m_defaults.removeObserver(token);
+}
+
+void MainViewModel::viewDidLoad() {
+    for (const QString& key :
+         {kSortOverdueOnTop, kColorizeTaskTitles, kDefaultTheme, kAutoHidePriority,
+          kShowListHeaders, kMinimalistMode, kTableAlternatingRows}) {
+        m_observers.push_back(
+            m_defaults.observe(key, [this](const QString& changed, const QVariant& value) {
+                settingChanged(changed, value);
+            }));
+    }
+    listingModeFilter = listingFilterForMode(m_defaults.integer(kListingMode));
+    dueModeFilter = dueFilterForMode(m_defaults.integer(kDueMode));
+    sorter = sorterForSortMode(m_defaults.integer(kSortMode));
+    reloadItems();
+    Task::setColorizeTitles(m_defaults.boolValue(kColorizeTaskTitles));
+    m_ui.applyMinimalistMode(m_defaults.boolValue(kMinimalistMode), false);
+    m_ui.setAlternatingRowColors(m_defaults.boolValue(kTableAlternatingRows));
+    m_calendarIO.setDefaultList(nonEmpty(m_defaults.string(kDefaultListId)),
+                                nonEmpty(m_defaults.string(kDefaultListTitle)));
+}
+
+void MainViewModel::settingChanged(const QString& key, const QVariant& value) {
+    if (key == kSortOverdueOnTop) {
+        updateFilter();
+        m_table.reloadData();
+    } else if (key == kColorizeTaskTitles) {
+        Task::setColorizeTitles(value.toBool());
+    } else if (key == kDefaultTheme) {
+        m_ui.applyTheme();
+    } else if (key == kShowListHeaders || key == kAutoHidePriority) {
+        refetchTasks();
+    } else if (key == kMinimalistMode) {
+        m_ui.applyMinimalistMode(value.toBool(), true);
+    } else if (key == kTableAlternatingRows) {
+        m_ui.setAlternatingRowColors(value.toBool());
+    }
+}
+
+bool MainViewModel::isExpandedView() const {
+    return m_defaults.integer(kViewMode) == kViewModeExpanded;
+}
+
+bool MainViewModel::showsListHeaders() const {
+    return isExpandedView() || m_defaults.boolValue(kShowListHeaders);
+}
+
+void MainViewModel::reloadItems() {
+    const bool hideEmptyLists = m_defaults.boolValue(kHideEmptyLists);
+    m_filteredItems.clear();
+
+    std::vector<Task*> candidates;
+    if (!m_filter) {
+        candidates = tasks;
+    } else {
+        candidates.reserve(tasks.size());
+        for (Task* task : tasks) {
+            if (m_filter->evaluate(task))
+                candidates.push_back(task);
+        }
+    }
+
+    const Sorter ordering = sorter ? *sorter : Task::sorterForPriority(false);
+    std::vector<Task*> sorted = brax::stableSorted(candidates, ordering);
+    if (m_defaults.boolValue(kSortOverdueOnTop))
+        sorted = brax::stableSorted(sorted, Task::sorterForOverdueOnTop());
+
+    QHash<QString, std::vector<Task*>> tasksByList;
+    for (Task* task : sorted)
+        tasksByList[task->calendarId()].push_back(task);
+
+    const bool headers = showsListHeaders();
+    m_filteredItems.reserve(sorted.size() + tasksByList.size());
+    for (List* list : m_calendarIO.lists()) {
+        if (!list->visible())
+            continue;
+        const QString calendarId = list->calendarId();
+        if (calendarId.isEmpty())
+            continue;
+        const auto group = tasksByList.constFind(calendarId);
+        const int count = group == tasksByList.cend() ? 0 : int(group->size());
+        if (list->filteredCount() != count)
+            list->setFilteredCount(count);
+        if (count == 0 && hideEmptyLists)
+            continue;
+        if (headers)
+            m_filteredItems.push_back(list);
+        if (count > 0)
+            m_filteredItems.insert(m_filteredItems.end(), group->begin(), group->end());
+    }
+    updateListIndices();
+}
+
+void MainViewModel::updateFilter() {
+    m_filter = Task::CompoundFilter({listingModeFilter, dueModeFilter, searchFilter});
+    reloadItems();
+}
+
+void MainViewModel::updateListIndices() {
+    // A list stands at most once in the rows; the set keeps the first occurrence all the same.
+    m_listIndices.clear();
+    std::unordered_set<const Item*> seen;
+    for (int row = 0; row < int(m_filteredItems.size()); ++row) {
+        Item* item = m_filteredItems[size_t(row)];
+        if (dynamic_cast<List*>(item) && seen.insert(item).second)
+            m_listIndices.push_back(row);
+    }
+}
+
+void MainViewModel::refetchTasks() {
+    m_ui.startSpinner();
+    std::weak_ptr<bool> alive = m_alive;
+    m_calendarIO.fetch(std::nullopt, m_defaults.boolValue(kShowCompletedTasks),
+                       [this, alive](const std::vector<Task*>& result) {
+                           brax::dispatchMain([this, alive, result] {
+                               if (!alive.lock())
+                                   return;
+                               tasks = result;
+                               updateFilter();
+                               finishReload();
+                           });
+                       });
+}
+
+void MainViewModel::finishReload() {
+    m_table.deselectAll();
+    m_table.reloadData();
+    m_table.scrollRowToVisible(0);
+    m_ui.stopSpinner();
+    m_ui.focusSearchField();
+}
+
+std::optional<MainViewModel::Filter>
+MainViewModel::filterForMode(int mode, Filter (*first)(), Filter (*second)(), const char* message) {
+    switch (mode) {
+    case 0:
+        return std::nullopt;
+    case 1:
+        return first();
+    case 2:
+        return second();
+    default:
+        BRAX_LOG_ERROR(brax::ui::log()) << qUtf8Printable(QString::fromUtf8(message).arg(mode));
+        return std::nullopt;
+    }
+}
+
+std::optional<MainViewModel::Filter> MainViewModel::listingFilterForMode(int mode) {
+    return filterForMode(mode, &Task::filterForTopTasks, &Task::filterForFlaggedTasks,
+                         "Unknown listing mode %1");
+}
+
+std::optional<MainViewModel::Filter> MainViewModel::dueFilterForMode(int mode) {
+    return filterForMode(mode, &Task::filterForTodayTasks, &Task::filterForUpcomingTasks,
+                         "Unknown due mode %1");
+}
+
+MainViewModel::Sorter MainViewModel::sorterForSortMode(int mode) {
+    switch (mode) {
+    case 0:
+        return Task::sorterForPriority(false);
+    case 1:
+        return Task::sorterForPriority(true);
+    case 2:
+        return Task::sorterForDueDate(false);
+    case 3:
+        return Task::sorterForDueDate(true);
+    case 4:
+        return Task::sorterForTitle();
+    case 5:
+        return Task::sorterForCreationDate(false);
+    case 6:
+        return Task::sorterForCreationDate(true);
+    default:
+        BRAX_LOG_ERROR(brax::ui::log()) << "Unknown sorting mode" << mode;
+        return Task::sorterForPriority(false);
+    }
+}
+
+int MainViewModel::clickedOrSelectedRow() const {
+    const int clicked = m_table.clickedRow();
+    return clicked != -1 ? clicked : m_table.selectedRow();
+}
+
+Item* MainViewModel::itemAt(int row) const {
+    if (row < 0 || row >= int(m_filteredItems.size()))
+        return nullptr;
+    return m_filteredItems[size_t(row)];
+}
+
+Task* MainViewModel::taskAt(int row) const {
+    return dynamic_cast<Task*>(itemAt(row));
+}
+
+List* MainViewModel::listAt(int row) const {
+    return dynamic_cast<List*>(itemAt(row));
+}
+
+Task* MainViewModel::selectedTask() const {
+    return taskAt(clickedOrSelectedRow());
+}
+
+List* MainViewModel::selectedList() const {
+    return listAt(clickedOrSelectedRow());
+}
+
+int MainViewModel::rowOf(const Item* item) const {
+    const auto found = std::find(m_filteredItems.begin(), m_filteredItems.end(), item);
+    return found == m_filteredItems.end() ? -1 : int(found - m_filteredItems.begin());
+}
+
+void MainViewModel::repositionRow(Task* task) {
+    const int row = rowOf(task);
+    if (row == -1)
+        return;
+    m_table.beginUpdates();
+    m_table.deselectRow(row);
+    m_table.removeRow(row, TaskTable::fade);
+    updateFilter();
+    const int newRow = rowOf(task);
+    if (newRow != -1)
+        m_table.insertRow(newRow, TaskTable::fade);
+    m_table.endUpdates();
+}
+
+void MainViewModel::selectionDidChange(int row) {
+    if (row == -1) {
+        previousSelection = -1;
+        updateFilter();
+        m_table.reloadData();
+        return;
+    }
+    previousSelection = row;
+}
+
+} // namespace tarvo::app

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <TarvoKit/Entities/Item.h>
+#include <TarvoKit/Entities/List.h>
+#include <TarvoKit/Entities/Task.h>
+
+#include <BraxCore/UserDefaults.h>
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tarvo {
+class CalendarIO;
+}
+
+namespace tarvo::app {
+
+class TaskListUi;
+class TaskTable;
+
+// Which tasks the listing-mode buttons show (stored under "ListingMode").
+enum class ListingMode { allTasks = 0, topTasks = 1, flaggedTasks = 2 };
+// Which due dates the due-mode menu shows (stored under "DueMode").
+enum class DueMode { anyDate = 0, dueToday = 1, dueUpcoming = 2 };
+// The expanded view mode (stored under "ViewMode"); every other value is compact.
+inline constexpr int kViewModeExpanded = 1;
+
+// The model of the main panel's task list, free of widgets: the last fetched tasks, the filters
+// of the listing and due modes and of the search, the sorter of the sort mode, and the flat row
+// list the table shows, with a header row (a List) above each list's tasks. The commands of the
+// panel change tasks through it and drive the table through TaskTable.
+class MainViewModel {
+public:
+    using Filter = Task::Filter;
+    using Sorter = Task::Sorter;
+
+    MainViewModel(CalendarIO& calendarIO, brax::UserDefaults& defaults, TaskTable& table,
+                  TaskListUi& ui);
+    ~MainViewModel();
+    MainViewModel(const MainViewModel&) = delete;
+    MainViewModel& operator=(const MainViewModel&) = delete;
+
+    CalendarIO& calendarIO() const { return m_calendarIO; }
+    brax::UserDefaults& defaults() const { return m_defaults; }
+    TaskTable& table() const { return m_table; }
+    TaskListUi& ui() const { return m_ui; }
+
+    // The last fetch result in fetch order; commands append to it and remove from it.
+    std::vector<Task*> tasks;
+    std::optional<Filter> searchFilter;
+    std::optional<Filter> listingModeFilter;
+    std::optional<Filter> dueModeFilter;
+    // None sorts by descending priority.
+    std::optional<Sorter> sorter;
+    // The row selected last, -1 for none.
+    int previousSelection = -1;
+
+    const std::optional<Task::CompoundFilter>& filter() const { return m_filter; }
+    // One element per table row: a List (header row) or a Task.
+    const std::vector<Item*>& filteredItems() const { return m_filteredItems; }
+    // The rows of filteredItems that hold a List, ascending.
+    const std::vector<int>& listIndices() const { return m_listIndices; }
+
+    // Reads the modes from the settings, builds the rows and starts observing the settings that
+    // trigger a rebuild (the panel's set-up).
+    void viewDidLoad();
+
+    // Rebuilds filteredItems, the shown lists' filteredCount and listIndices from tasks, the
+    // filter, the sorter and the settings. Does not touch the table.
+    void reloadItems();
+    // Composes the filter from the listing, due and search filters, then reloadItems().
+    void updateFilter();
+    void updateListIndices();
+    // Fetches the open (or, with "ShowCompletedTasks", the completed) tasks of all lists; the
+    // answer is taken on the main thread, filtered and shown.
+    void refetchTasks();
+    // Deselects, reloads and scrolls the table to the top, stops the spinner, focuses search.
+    void finishReload();
+
+    // The filter of a mode value: none for 0, the first maker's for 1, the second's for 2; any
+    // other value logs `message` with the value and gives none.
+    static std::optional<Filter> filterForMode(int mode, Filter (*first)(), Filter (*second)(),
+                                               const char* message);
+    static std::optional<Filter> listingFilterForMode(int mode);
+    static std::optional<Filter> dueFilterForMode(int mode);
+    // The ordering of a sort mode 0 to 6; any other value logs and gives mode 0's.
+    static Sorter sorterForSortMode(int mode);
+
+    // The row a command acts on: the clicked row when there is one, else the selected row.
+    int clickedOrSelectedRow() const;
+    // The element at a row, none when the row is -1 or out of range.
+    Item* itemAt(int row) const;
+    Task* taskAt(int row) const;
+    List* listAt(int row) const;
+    Task* selectedTask() const;
+    List* selectedList() const;
+    // The row holding this element (same object), -1 when it has none.
+    int rowOf(const Item* item) const;
+    bool isGroupRow(int row) const { return listAt(row) != nullptr; }
+
+    // Moves a task's row to where the filters and the sorter now put it (after a priority
+    // change), in one table batch.
+    void repositionRow(Task* task);
+    // The table's selection changed to `row` (-1: nothing selected).
+    void selectionDidChange(int row);
+
+    bool isExpandedView() const;
+    bool showsListHeaders() const;
+
+private:
+    void settingChanged(const QString& key, const QVariant& value);
+
+    CalendarIO& m_calendarIO;
+    brax::UserDefaults& m_defaults;
+    TaskTable& m_table;
+    TaskListUi& m_ui;
+
+    std::optional<Task::CompoundFilter> m_filter;
+    std::vector<Item*> m_filteredItems;
+    std::vector<int> m_listIndices;
+    std::vector<brax::UserDefaults::Token> m_observers;
+    // Expires with the model, so that answers arriving later are dropped.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace tarvo::app

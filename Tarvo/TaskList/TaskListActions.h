@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace tarvo {
+class List;
+class Task;
+} // namespace tarvo
+
+namespace tarvo::app {
+
+class MainViewModel;
+
+// The menu commands whose items are validated (enabled, hidden, retitled).
+enum class MenuAction {
+    newItem,
+    newList,
+    deleteItem,
+    purgeCompleted,
+    flag,
+    setPriority,
+    increasePriority,
+    decreasePriority,
+    selectColor,
+    setReminder,
+    hideList,
+    other,
+};
+
+// How a menu item is shown; an empty title leaves the item's title as it is.
+struct MenuItemState {
+    bool hidden = false;
+    bool enabled = true;
+    QString title;
+
+    bool operator==(const MenuItemState&) const = default;
+};
+
+// The commands of the main panel on tasks and lists, free of widgets: which row a command acts
+// on, what it changes through the sync engine, how the row list and the table follow, and what
+// is saved. A failed store operation is shown to the user and stops the command.
+//
+// Rows come from the table: a command started from a row's own button passes that row; menu
+// commands act on the clicked row, else the selected one.
+class TaskListActions {
+    Q_DECLARE_TR_FUNCTIONS(TaskListActions)
+
+public:
+    explicit TaskListActions(MainViewModel& model);
+
+    // A new task in the list of `buttonRow` (a header row's add button; -1 when the command
+    // came from a menu or the keyboard, which use the default list). The new row is edited.
+    void newItem(int buttonRow = -1);
+    // A new list, whose header row is edited when it is shown.
+    void newList();
+    // Deletes the task at once, or the list after a confirmation. `senderRow` is the row of the
+    // row button that sent the command, -1 for the clicked or selected row.
+    void deleteItem(int senderRow = -1);
+    // After a confirmation, removes every completed task of every list.
+    void purgeCompleted();
+    // Toggles the completion of the task at the row; its row leaves the view.
+    void markCompleted(int row);
+    // Sets the flag of the task at a row from its flag button.
+    void flag(int row, bool flagged);
+    // Toggles the flag of the selected task (the menu command).
+    void toggleFlag();
+    // The row's priority button advanced to `level`: saves it. Answers true when the row should
+    // be repositioned once the pointer leaves it.
+    bool cyclePriority(int row, int level);
+    void setPriority(int priority);
+    void increasePriority();
+    void decreasePriority();
+    // Applies a colour ("#RRGGBB") to the selected task, else to the selected list.
+    void selectSpecificColor(const QString& hexColor);
+    void hideList();
+    // Shows or hides a list from the lists menu.
+    void selectListsToShow(List* list, bool visible);
+    void listingMode(int mode);
+    void dueMode(int mode);
+    void sortMode(int mode);
+    void viewMode();
+    void toggleDone();
+    void search(const QString& text);
+
+    MenuItemState validateMenuItem(MenuAction action) const;
+
+    // The localised texts of the commands.
+    static QString newTaskTitle();
+    static QString newListTitle();
+    static QString completeTitle();
+    static QString markIncompleteTitle();
+    static QString removeTitle();
+    static QString flagTitle();
+    static QString unflagTitle();
+
+private:
+    // Runs one store operation; on failure shows its error and answers false, else runs the
+    // application's save.
+    bool commitTaskChange(const std::function<void()>& operation);
+    bool runReportingErrors(const std::function<void()>& operation);
+    void removeTaskRow(Task* task, int row);
+
+    MainViewModel& m_model;
+};
+
+} // namespace tarvo::app

@@ -1,0 +1,113 @@
+#include "TaskListDragAndDrop.h"
+
+#include "MainViewModel.h"
+#include "TaskListUi.h"
+#include "TaskTable.h"
+
+#include <TarvoKit/Entities/List.h>
+#include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/Sync/CalendarIO.h>
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QList>
+
+#include <algorithm>
+#include <exception>
+
+namespace tarvo::app {
+namespace {
+
+// Marks the payload as this application's, so that foreign data of the same type is refused.
+constexpr quint32 kPayloadMagic = 0x54524f57; // "TROW"
+
+} // namespace
+
+const QString TaskListDragAndDrop::mimeType = QStringLiteral("application/x-tarvo-task-row");
+
+TaskListDragAndDrop::TaskListDragAndDrop(MainViewModel& model)
+    : m_model(model) {}
+
+std::optional<QByteArray> TaskListDragAndDrop::writeRows(const std::vector<int>& rows) {
+    if (rows.size() != 1 || rows.front() < 0)
+        return std::nullopt;
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream << kPayloadMagic << QList<qint32>{qint32(rows.front())};
+    return payload;
+}
+
+std::optional<int> TaskListDragAndDrop::readRow(const QByteArray& payload) {
+    QDataStream stream(payload);
+    quint32 magic = 0;
+    QList<qint32> rows;
+    stream >> magic >> rows;
+    if (stream.status() != QDataStream::Ok || magic != kPayloadMagic || rows.isEmpty())
+        return std::nullopt;
+    return int(rows.front());
+}
+
+bool TaskListDragAndDrop::validateDrop(bool fromTable, bool fromThisTable, int rowAtLocation,
+                                       int proposedRow, DropOperation operation) const {
+    if (!fromTable)
+        return false;
+    if (m_model.listAt(rowAtLocation)) {
+        const std::vector<int>& headers = m_model.listIndices();
+        if (std::find(headers.begin(), headers.end(), proposedRow) == headers.end())
+            return false;
+    } else if (proposedRow < 0 || proposedRow > int(m_model.filteredItems().size())) {
+        return false;
+    }
+    return operation == DropOperation::above && fromThisTable;
+}
+
+bool TaskListDragAndDrop::acceptDrop(const QByteArray& payload, int row, DropOperation operation) {
+    if (operation != DropOperation::above)
+        return false;
+    const std::optional<int> from = readRow(payload);
+    const int count = int(m_model.filteredItems().size());
+    if (!from || *from == row || *from < 0 || *from >= count)
+        return false;
+    const bool down = *from < row;
+    Item* dragged = m_model.itemAt(*from);
+
+    if (auto* list = dynamic_cast<List*>(dragged)) {
+        List* target = m_model.listAt(down ? row - 1 : row);
+        if (!target)
+            return false;
+        m_model.calendarIO().reorder(list, target);
+        m_model.ui().saveContext();
+        m_model.ui().startSpinner();
+        m_model.updateFilter();
+        m_model.finishReload();
+        return true;
+    }
+
+    auto* task = dynamic_cast<Task*>(dragged);
+    if (!task)
+        return false;
+    List* target = nullptr;
+    for (int above = std::min(row, count) - 1; above >= 0 && !target; --above)
+        target = m_model.listAt(above);
+    if (!target)
+        return false;
+    try {
+        m_model.calendarIO().move(task, target);
+    } catch (const std::exception& error) {
+        m_model.ui().presentError(QString::fromUtf8(error.what()));
+    }
+    m_model.updateFilter();
+    const int newRow = m_model.rowOf(task);
+    TaskTable& table = m_model.table();
+    if (newRow == -1) {
+        table.reloadData();
+    } else {
+        table.beginUpdates();
+        table.removeRow(*from, TaskTable::fade);
+        table.insertRow(newRow, TaskTable::gap);
+        table.endUpdates();
+    }
+    return true;
+}
+
+} // namespace tarvo::app

@@ -1,0 +1,175 @@
+#include "TaskListView.h"
+
+#include "TaskListDragAndDrop.h"
+
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QMimeData>
+#include <QPainter>
+
+namespace tarvo::app {
+
+TaskListView::TaskListView(QWidget* parent)
+    : QListView(parent) {
+    setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_Hover);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setDropIndicatorShown(false);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setUniformItemSizes(false);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(400);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+}
+
+int TaskListView::proposedDropRow(const QPoint& point) const {
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid())
+        return model() ? model()->rowCount() : 0;
+    const QRect rect = visualRect(index);
+    return point.y() < rect.center().y() ? index.row() : index.row() + 1;
+}
+
+void TaskListView::startDrag(Qt::DropActions) {
+    const QModelIndexList indexes = selectedIndexes();
+    QMimeData* data = model()->mimeData(indexes);
+    if (!data)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    if (indexes.size() == 1) {
+        const QRect rect = visualRect(indexes.front());
+        QPixmap pixmap(rect.size() * devicePixelRatioF());
+        pixmap.setDevicePixelRatio(devicePixelRatioF());
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setOpacity(0.8);
+        viewport()->render(&painter, {}, QRegion(rect));
+        painter.end();
+        drag->setPixmap(pixmap);
+        drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rect.topLeft());
+    }
+    drag->exec(Qt::MoveAction);
+}
+
+bool TaskListView::validate(QDropEvent* event, int* proposedRow) const {
+    if (!m_dragAndDrop || !event->mimeData()->hasFormat(TaskListDragAndDrop::mimeType))
+        return false;
+    const QPoint point = event->position().toPoint();
+    const QModelIndex under = indexAt(point);
+    *proposedRow = proposedDropRow(point);
+    const bool fromTable = qobject_cast<QAbstractItemView*>(event->source()) != nullptr;
+    return m_dragAndDrop->validateDrop(fromTable, event->source() == this,
+                                       under.isValid() ? under.row() : -1, *proposedRow,
+                                       TaskListDragAndDrop::DropOperation::above);
+}
+
+void TaskListView::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasFormat(TaskListDragAndDrop::mimeType))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TaskListView::dragMoveEvent(QDragMoveEvent* event) {
+    int row = -1;
+    const bool valid = validate(event, &row);
+    const int indicator = valid ? row : -1;
+    if (indicator != m_dropIndicatorRow) {
+        m_dropIndicatorRow = indicator;
+        viewport()->update();
+    }
+    if (valid) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TaskListView::dragLeaveEvent(QDragLeaveEvent* event) {
+    m_dropIndicatorRow = -1;
+    viewport()->update();
+    QListView::dragLeaveEvent(event);
+}
+
+void TaskListView::dropEvent(QDropEvent* event) {
+    m_dropIndicatorRow = -1;
+    viewport()->update();
+    int row = -1;
+    if (!validate(event, &row)) {
+        event->ignore();
+        return;
+    }
+    const QByteArray payload = event->mimeData()->data(TaskListDragAndDrop::mimeType);
+    if (m_dragAndDrop->acceptDrop(payload, row, TaskListDragAndDrop::DropOperation::above)) {
+        // The rows are already where the drop put them; nothing is left for the source to remove.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TaskListView::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    if (m_dropIndicatorRow < 0 || !model())
+        return;
+    const int count = model()->rowCount();
+    int y = 0;
+    if (m_dropIndicatorRow < count) {
+        y = visualRect(model()->index(m_dropIndicatorRow, 0)).top();
+    } else if (count > 0) {
+        y = visualRect(model()->index(count - 1, 0)).bottom() + 1;
+    }
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawLine(4, y, viewport()->width() - 4, y);
+}
+
+bool TaskListView::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::HoverMove:
+    case QEvent::HoverEnter: {
+        const QModelIndex index = indexAt(static_cast<QHoverEvent*>(event)->position().toPoint());
+        setHoveredRow(index.isValid() ? index.row() : -1);
+        break;
+    }
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+        setHoveredRow(-1);
+        break;
+    default:
+        break;
+    }
+    return QListView::viewportEvent(event);
+}
+
+void TaskListView::scrollContentsBy(int dx, int dy) {
+    if (dy != 0 && m_hoveredRow != -1) {
+        emit liveScrollingStarted();
+        setHoveredRow(-1);
+    }
+    QListView::scrollContentsBy(dx, dy);
+}
+
+void TaskListView::setHoveredRow(int row) {
+    if (row == m_hoveredRow)
+        return;
+    const int previous = m_hoveredRow;
+    m_hoveredRow = row;
+    if (model()) {
+        for (int changed : {previous, row}) {
+            if (changed >= 0 && changed < model()->rowCount())
+                viewport()->update(visualRect(model()->index(changed, 0)));
+        }
+    }
+    emit hoveredRowChanged(row);
+}
+
+} // namespace tarvo::app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QListView>
+
+namespace tarvo::app {
+
+class TaskListDragAndDrop;
+
+// The list view of the task list: reports the row under the pointer, drags one row at a time
+// under the application's private MIME type, and proposes every drop between two rows (before
+// the row nearest to the pointer), letting TaskListDragAndDrop decide.
+class TaskListView : public QListView {
+    Q_OBJECT
+public:
+    explicit TaskListView(QWidget* parent = nullptr);
+
+    void setDragAndDrop(TaskListDragAndDrop* dragAndDrop) { m_dragAndDrop = dragAndDrop; }
+    int hoveredRow() const { return m_hoveredRow; }
+    // The gap a drop at `point` (viewport coordinates) goes to: the row it goes before.
+    int proposedDropRow(const QPoint& point) const;
+
+signals:
+    void hoveredRowChanged(int row);
+    void liveScrollingStarted();
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void setHoveredRow(int row);
+    bool validate(QDropEvent* event, int* proposedRow) const;
+
+    TaskListDragAndDrop* m_dragAndDrop = nullptr;
+    int m_hoveredRow = -1;
+    int m_dropIndicatorRow = -1;
+};
+
+} // namespace tarvo::app

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStyledItemDelegate>
+
+namespace tarvo {
+class Item;
+class List;
+class Task;
+} // namespace tarvo
+
+namespace tarvo::app {
+
+class TaskListTableModel;
+
+// Paints the rows of the task list without a widget per row: a task row with its completion
+// button, title, notes, due date, flag and priority, a header row with its list's colour, title
+// and count, and the hover buttons of both. Clicks on those buttons are reported as signals;
+// only the row being edited gets an editor (its title, or its due date).
+class TaskRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // The parts of a row that react to clicks.
+    enum class Control {
+        none,
+        complete, // leading hover button
+        remove,   // trailing hover button
+        checkbox, // completion circle
+        flag,
+        priority,
+        color,   // colour swatch
+        addTask, // a header's add button
+    };
+
+    static constexpr int kHeaderHeight = 30;
+    static constexpr int kCompactHeight = 30;
+    static constexpr int kExpandedHeight = 46;
+
+    explicit TaskRowDelegate(TaskListTableModel* model, QObject* parent = nullptr);
+
+    // Task rows are drawn compact (one line) when set.
+    void setCompact(bool compact) { m_compact = compact; }
+    bool isCompact() const { return m_compact; }
+    // The next editor opened edits the due date instead of the title.
+    void setEditsDueDate(bool editsDueDate) { m_editsDueDate = editsDueDate; }
+
+    // The control at a point of a row drawn in `rowRect`, for the row's item.
+    Control controlAt(const Item* item, const QRect& rowRect, const QPoint& point) const;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+    // Whether the editor opened next selects its whole text.
+    void setSelectsAllOnEdit(bool selectAll) { m_selectAllOnEdit = selectAll; }
+
+signals:
+    void controlClicked(int row, tarvo::app::TaskRowDelegate::Control control);
+    void titleEdited(int row, const QString& title);
+    void dueDateEdited(int row, const std::optional<QDateTime>& dueDate);
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+private:
+    struct TaskLayout;
+    TaskLayout taskLayout(const QRect& rect) const;
+    void paintTask(QPainter* painter, const QStyleOptionViewItem& option, Task* task) const;
+    void paintHeader(QPainter* painter, const QStyleOptionViewItem& option, List* list) const;
+    void paintBackground(QPainter* painter, const QStyleOptionViewItem& option, bool header) const;
+
+    TaskListTableModel* m_model;
+    bool m_compact = false;
+    bool m_editsDueDate = false;
+    bool m_selectAllOnEdit = false;
+    // The control a press went down on, so that only a release on the same control clicks it.
+    mutable Control m_pressedControl = Control::none;
+    mutable int m_pressedRow = -1;
+};
+
+} // namespace tarvo::app

@@ -1,0 +1,328 @@
+// The task list's commands against a real local store and mirror: what each changes in the
+// store, how the rows and the table follow, confirmations, errors and menu validation.
+#include "TaskListFixture.h"
+
+#include <Tarvo/TaskList/TaskListActions.h>
+
+#include <QDirIterator>
+#include <QFile>
+
+using tarvo::app::MenuAction;
+using tarvo::app::MenuItemState;
+using tarvo::app::TaskListActions;
+
+namespace {
+
+class TaskListActionsTest : public TaskListFixture {
+protected:
+    TaskListActions actions{*model};
+
+    // The reminders the store holds on disk, read through a connection of its own.
+    QList<tarvo::Reminder> storedReminders(bool completed = false) {
+        auto fresh = store->newConnection();
+        const auto predicate = completed
+                                   ? tarvo::EventStore::predicateForCompletedReminders({}, {}, {})
+                                   : tarvo::EventStore::predicateForIncompleteReminders({}, {}, {});
+        std::optional<QList<tarvo::Reminder>> result;
+        bool answered = false;
+        fresh->fetchReminders(predicate, [&](const std::optional<QList<tarvo::Reminder>>& r) {
+            result = r;
+            answered = true;
+        });
+        waitUntil([&] { return answered; });
+        return result.value_or(QList<tarvo::Reminder>());
+    }
+
+    // Changes a reminder's file behind the store's back, so that the store refuses to write it.
+    void touchFileOf(tarvo::Task* task) {
+        const QString uid = task->reminder().calendarItemExternalIdentifier();
+        QDirIterator files(store->rootPath(), {"*.ics"}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            QByteArray content = file.readAll();
+            file.close();
+            if (!content.contains(uid.toUtf8()))
+                continue;
+            content.replace("SUMMARY:", "SUMMARY:Changed elsewhere ");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+            return;
+        }
+        FAIL() << "no file for " << uid.toStdString();
+    }
+};
+
+TEST_F(TaskListActionsTest, NewTaskTakesItsPriorityFlagAndDueDateFromTheModes) {
+    struct Case {
+        int listingMode;
+        int dueMode;
+        int priority;
+        bool flagged;
+        std::optional<qint64> dueInSeconds;
+    };
+    const Case cases[] = {
+        {0, 0, 0, false, std::nullopt}, {1, 0, 3, false, std::nullopt},
+        {2, 0, 0, true, std::nullopt},  {7, 0, 0, false, std::nullopt},
+        {0, 1, 0, false, 3600},         {0, 2, 0, false, 86400},
+    };
+    tarvo::List* inbox = makeList("Inbox");
+    calendarIO->setDefaultList(inbox->calendarId(), std::nullopt);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("listing %1, due %2").arg(c.listingMode).arg(c.dueMode).toStdString());
+        defaults->set("ListingMode", c.listingMode);
+        defaults->set("DueMode", c.dueMode);
+        model->listingModeFilter.reset();
+        model->dueModeFilter.reset();
+        table.log.clear();
+        const size_t before = model->tasks.size();
+
+        actions.newItem();
+        ASSERT_EQ(model->tasks.size(), before + 1);
+        tarvo::Task* task = model->tasks.back();
+        EXPECT_EQ(task->title(), "New Task");
+        EXPECT_EQ(task->priority(), c.priority);
+        EXPECT_EQ(task->flagged(), c.flagged);
+        const std::optional<QDateTime> due = task->dueDate();
+        ASSERT_EQ(due.has_value(), c.dueInSeconds.has_value());
+        if (due) {
+            EXPECT_EQ(now.secsTo(*due), *c.dueInSeconds);
+        }
+        const int row = model->rowOf(task);
+        EXPECT_EQ(
+            table.log.mid(table.log.size() - 4),
+            QStringList({QStringLiteral("insert %1 32").arg(row),
+                         QStringLiteral("select %1").arg(row), QStringLiteral("scroll %1").arg(row),
+                         QStringLiteral("edit %1 1").arg(row)}));
+    }
+
+    // The due dates were written with the reminders, not only into the running objects.
+    int dated = 0;
+    for (const tarvo::Reminder& reminder : storedReminders())
+        dated += reminder.dueDateComponents().has_value();
+    EXPECT_EQ(dated, 2);
+}
+
+TEST_F(TaskListActionsTest, NewTaskFromAHeaderGoesIntoThatList) {
+    tarvo::List* inbox = makeList("Inbox");
+    tarvo::List* work = makeList("Work");
+    calendarIO->setDefaultList(inbox->calendarId(), std::nullopt);
+    model->updateFilter();
+    ASSERT_EQ(rows(), QStringList({"[Inbox]", "[Work]"}));
+
+    actions.newItem(1);
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "[Work]", "New Task"}));
+    EXPECT_EQ(model->tasks.back()->calendarId(), work->calendarId());
+}
+
+TEST_F(TaskListActionsTest, UnflaggingRemovesTheRowOnlyInFlaggedMode) {
+    struct Case {
+        int listingMode;
+        QStringList rows;
+        QStringList tableLog;
+    };
+    const Case cases[] = {
+        {2, {"[Inbox]"}, {"begin", "deselect 1", "remove 1 17", "end"}},
+        {0, {"[Inbox]", "flagged"}, {}},
+    };
+    tarvo::List* inbox = makeList("Inbox");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listingMode);
+        model->tasks.clear();
+        tarvo::Task* task = makeTask("flagged", inbox, 0, std::nullopt, true);
+        defaults->set("ListingMode", c.listingMode);
+        model->listingModeFilter = tarvo::app::MainViewModel::listingFilterForMode(c.listingMode);
+        model->updateFilter();
+        table.log.clear();
+
+        actions.flag(1, false);
+        EXPECT_FALSE(task->flagged());
+        EXPECT_EQ(rows(), c.rows);
+        EXPECT_EQ(table.log, c.tableLog);
+    }
+}
+
+TEST_F(TaskListActionsTest, DeletingATaskIsImmediateAndAListAsksFirst) {
+    tarvo::List* inbox = makeList("Inbox");
+    makeTask("keep", inbox, 3);
+    makeTask("drop", inbox, 1);
+    model->updateFilter();
+
+    actions.deleteItem(2);
+    EXPECT_TRUE(ui.sheets.isEmpty());
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "keep"}));
+    EXPECT_TRUE(table.log.contains("remove 2 17"));
+    EXPECT_EQ(storedReminders().size(), 1);
+    EXPECT_EQ(ui.saves, 1);
+
+    ui.confirmSheets = false;
+    table.selected = 0;
+    actions.deleteItem();
+    EXPECT_EQ(ui.sheets, QStringList({"Are you sure you want to delete \"Inbox\"?"}));
+    EXPECT_EQ(calendarIO->lists().size(), 1u);
+
+    ui.insidePanel = false;
+    ui.confirmSheets = true;
+    actions.deleteItem();
+    EXPECT_EQ(calendarIO->lists().size(), 1u);
+
+    ui.insidePanel = true;
+    actions.deleteItem();
+    EXPECT_TRUE(calendarIO->lists().empty());
+    EXPECT_TRUE(store->newConnection()->calendars().isEmpty());
+}
+
+TEST_F(TaskListActionsTest, CompletingATaskSavesItAndTakesItsRowAway) {
+    tarvo::List* inbox = makeList("Inbox");
+    tarvo::Task* task = makeTask("task", inbox, 0);
+    model->updateFilter();
+
+    actions.markCompleted(1);
+    EXPECT_TRUE(task->isCompleted());
+    EXPECT_EQ(rows(), QStringList({"[Inbox]"}));
+    EXPECT_EQ(table.log, QStringList({"begin", "deselect 1", "remove 1 17", "end"}));
+    EXPECT_EQ(storedReminders(true).size(), 1);
+    EXPECT_EQ(ui.saves, 1);
+
+    actions.markCompleted(0);
+    EXPECT_EQ(ui.saves, 1);
+}
+
+TEST_F(TaskListActionsTest, AFailedStoreOperationIsShownAndStopsTheCommand) {
+    tarvo::List* inbox = makeList("Inbox");
+    tarvo::Task* task = makeTask("task", inbox, 0);
+    model->updateFilter();
+    touchFileOf(task);
+
+    actions.markCompleted(1);
+    ASSERT_EQ(ui.errors.size(), 1);
+    EXPECT_EQ(ui.saves, 0);
+    table.selected = 1;
+    model->tasks.push_back(task);
+    model->updateFilter();
+    actions.setPriority(2);
+    EXPECT_EQ(ui.errors.size(), 2);
+}
+
+TEST_F(TaskListActionsTest, PriorityCommandsSaveAndMoveTheRow) {
+    tarvo::List* inbox = makeList("Inbox");
+    makeTask("high", inbox, 3);
+    tarvo::Task* low = makeTask("low", inbox, 1);
+    model->updateFilter();
+    table.selected = 2;
+
+    actions.setPriority(3);
+    EXPECT_EQ(low->priority(), 3);
+    // Equal priorities keep the fetch order.
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "high", "low"}));
+    actions.decreasePriority();
+    EXPECT_EQ(low->priority(), 2);
+    actions.increasePriority();
+    actions.increasePriority();
+    EXPECT_EQ(low->priority(), 3);
+    EXPECT_TRUE(actions.cyclePriority(2, 0));
+    EXPECT_FALSE(actions.cyclePriority(0, 1));
+
+    int stored = -1;
+    for (const tarvo::Reminder& reminder : storedReminders()) {
+        if (reminder.title() == "low")
+            stored = reminder.priority();
+    }
+    EXPECT_EQ(stored, 0);
+}
+
+TEST_F(TaskListActionsTest, ModesAreStoredAndApplied) {
+    tarvo::List* inbox = makeList("Inbox");
+    makeTask("top", inbox, 3);
+    makeTask("flagged", inbox, 0, std::nullopt, true);
+    makeTask("b", inbox, 1);
+
+    actions.listingMode(2);
+    EXPECT_EQ(defaults->integer("ListingMode"), 2);
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "flagged"}));
+    actions.listingMode(0);
+    actions.sortMode(4);
+    EXPECT_EQ(defaults->integer("SortMode"), 4);
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "b", "flagged", "top"}));
+    actions.dueMode(1);
+    EXPECT_EQ(defaults->integer("DueMode"), 1);
+    EXPECT_EQ(rows(), QStringList({"[Inbox]"}));
+    actions.dueMode(0);
+    actions.search("FLAG");
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "flagged"}));
+    actions.search("");
+    EXPECT_EQ(rows().size(), 4);
+}
+
+TEST_F(TaskListActionsTest, ListsCanBeHiddenAndShown) {
+    tarvo::List* inbox = makeList("Inbox");
+    makeList("Work");
+    makeTask("task", inbox, 0);
+    model->updateFilter();
+
+    table.selected = 0;
+    actions.hideList();
+    EXPECT_FALSE(inbox->visible());
+    EXPECT_EQ(rows(), QStringList({"[Work]"}));
+    actions.selectListsToShow(inbox, true);
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "task", "[Work]"}));
+    EXPECT_EQ(ui.saves, 2);
+}
+
+TEST_F(TaskListActionsTest, NewListIsEditedOnlyWhenHeadersShow) {
+    actions.newList();
+    EXPECT_EQ(rows(), QStringList({"[New List]"}));
+    EXPECT_TRUE(table.log.contains("edit 0 1"));
+
+    defaults->set("ViewMode", 0);
+    defaults->set("ShowListHeaders", false);
+    EXPECT_FALSE(actions.validateMenuItem(MenuAction::newList).enabled);
+    table.log.clear();
+    actions.newList();
+    EXPECT_EQ(calendarIO->lists().size(), 2u);
+    EXPECT_FALSE(table.log.join(',').contains("edit"));
+}
+
+TEST_F(TaskListActionsTest, ValidatesMenuItems) {
+    struct Case {
+        int clicked;
+        int selected;
+        MenuAction action;
+        MenuItemState state;
+    };
+    const Case cases[] = {
+        {-1, -1, MenuAction::setPriority, {false, false, {}}},
+        {-1, 1, MenuAction::setPriority, {false, true, {}}},
+        {0, 1, MenuAction::setReminder, {true, false, {}}},
+        {-1, -1, MenuAction::deleteItem, {false, false, {}}},
+        {0, -1, MenuAction::deleteItem, {false, true, {}}},
+        {-1, 1, MenuAction::hideList, {true, false, {}}},
+        {-1, 0, MenuAction::hideList, {false, true, {}}},
+        {-1, -1, MenuAction::selectColor, {false, false, {}}},
+        {2, -1, MenuAction::selectColor, {false, true, {}}},
+        {-1, 1, MenuAction::flag, {false, true, "Unflag"}},
+        {-1, 2, MenuAction::flag, {false, true, "Flag"}},
+        {-1, 0, MenuAction::flag, {false, false, "Flag"}},
+        {-1, -1, MenuAction::newList, {false, true, {}}},
+        {-1, -1, MenuAction::purgeCompleted, {false, true, {}}},
+    };
+    tarvo::List* inbox = makeList("Inbox");
+    makeTask("flagged", inbox, 3, std::nullopt, true);
+    makeTask("plain", inbox, 0);
+    model->updateFilter();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("action %1, clicked %2, selected %3")
+                         .arg(int(c.action))
+                         .arg(c.clicked)
+                         .arg(c.selected)
+                         .toStdString());
+        table.clicked = c.clicked;
+        table.selected = c.selected;
+        EXPECT_EQ(actions.validateMenuItem(c.action), c.state);
+    }
+}
+
+} // namespace
