@@ -420,9 +420,15 @@ TEST_F(LocalEventStoreTest, ChangesByOtherProgramsAreAnnouncedOnceAndOwnWritesAr
         {"renamed list", [&] { writeFile(m_root + QStringLiteral("/work/displayname"), "Job"); }},
         {"burst of twenty files",
          [&] {
+             // Made aside first, so that the burst itself takes well under a millisecond.
+             const QString staging = m_dir.path() + QStringLiteral("/staging");
+             QDir().mkpath(staging);
              for (int i = 0; i < 20; ++i)
                  QFile::copy(dataFile(QStringLiteral("zoned-due.ics")),
-                             m_root + QStringLiteral("/work/%1.ics").arg(i));
+                             staging + QStringLiteral("/%1.ics").arg(i));
+             for (int i = 0; i < 20; ++i)
+                 QFile::rename(staging + QStringLiteral("/%1.ics").arg(i),
+                               m_root + QStringLiteral("/work/%1.ics").arg(i));
          }},
         {"removed list", [&] { QDir(m_root + QStringLiteral("/work")).removeRecursively(); }},
     };
