@@ -53,7 +53,8 @@ public:
     void setValue(const QString& key, const QVariant& value);
     void setValue(int attributeIndex, const QVariant& value);
     // Reads and writes a value without change tracking, undo or notification (for set-up such as
-    // awakeFromInsert).
+    // awakeFromInsert). On a saved object such a change alone does not make it updated, so it is
+    // written only together with a tracked change.
     QVariant primitiveValue(int attributeIndex) const { return m_values[attributeIndex]; }
     void setPrimitiveValue(const QString& key, const QVariant& value);
 
