@@ -9,7 +9,8 @@ namespace tarvo::app {
 
 FloatingPanel::FloatingPanel(QWidget* parent)
     : QWidget(parent)
-    , m_layout(new QVBoxLayout(this)) {
+    , m_layout(new QVBoxLayout(this))
+    , m_emptyContent(new QWidget(this)) {
     setWindowFlags(floatingFlags());
     // The application lives in the tray: closing a panel never ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -17,6 +18,8 @@ FloatingPanel::FloatingPanel(QWidget* parent)
     // One pixel for the outline drawn around the frameless panel.
     m_layout->setContentsMargins(1, 1, 1, 1);
     m_layout->setSpacing(0);
+    // Takes the content's place while there is none, so that rows above it stay at the top.
+    m_layout->addWidget(m_emptyContent, 1);
 }
 
 Qt::WindowFlags FloatingPanel::floatingFlags() {
@@ -33,6 +36,7 @@ void FloatingPanel::setContent(QWidget* content) {
     m_content = content;
     if (m_content)
         m_layout->addWidget(m_content, 1);
+    m_emptyContent->setVisible(!m_content);
 }
 
 void FloatingPanel::setWindowMode(bool windowMode) {

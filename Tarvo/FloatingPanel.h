@@ -30,7 +30,8 @@ protected:
     virtual void windowDidResignKey() {}
     virtual void windowDidBecomeKey() {}
 
-    // The vertical layout that holds the content; subclasses may add rows around it.
+    // The vertical layout that holds the content (or an empty space while there is none);
+    // subclasses may add rows around it.
     QVBoxLayout* panelLayout() const { return m_layout; }
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +41,7 @@ private:
     static Qt::WindowFlags floatingFlags();
 
     QVBoxLayout* m_layout;
+    QWidget* m_emptyContent;
     QWidget* m_content = nullptr;
     bool m_windowMode = false;
 };

@@ -23,7 +23,7 @@ MainViewPanel::MainViewPanel(QWidget* content)
     m_notice->setBackgroundRole(QPalette::AlternateBase);
     m_notice->setAutoFillBackground(true);
     m_notice->hide();
-    panelLayout()->addWidget(m_notice);
+    panelLayout()->insertWidget(0, m_notice);
     setContent(content);
 
     m_fadeOut->setDuration(fadeDurationMs);

@@ -98,21 +98,31 @@ StatusItemController::~StatusItemController() {
 
 void StatusItemController::configureStatusItem() {
     BRAX_LOG_DEBUG(log()) << "Configuring status bar icon";
-    if (const auto screen = PanelPlacement::trayScreen(m_trayIcon->geometry(), screenAreas())) {
-        if (const QScreen* trayScreen = QGuiApplication::screenAt(screen->geometry.center()))
-            m_scaleFactor = trayScreen->devicePixelRatio();
-    }
+    updateScaleFactor();
     updateStatusIcon(true);
     if (!m_configured) {
         m_configured = true;
         buildMenu();
         m_trayIcon->setContextMenu(m_menu.get());
         connect(m_trayIcon.get(), &TrayIcon::clicked, this, &StatusItemController::togglePanel);
+        // The badge is drawn for the icon's slot and screen, known once the tray placed it.
+        connect(m_trayIcon.get(), &TrayIcon::geometryChanged, this, [this] {
+            updateScaleFactor();
+            if (m_defaults.boolValue(kShowTaskCountStatusItem))
+                updateStatusIcon(true);
+        });
     }
     m_trayIcon->show();
     if (!m_trayIcon->isAvailable()) {
         BRAX_LOG_INFO(log()) << "No system tray found; opening the panel as a window";
         togglePanel();
+    }
+}
+
+void StatusItemController::updateScaleFactor() {
+    if (const auto screen = PanelPlacement::trayScreen(m_trayIcon->geometry(), screenAreas())) {
+        if (const QScreen* trayScreen = QGuiApplication::screenAt(screen->geometry.center()))
+            m_scaleFactor = trayScreen->devicePixelRatio();
     }
 }
 

@@ -90,6 +90,8 @@ protected:
 
 private:
     void calendarIORefreshed();
+    // The tray screen's device pixel ratio; kept when the icon's place is unknown.
+    void updateScaleFactor();
     void buildMenu();
     void accessGranted();
     void saveMainPanelFrame(const MainViewPanel* panel);

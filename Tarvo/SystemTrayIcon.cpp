@@ -1,12 +1,16 @@
 #include "SystemTrayIcon.h"
 
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace tarvo::app {
 
 SystemTrayIcon::SystemTrayIcon(QObject* parent)
     : TrayIcon(parent)
-    , m_icon(new QSystemTrayIcon(this)) {
+    , m_icon(new QSystemTrayIcon(this))
+    , m_geometryCheck(new QTimer(this)) {
+    m_geometryCheck->setInterval(250);
+    connect(m_geometryCheck, &QTimer::timeout, this, &SystemTrayIcon::checkGeometry);
     connect(m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger)
@@ -36,6 +40,18 @@ void SystemTrayIcon::setContextMenu(QMenu* menu) {
 
 void SystemTrayIcon::show() {
     m_icon->show();
+    m_geometryChecksLeft = 40;
+    m_geometryCheck->start();
+}
+
+void SystemTrayIcon::checkGeometry() {
+    const QRect geometry = m_icon->geometry();
+    if (geometry != m_lastGeometry) {
+        m_lastGeometry = geometry;
+        emit geometryChanged();
+    }
+    if (--m_geometryChecksLeft <= 0 || !geometry.isEmpty())
+        m_geometryCheck->stop();
 }
 
 } // namespace tarvo::app

@@ -3,6 +3,7 @@
 #include "TrayIcon.h"
 
 class QSystemTrayIcon;
+class QTimer;
 
 namespace tarvo::app {
 
@@ -21,7 +22,13 @@ public:
     void show() override;
 
 private:
+    void checkGeometry();
+
     QSystemTrayIcon* m_icon;
+    // An XEmbed tray places the icon a moment after show() and says nothing: look a few times.
+    QTimer* m_geometryCheck;
+    int m_geometryChecksLeft = 0;
+    QRect m_lastGeometry;
 };
 
 } // namespace tarvo::app

@@ -28,6 +28,8 @@ public:
 signals:
     // The icon was clicked (or activated from the keyboard in the tray).
     void clicked();
+    // The tray told (or changed) the icon's place and size, some time after show().
+    void geometryChanged();
 };
 
 } // namespace tarvo::app

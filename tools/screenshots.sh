@@ -33,13 +33,12 @@ readonly width=1280 height=800
 pids=()
 home=
 
+# Stops what the scene started, last first, so that Tarvo goes before its display.
 stop_scene() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
     done
     pids=()
     [ -n "$home" ] && rm -rf "$home"
@@ -97,20 +96,21 @@ seed_tasks() {
     "$tarvo" add "Book the train to Hamburg" >/dev/null
 }
 
+# A build with sanitizers takes a few seconds to start and to paint a window for the first time.
 start_tarvo() {
     "$tarvo" >"$out/$scene.log" 2>&1 &
     pids+=($!)
-    sleep "${1:-3}"
+    sleep 5
 }
 
 click_tray() {
     local window x y w h
-    window=$(xdotool search --class trayer | head -n1)
+    window=$(xdotool search --classname "^panel$" | head -n1)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     x=$((X + WIDTH - 12))
     y=$((Y + HEIGHT / 2))
     xdotool mousemove "$x" "$y" click 1
-    sleep 1.5
+    sleep 4
 }
 
 shoot() {
@@ -138,7 +138,7 @@ for tint in dark:0x202020 light:0xf0f0f0; do
         click_tray
         shoot main-panel
         xdotool key Escape
-        sleep 1
+        sleep 2
         shoot main-panel-after-escape
     fi
     stop_scene
@@ -164,7 +164,7 @@ done
 scene=no-tray
 start_scene
 seed_tasks
-start_tarvo 4
+start_tarvo
 shoot "$scene"
 stop_scene
 
