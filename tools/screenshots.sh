@@ -14,7 +14,9 @@
 # Usage: tools/screenshots.sh [BUILD_DIR] [OUTPUT_DIR]
 #   BUILD_DIR   a built tree holding Tarvo/tarvo (default: build-dev)
 #   OUTPUT_DIR  where the PNG files go (default: BUILD_DIR/screenshots)
-# Files: <scene>.png (the whole screen) and <scene>-tray.png (the tray, 4 times enlarged).
+# Files: <scene>.png (the whole screen) and <scene>-tray.png (the tray, 4 times enlarged):
+#   access-popup, icon-dark-panel, icon-light-panel, main-panel, main-panel-after-escape,
+#   tray-menu, badge-light, badge-light-after-add, badge-dark, badge-dark-after-add, no-tray.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -103,13 +105,14 @@ start_tarvo() {
     sleep 5
 }
 
+# click_tray [BUTTON]: clicks the tray icon (the right-most one), with the left button by default.
 click_tray() {
-    local window x y w h
+    local window x y
     window=$(xdotool search --classname "^panel$" | head -n1)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     x=$((X + WIDTH - 12))
     y=$((Y + HEIGHT / 2))
-    xdotool mousemove "$x" "$y" click 1
+    xdotool mousemove "$x" "$y" click "${1:-1}"
     sleep 4
 }
 
@@ -140,6 +143,9 @@ for tint in dark:0x202020 light:0xf0f0f0; do
         xdotool key Escape
         sleep 2
         shoot main-panel-after-escape
+        click_tray 3
+        shoot tray-menu
+        xdotool key Escape
     fi
     stop_scene
 done
