@@ -6,6 +6,7 @@
 #include "LoginItem.h"
 #include "MainViewPanel.h"
 #include "StatusItemController.h"
+#include "TaskList/MainViewController.h"
 
 #include <TarvoKit/Entities/Task.h>
 #include <TarvoKit/Sync/CalendarIO.h>
@@ -119,6 +120,8 @@ StatusItemController* AppDelegate::statusItemController() {
         m_statusItemController->openPreferences = [this] { openPreferences(); };
         m_statusItemController->openHelp = [this] { openHelp(QString()); };
         m_statusItemController->quit = [this] { requestQuit(); };
+        m_statusItemController->setMainViewFactory(
+            []() -> QWidget* { return MainViewController::makeMainView(); });
     }
     return m_statusItemController.get();
 }
@@ -182,7 +185,7 @@ void AppDelegate::finishLaunching() {
         });
 
     // 8. Store changes refresh at once only while the main panel is not shown.
-    CalendarIO::shared().shouldRefreshOnStoreChanged = [this] { return !m_mainPanelVisible; };
+    CalendarIO::shared().setShouldRefreshOnStoreChanged([this] { return !m_mainPanelVisible; });
 
     // 9. The first refresh, then the status item.
     CalendarIO& engine = CalendarIO::shared();

@@ -56,6 +56,7 @@ struct CalendarIO::Private {
     std::atomic<bool> needsRefresh{true};
     std::atomic<bool> isRefreshing{false};
     std::binary_semaphore semaphore{1};
+    std::function<bool()> shouldRefreshOnStoreChanged = [] { return false; };
 
     brax::ObserverGuard storeChangedObserver;
     brax::ObserverGuard contextChangedObserver;
@@ -85,8 +86,7 @@ void CalendarIO::setDefaultEventStoreFactory(std::function<std::shared_ptr<Event
 }
 
 CalendarIO::CalendarIO(std::shared_ptr<EventStore> eventStore)
-    : shouldRefreshOnStoreChanged([] { return false; })
-    , d(std::make_unique<Private>()) {
+    : d(std::make_unique<Private>()) {
     d->q = this;
     d->eventStore = std::move(eventStore);
     auto& center = brax::NotificationCenter::defaultCenter();
@@ -101,6 +101,20 @@ CalendarIO::CalendarIO(std::shared_ptr<EventStore> eventStore)
 }
 
 CalendarIO::~CalendarIO() = default;
+
+bool CalendarIO::shouldRefreshOnStoreChanged() const {
+    std::function<bool()> shouldRefresh;
+    {
+        std::lock_guard lock(d->mutex);
+        shouldRefresh = d->shouldRefreshOnStoreChanged;
+    }
+    return shouldRefresh && shouldRefresh();
+}
+
+void CalendarIO::setShouldRefreshOnStoreChanged(std::function<bool()> shouldRefresh) {
+    std::lock_guard lock(d->mutex);
+    d->shouldRefreshOnStoreChanged = std::move(shouldRefresh);
+}
 
 brax::ManagedObjectContext* CalendarIO::managedContext() const {
     std::lock_guard lock(d->mutex);
@@ -278,7 +292,7 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
             semaphore.release();
             return;
         }
-        context->perform([this, context, ready, reminders = reminders.value_or(QList<Reminder>())] {
+        context->perform([context, ready, reminders = reminders.value_or(QList<Reminder>())] {
             std::vector<Task*> tasks;
             tasks.reserve(static_cast<std::size_t>(reminders.size()));
             for (const Reminder& reminder : reminders) {
@@ -297,7 +311,8 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
                                .arg(id.isEmpty() ? QStringLiteral("No reminder identifier") : id,
                                     source.isValid() ? source.title()
                                                      : QStringLiteral("No source"));
-                    task = context->performAndWait([&] { return Task::create(reminder, *context); });
+                    task =
+                        context->performAndWait([&] { return Task::create(reminder, *context); });
                 }
                 if (task)
                     tasks.push_back(task);
@@ -359,7 +374,7 @@ void CalendarIO::Private::eventStoreChanged() {
     BRAX_LOG_INFO(log())
         << "Received EventKit store changed notification. Marking as needing refresh.";
     needsRefresh = true;
-    if (q->shouldRefreshOnStoreChanged && q->shouldRefreshOnStoreChanged())
+    if (q->shouldRefreshOnStoreChanged())
         q->refresh(true);
 }
 

@@ -68,8 +68,10 @@ public:
     CalendarIO(const CalendarIO&) = delete;
     CalendarIO& operator=(const CalendarIO&) = delete;
 
-    // Asked when the event store changes; true lets that change start a refresh at once.
-    std::function<bool()> shouldRefreshOnStoreChanged;
+    // Asked (on the event store's thread) when the store changes; true lets that change start a
+    // refresh at once. Answers false until the application sets it.
+    bool shouldRefreshOnStoreChanged() const;
+    void setShouldRefreshOnStoreChanged(std::function<bool()> shouldRefresh);
 
     brax::ManagedObjectContext* managedContext() const;
     void setManagedContext(brax::ManagedObjectContext* context);

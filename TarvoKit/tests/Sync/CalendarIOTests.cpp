@@ -381,7 +381,7 @@ TEST_F(CalendarIOTest, StoreChangesMarkTheCacheStaleAndRefreshWhenAllowed) {
     brax::ObserverGuard guard(center,
                               center.addObserver(CalendarIO::refreshedNotification,
                                                  [&](const brax::Notification&) { ++refreshed; }));
-    m_engine->shouldRefreshOnStoreChanged = [] { return true; };
+    m_engine->setShouldRefreshOnStoreChanged([] { return true; });
 
     // Another program writes a reminder into the folder.
     LocalEventStore other(m_home.path() + "/Reminders");
