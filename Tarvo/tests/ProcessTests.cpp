@@ -6,6 +6,7 @@
 #include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -191,4 +192,21 @@ TEST_F(ProcessTest, CommandLineWorksOnTheStoreAloneAndThroughTheRunningApplicati
     EXPECT_EQ(
         QJsonDocument::fromJson(runTarvo(home, {"list", "--json"}).output.toUtf8()).array().size(),
         0);
+}
+
+TEST_F(ProcessTest, ADatabaseThatCannotBeOpenedIsNamedAndLeftAlone) {
+    const QString folder = home.dataHome() + "/tarvo/Tarvo";
+    QDir().mkpath(folder);
+    QFile database(folder + "/Tarvo.sqlite");
+    ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+    const QByteArray garbage = QByteArray("these are not the pages of a database\n").repeated(200);
+    database.write(garbage);
+    database.close();
+
+    const Result result = runTarvo(home, {"list"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.errors.contains(database.fileName())) << result.errors.toStdString();
+    EXPECT_TRUE(result.errors.contains("not a database")) << result.errors.toStdString();
+    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+    EXPECT_EQ(database.readAll(), garbage);
 }
