@@ -15,23 +15,14 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <WaitUntil.h>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 using namespace tarvo::app;
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& condition, int milliseconds = 10000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // Makes every later insert into `table` of the database at `path` fail, as a full disk would.
 void refuseInserts(const QString& path, const char* table) {

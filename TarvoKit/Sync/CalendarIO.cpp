@@ -31,6 +31,16 @@ std::function<std::shared_ptr<EventStore>()>& defaultEventStoreFactory() {
     return factory;
 }
 
+// The mirror a lookup finds; a failed lookup counts as not found (a new mirror is made).
+template <typename Lookup>
+auto mirrorOrNull(Lookup&& lookup) -> decltype(lookup()) {
+    try {
+        return lookup();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 template <typename T>
 void removeAll(std::vector<T*>& items, const T* item) {
     std::erase(items, item);
@@ -197,12 +207,7 @@ void CalendarIO::loadLists() {
     BRAX_LOG_DEBUG(log()) << "Fetching calendars from the event store";
     std::vector<List*> loaded;
     for (const Calendar& calendar : d->eventStore->calendars()) {
-        List* list = nullptr;
-        try {
-            list = List::fetch(calendar, *context);
-        } catch (const std::exception&) {
-            list = nullptr;
-        }
+        List* list = mirrorOrNull([&] { return List::fetch(calendar, *context); });
         if (!list) {
             BRAX_LOG_DEBUG(log()) << QStringLiteral(
                                          "List for calendar with id '%1' did not exist. Creating "
@@ -296,12 +301,7 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
             std::vector<Task*> tasks;
             tasks.reserve(static_cast<std::size_t>(reminders.size()));
             for (const Reminder& reminder : reminders) {
-                Task* task = nullptr;
-                try {
-                    task = Task::fetch(reminder, *context);
-                } catch (const std::exception&) {
-                    task = nullptr;
-                }
+                Task* task = mirrorOrNull([&] { return Task::fetch(reminder, *context); });
                 if (!task) {
                     const QString id = reminder.calendarItemExternalIdentifier();
                     const Source source = reminder.calendar().source();
@@ -617,12 +617,7 @@ void CalendarIO::purgeCompleted(Completion completion) {
         // Mirrors are looked up and deleted on the context's thread.
         context->perform([this, context, reminders = *reminders, completion] {
             for (const Reminder& reminder : reminders) {
-                Task* task = nullptr;
-                try {
-                    task = Task::fetch(reminder, *context);
-                } catch (const std::exception&) {
-                    task = nullptr;
-                }
+                Task* task = mirrorOrNull([&] { return Task::fetch(reminder, *context); });
                 if (!task)
                     continue;
                 try {

@@ -11,6 +11,7 @@
 #include <BraxCore/PersistentContainer.h>
 
 #include <TempHome.h>
+#include <WaitUntil.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -61,17 +62,6 @@ private:
     QStringList m_lines;
     QtMessageHandler m_previous = nullptr;
 };
-
-bool waitUntil(const std::function<bool()>& condition, int milliseconds = 10000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 class CalendarIOTest : public ::testing::Test {
 protected:
