@@ -73,7 +73,7 @@ protected:
             firstPaint = clock.nsecsElapsed();
         auto* view = qobject_cast<tarvo::app::TaskListView*>(widget->parentWidget());
         if (rowsPaint < 0 && view && widget == view->viewport() && view->model() &&
-            view->model()->rowCount() > 0)
+            view->model()->rowCount() > kLists)
             rowsPaint = clock.nsecsElapsed();
         return false;
     }
@@ -106,8 +106,11 @@ int main(int argc, char** argv) {
     container.loadPersistentStores();
     tarvo::CalendarIO& calendarIO = tarvo::CalendarIO::shared();
     calendarIO.setManagedContext(&container.viewContext());
-    brax::UserDefaults::standard().registerDefaults(
-        {{"ViewMode", 1}, {"ShowListHeaders", true}, {"ColorizeTaskTitles", true}});
+    brax::UserDefaults::standard().registerDefaults({{"ViewMode", 1},
+                                                     {"ShowListHeaders", true},
+                                                     {"ColorizeTaskTitles", true},
+                                                     {"WindowWidth", 381},
+                                                     {"WindowHeight", 509}});
 
     // The start-up refresh of the application.
     QElapsedTimer refreshClock;

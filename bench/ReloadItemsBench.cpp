@@ -87,16 +87,20 @@ struct Setup {
     }
 };
 
+// Made on first use and destroyed before the application object.
+std::unique_ptr<Setup> g_setup;
+
 Setup& setup() {
-    static Setup instance;
-    return instance;
+    if (!g_setup)
+        g_setup = std::make_unique<Setup>();
+    return *g_setup;
 }
 
 void BM_ReloadItems(benchmark::State& state) {
     Setup& s = setup();
     const int mode = int(state.range(0));
     s.defaults->set("SortOverdueOnTop", mode == 10);
-    s.model->sorter = tarvo::app::MainViewModel::sorterForSortMode(mode == 10 ? 0 : mode);
+    s.model->setSortMode(mode == 10 ? 0 : mode);
     s.model->updateFilter();
     if (s.model->tasks.size() != size_t(kTasks) ||
         s.model->filteredItems().size() != size_t(kTasks + kLists)) {
@@ -117,5 +121,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_setup.reset();
     return 0;
 }

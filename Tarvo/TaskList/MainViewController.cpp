@@ -81,6 +81,10 @@ MainViewController::MainViewController(CalendarIO& calendarIO, brax::UserDefault
 }
 
 MainViewController::~MainViewController() {
+    // The children go after this part of the object: what they signal while they are destroyed
+    // (the pointer leaving the list, a closing menu) must not reach it.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
     if (m_colorPanel)
         delete m_colorPanel.data();
 }
@@ -609,6 +613,7 @@ void MainViewController::showEvent(QShowEvent* event) {
         };
     }
     applyTheme();
+    updateViewModeButtons();
     m_model->refetchTasks();
 }
 

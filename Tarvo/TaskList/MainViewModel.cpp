@@ -5,6 +5,7 @@
 
 #include <TarvoKit/Sync/CalendarIO.h>
 
+#include <BraxCore/Clock.h>
 #include <BraxCore/Dispatch.h>
 #include <BraxCore/Log.h>
 #include <BraxCore/StableSorted.h>
@@ -13,6 +14,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <compare>
 #include <unordered_set>
 
 namespace tarvo::app {
@@ -33,6 +35,17 @@ const QString kDefaultTheme = QStringLiteral("DefaultTheme");
 const QString kAutoHidePriority = QStringLiteral("AutoHidePriority");
 const QString kDefaultListId = QStringLiteral("DefaultListId");
 const QString kDefaultListTitle = QStringLiteral("DefaultListTitle");
+
+bool isValidSortMode(int mode) {
+    return mode >= 0 && mode <= 6;
+}
+
+// A title as the title sorter compares it: canonically composed, by code point.
+QList<uint> titleKey(const QString& title) {
+    const bool simple =
+        std::all_of(title.begin(), title.end(), [](QChar c) { return c.unicode() < 0x300; });
+    return (simple ? title : title.normalized(QString::NormalizationForm_C)).toUcs4();
+}
 
 std::optional<QString> nonEmpty(const QString& text) {
     if (text.isEmpty())
@@ -65,7 +78,7 @@ void MainViewModel::viewDidLoad() {
     }
     listingModeFilter = listingFilterForMode(m_defaults.integer(kListingMode));
     dueModeFilter = dueFilterForMode(m_defaults.integer(kDueMode));
-    sorter = sorterForSortMode(m_defaults.integer(kSortMode));
+    setSortMode(m_defaults.integer(kSortMode));
     reloadItems();
     Task::setColorizeTitles(m_defaults.boolValue(kColorizeTaskTitles));
     m_ui.applyMinimalistMode(m_defaults.boolValue(kMinimalistMode), false);
@@ -114,10 +127,8 @@ void MainViewModel::reloadItems() {
         }
     }
 
-    const Sorter ordering = sorter ? *sorter : Task::sorterForPriority(false);
-    std::vector<Task*> sorted = brax::stableSorted(candidates, ordering);
-    if (m_defaults.boolValue(kSortOverdueOnTop))
-        sorted = brax::stableSorted(sorted, Task::sorterForOverdueOnTop());
+    const std::vector<Task*> sorted =
+        this->sorted(candidates, m_defaults.boolValue(kSortOverdueOnTop));
 
     QHash<QString, std::vector<Task*>> tasksByList;
     for (Task* task : sorted)
@@ -207,6 +218,99 @@ std::optional<MainViewModel::Filter> MainViewModel::listingFilterForMode(int mod
 std::optional<MainViewModel::Filter> MainViewModel::dueFilterForMode(int mode) {
     return filterForMode(mode, &Task::filterForTodayTasks, &Task::filterForUpcomingTasks,
                          "Unknown due mode %1");
+}
+
+void MainViewModel::setSortMode(int mode) {
+    if (!isValidSortMode(mode)) {
+        BRAX_LOG_ERROR(brax::ui::log()) << "Unknown sorting mode" << mode;
+        mode = 0;
+    }
+    m_sortMode = mode;
+    m_sortModeSetAt = brax::Clock::now();
+}
+
+MainViewModel::Sorter MainViewModel::sorter() const {
+    return sorterForSortMode(m_sortMode);
+}
+
+std::vector<Task*> MainViewModel::sorted(const std::vector<Task*>& tasks, bool overdueOnTop) const {
+    // The task sorters read a task's properties through its reminder on every comparison;
+    // reading them once per task keeps building the rows linear in the reads.
+    struct Keyed {
+        Task* task;
+        qint64 number = 0;
+        QList<uint> title;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(tasks.size());
+    const qint64 missing = m_sortModeSetAt.toMSecsSinceEpoch();
+    for (Task* task : tasks) {
+        Keyed key{task, 0, {}};
+        switch (m_sortMode) {
+        case 2:
+        case 3: {
+            const std::optional<QDateTime> due = task->dueDate();
+            key.number = due ? due->toMSecsSinceEpoch() : missing;
+            break;
+        }
+        case 4:
+            key.title = titleKey(task->title().value_or(QString()));
+            break;
+        case 5:
+        case 6: {
+            const std::optional<QDateTime> created = task->creationDate();
+            key.number = created ? created->toMSecsSinceEpoch() : missing;
+            break;
+        }
+        default:
+            key.number = task->priority();
+            break;
+        }
+        keyed.push_back(std::move(key));
+    }
+    const bool ascending = m_sortMode == 1 || m_sortMode == 3 || m_sortMode == 6;
+    if (m_sortMode == 4) {
+        keyed = brax::stableSorted(keyed, [](const Keyed& a, const Keyed& b) {
+            return std::lexicographical_compare_three_way(a.title.begin(), a.title.end(),
+                                                          b.title.begin(), b.title.end()) <= 0;
+        });
+    } else if (ascending) {
+        keyed = brax::stableSorted(
+            keyed, [](const Keyed& a, const Keyed& b) { return a.number <= b.number; });
+    } else {
+        keyed = brax::stableSorted(
+            keyed, [](const Keyed& a, const Keyed& b) { return a.number > b.number; });
+    }
+
+    std::vector<Task*> result;
+    result.reserve(keyed.size());
+    if (!overdueOnTop) {
+        for (const Keyed& key : keyed)
+            result.push_back(key.task);
+        return result;
+    }
+
+    // Due today or earlier, and past due, from one reading of the clock.
+    struct Due {
+        Task* task;
+        bool todayOrEarlier;
+        bool pastDue;
+    };
+    const QDateTime now = brax::Clock::now();
+    const QDate today = now.date();
+    std::vector<Due> dues;
+    dues.reserve(keyed.size());
+    for (const Keyed& key : keyed) {
+        const std::optional<QDateTime> due = key.task->dueDate();
+        const bool pastDue = due && *due <= now;
+        dues.push_back(
+            {key.task, due && (due->toLocalTime().date() == today || *due < now), pastDue});
+    }
+    dues = brax::stableSorted(
+        dues, [](const Due& a, const Due& b) { return a.todayOrEarlier && !b.pastDue; });
+    for (const Due& due : dues)
+        result.push_back(due.task);
+    return result;
 }
 
 MainViewModel::Sorter MainViewModel::sorterForSortMode(int mode) {

@@ -6,6 +6,7 @@
 
 #include <BraxCore/UserDefaults.h>
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -53,8 +54,6 @@ public:
     std::optional<Filter> searchFilter;
     std::optional<Filter> listingModeFilter;
     std::optional<Filter> dueModeFilter;
-    // None sorts by descending priority.
-    std::optional<Sorter> sorter;
     // The row selected last, -1 for none.
     int previousSelection = -1;
 
@@ -79,6 +78,13 @@ public:
     void refetchTasks();
     // Deselects, reloads and scrolls the table to the top, stops the spinner, focuses search.
     void finishReload();
+
+    // Orders the rows by a sort mode 0 to 6; any other value logs and orders by mode 0. Tasks
+    // without the date a mode sorts by count as the moment the mode was set.
+    void setSortMode(int mode);
+    int sortMode() const { return m_sortMode; }
+    // The ordering of the sort mode, as the task sorter it stands for.
+    Sorter sorter() const;
 
     // The filter of a mode value: none for 0, the first maker's for 1, the second's for 2; any
     // other value logs `message` with the value and gives none.
@@ -112,12 +118,17 @@ public:
 
 private:
     void settingChanged(const QString& key, const QVariant& value);
+    // `tasks` in the order of the sort mode and, when set, with overdue tasks on top: the order
+    // the sorters give under a stable sort, computed from each task's keys read once.
+    std::vector<Task*> sorted(const std::vector<Task*>& tasks, bool overdueOnTop) const;
 
     CalendarIO& m_calendarIO;
     brax::UserDefaults& m_defaults;
     TaskTable& m_table;
     TaskListUi& m_ui;
 
+    int m_sortMode = 0;
+    QDateTime m_sortModeSetAt;
     std::optional<Task::CompoundFilter> m_filter;
     std::vector<Item*> m_filteredItems;
     std::vector<int> m_listIndices;

@@ -314,7 +314,7 @@ void TaskListActions::dueMode(int mode) {
 }
 
 void TaskListActions::sortMode(int mode) {
-    m_model.sorter = MainViewModel::sorterForSortMode(mode);
+    m_model.setSortMode(mode);
     m_model.reloadItems();
     m_model.defaults().set(kSortMode, mode);
     m_model.table().reloadData();

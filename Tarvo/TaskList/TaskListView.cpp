@@ -21,6 +21,8 @@ TaskListView::TaskListView(QWidget* parent)
     setDefaultDropAction(Qt::MoveAction);
     setDropIndicatorShown(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(QListView::Adjust);
     setUniformItemSizes(false);
     setLayoutMode(QListView::Batched);
     setBatchSize(400);

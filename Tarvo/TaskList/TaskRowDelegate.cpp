@@ -102,14 +102,21 @@ void drawFlag(QPainter* painter, const QRectF& rect, bool filled, const QColor& 
                       QPointF(left, rect.bottom() - rect.height() * 0.05));
 }
 
-// The due date as the row shows it: the time for today, else the date.
+// The locale's short time format, without seconds (some locales' short formats show them).
+QString timeText(const QLocale& locale, const QTime& time) {
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss"));
+    return locale.toString(time, format);
+}
+
+// The due date as the row shows it: the time for today, else the date and time.
 QString dueText(const QDateTime& due, const QDateTime& now) {
     const QLocale locale;
     if (due.date() == now.date())
-        return locale.toString(due.time(), QLocale::ShortFormat);
+        return timeText(locale, due.time());
     if (due.date().year() == now.date().year())
         return locale.toString(due.date(), QStringLiteral("d MMM")) + QLatin1Char(' ') +
-               locale.toString(due.time(), QLocale::ShortFormat);
+               timeText(locale, due.time());
     return locale.toString(due.date(), QLocale::ShortFormat);
 }
 
@@ -180,9 +187,11 @@ TaskRowDelegate::Control TaskRowDelegate::controlAt(const Item* item, const QRec
 
 QSize TaskRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
-    const bool header = index.data(TaskListTableModel::IsGroupRole).toBool();
+    const bool header = dynamic_cast<List*>(m_model->itemAt(index.row())) != nullptr;
     const int height = header ? kHeaderHeight : (m_compact ? kCompactHeight : kExpandedHeight);
-    return {option.rect.width() > 0 ? option.rect.width() : 300, height};
+    // Rows are as wide as the list shows them.
+    const auto* view = qobject_cast<const QAbstractScrollArea*>(option.widget);
+    return {view ? view->viewport()->width() : 300, height};
 }
 
 void TaskRowDelegate::paintBackground(QPainter* painter, const QStyleOptionViewItem& option,
@@ -212,19 +221,19 @@ void TaskRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
+    const bool hovered = isHovered(option, index.row());
     if (auto* list = dynamic_cast<List*>(item))
-        paintHeader(painter, option, list);
+        paintHeader(painter, option, list, hovered);
     else if (auto* task = dynamic_cast<Task*>(item))
-        paintTask(painter, option, task);
+        paintTask(painter, option, task, hovered);
     painter->restore();
 }
 
-void TaskRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem& option,
-                                  List* list) const {
+void TaskRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem& option, List* list,
+                                  bool hovered) const {
     paintBackground(painter, option, true);
     const QPalette& palette = option.palette;
     const QRect rect = option.rect;
-    const bool hovered = isHovered(option, m_model->rows().empty() ? -1 : option.index.row());
 
     const QRect dot = centeredSquare(rect.left() + 10, rect.center().y(), 10);
     painter->setPen(Qt::NoPen);
@@ -255,12 +264,11 @@ void TaskRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem&
         drawPlus(painter, add, semanticColor(SemanticColor::SecondaryLabel, palette));
 }
 
-void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& option,
-                                Task* task) const {
+void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& option, Task* task,
+                                bool hovered) const {
     paintBackground(painter, option, false);
     const QPalette& palette = option.palette;
     const TaskLayout layout = taskLayout(option.rect);
-    const bool hovered = isHovered(option, option.index.row());
     const bool completed = task->isCompleted();
 
     if (hovered) {
@@ -274,9 +282,11 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
     if (!hex.isEmpty())
         brax::ui::ColoredButton::draw(*painter, layout.swatch, colorFromHex(hex));
 
-    const QColor listTint = option.palette.color(QPalette::Text);
-    brax::ui::CircularCheckButton::draw(*painter, layout.checkbox, completed, listTint,
-                                        semanticColor(SemanticColor::ControlAccent, palette));
+    // The completion button takes the colour of the task's list.
+    const std::optional<RgbColor> listRgb = task->reminder().calendar().color();
+    const QColor listTint = listRgb ? QColor(listRgb->red, listRgb->green, listRgb->blue)
+                                    : semanticColor(SemanticColor::Label, palette);
+    brax::ui::CircularCheckButton::draw(*painter, layout.checkbox, completed, listTint, listTint);
 
     const bool editing = option.state & QStyle::State_Editing;
     if (!editing) {

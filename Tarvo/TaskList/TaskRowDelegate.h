@@ -74,8 +74,10 @@ protected:
 private:
     struct TaskLayout;
     TaskLayout taskLayout(const QRect& rect) const;
-    void paintTask(QPainter* painter, const QStyleOptionViewItem& option, Task* task) const;
-    void paintHeader(QPainter* painter, const QStyleOptionViewItem& option, List* list) const;
+    void paintTask(QPainter* painter, const QStyleOptionViewItem& option, Task* task,
+                   bool hovered) const;
+    void paintHeader(QPainter* painter, const QStyleOptionViewItem& option, List* list,
+                     bool hovered) const;
     void paintBackground(QPainter* painter, const QStyleOptionViewItem& option, bool header) const;
 
     TaskListTableModel* m_model;

@@ -3,6 +3,8 @@
 // settings that rebuild the rows.
 #include "TaskListFixture.h"
 
+#include <BraxCore/StableSorted.h>
+
 #include <QtMessageHandler>
 
 #include <mutex>
@@ -152,10 +154,42 @@ TEST_F(MainViewModelTest, SortsBySortMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sortMode);
         LogCapture log;
-        model->sorter = MainViewModel::sorterForSortMode(c.sortMode);
+        model->setSortMode(c.sortMode);
         model->updateFilter();
         EXPECT_EQ(rows(), c.rows);
         EXPECT_EQ(log.captured().contains("Unknown sorting mode 7"), c.sortMode == 7);
+    }
+}
+
+// The rows are sorted from keys read once per task; they must come out exactly as the task
+// sorters order them under the stable sort, ties and all.
+TEST_F(MainViewModelTest, SortsExactlyAsTheTaskSorters) {
+    defaults->set("ViewMode", 0);
+    defaults->set("ShowListHeaders", false);
+    tarvo::List* list = makeList("Inbox");
+    const QString titles[] = {"b", "a", "B", "é", QStringLiteral("e\u0301"), "a", "", "z"};
+    const std::optional<QDateTime> dues[] = {
+        std::nullopt,   now.addDays(-1), now.addSecs(3600), now,
+        now.addDays(2), now.addDays(-1), now.addSecs(-60)};
+    for (int i = 0; i < 40; ++i)
+        makeTask(titles[i % 8], list, (i * 7) % 4, dues[(i * 5) % 7]);
+
+    for (int mode = 0; mode <= 6; ++mode) {
+        for (const bool overdueOnTop : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("mode %1, overdue on top %2")
+                             .arg(mode)
+                             .arg(overdueOnTop)
+                             .toStdString());
+            defaults->set("SortOverdueOnTop", overdueOnTop);
+            model->setSortMode(mode);
+            model->updateFilter();
+            std::vector<tarvo::Task*> expected =
+                brax::stableSorted(model->tasks, MainViewModel::sorterForSortMode(mode));
+            if (overdueOnTop)
+                expected = brax::stableSorted(expected, tarvo::Task::sorterForOverdueOnTop());
+            const std::vector<tarvo::Item*> expectedRows(expected.begin(), expected.end());
+            EXPECT_EQ(model->filteredItems(), expectedRows);
+        }
     }
 }
 
@@ -169,7 +203,7 @@ TEST_F(MainViewModelTest, SortsOverdueOnTopAfterTheSortMode) {
     makeTask("d-no-date", list, 0);
     makeTask("e-overdue", list, 0, now.addDays(-2));
     makeTask("f-later-today", list, 0, now.addSecs(8 * 3600));
-    model->sorter = MainViewModel::sorterForSortMode(4);
+    model->setSortMode(4);
 
     model->updateFilter();
     EXPECT_EQ(rows(), QStringList({"a-tomorrow", "b-overdue", "c-later-today", "d-no-date",

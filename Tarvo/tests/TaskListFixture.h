@@ -28,6 +28,12 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A table that remembers what it was told, as lines such as "remove 3 17".
 class RecordingTable : public tarvo::app::TaskTable {
