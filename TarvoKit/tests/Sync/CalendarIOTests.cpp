@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 using namespace tarvo;
 
 namespace {
@@ -80,7 +82,7 @@ protected:
     }
 
     void authorize() {
-        bool answered = false;
+        std::atomic<bool> answered{false};
         m_store->requestAccess([&](bool, std::exception_ptr) { answered = true; });
         ASSERT_TRUE(waitUntil([&] { return answered; }));
         ASSERT_EQ(m_store->authorizationStatus(), AuthorizationStatus::authorized);
