@@ -81,6 +81,19 @@ TEST_F(MainViewControllerTest, RowButtonsRunTheirCommands) {
     EXPECT_EQ(shownRows(), QStringList({"[Home]", "[Work]", "w1", "New Task"}));
 }
 
+TEST_F(MainViewControllerTest, UndoAndRedoActOnTheMirrorsChanges) {
+    tarvo::Task* task = view->model().taskAt(3);
+    view->actions().flag(3, true);
+    context->processPendingChanges();
+    ASSERT_TRUE(task->flagged());
+
+    view->tableView()->setFocus();
+    QTest::keyClick(view->tableView(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(task->flagged());
+    QTest::keyClick(view->tableView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(task->flagged());
+}
+
 TEST_F(MainViewControllerTest, KeysActOnTheSelectedRow) {
     view->tableView()->setFocus();
     view->tableView()->setCurrentIndex(view->tableModel()->index(3));
