@@ -84,7 +84,7 @@ protected:
     void authorize() {
         std::atomic<bool> answered{false};
         m_store->requestAccess([&](bool, std::exception_ptr) { answered = true; });
-        ASSERT_TRUE(waitUntil([&] { return answered; }));
+        ASSERT_TRUE(waitUntil([&] { return answered.load(); }));
         ASSERT_EQ(m_store->authorizationStatus(), AuthorizationStatus::authorized);
         m_engine->setManagedContext(&m_container->viewContext());
     }
