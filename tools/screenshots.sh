@@ -16,7 +16,8 @@
 #   OUTPUT_DIR  where the PNG files go (default: BUILD_DIR/screenshots)
 # Files: <scene>.png (the whole screen) and <scene>-tray.png (the tray, 4 times enlarged):
 #   access-popup, icon-dark-panel, icon-light-panel, main-panel, main-panel-after-escape,
-#   tray-menu, badge-light, badge-light-after-add, badge-dark, badge-dark-after-add, no-tray.
+#   tray-menu, badge-light, badge-light-after-add, badge-dark, badge-dark-after-add,
+#   main-panel-dark, no-tray.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -164,6 +165,10 @@ for scheme in light dark; do
     "$tarvo" add "Pay the electricity bill" --due "$(date -d '2 days ago' +%F)" >/dev/null
     sleep 2
     shoot "$scene-after-add"
+    if [ "$scheme" = dark ]; then
+        click_tray
+        shoot main-panel-dark
+    fi
     stop_scene
 done
 
