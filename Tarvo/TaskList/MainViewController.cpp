@@ -648,6 +648,7 @@ int MainViewController::selectedRow() const {
 
 void MainViewController::reloadData() {
     m_delegate->setCompact(!m_model->isExpandedView());
+    m_delegate->setAutoHidesPriority(m_defaults.boolValue(QStringLiteral("AutoHidePriority")));
     m_tableModel->reset(m_model->filteredItems());
 }
 

@@ -153,10 +153,9 @@ bool TaskListView::viewportEvent(QEvent* event) {
 }
 
 void TaskListView::scrollContentsBy(int dx, int dy) {
-    if (dy != 0 && m_hoveredRow != -1) {
-        emit liveScrollingStarted();
+    // Hover buttons do not stay on a row that scrolls away under the pointer.
+    if (dy != 0 && m_hoveredRow != -1)
         setHoveredRow(-1);
-    }
     QListView::scrollContentsBy(dx, dy);
 }
 

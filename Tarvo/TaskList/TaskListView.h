@@ -20,8 +20,9 @@ public:
     int proposedDropRow(const QPoint& point) const;
 
 signals:
+    // The row under the pointer changed; -1 when the pointer left the rows or the list scrolled
+    // under it.
     void hoveredRowChanged(int row);
-    void liveScrollingStarted();
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;

@@ -350,6 +350,8 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
                  flagged ? semanticColor(SemanticColor::SystemOrange, palette)
                          : semanticColor(SemanticColor::TertiaryLabel, palette));
 
+    if (m_autoHidesPriority && !hovered)
+        return;
     const int level = task->priority();
     painter->setPen(Qt::NoPen);
     if (m_compact) {

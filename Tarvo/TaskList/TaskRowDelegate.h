@@ -41,6 +41,8 @@ public:
     // Task rows are drawn compact (one line) when set.
     void setCompact(bool compact) { m_compact = compact; }
     bool isCompact() const { return m_compact; }
+    // Priorities are drawn only on the hovered row when set ("AutoHidePriority").
+    void setAutoHidesPriority(bool autoHides) { m_autoHidesPriority = autoHides; }
     // The next editor opened edits the due date instead of the title.
     void setEditsDueDate(bool editsDueDate) { m_editsDueDate = editsDueDate; }
 
@@ -83,6 +85,7 @@ private:
     TaskListTableModel* m_model;
     bool m_compact = false;
     bool m_editsDueDate = false;
+    bool m_autoHidesPriority = false;
     bool m_selectAllOnEdit = false;
     // The control a press went down on, so that only a release on the same control clicks it.
     mutable Control m_pressedControl = Control::none;
