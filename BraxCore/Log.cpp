@@ -16,28 +16,24 @@ struct Registry {
         categories;
 };
 
-Registry& registry()
-{
+Registry& registry() {
     static Registry instance;
     return instance;
 }
 
 } // namespace
 
-void setApplicationId(const QString& id)
-{
+void setApplicationId(const QString& id) {
     std::lock_guard lock(registry().mutex);
     registry().applicationId = id;
 }
 
-QString applicationId()
-{
+QString applicationId() {
     std::lock_guard lock(registry().mutex);
     return registry().applicationId;
 }
 
-const QLoggingCategory& logCategory(const char* name)
-{
+const QLoggingCategory& logCategory(const char* name) {
     auto& reg = registry();
     std::lock_guard lock(reg.mutex);
     auto it = reg.categories.find(name);

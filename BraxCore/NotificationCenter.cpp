@@ -4,29 +4,25 @@
 
 namespace brax {
 
-NotificationCenter& NotificationCenter::defaultCenter()
-{
+NotificationCenter& NotificationCenter::defaultCenter() {
     static NotificationCenter center;
     return center;
 }
 
 NotificationCenter::Token NotificationCenter::addObserver(const QString& name, Handler handler,
-                                                          const void* object)
-{
+                                                          const void* object) {
     std::lock_guard lock(m_mutex);
     const Token token = m_nextToken++;
     m_observers.push_back({token, name, object, std::make_shared<Handler>(std::move(handler))});
     return token;
 }
 
-void NotificationCenter::removeObserver(Token token)
-{
+void NotificationCenter::removeObserver(Token token) {
     std::lock_guard lock(m_mutex);
     std::erase_if(m_observers, [token](const Observer& o) { return o.token == token; });
 }
 
-void NotificationCenter::post(const Notification& notification)
-{
+void NotificationCenter::post(const Notification& notification) {
     // Handlers run outside the lock so that they may add or remove observers or post again.
     std::vector<std::shared_ptr<Handler>> handlers;
     {
@@ -40,13 +36,11 @@ void NotificationCenter::post(const Notification& notification)
         (*handler)(notification);
 }
 
-void NotificationCenter::post(const QString& name, const void* object, std::any userInfo)
-{
+void NotificationCenter::post(const QString& name, const void* object, std::any userInfo) {
     post(Notification{name, object, std::move(userInfo)});
 }
 
-ObserverGuard& ObserverGuard::operator=(ObserverGuard&& other) noexcept
-{
+ObserverGuard& ObserverGuard::operator=(ObserverGuard&& other) noexcept {
     if (this != &other) {
         reset();
         m_center = std::exchange(other.m_center, nullptr);
@@ -55,8 +49,7 @@ ObserverGuard& ObserverGuard::operator=(ObserverGuard&& other) noexcept
     return *this;
 }
 
-void ObserverGuard::reset()
-{
+void ObserverGuard::reset() {
     if (m_center)
         m_center->removeObserver(m_token);
     m_center = nullptr;

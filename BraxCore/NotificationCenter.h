@@ -53,9 +53,7 @@ public:
     ObserverGuard() = default;
     ObserverGuard(NotificationCenter& center, NotificationCenter::Token token)
         : m_center(&center)
-        , m_token(token)
-    {
-    }
+        , m_token(token) {}
     ObserverGuard(ObserverGuard&& other) noexcept { *this = std::move(other); }
     ObserverGuard& operator=(ObserverGuard&& other) noexcept;
     ObserverGuard(const ObserverGuard&) = delete;

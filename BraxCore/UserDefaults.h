@@ -46,7 +46,8 @@ public:
     void remove(const QString& key);
     void sync();
 
-    // Calls `observer` after every change of `key` made through this object, on the changing thread.
+    // Calls `observer` after every change of `key` made through this object, on the changing
+    // thread.
     Token observe(const QString& key, Observer observer);
     void removeObserver(Token token);
 

@@ -29,7 +29,7 @@ bool LoginItem::setEnabled(bool enabled) const {
 
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    // Exec quoting per the desktop entry specification: the path in double quotes, with
+    // Exec quoting of desktop entries: the path in double quotes, with
     // backslash, double quote, backtick and dollar escaped.
     QString quoted = m_launcherPath;
     for (const QChar c : {u'\\', u'"', u'`', u'$'})
