@@ -284,7 +284,7 @@ void AppDelegate::applicationWillTerminate() {
 
 void AppDelegate::activate() {
     if (m_launched)
-        statusItemController()->showMainPanel();
+        statusItemController()->openMainPanel();
 }
 
 void AppDelegate::togglePanel() {

@@ -78,6 +78,11 @@ int main(int argc, char** argv) {
                      });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      &AppDelegate::applicationWillTerminate);
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate,
+                     [&delegate](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationInactive)
+                             delegate.applicationWillResignActive();
+                     });
 
     delegate.applicationDidFinishLaunching();
     return app.exec();
