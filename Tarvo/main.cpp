@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "QuitSignals.h"
 #include "SingleInstance.h"
+#include "TaskList/Translations.h"
 
 #include <BraxCore/Log.h>
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvo"));
     QApplication::setDesktopFileName(QString::fromLatin1(applicationId));
     QApplication::setQuitOnLastWindowClosed(false);
+    installTranslations();
 
     // Before any window or store is opened: a second copy hands over to the first and leaves.
     SingleInstance instance(QString::fromLatin1(applicationId));
