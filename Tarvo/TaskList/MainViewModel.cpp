@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace tarvo::app {
@@ -130,9 +131,24 @@ void MainViewModel::reloadItems() {
     const std::vector<Task*> sorted =
         this->sorted(candidates, m_defaults.boolValue(kSortOverdueOnTop));
 
-    QHash<QString, std::vector<Task*>> tasksByList;
-    for (Task* task : sorted)
-        tasksByList[task->calendarId()].push_back(task);
+    // Grouped by list identifier. The tasks of one list share its identifier's text, so the
+    // text's address finds the group without hashing the text again; the identifiers are kept
+    // while the addresses are in use.
+    std::unordered_map<QString, std::vector<Task*>> tasksByList;
+    std::unordered_map<const QChar*, std::vector<Task*>*> groupAt;
+    std::vector<QString> identifiers;
+    for (Task* task : sorted) {
+        QString calendarId = task->calendarId();
+        const auto known = groupAt.find(calendarId.constData());
+        if (known != groupAt.end()) {
+            known->second->push_back(task);
+            continue;
+        }
+        std::vector<Task*>& group = tasksByList[calendarId];
+        group.push_back(task);
+        groupAt.emplace(calendarId.constData(), &group);
+        identifiers.push_back(std::move(calendarId));
+    }
 
     const bool headers = showsListHeaders();
     m_filteredItems.reserve(sorted.size() + tasksByList.size());
@@ -142,8 +158,8 @@ void MainViewModel::reloadItems() {
         const QString calendarId = list->calendarId();
         if (calendarId.isEmpty())
             continue;
-        const auto group = tasksByList.constFind(calendarId);
-        const int count = group == tasksByList.cend() ? 0 : int(group->size());
+        const auto group = tasksByList.find(calendarId);
+        const int count = group == tasksByList.end() ? 0 : int(group->second.size());
         if (list->filteredCount() != count)
             list->setFilteredCount(count);
         if (count == 0 && hideEmptyLists)
@@ -151,7 +167,8 @@ void MainViewModel::reloadItems() {
         if (headers)
             m_filteredItems.push_back(list);
         if (count > 0)
-            m_filteredItems.insert(m_filteredItems.end(), group->begin(), group->end());
+            m_filteredItems.insert(m_filteredItems.end(), group->second.begin(),
+                                   group->second.end());
     }
     updateListIndices();
 }
@@ -237,22 +254,27 @@ std::vector<Task*> MainViewModel::sorted(const std::vector<Task*>& tasks, bool o
     // The task sorters read a task's properties through its reminder on every comparison;
     // reading them once per task keeps building the rows linear in the reads.
     struct Keyed {
-        Task* task;
+        Task* task = nullptr;
         qint64 number = 0;
         QList<uint> title;
+        std::optional<qint64> due;
     };
+    const bool byDueDate = m_sortMode == 2 || m_sortMode == 3;
     std::vector<Keyed> keyed;
     keyed.reserve(tasks.size());
     const qint64 missing = m_sortModeSetAt.toMSecsSinceEpoch();
     for (Task* task : tasks) {
-        Keyed key{task, 0, {}};
+        Keyed key;
+        key.task = task;
+        if (byDueDate || overdueOnTop) {
+            if (const std::optional<QDateTime> due = task->dueDate())
+                key.due = due->toMSecsSinceEpoch();
+        }
         switch (m_sortMode) {
         case 2:
-        case 3: {
-            const std::optional<QDateTime> due = task->dueDate();
-            key.number = due ? due->toMSecsSinceEpoch() : missing;
+        case 3:
+            key.number = key.due.value_or(missing);
             break;
-        }
         case 4:
             key.title = titleKey(task->title().value_or(QString()));
             break;
@@ -282,34 +304,19 @@ std::vector<Task*> MainViewModel::sorted(const std::vector<Task*>& tasks, bool o
             keyed, [](const Keyed& a, const Keyed& b) { return a.number > b.number; });
     }
 
+    if (overdueOnTop) {
+        // Due today or earlier means due before tomorrow starts; past due, not after now.
+        const QDateTime now = brax::Clock::now();
+        const qint64 nowMs = now.toMSecsSinceEpoch();
+        const qint64 tomorrow = now.date().addDays(1).startOfDay().toMSecsSinceEpoch();
+        keyed = brax::stableSorted(keyed, [nowMs, tomorrow](const Keyed& a, const Keyed& b) {
+            return a.due && *a.due < tomorrow && !(b.due && *b.due <= nowMs);
+        });
+    }
     std::vector<Task*> result;
     result.reserve(keyed.size());
-    if (!overdueOnTop) {
-        for (const Keyed& key : keyed)
-            result.push_back(key.task);
-        return result;
-    }
-
-    // Due today or earlier, and past due, from one reading of the clock.
-    struct Due {
-        Task* task;
-        bool todayOrEarlier;
-        bool pastDue;
-    };
-    const QDateTime now = brax::Clock::now();
-    const QDate today = now.date();
-    std::vector<Due> dues;
-    dues.reserve(keyed.size());
-    for (const Keyed& key : keyed) {
-        const std::optional<QDateTime> due = key.task->dueDate();
-        const bool pastDue = due && *due <= now;
-        dues.push_back(
-            {key.task, due && (due->toLocalTime().date() == today || *due < now), pastDue});
-    }
-    dues = brax::stableSorted(
-        dues, [](const Due& a, const Due& b) { return a.todayOrEarlier && !b.pastDue; });
-    for (const Due& due : dues)
-        result.push_back(due.task);
+    for (const Keyed& key : keyed)
+        result.push_back(key.task);
     return result;
 }
 

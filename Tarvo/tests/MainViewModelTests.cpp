@@ -168,11 +168,13 @@ TEST_F(MainViewModelTest, SortsExactlyAsTheTaskSorters) {
     defaults->set("ShowListHeaders", false);
     tarvo::List* list = makeList("Inbox");
     const QString titles[] = {"b", "a", "B", "é", QStringLiteral("e\u0301"), "a", "", "z"};
-    const std::optional<QDateTime> dues[] = {
-        std::nullopt,   now.addDays(-1), now.addSecs(3600), now,
-        now.addDays(2), now.addDays(-1), now.addSecs(-60)};
-    for (int i = 0; i < 40; ++i)
-        makeTask(titles[i % 8], list, (i * 7) % 4, dues[(i * 5) % 7]);
+    const std::optional<QDateTime> dues[] = {std::nullopt, now.addDays(-1), now.addSecs(3600), now,
+                                             now.addDays(2), now.addDays(-1), now.addSecs(-60),
+                                             // The last moment of today and the first of tomorrow.
+                                             QDateTime(now.date(), QTime(23, 59, 59)),
+                                             QDateTime(now.date().addDays(1), QTime(0, 0))};
+    for (int i = 0; i < 45; ++i)
+        makeTask(titles[i % 8], list, (i * 7) % 4, dues[(i * 5) % 9]);
 
     for (int mode = 0; mode <= 6; ++mode) {
         for (const bool overdueOnTop : {false, true}) {
