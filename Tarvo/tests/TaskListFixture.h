@@ -121,9 +121,14 @@ protected:
         brax::Clock::setNow(now);
     }
     ~TaskListFixture() override {
-        // Refreshes still under way use the engine and the context: let them finish first.
-        waitUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
-        QCoreApplication::processEvents();
+        // Refreshes still under way use the engine and the context: let them finish, and let
+        // what they queued on the main thread run, before the engine goes.
+        waitUntil([&] {
+            return QThreadPool::globalInstance()->activeThreadCount() == 0 &&
+                   !calendarIO->isRefreshing();
+        });
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
         model.reset();
         brax::Clock::reset();
     }
