@@ -8,6 +8,8 @@
 #include "TaskListTableModel.h"
 #include "TaskListView.h"
 
+#include "../AppDelegate.h"
+
 #include "../MainViewPanel.h"
 
 #include <TarvoKit/Entities/List.h>
@@ -90,7 +92,23 @@ MainViewController::~MainViewController() {
 }
 
 MainViewController* MainViewController::makeMainView() {
-    return new MainViewController(CalendarIO::shared(), brax::UserDefaults::standard());
+    auto* view = new MainViewController(CalendarIO::shared(), brax::UserDefaults::standard());
+    if (AppDelegate* delegate = AppDelegate::instance()) {
+        QPointer<AppDelegate> application(delegate);
+        view->saveAction = [application] {
+            if (application)
+                application->saveAction();
+        };
+        view->openPreferences = [application] {
+            if (application)
+                application->openPreferences();
+        };
+        view->openHelp = [application] {
+            if (application)
+                application->openHelp(QString());
+        };
+    }
+    return view;
 }
 
 QWidget* MainViewController::progressIndicator() const {

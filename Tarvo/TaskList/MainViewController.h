@@ -47,12 +47,13 @@ public:
                        QWidget* parent = nullptr);
     ~MainViewController() override;
 
-    // The panel content over the shared sync engine and the standard settings; the main panel's
-    // factory (StatusItemController::setMainViewFactory).
+    // The panel content over the shared sync engine and the standard settings, with the
+    // application's save, preferences and help; the main panel's factory
+    // (StatusItemController::setMainViewFactory).
     static MainViewController* makeMainView();
 
-    // The application's save of the shared context after a change. By default the engine's
-    // context is saved, and a failure is shown.
+    // The application's save of the shared context after a change. When not set, the engine's
+    // context is saved and a failure is shown.
     std::function<void()> saveAction;
     // The Preferences and Help commands; they are disabled while not set.
     std::function<void()> openPreferences;
