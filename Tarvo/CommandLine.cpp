@@ -107,15 +107,6 @@ Invocation parse(const QStringList& arguments) {
     return invocation;
 }
 
-QString listTitle(const Task* task, const std::vector<List*>& lists) {
-    const QString calendarId = task->calendarId();
-    for (const List* list : lists) {
-        if (list->calendarId() == calendarId)
-            return list->title();
-    }
-    return task->reminder().calendar().title();
-}
-
 QString priorityName(int priority) {
     switch (priority) {
     case 1:
@@ -136,7 +127,7 @@ QString formatTasks(const std::vector<Task*>& tasks, const std::vector<List*>& l
             const auto due = task->dueDate();
             array.append(QJsonObject{
                 {QStringLiteral("id"), task->reminder().calendarItemExternalIdentifier()},
-                {QStringLiteral("list"), listTitle(task, lists)},
+                {QStringLiteral("list"), task->reminder().calendar().title()},
                 {QStringLiteral("title"), task->title().value_or(QString())},
                 {QStringLiteral("notes"),
                  task->notes() ? QJsonValue(*task->notes()) : QJsonValue(QJsonValue::Null)},
@@ -166,24 +157,22 @@ QString formatTasks(const std::vector<Task*>& tasks, const std::vector<List*>& l
         text +=
             QStringLiteral("  id: ") + task->reminder().calendarItemExternalIdentifier() + u'\n';
     };
-    std::vector<const Task*> shown;
+    QHash<QString, std::vector<const Task*>> byList;
+    for (const Task* task : tasks)
+        byList[task->calendarId()].push_back(task);
     for (const List* list : lists) {
-        bool headerDone = false;
-        for (const Task* task : tasks) {
-            if (task->calendarId() != list->calendarId())
-                continue;
-            if (!headerDone) {
-                text += list->title() + u'\n';
-                headerDone = true;
-            }
+        const auto group = byList.constFind(list->calendarId());
+        if (group == byList.constEnd())
+            continue;
+        text += list->title() + u'\n';
+        for (const Task* task : *group)
             appendTask(task);
-            shown.push_back(task);
-        }
+        byList.erase(group);
     }
-    if (shown.size() < tasks.size()) {
+    if (!byList.isEmpty()) {
         text += QStringLiteral("(other lists)\n");
         for (const Task* task : tasks) {
-            if (std::find(shown.begin(), shown.end(), task) == shown.end())
+            if (byList.contains(task->calendarId()))
                 appendTask(task);
         }
     }
