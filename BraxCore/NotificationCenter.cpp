@@ -13,27 +13,43 @@ NotificationCenter::Token NotificationCenter::addObserver(const QString& name, H
                                                           const void* object) {
     std::lock_guard lock(m_mutex);
     const Token token = m_nextToken++;
-    m_observers.push_back({token, name, object, std::make_shared<Handler>(std::move(handler))});
+    auto registration = std::make_shared<Registration>();
+    registration->handler = std::move(handler);
+    m_observers.push_back({token, name, object, std::move(registration)});
     return token;
 }
 
 void NotificationCenter::removeObserver(Token token) {
-    std::lock_guard lock(m_mutex);
-    std::erase_if(m_observers, [token](const Observer& o) { return o.token == token; });
+    std::shared_ptr<Registration> registration;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto it = std::find_if(m_observers.begin(), m_observers.end(),
+                                     [token](const Observer& o) { return o.token == token; });
+        if (it == m_observers.end())
+            return;
+        registration = it->registration;
+        m_observers.erase(it);
+    }
+    // Waits for a call under way on another thread; a handler removing itself re-enters.
+    std::lock_guard calling(registration->calling);
+    registration->removed = true;
 }
 
 void NotificationCenter::post(const Notification& notification) {
     // Handlers run outside the lock so that they may add or remove observers or post again.
-    std::vector<std::shared_ptr<Handler>> handlers;
+    std::vector<std::shared_ptr<Registration>> registrations;
     {
         std::lock_guard lock(m_mutex);
         for (const auto& o : m_observers) {
             if (o.name == notification.name && (!o.object || o.object == notification.object))
-                handlers.push_back(o.handler);
+                registrations.push_back(o.registration);
         }
     }
-    for (const auto& handler : handlers)
-        (*handler)(notification);
+    for (const auto& registration : registrations) {
+        std::lock_guard calling(registration->calling);
+        if (!registration->removed)
+            registration->handler(notification);
+    }
 }
 
 void NotificationCenter::post(const QString& name, const void* object, std::any userInfo) {

@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -29,17 +30,25 @@ public:
 
     // Observes every notification of `name`; when `object` is given, only those it posted.
     Token addObserver(const QString& name, Handler handler, const void* object = nullptr);
+    // After it returns the handler is not running on another thread and is never called again.
     void removeObserver(Token token);
 
     void post(const Notification& notification);
     void post(const QString& name, const void* object = nullptr, std::any userInfo = {});
 
 private:
+    // A handler and what guards its calls: removal waits for a call under way on another thread
+    // and stops later ones, so an observer's owner may go away right after removing it.
+    struct Registration {
+        Handler handler;
+        std::recursive_mutex calling;
+        bool removed = false;
+    };
     struct Observer {
         Token token;
         QString name;
         const void* object;
-        std::shared_ptr<Handler> handler;
+        std::shared_ptr<Registration> registration;
     };
 
     std::mutex m_mutex;

@@ -15,13 +15,13 @@
 
 using namespace brax;
 
-TEST(NotificationCenter, DeliversByNameAndSenderAndStopsAfterRemoval)
-{
+TEST(NotificationCenter, DeliversByNameAndSenderAndStopsAfterRemoval) {
     NotificationCenter center;
     int any = 0, fromA = 0;
     int a = 0, b = 0;
     auto t1 = center.addObserver("X.Changed", [&](const Notification&) { ++any; });
-    center.addObserver("X.Changed", [&](const Notification& n) { fromA += n.object == &a; }, &a);
+    center.addObserver(
+        "X.Changed", [&](const Notification& n) { fromA += n.object == &a; }, &a);
     center.post("X.Changed", &a);
     center.post("X.Changed", &b);
     center.post("Y.Changed", &a);
@@ -33,8 +33,7 @@ TEST(NotificationCenter, DeliversByNameAndSenderAndStopsAfterRemoval)
     EXPECT_EQ(fromA, 2);
 }
 
-TEST(NotificationCenter, HandlerMayRemoveItselfWhileBeingCalled)
-{
+TEST(NotificationCenter, HandlerMayRemoveItselfWhileBeingCalled) {
     NotificationCenter center;
     int calls = 0;
     NotificationCenter::Token token = 0;
@@ -47,8 +46,7 @@ TEST(NotificationCenter, HandlerMayRemoveItselfWhileBeingCalled)
     EXPECT_EQ(calls, 1);
 }
 
-TEST(NotificationCenter, ObserverGuardRemovesOnDestruction)
-{
+TEST(NotificationCenter, ObserverGuardRemovesOnDestruction) {
     NotificationCenter center;
     int calls = 0;
     {
@@ -59,13 +57,13 @@ TEST(NotificationCenter, ObserverGuardRemovesOnDestruction)
     EXPECT_EQ(calls, 1);
 }
 
-TEST(UserDefaults, RegisteredDefaultsAnswerUntilAValueIsWritten)
-{
+TEST(UserDefaults, RegisteredDefaultsAnswerUntilAValueIsWritten) {
     QTemporaryDir dir;
     const QString file = dir.filePath("settings.conf");
     {
         UserDefaults defaults(file);
-        defaults.registerDefaults({{"ViewMode", 1}, {"ShowListHeaders", true}, {"DefaultListId", ""}});
+        defaults.registerDefaults(
+            {{"ViewMode", 1}, {"ShowListHeaders", true}, {"DefaultListId", ""}});
         EXPECT_EQ(defaults.integer("ViewMode"), 1);
         EXPECT_TRUE(defaults.boolValue("ShowListHeaders"));
         EXPECT_FALSE(defaults.boolValue("NeverRegistered"));
@@ -82,8 +80,7 @@ TEST(UserDefaults, RegisteredDefaultsAnswerUntilAValueIsWritten)
     EXPECT_EQ(reopened.integer("WindowWidth"), 412);
 }
 
-TEST(UserDefaults, ObserversSeeOnlyTheirKey)
-{
+TEST(UserDefaults, ObserversSeeOnlyTheirKey) {
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath("s.conf"));
     std::vector<QVariant> seen;
@@ -99,14 +96,12 @@ TEST(UserDefaults, ObserversSeeOnlyTheirKey)
     EXPECT_FALSE(seen[1].toBool());
 }
 
-TEST(Log, CategoriesCarryTheApplicationId)
-{
+TEST(Log, CategoriesCarryTheApplicationId) {
     EXPECT_STREQ(logCategory("UI").categoryName(), "org.tarvo.Tarvo.UI");
     EXPECT_EQ(&logCategory("UI"), &logCategory("UI"));
 }
 
-TEST(Dispatch, BackgroundWorkHandsBackToTheMainThread)
-{
+TEST(Dispatch, BackgroundWorkHandsBackToTheMainThread) {
     QEventLoop loop;
     std::atomic<bool> ranInBackground{false};
     bool ranOnMain = false;
@@ -121,4 +116,24 @@ TEST(Dispatch, BackgroundWorkHandsBackToTheMainThread)
     loop.exec();
     EXPECT_TRUE(ranInBackground);
     EXPECT_TRUE(ranOnMain);
+}
+
+TEST(NotificationCenter, RemovalWaitsForACallUnderWayOnAnotherThread) {
+    NotificationCenter center;
+    std::atomic<bool> entered{false};
+    std::atomic<bool> finished{false};
+    const auto token = center.addObserver("Slow", [&](const Notification&) {
+        entered = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        finished = true;
+    });
+    std::thread poster([&] { center.post("Slow"); });
+    while (!entered)
+        std::this_thread::yield();
+    center.removeObserver(token);
+    EXPECT_TRUE(finished) << "the handler was still running after its removal";
+    poster.join();
+    finished = false;
+    center.post("Slow");
+    EXPECT_FALSE(finished);
 }

@@ -12,6 +12,9 @@
 #include <BraxCore/NotificationCenter.h>
 #include <BraxCore/StableSorted.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -67,6 +70,8 @@ struct CalendarIO::Private {
     std::atomic<bool> isRefreshing{false};
     std::binary_semaphore semaphore{1};
     std::function<bool()> shouldRefreshOnStoreChanged = [] { return false; };
+    // Refreshes and purges under way; they refer to this engine until their last step.
+    std::atomic<int> inFlight{0};
 
     brax::ObserverGuard storeChangedObserver;
     brax::ObserverGuard contextChangedObserver;
@@ -110,7 +115,19 @@ CalendarIO::CalendarIO(std::shared_ptr<EventStore> eventStore)
                                    [this](const brax::Notification& n) { d->contextChanged(n); }));
 }
 
-CalendarIO::~CalendarIO() = default;
+CalendarIO::~CalendarIO() {
+    // Take no more changes, then let the work under way finish: it refers to this engine. (The
+    // shared engine lives as long as the process and never comes here.)
+    d->storeChangedObserver.reset();
+    d->contextChangedObserver.reset();
+    if (!brax::isMainThread())
+        return;
+    QDeadlineTimer deadline(30000);
+    while (d->inFlight > 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+}
 
 bool CalendarIO::shouldRefreshOnStoreChanged() const {
     std::function<bool()> shouldRefresh;
@@ -252,6 +269,7 @@ void CalendarIO::Private::requestRefresh(bool force, std::optional<std::vector<L
         BRAX_LOG_DEBUG(log()) << "Refresh was requested but not needed or forced";
         return;
     }
+    ++inFlight;
     QThreadPool::globalInstance()->start(
         [this, lists = std::move(lists), completedOnly, completion = std::move(completion)] {
             refreshWorker(lists, completedOnly, completion);
@@ -295,6 +313,7 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
             // Nothing can be mirrored; the worker still gives up its turn.
             isRefreshing = false;
             semaphore.release();
+            --inFlight;
             return;
         }
         context->perform([context, ready, reminders = reminders.value_or(QList<Reminder>())] {
@@ -338,6 +357,7 @@ void CalendarIO::Private::finishRefresh(std::vector<Task*> tasks,
     brax::dispatchMain([this] {
         brax::NotificationCenter::defaultCenter().post(
             QString::fromLatin1(CalendarIO::refreshedNotification), q);
+        --inFlight;
     });
 }
 
@@ -609,11 +629,14 @@ void CalendarIO::purgeCompleted(Completion completion) {
     }
     const auto predicate =
         EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, calendars);
+    ++d->inFlight;
     d->eventStore->fetchReminders(predicate, [this, completion = std::move(completion)](
                                                  const std::optional<QList<Reminder>>& reminders) {
         auto* context = managedContext();
-        if (!context || !reminders || reminders->isEmpty())
+        if (!context || !reminders || reminders->isEmpty()) {
+            --d->inFlight;
             return;
+        }
         // Mirrors are looked up and deleted on the context's thread.
         context->perform([this, context, reminders = *reminders, completion] {
             for (const Reminder& reminder : reminders) {
@@ -635,6 +658,7 @@ void CalendarIO::purgeCompleted(Completion completion) {
                 if (completion)
                     completion();
             });
+            --d->inFlight;
         });
     });
 }

@@ -16,12 +16,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
-#include <QMutex>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 
 using namespace tarvo;
 
@@ -32,35 +32,37 @@ class LogCapture {
 public:
     LogCapture() {
         QLoggingCategory::setFilterRules(QStringLiteral("org.tarvo.Tarvo.CalendarIO.debug=true"));
+        std::lock_guard lock(s_mutex);
         s_current = this;
         m_previous = qInstallMessageHandler(&LogCapture::handle);
     }
     ~LogCapture() {
+        std::lock_guard lock(s_mutex);
         qInstallMessageHandler(m_previous);
         s_current = nullptr;
         QLoggingCategory::setFilterRules({});
     }
     QStringList lines() const {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(s_mutex);
         return m_lines;
     }
     int count(const QString& line) const { return lines().count(line); }
-    int indexOf(const QString& line, int from = 0) const { return lines().indexOf(line, from); }
 
 private:
+    // Lines come from every thread, also while the capture goes away on the main thread.
     static void handle(QtMsgType, const QMessageLogContext& context, const QString& message) {
-        if (s_current &&
-            QByteArray(context.category ? context.category : "").endsWith(".CalendarIO")) {
-            QMutexLocker lock(&s_current->m_mutex);
-            // Qt quotes string arguments of log streams; compare on the plain text.
-            QString text = message;
-            if (text.startsWith(u'"') && text.endsWith(u'"'))
-                text = text.mid(1, text.size() - 2);
-            s_current->m_lines << text;
-        }
+        std::lock_guard lock(s_mutex);
+        if (!s_current ||
+            !QByteArray(context.category ? context.category : "").endsWith(".CalendarIO"))
+            return;
+        // Qt quotes string arguments of log streams; compare on the plain text.
+        QString text = message;
+        if (text.startsWith(u'"') && text.endsWith(u'"'))
+            text = text.mid(1, text.size() - 2);
+        s_current->m_lines << text;
     }
+    static inline std::mutex s_mutex;
     static inline LogCapture* s_current = nullptr;
-    mutable QMutex m_mutex;
     QStringList m_lines;
     QtMessageHandler m_previous = nullptr;
 };
