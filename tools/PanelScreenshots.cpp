@@ -57,20 +57,20 @@ void settle(int milliseconds) {
 void makeStore(tarvo::CalendarIO& io) {
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime today = QDateTime(now.date(), QTime(17, 30));
-    struct ListSpec {
+    struct SampleList {
         const char* title;
         tarvo::RgbColor color;
     };
-    const ListSpec lists[] = {
+    const SampleList lists[] = {
         {"Groceries", {52, 168, 83}}, {"Home", {66, 133, 244}}, {"Work", {234, 134, 0}}};
     std::vector<tarvo::List*> made;
-    for (const ListSpec& spec : lists) {
-        tarvo::List* list = io.createList(spec.title);
-        list->setColor(tarvo::Color::fromRgb(spec.color));
+    for (const SampleList& sample : lists) {
+        tarvo::List* list = io.createList(sample.title);
+        list->setColor(tarvo::Color::fromRgb(sample.color));
         io.save(list);
         made.push_back(list);
     }
-    struct TaskSpec {
+    struct SampleTask {
         const char* title;
         int list;
         int priority;
@@ -79,7 +79,7 @@ void makeStore(tarvo::CalendarIO& io) {
         const char* notes;
         const char* hexColor;
     };
-    const TaskSpec tasks[] = {
+    const SampleTask tasks[] = {
         {"Buy milk", 0, 2, today, false, nullptr, nullptr},
         {"Bread and butter", 0, 0, std::nullopt, false, "The rye one from the corner bakery",
          nullptr},
@@ -91,13 +91,13 @@ void makeStore(tarvo::CalendarIO& io) {
         {"Review pull requests", 2, 2, today.addSecs(3600), false, nullptr, nullptr},
         {"Plan the team offsite", 2, 0, now.addDays(12), false, nullptr, nullptr},
     };
-    for (const TaskSpec& spec : tasks) {
+    for (const SampleTask& sample : tasks) {
         tarvo::Task* task =
-            io.createTask(spec.title, made[size_t(spec.list)],
-                          spec.notes ? std::optional<QString>(spec.notes) : std::nullopt,
-                          spec.flagged, spec.priority, spec.due);
-        if (spec.hexColor)
-            task->setHexColor(spec.hexColor);
+            io.createTask(sample.title, made[size_t(sample.list)],
+                          sample.notes ? std::optional<QString>(sample.notes) : std::nullopt,
+                          sample.flagged, sample.priority, sample.due);
+        if (sample.hexColor)
+            task->setHexColor(sample.hexColor);
     }
 }
 
