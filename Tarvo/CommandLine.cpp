@@ -9,13 +9,13 @@
 #include <TarvoKit/EventStore/LocalEventStore.h>
 #include <TarvoKit/Sync/CalendarIO.h>
 
+#include <BraxCore/Dispatch.h>
 #include <BraxCore/Log.h>
 #include <BraxCore/UserDefaults.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -228,9 +228,11 @@ struct Runner : std::enable_shared_from_this<Runner> {
     CalendarIO* engine = nullptr;
     std::function<void()> save;
     CommandLine::Done done;
+    // Said before whatever the command says on the error stream.
+    QString notice;
 
     void finish(int status, const QString& output, const QString& errors = {}) {
-        done(status, output, errors);
+        done(status, output, notice + errors);
     }
     void fail(const QString& message, int status = 1) {
         finish(status, {}, QStringLiteral("tarvo: ") + message + u'\n');
@@ -317,6 +319,13 @@ struct Runner : std::enable_shared_from_this<Runner> {
     }
 };
 
+// Where the reminders are, for messages.
+QString storeLocation(CalendarIO& engine) {
+    if (auto* local = dynamic_cast<LocalEventStore*>(&engine.eventStore()))
+        return local->rootPath();
+    return LocalEventStore::defaultLocation();
+}
+
 void print(const QString& text, FILE* stream) {
     if (text.isEmpty())
         return;
@@ -372,11 +381,31 @@ void CommandLine::run(const QStringList& arguments, CalendarIO& engine, std::fun
         runner->fail(error.message + QStringLiteral("\nTry 'tarvo --help'."), 2);
         return;
     }
-    if (!engine.isAuthorized()) {
-        runner->fail(QStringLiteral("Tarvo has no access to the reminders folder yet"));
-        return;
+    if (engine.authorizationStatus() != AuthorizationStatus::notDetermined) {
+        if (!engine.isAuthorized())
+            return runner->fail(QStringLiteral("the reminders folder %1 cannot be read and written")
+                                    .arg(storeLocation(engine)));
+        return runner->start();
     }
-    runner->start();
+    // No store yet: running a command is the user's consent to create it.
+    engine.requestAccess([runner, &engine](bool granted, std::exception_ptr error) {
+        QString reason = QStringLiteral("access was refused");
+        if (error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                reason = QString::fromUtf8(e.what());
+            }
+        }
+        brax::dispatchMain([runner, &engine, granted, reason] {
+            if (!granted || !engine.isAuthorized())
+                return runner->fail(
+                    QStringLiteral("could not create the reminders folder: %1").arg(reason));
+            runner->notice = QStringLiteral("tarvo: created the reminders folder %1\n")
+                                 .arg(storeLocation(engine));
+            runner->start();
+        });
+    });
 }
 
 int CommandLine::runFromTerminal(int argc, char** argv) {
@@ -426,38 +455,6 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
         return 1;
     }
     CalendarIO& engine = CalendarIO::shared();
-    if (engine.authorizationStatus() == AuthorizationStatus::notDetermined) {
-        // Running a command is the user's consent to create the store.
-        QEventLoop loop;
-        bool granted = false;
-        QString reason;
-        engine.requestAccess([&](bool ok, std::exception_ptr error) {
-            granted = ok;
-            if (error) {
-                try {
-                    std::rethrow_exception(error);
-                } catch (const std::exception& e) {
-                    reason = QString::fromUtf8(e.what());
-                }
-            }
-            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-        });
-        loop.exec();
-        if (!granted) {
-            print(QStringLiteral("tarvo: could not create the reminders folder: %1\n").arg(reason),
-                  stderr);
-            return 1;
-        }
-        print(QStringLiteral("tarvo: created the reminders folder %1\n")
-                  .arg(LocalEventStore::defaultLocation()),
-              stderr);
-    }
-    if (!engine.isAuthorized()) {
-        print(QStringLiteral("tarvo: the reminders folder %1 cannot be read and written\n")
-                  .arg(LocalEventStore::defaultLocation()),
-              stderr);
-        return 1;
-    }
     engine.setManagedContext(store->managedContext());
 
     int status = 0;

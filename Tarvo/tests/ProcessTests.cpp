@@ -210,3 +210,24 @@ TEST_F(ProcessTest, ADatabaseThatCannotBeOpenedIsNamedAndLeftAlone) {
     ASSERT_TRUE(database.open(QIODevice::ReadOnly));
     EXPECT_EQ(database.readAll(), garbage);
 }
+
+TEST_F(ProcessTest, ACommandHandedToTheRunningApplicationCreatesAMissingStore) {
+    QProcess app;
+    app.setProcessEnvironment(environment(home));
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(program, {});
+    ASSERT_TRUE(waitFor(applicationIsRegistered));
+    Result added;
+    ASSERT_TRUE(waitFor([&] {
+        added = runTarvo(home, {"add", "First task"});
+        return !added.errors.contains("still starting");
+    }));
+    EXPECT_EQ(added.status, 0) << added.errors.toStdString();
+    EXPECT_TRUE(added.errors.contains("created the reminders folder"))
+        << added.errors.toStdString();
+    const Result listed = runTarvo(home, {"list", "--json"});
+    EXPECT_EQ(QJsonDocument::fromJson(listed.output.toUtf8()).array().size(), 1);
+
+    ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(20000));
+}
