@@ -31,10 +31,7 @@ std::u16string ENMonthNameLittleEndianParser::pattern() const {
 }
 
 bool ENMonthNameLittleEndianParser::mayMatch(std::u16string_view text) const {
-    return ENText::mayContainWord(text, {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug",
-                                         "sep", "oct", "nov", "dec"}) &&
-           (ENText::hasAsciiDigit(text) ||
-            ENText::mayContainWord(text, {"first", "second", "third", "th"}));
+    return ENText::mayContainMonthNameAndDay(text);
 }
 
 std::optional<ParsedResult> ENMonthNameLittleEndianParser::extract(std::u16string_view, Date ref,

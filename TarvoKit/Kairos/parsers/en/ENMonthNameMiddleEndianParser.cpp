@@ -31,10 +31,7 @@ std::u16string ENMonthNameMiddleEndianParser::pattern() const {
 }
 
 bool ENMonthNameMiddleEndianParser::mayMatch(std::u16string_view text) const {
-    return ENText::mayContainWord(text, {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug",
-                                         "sep", "oct", "nov", "dec"}) &&
-           (ENText::hasAsciiDigit(text) ||
-            ENText::mayContainWord(text, {"first", "second", "third", "th"}));
+    return ENText::mayContainMonthNameAndDay(text);
 }
 
 std::optional<ParsedResult> ENMonthNameMiddleEndianParser::extract(std::u16string_view, Date ref,

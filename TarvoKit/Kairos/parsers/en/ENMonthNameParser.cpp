@@ -11,8 +11,7 @@ std::u16string ENMonthNameParser::pattern() const {
 }
 
 bool ENMonthNameParser::mayMatch(std::u16string_view text) const {
-    return ENText::mayContainWord(
-        text, {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"});
+    return ENText::mayContainMonthName(text);
 }
 
 std::optional<ParsedResult> ENMonthNameParser::extract(std::u16string_view, Date ref,

@@ -72,6 +72,16 @@ bool ENText::isWordCharacterBefore(std::u16string_view text, std::size_t positio
     return word.matches(text.substr(begin, position - begin));
 }
 
+bool ENText::mayContainMonthName(std::u16string_view text) {
+    return mayContainWord(
+        text, {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"});
+}
+
+bool ENText::mayContainMonthNameAndDay(std::u16string_view text) {
+    return mayContainMonthName(text) &&
+           (hasAsciiDigit(text) || mayContainWord(text, {"first", "second", "third", "th"}));
+}
+
 bool ENText::hasAsciiDigit(std::u16string_view text) {
     for (char16_t c : text) {
         if (c >= u'0' && c <= u'9')

@@ -36,6 +36,10 @@ public:
     // such as "ſ", "K" or "ﬁ", always answers true).
     static bool mayContainWord(std::u16string_view text,
                                std::initializer_list<std::string_view> words);
+    // mayContainWord for the months' three-letter beginnings.
+    static bool mayContainMonthName(std::u16string_view text);
+    // A month name and a day (digits or an ordinal word) may both occur.
+    static bool mayContainMonthNameAndDay(std::u16string_view text);
 };
 
 } // namespace tarvo::kairos
