@@ -1,5 +1,7 @@
 #include "CalendarIO.h"
 
+#include "RefreshQueue.h"
+
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
 #include <TarvoKit/EventStore/EventStore.h>
@@ -15,10 +17,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <semaphore>
 
 namespace tarvo {
 namespace {
@@ -68,22 +68,25 @@ struct CalendarIO::Private {
     FetchResults cachedResults;
     std::atomic<bool> needsRefresh{true};
     std::atomic<bool> isRefreshing{false};
-    std::binary_semaphore semaphore{1};
     std::function<bool()> shouldRefreshOnStoreChanged = [] { return false; };
     // Refreshes and purges under way; they refer to this engine until their last step.
     std::atomic<int> inFlight{0};
 
     brax::ObserverGuard storeChangedObserver;
     brax::ObserverGuard contextChangedObserver;
+    // Last: its thread stops first when the engine goes.
+    RefreshQueue refreshQueue;
 
     void requestRefresh(bool force, std::optional<std::vector<List*>> lists, bool completedOnly,
                         Completion completion);
     void refreshWorker(std::optional<std::vector<List*>> lists, bool completedOnly,
-                       Completion completion);
+                       Completion completion, RefreshQueue::Done done);
     void fetchReminders(std::optional<std::vector<List*>> lists, bool completedOnly,
-                        std::function<void(std::vector<Task*>)> ready);
+                        std::function<void(std::vector<Task*>)> ready,
+                        RefreshQueue::Done abandoned);
     void finishRefresh(std::vector<Task*> tasks, std::optional<std::vector<List*>> lists,
-                       bool completedOnly, const Completion& completion);
+                       bool completedOnly, const Completion& completion,
+                       const RefreshQueue::Done& done);
     void eventStoreChanged();
     void contextChanged(const brax::Notification& notification);
     Source defaultSource() const;
@@ -270,30 +273,33 @@ void CalendarIO::Private::requestRefresh(bool force, std::optional<std::vector<L
         return;
     }
     ++inFlight;
-    QThreadPool::globalInstance()->start(
-        [this, lists = std::move(lists), completedOnly, completion = std::move(completion)] {
-            refreshWorker(lists, completedOnly, completion);
-        });
+    // Queued on the engine's own thread: a refresh waiting for its turn blocks no shared thread.
+    BRAX_LOG_DEBUG(log()) << "Waiting for current refresh operation to finish";
+    refreshQueue.enqueue([this, lists = std::move(lists), completedOnly,
+                          completion = std::move(completion)](RefreshQueue::Done done) {
+        refreshWorker(lists, completedOnly, completion, std::move(done));
+    });
 }
 
 void CalendarIO::Private::refreshWorker(std::optional<std::vector<List*>> lists, bool completedOnly,
-                                        Completion completion) {
-    BRAX_LOG_DEBUG(log()) << "Waiting for current refresh operation to finish";
-    semaphore.acquire();
+                                        Completion completion, RefreshQueue::Done done) {
     isRefreshing = true;
     BRAX_LOG_INFO(log()) << "Refreshing all reminders from source";
     eventStore->refreshSourcesIfNecessary();
     eventStore->reset();
     q->loadLists();
-    fetchReminders(lists, completedOnly,
-                   [this, lists, completedOnly, completion](std::vector<Task*> tasks) {
-                       finishRefresh(std::move(tasks), lists, completedOnly, completion);
-                   });
+    fetchReminders(
+        lists, completedOnly,
+        [this, lists, completedOnly, completion, done](std::vector<Task*> tasks) {
+            finishRefresh(std::move(tasks), lists, completedOnly, completion, done);
+        },
+        done);
 }
 
 void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists,
                                          bool completedOnly,
-                                         std::function<void(std::vector<Task*>)> ready) {
+                                         std::function<void(std::vector<Task*>)> ready,
+                                         RefreshQueue::Done abandoned) {
     QList<Calendar> calendars;
     if (lists) {
         for (const List* list : *lists) {
@@ -306,13 +312,14 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
         completedOnly
             ? EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, calendars)
             : EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, calendars);
-    eventStore->fetchReminders(predicate, [this, ready = std::move(ready)](
+    eventStore->fetchReminders(predicate, [this, ready = std::move(ready),
+                                           abandoned = std::move(abandoned)](
                                               const std::optional<QList<Reminder>>& reminders) {
         auto* context = q->managedContext();
         if (!context) {
             // Nothing can be mirrored; the worker still gives up its turn.
             isRefreshing = false;
-            semaphore.release();
+            abandoned();
             --inFlight;
             return;
         }
@@ -343,7 +350,8 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
 
 void CalendarIO::Private::finishRefresh(std::vector<Task*> tasks,
                                         std::optional<std::vector<List*>> lists, bool completedOnly,
-                                        const Completion& completion) {
+                                        const Completion& completion,
+                                        const RefreshQueue::Done& done) {
     {
         std::lock_guard lock(mutex);
         cachedResults = FetchResults{std::move(tasks), std::move(lists), completedOnly};
@@ -353,7 +361,7 @@ void CalendarIO::Private::finishRefresh(std::vector<Task*> tasks,
     BRAX_LOG_DEBUG(log()) << "Finished refreshing all reminders from source";
     if (completion)
         completion();
-    semaphore.release();
+    done();
     brax::dispatchMain([this] {
         brax::NotificationCenter::defaultCenter().post(
             QString::fromLatin1(CalendarIO::refreshedNotification), q);

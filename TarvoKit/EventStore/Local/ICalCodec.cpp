@@ -1,5 +1,7 @@
 #include "ICalCodec.h"
 
+#include "LinePatcher.h"
+
 #include <libical/ical.h>
 
 #include <QByteArrayView>
@@ -422,131 +424,6 @@ ReminderFields normalized(ReminderFields fields) {
     return fields;
 }
 
-// What a save changes in a file: whole properties of the to-do (by name; an empty text removes
-// the property), alarms removed (by position among the to-do's alarms) and added, and zone
-// definitions added.
-struct Edits {
-    QMap<QByteArray, QByteArray> properties;
-    std::vector<bool> removedAlarms;
-    QByteArray addedAlarms;
-    QByteArray timezones;
-
-    bool isEmpty() const {
-        return properties.isEmpty() && addedAlarms.isEmpty() &&
-               std::find(removedAlarms.begin(), removedAlarms.end(), true) == removedAlarms.end();
-    }
-};
-
-// One logical content line of a file: as it stands (with its folds and line ends) and unfolded.
-struct ContentLine {
-    QByteArray raw;
-    QByteArray unfolded;
-
-    QByteArray name() const {
-        qsizetype end = 0;
-        while (end < unfolded.size() && unfolded[end] != ';' && unfolded[end] != ':')
-            ++end;
-        return unfolded.left(end).trimmed().toUpper();
-    }
-    QByteArray value() const {
-        const qsizetype colon = unfolded.indexOf(':');
-        return colon < 0 ? QByteArray() : unfolded.mid(colon + 1).trimmed().toUpper();
-    }
-};
-
-std::vector<ContentLine> contentLines(const QByteArray& text) {
-    std::vector<ContentLine> lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        end = end < 0 ? text.size() : end + 1;
-        const QByteArray physical = text.mid(start, end - start);
-        QByteArray content = physical;
-        while (content.endsWith('\n') || content.endsWith('\r'))
-            content.chop(1);
-        if (!lines.empty() && (physical.startsWith(' ') || physical.startsWith('\t'))) {
-            lines.back().raw += physical;
-            lines.back().unfolded += content.mid(1);
-        } else {
-            lines.push_back({physical, content});
-        }
-        start = end;
-    }
-    return lines;
-}
-
-// Applies `edits` to the `todoIndex`-th VTODO of `text` line by line, so that every other line
-// stays exactly as it was written: libical's own output would reformat what it does not change
-// (it splits "CATEGORIES:a,b" into two properties, which other tools cannot read).
-QByteArray patch(const QByteArray& text, int todoIndex, Edits edits) {
-    if (!text.contains("\r\n")) {
-        // Inserted lines follow the file's line ends.
-        for (QByteArray& property : edits.properties)
-            property.replace("\r\n", "\n");
-        edits.addedAlarms.replace("\r\n", "\n");
-        edits.timezones.replace("\r\n", "\n");
-    }
-    QByteArray out;
-    out.reserve(text.size() + 512);
-    QSet<QByteArray> written;
-    const auto writeProperties = [&] {
-        for (auto it = edits.properties.cbegin(); it != edits.properties.cend(); ++it) {
-            if (!written.contains(it.key()))
-                out += it.value();
-            written.insert(it.key());
-        }
-    };
-    int todosSeen = 0;
-    bool inTodo = false;
-    int depth = 0;
-    int skipDepth = 0;
-    std::size_t alarm = 0;
-    for (const ContentLine& line : contentLines(text)) {
-        const QByteArray name = line.name();
-        if (!inTodo) {
-            if (name == "BEGIN" && line.value() == "VTODO" && todosSeen++ == todoIndex) {
-                out += edits.timezones;
-                inTodo = true;
-            }
-            out += line.raw;
-            continue;
-        }
-        if (skipDepth > 0) {
-            skipDepth += name == "BEGIN" ? 1 : name == "END" ? -1 : 0;
-            continue;
-        }
-        if (depth > 0) {
-            depth += name == "BEGIN" ? 1 : name == "END" ? -1 : 0;
-            out += line.raw;
-            continue;
-        }
-        if (name == "BEGIN") {
-            // Properties come before the to-do's components.
-            writeProperties();
-            if (line.value() == "VALARM" && alarm < edits.removedAlarms.size() &&
-                edits.removedAlarms[alarm++]) {
-                skipDepth = 1;
-                continue;
-            }
-            depth = 1;
-            out += line.raw;
-        } else if (name == "END") {
-            writeProperties();
-            out += edits.addedAlarms;
-            out += line.raw;
-            inTodo = false;
-        } else if (edits.properties.contains(name)) {
-            // A changed property takes the place of its first occurrence.
-            if (!written.contains(name))
-                out += edits.properties.value(name);
-            written.insert(name);
-        } else {
-            out += line.raw;
-        }
-    }
-    return out;
-}
-
 // The position of the document's to-do among all VTODOs of the file, in file order.
 int todoIndexOf(const Document& document) {
     std::vector<icalcomponent*> calendars;
@@ -611,7 +488,7 @@ QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fi
     const ReminderFields before = normalized(readFields(todo, calendar, ignored));
     const ReminderFields after = normalized(fields);
 
-    Edits edits;
+    LinePatcher::Edits edits;
     if (!icalcomponent_get_first_property(todo, ICAL_UID_PROPERTY) && !after.uid.isEmpty())
         edits.properties.insert("UID",
                                 propertyText(icalproperty_new_uid(after.uid.toUtf8().constData())));
@@ -674,7 +551,7 @@ QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fi
     edits.properties.insert("DTSTAMP", propertyText(icalproperty_new_dtstamp(utcTime(now))));
     edits.properties.insert("LAST-MODIFIED",
                             propertyText(icalproperty_new_lastmodified(utcTime(now))));
-    return patch(text, todoIndexOf(document), std::move(edits));
+    return LinePatcher::patch(text, todoIndexOf(document), std::move(edits));
 }
 
 } // namespace tarvo::local

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "FolderSnapshot.h"
+
+#include <TarvoKit/EventStore/RgbColor.h>
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cstring>
+#include <dirent.h>
+#include <optional>
+
+namespace tarvo::local {
+
+// The vdir layout of the local store: one sub-folder per list with optional `displayname` and
+// `color` files, one `.ics` file per reminder; hidden names belong to writers in progress.
+
+const QLoggingCategory& storeLog();
+
+inline const QString kDisplayNameFile = QStringLiteral("displayname");
+inline const QString kColorFile = QStringLiteral("color");
+constexpr RgbColor kDefaultListColor{0x1E, 0x88, 0xE5};
+constexpr qint64 kMaximumMetadataSize = 64 * 1024;
+
+bool isItemName(const char* name);
+// A file name other tools also keep as it is: the characters vdir tools use for UID-based names.
+bool isPortableItemName(const QString& name);
+bool isListFolderName(const QString& name);
+QString freshIdentifier();
+QString randomSuffix();
+bool isDirectory(const QString& path);
+
+// Calls `visit(name, folderDescriptor)` for every entry of `folder`; false when it cannot be read.
+template <class Visit>
+bool forEachEntry(const QString& folder, Visit visit) {
+    DIR* directory = ::opendir(QFile::encodeName(folder).constData());
+    if (!directory)
+        return false;
+    const int descriptor = ::dirfd(directory);
+    while (const dirent* entry = ::readdir(directory))
+        visit(entry->d_name, descriptor);
+    ::closedir(directory);
+    return true;
+}
+
+// Logs each warning once per key, so that a broken file is reported once and not at every read.
+class WarningLog {
+public:
+    void warnOnce(const QString& key, const QString& message);
+
+private:
+    QSet<QString> m_warned;
+};
+
+// The names of the list folders in `root`, sorted.
+QStringList listFolderNames(const QString& root);
+
+// The trimmed text of a metadata file of `folder`; nothing when it is missing or unreadable.
+std::optional<QString> readMetadata(const QString& folder, const QString& file,
+                                    WarningLog& warnings);
+// Writes (or, for no value, removes) a metadata file atomically. Throws.
+std::optional<FileVersion> writeMetadata(const QString& folder, const QString& file,
+                                         const std::optional<QString>& value);
+
+// Makes the list folder `name` in `parent` complete under a hidden name first, then renames it
+// into place, so that it appears complete or not at all. Throws.
+FolderState createListFolder(const QString& parent, const QString& name, const QString& title,
+                             const std::optional<RgbColor>& color);
+
+// Makes the store's folder `root` with one list, complete under a hidden name and then renamed
+// into place. Answers the new list's folder name and state; nothing when another process made
+// the folder meanwhile. Throws.
+std::optional<std::pair<QString, FolderState>> createRoot(const QString& root,
+                                                          const QString& listTitle);
+
+} // namespace tarvo::local

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+
+#include <vector>
+
+namespace tarvo::local {
+
+// Edits the text of an iCalendar file line by line, without libical, so that every line a change
+// does not concern stays exactly as it was written: libical's own output would reformat what it
+// does not change (it splits "CATEGORIES:a,b" into two properties, which other tools cannot read).
+class LinePatcher {
+public:
+    // What a save changes in a file: whole properties of the to-do (by name; an empty text
+    // removes the property), alarms removed (by position among the to-do's alarms) and added,
+    // and zone definitions added.
+    struct Edits {
+        QMap<QByteArray, QByteArray> properties;
+        std::vector<bool> removedAlarms;
+        QByteArray addedAlarms;
+        QByteArray timezones;
+
+        bool isEmpty() const;
+    };
+
+    // Applies `edits` to the `todoIndex`-th VTODO of `text` (in file order). Inserted lines
+    // follow the file's line ends.
+    static QByteArray patch(const QByteArray& text, int todoIndex, Edits edits);
+};
+
+} // namespace tarvo::local

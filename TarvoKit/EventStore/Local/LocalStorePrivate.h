@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ChangeQueue.h"
+#include "FolderLayout.h"
+#include "FolderSnapshot.h"
+#include "FolderWatcher.h"
+#include "ItemCache.h"
+
+#include <TarvoKit/EventStore/LocalEventStore.h>
+
+#include <QDir>
+#include <QList>
+#include <QMetaObject>
+#include <QThread>
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+namespace tarvo {
+
+// The state of a LocalEventStore, shared by its reading side (LocalEventStore.cpp) and its
+// writing side (LocalStoreCommit.cpp).
+struct LocalEventStore::Private {
+    Private(LocalEventStore* store, const QString& rootPath)
+        : q(store)
+        , root(QDir::cleanPath(QDir(rootPath).absolutePath()))
+        , snapshot(root) {}
+
+    LocalEventStore* q;
+    const QString root;
+    const Source source{SourceType::local, QStringLiteral("local"),
+                        QStringLiteral("On This Computer")};
+
+    // Guards everything below; held while a commit writes and while a fetch or a scan reads.
+    mutable std::mutex mutex;
+    mutable std::optional<QList<Calendar>> calendars;
+    local::ChangeQueue pending;
+    local::ItemCache cache;
+    local::FolderSnapshot snapshot;
+    mutable local::WarningLog warnings;
+
+    QThread thread;
+    QObject* context = nullptr;
+    // Lives on `thread`.
+    local::FolderWatcher* watcher = nullptr;
+
+    QString folderPath(const QString& name) const { return root + u'/' + name; }
+
+    void runOnStoreThread(std::function<void()> work) {
+        QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
+    }
+
+    void checkOwnSource(const Calendar& calendar) const;
+    Calendar readCalendar(const QString& name) const;
+    QList<Calendar>& loadedCalendars() const;
+    // Store thread: the initial picture of the folders, against which changes are found.
+    void establishKnownState();
+    // Store thread: compares the folders the watcher reported with what the store last saw or
+    // wrote, and announces a difference once.
+    void folderEvents(bool rootChanged, const QSet<QString>& folders);
+    void createStoreFolder();
+
+    // Writing (LocalStoreCommit.cpp).
+    void requireRoot() const;
+    void apply(local::PendingChange& change);
+    // Refuses to go on when the reminder's file is no longer what the reminder was read from.
+    void ensureUnchanged(const Reminder& reminder, const ReminderStorage& storage,
+                         const QString& action) const;
+    local::FileVersion createItem(const QString& folderName, const QString& preferredName,
+                                  const QByteArray& data, QString* path);
+    void applySaveReminder(local::PendingChange& change);
+    void applyRemoveReminder(local::PendingChange& change);
+    void applySaveCalendar(local::PendingChange& change);
+    void applyRemoveCalendar(local::PendingChange& change);
+    void forgetCalendar(const QString& name);
+};
+
+} // namespace tarvo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QThread>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+namespace tarvo {
+
+// Runs refreshes one at a time on a thread of its own, so that a refresh waiting for its turn
+// never occupies a thread of the shared pool (which painting and other work depend on). A job
+// gets a `done` function that it calls once, from any thread, when it has finished, possibly
+// after work it handed to other threads; the next job starts only then.
+class RefreshQueue {
+public:
+    using Done = std::function<void()>;
+    using Job = std::function<void(Done done)>;
+
+    RefreshQueue();
+    // Stops the thread; jobs not yet started are dropped. Drain first to let them finish.
+    ~RefreshQueue();
+    RefreshQueue(const RefreshQueue&) = delete;
+    RefreshQueue& operator=(const RefreshQueue&) = delete;
+
+    void enqueue(Job job);
+    // Jobs queued or running.
+    int pendingCount() const { return m_pending; }
+    // The thread the jobs run on.
+    QThread* thread() { return &m_thread; }
+
+private:
+    void startNext();
+    void finished();
+
+    QThread m_thread;
+    QObject* m_context = nullptr;
+    std::mutex m_mutex;
+    std::deque<Job> m_jobs;
+    bool m_running = false;
+    std::atomic<int> m_pending{0};
+};
+
+} // namespace tarvo
