@@ -5,6 +5,7 @@
 #include "Defaults.h"
 #include "LoginItem.h"
 #include "MainViewPanel.h"
+#include "QuickEntry/QuickTaskViewController.h"
 #include "StatusItemController.h"
 #include "TaskList/MainViewController.h"
 
@@ -122,6 +123,8 @@ StatusItemController* AppDelegate::statusItemController() {
         m_statusItemController->quit = [this] { requestQuit(); };
         m_statusItemController->setMainViewFactory(
             []() -> QWidget* { return MainViewController::makeMainView(); });
+        m_statusItemController->setQuickTaskViewFactory(
+            []() -> QWidget* { return QuickTaskViewController::makeQuickTaskView(); });
     }
     return m_statusItemController.get();
 }

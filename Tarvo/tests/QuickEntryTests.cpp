@@ -1,5 +1,22 @@
 #include <Tarvo/QuickEntry/KairosParsePanel.h>
 #include <Tarvo/QuickEntry/KairosParseViewController.h>
+#include <Tarvo/QuickEntry/QuickTaskViewController.h>
+
+#include <TarvoKit/Entities/List.h>
+#include <TarvoKit/Entities/TarvoModel.h>
+#include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/LocalEventStore.h>
+#include <TarvoKit/Sync/CalendarIO.h>
+
+#include <BraxCore/Clock.h>
+#include <BraxCore/ManagedObjectContext.h>
+#include <BraxCore/PersistentContainer.h>
+#include <BraxCore/UserDefaults.h>
+
+#include <TempHome.h>
+
+#include <QDir>
+#include <QLabel>
 
 #include <QLineEdit>
 #include <QListView>
@@ -13,6 +30,8 @@ using tarvo::KairosParseItem;
 using tarvo::app::KairosParsePanel;
 using tarvo::app::KairosParseViewController;
 using tarvo::app::KairosParseViewControllerDelegate;
+using tarvo::app::QuickTaskViewController;
+using Highlight = QuickTaskViewController::Highlight;
 
 namespace {
 
@@ -108,6 +127,141 @@ TEST(KairosParseViewController, clickOrReturnChoosesTheRowAndEscapeCloses) {
 
     QTest::keyClick(controller, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
+}
+
+// The quick-entry view over a real local store in a temporary folder, a real mirror and an
+// engine over both, shown in its own window. Lists "Groceries" and "Home Stuff" exist.
+class QuickTaskViewTest : public ::testing::Test {
+protected:
+    QuickTaskViewTest() {
+        QDir().mkpath(home.dataHome() + "/Reminders");
+        store = std::make_shared<tarvo::LocalEventStore>(home.dataHome() + "/Reminders");
+        container = std::make_unique<brax::PersistentContainer>(QStringLiteral("Tarvo"),
+                                                                tarvo::TarvoModel::shared());
+        container->setStoreFilePath(home.dataHome() + "/Tarvo.sqlite");
+        container->loadPersistentStores();
+        engine = std::make_unique<tarvo::CalendarIO>(store);
+        engine->setManagedContext(&container->viewContext());
+        defaults = std::make_unique<brax::UserDefaults>(home.configHome() + "/settings.ini");
+        brax::Clock::setNow(wednesday);
+    }
+    ~QuickTaskViewTest() override {
+        view.reset();
+        brax::Clock::reset();
+    }
+
+    void makeLists() {
+        engine->createList(QStringLiteral("Groceries"));
+        engine->createList(QStringLiteral("Home Stuff"));
+    }
+
+    void show() {
+        view = std::make_unique<QuickTaskViewController>(*engine, *defaults, [this] { ++saves; });
+        view->presentError = [this](const QString& message) { errors << message; };
+        view->closePanel = [this] { ++closes; };
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    void type(const QString& text) {
+        view->editField()->clear();
+        QTest::keyClicks(view->editField(), text);
+    }
+
+    std::vector<tarvo::Task*> tasks() {
+        std::vector<tarvo::Task*> found;
+        bool done = false;
+        engine->fetch(std::nullopt, false, [&](const std::vector<tarvo::Task*>& fetched) {
+            found = fetched;
+            done = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+        return found;
+    }
+
+    // Wednesday 10 March 2027, 09:00.
+    const QDateTime wednesday{QDate(2027, 3, 10), QTime(9, 0)};
+    TempHome home;
+    std::shared_ptr<tarvo::LocalEventStore> store;
+    std::unique_ptr<brax::PersistentContainer> container;
+    std::unique_ptr<tarvo::CalendarIO> engine;
+    std::unique_ptr<brax::UserDefaults> defaults;
+    std::unique_ptr<QuickTaskViewController> view;
+    int saves = 0;
+    int closes = 0;
+    QStringList errors;
+};
+
+TEST_F(QuickTaskViewTest, colouringFollowsTheTypedLineAndItsPreview) {
+    makeLists();
+    show();
+    const QString line = QStringLiteral("Buy milk tomorrow 5pm #groceries !!");
+    type(line);
+    using Range = QuickTaskViewController::ColouredRange;
+    EXPECT_EQ(view->colouredRanges(),
+              (std::vector<Range>{{{9, 12}, Highlight::date}, {{22, 10}, Highlight::list}}));
+    EXPECT_EQ(view->editField()->text(), line) << "the typed characters are unchanged";
+    const QDateTime tomorrow5pm(QDate(2027, 3, 11), QTime(17, 0));
+    EXPECT_EQ(view->dateField()->text(),
+              QStringLiteral(" \u2014 ") + QuickTaskViewController::formattedDate(tomorrow5pm));
+
+    // Removing the date empties the preview at once.
+    view->editField()->setText(QStringLiteral("Buy milk #groceries"));
+    EXPECT_TRUE(view->dateField()->text().isEmpty());
+    EXPECT_EQ(view->colouredRanges(), (std::vector<Range>{{{9, 10}, Highlight::list}}));
+
+    // A date phrase typed twice is coloured where the parser took it: the last one.
+    type(QStringLiteral("friday: plan friday"));
+    EXPECT_EQ(view->colouredRanges(), (std::vector<Range>{{{13, 6}, Highlight::date}}));
+}
+
+TEST_F(QuickTaskViewTest, returnCreatesTheTaskAndClosesTheBlankLineDoesNothing) {
+    makeLists();
+    show();
+    type(QStringLiteral("   "));
+    QTest::keyClick(view->editField(), Qt::Key_Return);
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(tasks().empty());
+
+    type(QStringLiteral("Buy milk tomorrow 5pm #groceries !!"));
+    QTest::keyClick(view->editField(), Qt::Key_Return);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(view->editField()->text().isEmpty());
+    EXPECT_TRUE(view->dateField()->text().isEmpty());
+    const auto created = tasks();
+    ASSERT_EQ(created.size(), 1u);
+    tarvo::Task* task = created.front();
+    EXPECT_EQ(task->title(), QStringLiteral("Buy milk"));
+    EXPECT_EQ(task->reminder().calendar().title(), QStringLiteral("Groceries"));
+    EXPECT_TRUE(task->flagged());
+    EXPECT_EQ(task->priority(), 0);
+    EXPECT_FALSE(task->notes().has_value() && !task->notes()->isEmpty());
+    EXPECT_EQ(task->dueDate(), QDateTime(QDate(2027, 3, 11), QTime(17, 0)));
+}
+
+TEST_F(QuickTaskViewTest, aFailedCreationIsShownAndTheTextKept) {
+    show(); // no list to add to
+    type(QStringLiteral("Call mum friday"));
+    QTest::keyClick(view->editField(), Qt::Key_Return);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(view->editField()->text(), QStringLiteral("Call mum friday"));
+}
+
+TEST_F(QuickTaskViewTest, listsAreReloadedOnEveryShowing) {
+    show();
+    EXPECT_TRUE(view->lists().empty());
+    view->hide();
+    makeLists();
+    view->show();
+    EXPECT_EQ(view->lists().size(), 2u);
+    type(QStringLiteral("Paint {home stuff}"));
+    ASSERT_TRUE(view->taskDescription());
+    ASSERT_NE(view->taskDescription()->list, nullptr);
+    EXPECT_EQ(view->taskDescription()->list->title(), QStringLiteral("Home Stuff"));
 }
 
 } // namespace

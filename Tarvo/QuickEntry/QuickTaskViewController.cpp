@@ -1,0 +1,182 @@
+#include "QuickTaskViewController.h"
+
+#include <Tarvo/AppDelegate.h>
+
+#include <TarvoKit/Entities/List.h>
+#include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/EventStore.h>
+#include <TarvoKit/Sync/CalendarIO.h>
+
+#include <BraxUI/Colors.h>
+
+#include <BraxCore/Clock.h>
+#include <BraxCore/UserDefaults.h>
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTextCharFormat>
+
+namespace tarvo::app {
+namespace {
+
+// Quick entry's line is large: it is the whole window.
+QFont largeFont(QFont font) {
+    font.setPointSizeF(18);
+    return font;
+}
+
+} // namespace
+
+QuickTaskViewController::QuickTaskViewController(CalendarIO& engine, brax::UserDefaults& defaults,
+                                                 std::function<void()> save, QWidget* parent)
+    : QWidget(parent)
+    , m_engine(engine)
+    , m_defaults(defaults)
+    , m_save(std::move(save))
+    , m_editField(new QLineEdit(this))
+    , m_dateField(new QLabel(this)) {
+    setObjectName(QStringLiteral("QuickTaskViewController"));
+    m_editField->setObjectName(QStringLiteral("editField"));
+    m_dateField->setObjectName(QStringLiteral("dateField"));
+    m_editField->setFont(largeFont(m_editField->font()));
+    m_dateField->setFont(largeFont(m_dateField->font()));
+    m_editField->setFrame(false);
+    m_editField->setPlaceholderText(
+        tr("New task: Buy milk tomorrow 5pm #groceries !!", "Quick entry placeholder"));
+    m_editField->setMinimumWidth(520);
+    m_editField->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_dateField->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_dateField->setForegroundRole(QPalette::PlaceholderText);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(0);
+    layout->addWidget(m_editField, 1);
+    layout->addWidget(m_dateField);
+
+    connect(m_editField, &QLineEdit::textChanged, this, &QuickTaskViewController::updatePreview);
+    connect(m_editField, &QLineEdit::returnPressed, this, &QuickTaskViewController::createTask);
+    setFocusProxy(m_editField);
+
+    presentError = [this](const QString& message) {
+        auto* box = new QMessageBox(QMessageBox::Warning, tr("Tarvo", "Error window title"),
+                                    message, QMessageBox::Ok, window());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::WindowModal);
+        box->open();
+    };
+    closePanel = [this] { window()->close(); };
+}
+
+QuickTaskViewController* QuickTaskViewController::makeQuickTaskView() {
+    return new QuickTaskViewController(CalendarIO::shared(), brax::UserDefaults::standard(), [] {
+        if (AppDelegate* delegate = AppDelegate::instance())
+            delegate->saveAction();
+    });
+}
+
+QString QuickTaskViewController::formattedDate(const QDateTime& date) {
+    const QLocale locale;
+    return locale.toString(date.date(), QStringLiteral("ddd d MMM yyyy")) + QStringLiteral(", ") +
+           locale.toString(date.time(), QLocale::ShortFormat);
+}
+
+void QuickTaskViewController::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    viewWillAppear();
+    m_editField->setFocus(Qt::PopupFocusReason);
+}
+
+void QuickTaskViewController::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A new colour scheme: the colours of the line follow it.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        applyColours();
+}
+
+void QuickTaskViewController::viewWillAppear() {
+    m_engine.loadLists();
+    m_lists = m_engine.lists();
+    const QString id = m_defaults.string(QStringLiteral("DefaultListId"));
+    const QString title = m_defaults.string(QStringLiteral("DefaultListTitle"));
+    m_engine.setDefaultList(
+        m_defaults.contains(QStringLiteral("DefaultListId")) ? std::optional(id) : std::nullopt,
+        m_defaults.contains(QStringLiteral("DefaultListTitle")) ? std::optional(title)
+                                                                : std::nullopt);
+    if (!m_editField->text().isEmpty())
+        updatePreview();
+}
+
+void QuickTaskViewController::updatePreview() {
+    const QString text = m_editField->text();
+    m_taskDescription = m_taskParser.parse(text, m_lists, brax::Clock::now());
+    m_colouredRanges.clear();
+    if (const auto& item = m_taskDescription->kairosItem) {
+        // The date text as it stands last in the line (the parser takes the last date).
+        const qsizetype at = text.lastIndexOf(item->parsedDateString());
+        if (at >= 0 && !item->parsedDateString().isEmpty())
+            m_colouredRanges.push_back(
+                {TextRange{at, item->parsedDateString().size()}, Highlight::date});
+        m_dateField->setText(QStringLiteral(" \u2014 ") + formattedDate(item->dueDate()));
+    } else {
+        m_dateField->clear();
+    }
+    if (const auto& range = m_taskDescription->listTitleRange)
+        m_colouredRanges.push_back({*range, Highlight::list});
+    applyColours();
+}
+
+void QuickTaskViewController::applyColours() {
+    // A line edit draws extra formats that an input method hands it; positions are relative to
+    // the cursor. The text itself is never touched.
+    const QPalette& palette = m_editField->palette();
+    QList<QInputMethodEvent::Attribute> attributes;
+    const int cursor = m_editField->cursorPosition();
+    for (const ColouredRange& coloured : m_colouredRanges) {
+        QTextCharFormat format;
+        format.setForeground(brax::ui::semanticColor(coloured.highlight == Highlight::date
+                                                         ? brax::ui::SemanticColor::SecondaryLabel
+                                                         : brax::ui::SemanticColor::ControlAccent,
+                                                     palette));
+        attributes << QInputMethodEvent::Attribute(
+            QInputMethodEvent::TextFormat, static_cast<int>(coloured.range.location) - cursor,
+            static_cast<int>(coloured.range.length), format);
+    }
+    QInputMethodEvent event(QString(), attributes);
+    QCoreApplication::sendEvent(m_editField, &event);
+}
+
+void QuickTaskViewController::createTask() {
+    if (!m_taskDescription || m_taskDescription->title.trimmed().isEmpty())
+        return;
+    if (m_engine.authorizationStatus() == AuthorizationStatus::authorized) {
+        Task* task = nullptr;
+        try {
+            task =
+                m_engine.createTask(m_taskDescription->title, m_taskDescription->list, std::nullopt,
+                                    m_taskDescription->flagged, 0, m_taskDescription->dueDate());
+        } catch (const std::exception& error) {
+            presentError(QString::fromUtf8(error.what()));
+            return;
+        }
+        if (!task) {
+            presentError(tr("There is no list to add the task to. Create a list first.",
+                            "Quick entry error"));
+            return;
+        }
+        if (m_save)
+            m_save();
+    }
+    m_editField->clear();
+    m_dateField->clear();
+    m_taskDescription.reset();
+    if (closePanel)
+        closePanel();
+}
+
+} // namespace tarvo::app
