@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "AppStore.h"
+#include "QuickEntry/QuickCommands.h"
 #include "SingleInstance.h"
 
 #include <TarvoKit/Entities/List.h>
@@ -345,32 +346,41 @@ bool CommandLine::isCommand(const QStringList& arguments) {
 
 QString CommandLine::usage() {
     return QStringLiteral(
-        "Usage: tarvo [COMMAND [ARGUMENTS]]\n"
-        "\n"
-        "Without a command, starts the tray application (or brings the running one forward).\n"
-        "\n"
-        "Commands, on the same reminders as the application (handed to it when it runs):\n"
-        "  tarvo lists                      the lists, in their order\n"
-        "  tarvo list [--completed] [--json]\n"
-        "                                   the open (or completed) tasks, grouped by list;\n"
-        "                                   --json prints one array of objects with id, list,\n"
-        "                                   title, notes, due, priority (0-3), flagged, completed\n"
-        "  tarvo add TITLE [--list NAME] [--due ISO-8601] [--priority 0-3] [--flag]\n"
-        "                  [--notes TEXT]   adds a task (to the default list without --list)\n"
-        "                                   and prints its id\n"
-        "  tarvo complete ID                marks an open task completed\n"
-        "  tarvo delete ID                  deletes an open task\n"
-        "  tarvo --help | --version\n"
-        "\n"
-        "ID is a task's id as 'tarvo list' prints it, or an unambiguous beginning of it.\n"
-        "Dates: 2027-01-05, 2027-01-05T09:00 (local time) or 2027-01-05T09:00+01:00.\n"
-        "Priorities: 0 none, 1 low, 2 medium, 3 high.\n"
-        "\n"
-        "Exit status: 0 on success, 1 when the command failed, 2 for a usage error.\n");
+               "Usage: tarvo [COMMAND [ARGUMENTS]]\n"
+               "\n"
+               "Without a command, starts the tray application (or brings the running one "
+               "forward).\n"
+               "\n"
+               "Commands, on the same reminders as the application (handed to it when it runs):\n"
+               "  tarvo lists                      the lists, in their order\n"
+               "  tarvo list [--completed] [--json]\n"
+               "                                   the open (or completed) tasks, grouped by "
+               "list;\n"
+               "                                   --json prints one array of objects with id, "
+               "list,\n"
+               "                                   title, notes, due, priority (0-3), flagged, "
+               "completed\n"
+               "  tarvo add TITLE [--list NAME] [--due ISO-8601] [--priority 0-3] [--flag]\n"
+               "                  [--notes TEXT]   adds a task (to the default list without "
+               "--list)\n"
+               "                                   and prints its id\n"
+               "  tarvo complete ID                marks an open task completed\n"
+               "  tarvo delete ID                  deletes an open task\n"
+               "%1"
+               "  tarvo --help | --version\n"
+               "\n"
+               "ID is a task's id as 'tarvo list' prints it, or an unambiguous beginning of it.\n"
+               "Dates: 2027-01-05, 2027-01-05T09:00 (local time) or 2027-01-05T09:00+01:00.\n"
+               "Priorities: 0 none, 1 low, 2 medium, 3 high.\n"
+               "\n"
+               "Exit status: 0 on success, 1 when the command failed, 2 for a usage error.\n")
+        .arg(QuickCommands::usage());
 }
 
 void CommandLine::run(const QStringList& arguments, CalendarIO& engine, std::function<void()> save,
                       Done done) {
+    if (QuickCommands::handles(arguments.value(0)))
+        return QuickCommands::run(arguments, &engine, std::move(save), std::move(done));
     auto runner = std::make_shared<Runner>();
     runner->engine = &engine;
     runner->save = std::move(save);
@@ -425,6 +435,17 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
     if (helpWords.contains(first)) {
         print(usage(), stdout);
         return 0;
+    }
+
+    if (QuickCommands::runsWithoutStore(arguments)) {
+        int status = 0;
+        QuickCommands::run(arguments, nullptr, {},
+                           [&status](int result, const QString& output, const QString& errors) {
+                               print(output, stdout);
+                               print(errors, stderr);
+                               status = result;
+                           });
+        return status;
     }
 
     // One process owns the store: with the application running, it runs the command.

@@ -1,0 +1,271 @@
+#include "QuickCommands.h"
+
+#include <TarvoKit/Entities/List.h>
+#include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/EventStore.h>
+#include <TarvoKit/QuickEntry/QuickTaskParser.h>
+#include <TarvoKit/Sync/CalendarIO.h>
+
+#include <BraxCore/Dispatch.h>
+#include <BraxCore/UserDefaults.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <memory>
+#include <optional>
+
+namespace tarvo::app {
+namespace {
+
+struct UsageError {
+    QString message;
+};
+
+struct Request {
+    QString command;
+    QString line;
+    std::optional<QDateTime> now;
+    // The titles given with --list, in order; absent when none was given.
+    std::optional<QStringList> listTitles;
+    bool json = false;
+};
+
+QDateTime parseNow(const QString& text) {
+    QDateTime now = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!now.isValid()) {
+        const QDate day = QDate::fromString(text, Qt::ISODate);
+        if (day.isValid())
+            now = day.startOfDay();
+    }
+    if (!now.isValid())
+        throw UsageError{
+            QStringLiteral("'%1' is not an ISO-8601 time such as 2027-03-10T09:00").arg(text)};
+    return now;
+}
+
+Request parseArguments(const QStringList& arguments) {
+    Request request;
+    request.command = arguments.value(0);
+    const bool parseCommand = request.command == u"parse";
+    QStringList words;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString argument = arguments[i];
+        if (optionsEnded || !parseCommand || !argument.startsWith(u"--")) {
+            words << argument;
+            continue;
+        }
+        if (argument == u"--") {
+            optionsEnded = true;
+            continue;
+        }
+        QString value;
+        bool inlineValue = false;
+        if (const auto equals = argument.indexOf(u'='); equals > 0) {
+            value = argument.mid(equals + 1);
+            argument = argument.left(equals);
+            inlineValue = true;
+        }
+        if (argument == u"--json" && !inlineValue) {
+            request.json = true;
+            continue;
+        }
+        if (argument != u"--now" && argument != u"--list")
+            throw UsageError{QStringLiteral("unknown option '%1' for 'parse'").arg(argument)};
+        if (!inlineValue) {
+            if (i + 1 >= arguments.size())
+                throw UsageError{QStringLiteral("option '%1' needs a value").arg(argument)};
+            value = arguments[++i];
+        }
+        if (argument == u"--now") {
+            request.now = parseNow(value);
+        } else {
+            if (!request.listTitles)
+                request.listTitles.emplace();
+            request.listTitles->append(value);
+        }
+    }
+    // The line may come as one argument or as several words.
+    request.line = words.join(u' ');
+    if (words.isEmpty())
+        throw UsageError{QStringLiteral("'%1' needs the line to read").arg(request.command)};
+    return request;
+}
+
+QJsonValue orNull(const std::optional<QString>& text) {
+    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+}
+
+QString isoDate(const QDateTime& date) {
+    return date.toOffsetFromUtc(date.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+QString describe(const QuickTaskParser::TaskDescription& description,
+                 const std::optional<QString>& listTitle, bool json) {
+    const auto due = description.dueDate();
+    if (json) {
+        QJsonValue range(QJsonValue::Null);
+        if (description.listTitleRange)
+            range = QJsonArray{double(description.listTitleRange->location),
+                               double(description.listTitleRange->length)};
+        const QJsonObject object{
+            {QStringLiteral("string"), description.string},
+            {QStringLiteral("title"), description.title},
+            {QStringLiteral("parsedList"), orNull(description.parsedList)},
+            {QStringLiteral("listTitleRange"), range},
+            {QStringLiteral("list"), orNull(listTitle)},
+            {QStringLiteral("flagged"), description.flagged},
+            {QStringLiteral("due"), due ? QJsonValue(isoDate(*due)) : QJsonValue()},
+            {QStringLiteral("parsedDateString"),
+             orNull(description.kairosItem
+                        ? std::optional(description.kairosItem->parsedDateString())
+                        : std::nullopt)},
+        };
+        return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n';
+    }
+    QString text = QStringLiteral("title:   %1\n").arg(description.title);
+    text += QStringLiteral("due:     %1\n")
+                .arg(due ? isoDate(*due) + QStringLiteral(" (\"%1\")")
+                                               .arg(description.kairosItem->parsedDateString())
+                         : QStringLiteral("-"));
+    text += QStringLiteral("list:    %1\n")
+                .arg(listTitle ? *listTitle
+                     : description.parsedList
+                         ? QStringLiteral("- (%1 names no list)").arg(*description.parsedList)
+                         : QStringLiteral("-"));
+    text += QStringLiteral("flagged: %1\n")
+                .arg(description.flagged ? QStringLiteral("yes") : QStringLiteral("no"));
+    return text;
+}
+
+// Reads the line against the store's lists (or the titles given) and prints it.
+void runParse(const Request& request, CalendarIO* engine, const QuickCommands::Done& done) {
+    const QuickTaskParser parser;
+    const QDateTime now = request.now.value_or(QDateTime());
+    if (request.listTitles) {
+        const auto description = parser.parse(request.line, *request.listTitles, now);
+        std::optional<QString> title;
+        if (description.listIndex >= 0)
+            title = request.listTitles->at(description.listIndex);
+        return done(0, describe(description, title, request.json), {});
+    }
+    std::vector<List*> lists;
+    // No store yet: there are no lists to match, and reading a line creates nothing.
+    if (engine && engine->isAuthorized()) {
+        engine->loadLists();
+        lists = engine->lists();
+    }
+    const auto description = parser.parse(request.line, lists, now);
+    std::optional<QString> title;
+    if (description.list)
+        title = description.list->title();
+    done(0, describe(description, title, request.json), {});
+}
+
+void createFromLine(const Request& request, CalendarIO& engine, const std::function<void()>& save,
+                    const QString& notice, const QuickCommands::Done& done) {
+    auto fail = [&](const QString& message, int status) {
+        done(status, {}, notice + QStringLiteral("tarvo: ") + message + u'\n');
+    };
+    engine.loadLists();
+    auto& defaults = brax::UserDefaults::standard();
+    engine.setDefaultList(defaults.string(QStringLiteral("DefaultListId")),
+                          defaults.string(QStringLiteral("DefaultListTitle")));
+    const auto description = QuickTaskParser().parse(request.line, engine.lists());
+    if (description.title.trimmed().isEmpty())
+        return fail(QStringLiteral("the line has no title once its date, list and flag are read"),
+                    2);
+    Task* task = nullptr;
+    try {
+        task = engine.createTask(description.title, description.list, std::nullopt,
+                                 description.flagged, 0, description.dueDate());
+    } catch (const std::exception& error) {
+        return fail(QString::fromUtf8(error.what()), 1);
+    }
+    if (!task)
+        return fail(QStringLiteral("there is no list to add the task to"), 1);
+    save();
+    QString line = QStringLiteral("Created \"%1\" in %2")
+                       .arg(description.title, task->reminder().calendar().title());
+    if (const auto due = task->dueDate())
+        line += QStringLiteral(", due ") + due->toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (description.flagged)
+        line += QStringLiteral(", flagged");
+    if (description.parsedList && !description.list)
+        line += QStringLiteral(" (%1 names no list)").arg(*description.parsedList);
+    line += QStringLiteral("  id: ") + task->reminder().calendarItemExternalIdentifier() + u'\n';
+    done(0, line, notice);
+}
+
+} // namespace
+
+bool QuickCommands::handles(const QString& command) {
+    return command == u"quick" || command == u"parse";
+}
+
+bool QuickCommands::runsWithoutStore(const QStringList& arguments) {
+    if (arguments.value(0) != u"parse")
+        return false;
+    try {
+        return parseArguments(arguments).listTitles.has_value();
+    } catch (const UsageError&) {
+        return true; // the usage error needs no store either
+    }
+}
+
+QString QuickCommands::usage() {
+    return QStringLiteral(
+        "  tarvo quick LINE...              adds a task from a typed line, as quick entry does:\n"
+        "                                   \"Buy milk tomorrow 5pm #groceries !!\" (a date, a\n"
+        "                                   list as #name or {Some Name}, a final !! flags it)\n"
+        "  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...\n"
+        "                                   shows how a line reads and creates nothing; --list\n"
+        "                                   (repeatable) matches these titles instead of the\n"
+        "                                   lists; --json prints one object with string, title,\n"
+        "                                   parsedList, listTitleRange, list, flagged, due,\n"
+        "                                   parsedDateString\n");
+}
+
+void QuickCommands::run(const QStringList& arguments, CalendarIO* engine,
+                        std::function<void()> save, Done done) {
+    Request request;
+    try {
+        request = parseArguments(arguments);
+    } catch (const UsageError& error) {
+        return done(2, {}, QStringLiteral("tarvo: %1\nTry 'tarvo --help'.\n").arg(error.message));
+    }
+    if (request.command == u"parse")
+        return runParse(request, engine, done);
+    if (!engine)
+        return done(1, {}, QStringLiteral("tarvo: there is no store to add the task to\n"));
+
+    if (engine->authorizationStatus() != AuthorizationStatus::notDetermined) {
+        if (!engine->isAuthorized())
+            return done(1, {},
+                        QStringLiteral("tarvo: the reminders folder cannot be read and written\n"));
+        return createFromLine(request, *engine, save, {}, done);
+    }
+    // No store yet: adding a task is the user's consent to create it.
+    engine->requestAccess([request, engine, save, done](bool granted, std::exception_ptr error) {
+        QString reason = QStringLiteral("access was refused");
+        if (error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                reason = QString::fromUtf8(e.what());
+            }
+        }
+        brax::dispatchMain([request, engine, save, done, granted, reason] {
+            if (!granted || !engine->isAuthorized())
+                return done(1, {},
+                            QStringLiteral("tarvo: could not create the reminders folder: %1\n")
+                                .arg(reason));
+            createFromLine(request, *engine, save,
+                           QStringLiteral("tarvo: created the reminders folder\n"), done);
+        });
+    });
+}
+
+} // namespace tarvo::app
