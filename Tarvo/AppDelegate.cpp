@@ -5,6 +5,8 @@
 #include "Defaults.h"
 #include "LoginItem.h"
 #include "MainViewPanel.h"
+#include "Notifications/FreedesktopNotifications.h"
+#include "ServiceProvider.h"
 #include "QuickEntry/QuickTaskViewController.h"
 #include "StatusItemController.h"
 #include "TaskList/MainViewController.h"
@@ -97,6 +99,7 @@ AppDelegate::AppDelegate(QObject* parent)
 }
 
 AppDelegate::~AppDelegate() {
+    m_serviceProvider.reset();
     if (m_launchAtLoginObserver)
         brax::UserDefaults::standard().removeObserver(m_launchAtLoginObserver);
     if (g_instance == this)
@@ -127,6 +130,17 @@ StatusItemController* AppDelegate::statusItemController() {
             []() -> QWidget* { return QuickTaskViewController::makeQuickTaskView(); });
     }
     return m_statusItemController.get();
+}
+
+UserNotificationCenter& AppDelegate::notificationCenter() {
+    if (!m_notificationCenter)
+        m_notificationCenter = std::make_unique<FreedesktopNotifications>();
+    return *m_notificationCenter;
+}
+
+void AppDelegate::setNotificationCenter(std::unique_ptr<UserNotificationCenter> center) {
+    m_serviceProvider.reset();
+    m_notificationCenter = std::move(center);
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
@@ -197,15 +211,20 @@ void AppDelegate::finishLaunching() {
             brax::dispatchMain([this] {
                 statusItemController()->configureStatusItem();
                 countLaunch();
-                m_launched = true;
-                emit launchFinished();
+                launched();
             });
         });
     } else {
         statusItemController()->configureStatusItem();
-        m_launched = true;
-        emit launchFinished();
+        launched();
     }
+}
+
+void AppDelegate::launched() {
+    m_launched = true;
+    for (const QString& text : std::exchange(m_pendingTaskTexts, {}))
+        addTaskFromText(text);
+    emit launchFinished();
 }
 
 void AppDelegate::countLaunch() {
@@ -298,6 +317,23 @@ void AppDelegate::togglePanel() {
 void AppDelegate::toggleQuickTaskPanel() {
     if (m_launched)
         statusItemController()->toggleQuickTaskPanel();
+}
+
+void AppDelegate::addTaskFromText(const QString& text) {
+    if (!m_launched || !managedContext()) {
+        m_pendingTaskTexts << text;
+        return;
+    }
+    if (!m_serviceProvider) {
+        m_serviceProvider = std::make_unique<ServiceProvider>(
+            CalendarIO::shared(), notificationCenter(), brax::UserDefaults::standard());
+        m_serviceProvider->presentError = [this](const QString& message) {
+            if (presentError)
+                presentError(message);
+        };
+        m_serviceProvider->save = [this] { saveAction(); };
+    }
+    m_serviceProvider->addTask(text);
 }
 
 void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::CommandDone done) {

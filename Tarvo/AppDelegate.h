@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -18,7 +19,9 @@ class ManagedObjectContext;
 namespace tarvo::app {
 
 class AppStore;
+class ServiceProvider;
 class StatusItemController;
+class UserNotificationCenter;
 
 // The application's delegate: owns the mirror database for the whole run, starts the sync engine
 // in a fixed order, registers the default settings, applies launch at login, saves on quit and
@@ -49,6 +52,8 @@ public:
     void activate();
     void togglePanel();
     void toggleQuickTaskPanel();
+    // Makes a task of text selected in another application; held until start-up has finished.
+    void addTaskFromText(const QString& text);
     // Runs a command of the command line in this process (handed over by `tarvo COMMAND`).
     void runCommand(const QStringList& arguments, ApplicationBus::CommandDone done);
 
@@ -68,6 +73,9 @@ public:
     brax::ManagedObjectContext* managedContext() const;
 
     StatusItemController* statusItemController();
+    // The desktop's notifications (the freedesktop service unless replaced before first use).
+    UserNotificationCenter& notificationCenter();
+    void setNotificationCenter(std::unique_ptr<UserNotificationCenter> center);
 
     // Counts a start-up towards the rating prompt (after the first forced refresh).
     void countLaunch();
@@ -91,12 +99,18 @@ private:
     void openUrl(const QString& address);
     void backgroundStartUp();
     void finishLaunching();
+    // Start-up is over: commands held meanwhile run.
+    void launched();
     void launchAtLoginChanged(bool enabled);
     void storeFailedToLoad(const QString& message);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::unique_ptr<AppStore> m_store;
     std::unique_ptr<StatusItemController> m_statusItemController;
+    std::unique_ptr<UserNotificationCenter> m_notificationCenter;
+    std::unique_ptr<ServiceProvider> m_serviceProvider;
+    // Texts for new tasks that arrived before start-up finished.
+    QStringList m_pendingTaskTexts;
     brax::UserDefaults::Token m_launchAtLoginObserver = 0;
     // Read by the sync engine on the event store's thread.
     std::atomic<bool> m_mainPanelVisible{false};

@@ -36,6 +36,11 @@ void ApplicationBus::Quit() {
         onQuit();
 }
 
+void ApplicationBus::AddTask(const QString& text) {
+    if (onAddTask)
+        onAddTask(text);
+}
+
 int ApplicationBus::RunCommand(const QStringList& arguments, QString& /*output*/, QString& errors) {
     if (!onCommand || !calledFromDBus()) {
         errors = QStringLiteral("tarvo: the running application does not take commands\n");

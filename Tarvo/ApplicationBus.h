@@ -24,6 +24,8 @@ public:
     std::function<void()> onTogglePanel;
     std::function<void()> onToggleQuickEntry;
     std::function<void()> onQuit;
+    // Makes a task of text selected in another application.
+    std::function<void(const QString& text)> onAddTask;
     // Runs a command line (the arguments after the program name) and calls `done` with the exit
     // status and what it printed, possibly later.
     using CommandDone =
@@ -35,6 +37,7 @@ public slots:
     Q_SCRIPTABLE void TogglePanel();
     Q_SCRIPTABLE void ToggleQuickEntry();
     Q_SCRIPTABLE void Quit();
+    Q_SCRIPTABLE void AddTask(const QString& text);
     Q_SCRIPTABLE int RunCommand(const QStringList& arguments, QString& output, QString& errors);
 };
 

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "AddSelectionCommand.h"
 #include "AppStore.h"
 #include "QuickEntry/QuickCommands.h"
 #include "SingleInstance.h"
@@ -366,6 +367,12 @@ QString CommandLine::usage() {
                "                                   and prints its id\n"
                "  tarvo complete ID                marks an open task completed\n"
                "  tarvo delete ID                  deletes an open task\n"
+               "  tarvo add-selection [--from primary|clipboard|stdin]\n"
+               "                                   makes a task of the selected text (the "
+               "primary\n"
+               "                                   selection, else the clipboard): its first line "
+               "is\n"
+               "                                   the title, the others the notes\n"
                "%1"
                "  tarvo --help | --version\n"
                "\n"
@@ -419,6 +426,8 @@ void CommandLine::run(const QStringList& arguments, CalendarIO& engine, std::fun
 }
 
 int CommandLine::runFromTerminal(int argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], "add-selection") == 0)
+        return AddSelectionCommand::runFromTerminal(argc, argv);
     QCoreApplication app(argc, argv);
     // The terminal shows what the command says, not the engine's progress.
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))

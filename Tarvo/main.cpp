@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     bus.onTogglePanel = [&delegate] { delegate.togglePanel(); };
     bus.onToggleQuickEntry = [&delegate] { delegate.toggleQuickTaskPanel(); };
     bus.onQuit = [&delegate] { delegate.requestQuit(); };
+    bus.onAddTask = [&delegate](const QString& text) { delegate.addTaskFromText(text); };
     bus.onCommand = [&delegate](const QStringList& args, ApplicationBus::CommandDone done) {
         delegate.runCommand(args, std::move(done));
     };

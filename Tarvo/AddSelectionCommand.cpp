@@ -1,0 +1,173 @@
+#include "AddSelectionCommand.h"
+
+#include "ServiceProvider.h"
+#include "SingleInstance.h"
+
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+
+namespace tarvo::app {
+namespace {
+
+constexpr const char* applicationId = "org.tarvo.Tarvo";
+// How long a starting application may take to answer.
+constexpr int startTimeoutMs = 20000;
+
+int failure(const QString& message, int status = 1) {
+    const QByteArray bytes = (QStringLiteral("tarvo: ") + message + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+    return status;
+}
+
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QString readStandardInput() {
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(input.read(AddSelectionCommand::maximumTextLength * 4 + 1));
+}
+
+QString readClipboard(AddSelectionCommand::Source source) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    using Source = AddSelectionCommand::Source;
+    if (source == Source::clipboard)
+        return clipboard->text(QClipboard::Clipboard);
+    const QString selection =
+        clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+    if (source == Source::primary || !selection.isEmpty())
+        return selection;
+    return clipboard->text(QClipboard::Clipboard);
+}
+
+QDBusMessage addTaskCall(const QString& text) {
+    const QString service = QString::fromLatin1(applicationId);
+    QDBusMessage call = QDBusMessage::createMethodCall(service, SingleInstance::objectPath(),
+                                                       SingleInstance::interfaceName(service),
+                                                       QStringLiteral("AddTask"));
+    call << text;
+    return call;
+}
+
+// Hands the text to the running application, starting it first when needed.
+int handOver(const QString& text) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return failure(QStringLiteral("there is no session bus to reach the application on"));
+    const QString service = QString::fromLatin1(applicationId);
+    if (!bus.interface()->isServiceRegistered(service)) {
+        // Detached from this command's terminal or pipe, which closes when it ends.
+        QProcess application;
+        application.setProgram(QCoreApplication::applicationFilePath());
+        application.setStandardInputFile(QProcess::nullDevice());
+        application.setStandardOutputFile(QProcess::nullDevice());
+        application.setStandardErrorFile(QProcess::nullDevice());
+        if (!application.startDetached())
+            return failure(QStringLiteral("could not start the application"));
+    }
+    // A starting application owns its name a moment before its object answers.
+    QDeadlineTimer deadline(startTimeoutMs);
+    QString lastError;
+    while (!deadline.hasExpired()) {
+        if (bus.interface()->isServiceRegistered(service)) {
+            const QDBusMessage reply = bus.call(addTaskCall(text), QDBus::Block, startTimeoutMs);
+            if (reply.type() == QDBusMessage::ReplyMessage)
+                return 0;
+            lastError = reply.errorMessage();
+            const QString name = reply.errorName();
+            if (!name.endsWith(QStringLiteral(".UnknownObject")) &&
+                !name.endsWith(QStringLiteral(".UnknownMethod")) &&
+                !name.endsWith(QStringLiteral(".UnknownInterface")) &&
+                !name.endsWith(QStringLiteral(".ServiceUnknown")))
+                break;
+        }
+        QThread::msleep(100);
+    }
+    return failure(
+        lastError.isEmpty()
+            ? QStringLiteral("the application did not start in time")
+            : QStringLiteral("the application did not take the text: %1").arg(lastError));
+}
+
+} // namespace
+
+std::optional<AddSelectionCommand::Source>
+AddSelectionCommand::parseOptions(const QStringList& options, QString* error) {
+    Source source = Source::selectionOrClipboard;
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        QString option = options[i];
+        QString value;
+        if (option.startsWith(QStringLiteral("--from="))) {
+            value = option.mid(7);
+        } else if (option == QStringLiteral("--from")) {
+            if (i + 1 >= options.size()) {
+                *error = QStringLiteral("option '--from' needs a value");
+                return std::nullopt;
+            }
+            value = options[++i];
+        } else {
+            *error = QStringLiteral("unknown option '%1' for 'add-selection'").arg(option);
+            return std::nullopt;
+        }
+        if (value == u"primary") {
+            source = Source::primary;
+        } else if (value == u"clipboard") {
+            source = Source::clipboard;
+        } else if (value == u"stdin") {
+            source = Source::standardInput;
+        } else {
+            *error =
+                QStringLiteral("'--from' takes primary, clipboard or stdin, not '%1'").arg(value);
+            return std::nullopt;
+        }
+    }
+    return source;
+}
+
+int AddSelectionCommand::runFromTerminal(int argc, char** argv) {
+    QStringList options;
+    for (int i = 2; i < argc; ++i)
+        options << QString::fromLocal8Bit(argv[i]);
+    QString error;
+    const std::optional<Source> source = parseOptions(options, &error);
+    if (!source)
+        return failure(error + QStringLiteral("\nTry 'tarvo --help'."), 2);
+
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("org.tarvo.*.info=false"));
+    std::unique_ptr<QCoreApplication> app;
+    QString text;
+    if (*source == Source::standardInput) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+        text = readStandardInput();
+    } else {
+        if (!hasDisplay())
+            return failure(QStringLiteral("there is no graphical display to read the selection "
+                                          "from; use '--from stdin'"));
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        text = readClipboard(*source);
+    }
+    if (text.size() > maximumTextLength)
+        return failure(QStringLiteral("the text is longer than %1 characters; nothing was added")
+                           .arg(maximumTextLength));
+    // Nothing to make a task of: nothing happens, as for an empty selection in a menu.
+    if (ServiceProvider::lines(text).isEmpty())
+        return 0;
+    return handOver(text);
+}
+
+} // namespace tarvo::app

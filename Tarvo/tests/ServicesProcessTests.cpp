@@ -1,0 +1,121 @@
+// `tarvo add-selection` as a user's key binding runs it: a real process on a private session
+// bus, which starts the application when needed, with a notification server of the test's own.
+#include "FakeNotificationServer.h"
+
+#include <TempHome.h>
+#include <WaitUntil.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString program = QStringLiteral(TARVO_PROGRAM);
+
+QProcessEnvironment environment(const TempHome& home) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_DATA_HOME", home.dataHome());
+    env.insert("XDG_CONFIG_HOME", home.configHome());
+    env.insert("XDG_CACHE_HOME", home.path() + "/cache");
+    env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
+    return env;
+}
+
+bool applicationIsRegistered() {
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered("org.tarvo.Tarvo");
+}
+
+struct Result {
+    int status = -1;
+    QString output;
+    QString errors;
+};
+
+// Runs tarvo to its end while this process keeps answering on the bus.
+Result runTarvo(const TempHome& home, const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.setProcessEnvironment(environment(home));
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!waitUntil([&] { return process.state() == QProcess::NotRunning; }, 60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+void quitApplication() {
+    QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+        "org.tarvo.Tarvo", "/org/tarvo/Tarvo", "org.tarvo.Tarvo", "Quit"));
+    waitUntil([] { return !applicationIsRegistered(); }, 20000);
+}
+
+class AddSelectionProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QDBusConnection::sessionBus().isConnected())
+            GTEST_SKIP() << "no session bus";
+        ASSERT_FALSE(applicationIsRegistered()) << "a copy of tarvo runs on this bus already";
+        ASSERT_TRUE(server.start());
+    }
+    void TearDown() override {
+        if (applicationIsRegistered())
+            quitApplication();
+    }
+
+    TempHome home;
+    FakeNotificationServer server;
+};
+
+TEST_F(AddSelectionProcessTest, StartsTheApplicationAndMakesATaskWithItsNotes) {
+    ASSERT_EQ(runTarvo(home, {"lists"}).status, 0); // creates the reminders folder
+
+    const Result added =
+        runTarvo(home, {"add-selection", "--from", "stdin"}, "Pay rent\nby card\n");
+    ASSERT_EQ(added.status, 0) << added.errors.toStdString();
+    EXPECT_TRUE(added.output.isEmpty());
+    EXPECT_TRUE(applicationIsRegistered());
+
+    ASSERT_TRUE(waitUntil([&] { return !server.shown.isEmpty(); }, 20000));
+    EXPECT_EQ(server.shown[0].summary, "Task Created");
+    EXPECT_EQ(server.shown[0].body, "A new task was created from selected text.");
+
+    const Result listed = runTarvo(home, {"list", "--json"});
+    const QJsonArray tasks = QJsonDocument::fromJson(listed.output.toUtf8()).array();
+    ASSERT_EQ(tasks.size(), 1) << listed.output.toStdString();
+    EXPECT_EQ(tasks[0].toObject()["title"].toString(), "Pay rent");
+    EXPECT_EQ(tasks[0].toObject()["notes"].toString(), "by card");
+
+    // Only line breaks: nothing is made and nothing is said.
+    const Result empty = runTarvo(home, {"add-selection", "--from=stdin"}, "\n\r\n");
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_TRUE(empty.errors.isEmpty()) << empty.errors.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server.shown.size(), 1);
+}
+
+TEST_F(AddSelectionProcessTest, RefusesBadOptionsWithAUsageError) {
+    for (const QStringList& arguments :
+         {QStringList{"add-selection", "--from", "mouse"}, QStringList{"add-selection", "--from"},
+          QStringList{"add-selection", "--loud"}}) {
+        const Result result = runTarvo(home, arguments);
+        EXPECT_EQ(result.status, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.errors.startsWith("tarvo: ")) << result.errors.toStdString();
+    }
+    EXPECT_FALSE(applicationIsRegistered());
+}
+
+} // namespace
