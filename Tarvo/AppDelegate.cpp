@@ -6,8 +6,8 @@
 #include "LoginItem.h"
 #include "MainViewPanel.h"
 #include "Notifications/FreedesktopNotifications.h"
-#include "ServiceProvider.h"
 #include "QuickEntry/QuickTaskViewController.h"
+#include "ServiceProvider.h"
 #include "StatusItemController.h"
 #include "TaskList/MainViewController.h"
 
