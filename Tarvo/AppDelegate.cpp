@@ -6,6 +6,8 @@
 #include "LoginItem.h"
 #include "MainViewPanel.h"
 #include "Notifications/FreedesktopNotifications.h"
+#include "Preferences/PreferencesWindow.h"
+#include "Preferences/PreferencesWindowController.h"
 #include "QuickEntry/QuickTaskViewController.h"
 #include "ServiceProvider.h"
 #include "StatusItemController.h"
@@ -357,7 +359,11 @@ void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::Comma
 }
 
 void AppDelegate::openPreferences() {
-    BRAX_LOG_INFO(log()) << "Preferences are not part of this build yet";
+    if (!m_preferencesWindowController) {
+        m_preferencesWindowController = preferences::makePreferencesWindow(
+            CalendarIO::shared(), brax::UserDefaults::standard());
+    }
+    m_preferencesWindowController->show();
 }
 
 void AppDelegate::openHelp(const QString& topic) {

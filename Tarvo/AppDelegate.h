@@ -22,6 +22,9 @@ class AppStore;
 class ServiceProvider;
 class StatusItemController;
 class UserNotificationCenter;
+namespace preferences {
+class PreferencesWindowController;
+}
 
 // The application's delegate: owns the mirror database for the whole run, starts the sync engine
 // in a fixed order, registers the default settings, applies launch at login, saves on quit and
@@ -57,6 +60,7 @@ public:
     // Runs a command of the command line in this process (handed over by `tarvo COMMAND`).
     void runCommand(const QStringList& arguments, ApplicationBus::CommandDone done);
 
+    // Opens the preferences window (made on first use), keeping the pane last shown.
     void openPreferences();
     void openHelp(const QString& topic);
     void openWebsite();
@@ -111,6 +115,7 @@ private:
     std::unique_ptr<ServiceProvider> m_serviceProvider;
     // Texts for new tasks that arrived before start-up finished.
     QStringList m_pendingTaskTexts;
+    std::unique_ptr<preferences::PreferencesWindowController> m_preferencesWindowController;
     brax::UserDefaults::Token m_launchAtLoginObserver = 0;
     // Read by the sync engine on the event store's thread.
     std::atomic<bool> m_mainPanelVisible{false};

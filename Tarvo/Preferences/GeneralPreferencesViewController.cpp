@@ -1,0 +1,74 @@
+#include "GeneralPreferencesViewController.h"
+
+#include "ShortcutRecorder.h"
+
+#include <BraxCore/UserDefaults.h>
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tarvo::app::preferences {
+
+GeneralPreferencesViewController::GeneralPreferencesViewController(brax::UserDefaults& defaults,
+                                                                   QString tasksLocation,
+                                                                   QWidget* parent)
+    : QWidget(parent)
+    , m_userDefaults(defaults) {
+    setObjectName(QStringLiteral("GeneralPreferencesViewController"));
+    m_shortcutView = new ShortcutRecorder(QStringLiteral("GlobalShortcut"), defaults, this);
+
+    m_launchAtLogin = new QCheckBox(tr("Start Tarvo when you log in", "Launch at login"), this);
+    m_launchAtLogin->setObjectName(QStringLiteral("LaunchAtLogin"));
+    m_launchAtLogin->setChecked(defaults.boolValue(QStringLiteral("LaunchAtLogin")));
+    connect(m_launchAtLogin, &QCheckBox::toggled, this,
+            [this](bool checked) { m_userDefaults.set(QStringLiteral("LaunchAtLogin"), checked); });
+
+    auto* location = new QLabel(QDir::toNativeSeparators(tasksLocation), this);
+    location->setObjectName(QStringLiteral("TasksLocation"));
+    location->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* openFolder = new QPushButton(tr("Open Folder", "Open the tasks folder"), this);
+    connect(openFolder, &QPushButton::clicked, this,
+            [tasksLocation] { QDesktopServices::openUrl(QUrl::fromLocalFile(tasksLocation)); });
+    auto* locationRow = new QVBoxLayout;
+    locationRow->addWidget(location);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(openFolder);
+    buttonRow->addStretch(1);
+    locationRow->addLayout(buttonRow);
+
+    auto* note = new QLabel(tr("One iCalendar file per task, one folder per list: todoman, khal "
+                               "and vdirsyncer can share them.",
+                               "Tasks location note"),
+                            this);
+    note->setWordWrap(true);
+    note->setEnabled(false);
+
+    auto* form = new QFormLayout(this);
+    form->setContentsMargins(20, 20, 20, 20);
+    form->setVerticalSpacing(12);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->addRow(tr("Show Tarvo:", "Global shortcut label"), m_shortcutView);
+    form->addRow(QString(), m_launchAtLogin);
+    form->addRow(tr("Tasks are kept in:", "Tasks location label"), locationRow);
+    form->addRow(QString(), note);
+    setMinimumWidth(520);
+}
+
+QString GeneralPreferencesViewController::preferencePaneTitle() const {
+    return tr("General", "Preference pane title");
+}
+
+QIcon GeneralPreferencesViewController::toolbarItemIcon() const {
+    return QIcon::fromTheme(QStringLiteral("preferences-system"),
+                            style()->standardIcon(QStyle::SP_ComputerIcon));
+}
+
+} // namespace tarvo::app::preferences

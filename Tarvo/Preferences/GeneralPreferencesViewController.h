@@ -1,0 +1,41 @@
+#pragma once
+
+#include "PreferencePane.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+
+namespace brax {
+class UserDefaults;
+}
+
+namespace tarvo::app::preferences {
+
+class ShortcutRecorder;
+
+// The General pane: the shortcut that opens the main panel, starting at login, and where the
+// tasks are kept.
+class GeneralPreferencesViewController : public QWidget, public PreferencePane {
+    Q_OBJECT
+public:
+    // `tasksLocation` is the folder that holds the reminders.
+    GeneralPreferencesViewController(brax::UserDefaults& defaults, QString tasksLocation,
+                                     QWidget* parent = nullptr);
+
+    QString preferencePaneIdentifier() const override { return QStringLiteral("general"); }
+    QString preferencePaneTitle() const override;
+    QIcon toolbarItemIcon() const override;
+    QWidget* paneView() override { return this; }
+
+    ShortcutRecorder* shortcutView() const { return m_shortcutView; }
+    QCheckBox* launchAtLoginBox() const { return m_launchAtLogin; }
+
+private:
+    brax::UserDefaults& m_userDefaults;
+    ShortcutRecorder* m_shortcutView = nullptr;
+    QCheckBox* m_launchAtLogin = nullptr;
+};
+
+} // namespace tarvo::app::preferences
