@@ -30,7 +30,9 @@
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -257,10 +259,34 @@ void MainViewController::buildInterface() {
     connect(m_delegate, &TaskRowDelegate::controlClicked, this,
             &MainViewController::controlClicked);
     connect(m_delegate, &TaskRowDelegate::titleEdited, this, &MainViewController::titleEdited);
+    connect(m_delegate, &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) { editorClosed(hint); });
     connect(m_delegate, &TaskRowDelegate::dueDateEdited, this, &MainViewController::dueDateEdited);
     connect(m_tableView, &TaskListView::hoveredRowChanged, this,
             &MainViewController::hoveredRowChanged);
     root->addWidget(m_tableView, 1);
+
+    m_noMatchesLabel = new QLabel(tr("No matching tasks", "Search without result"), this);
+    m_noMatchesLabel->setAlignment(Qt::AlignCenter);
+    m_noMatchesLabel->setEnabled(false);
+    m_noMatchesLabel->hide();
+    root->addWidget(m_noMatchesLabel);
+
+    m_undoMessage = new QWidget(this);
+    m_undoMessage->setObjectName(QStringLiteral("undoMessage"));
+    auto* messageLayout = new QHBoxLayout(m_undoMessage);
+    messageLayout->setContentsMargins(4, 0, 4, 0);
+    m_undoMessageLabel = new QLabel(m_undoMessage);
+    messageLayout->addWidget(m_undoMessageLabel, 1);
+    auto* undoButton = new QPushButton(tr("Undo", "Button after a change"), m_undoMessage);
+    undoButton->setAutoDefault(false);
+    connect(undoButton, &QPushButton::clicked, this, &MainViewController::undo);
+    messageLayout->addWidget(undoButton);
+    m_undoMessage->hide();
+    root->addWidget(m_undoMessage);
+    m_undoMessageTimer.setSingleShot(true);
+    m_undoMessageTimer.setInterval(6000);
+    connect(&m_undoMessageTimer, &QTimer::timeout, this, &MainViewController::hideUndoMessage);
 }
 
 QMenu* MainViewController::buildMainMenu() {
@@ -275,7 +301,8 @@ QMenu* MainViewController::buildMainMenu() {
     QAction* findItem = menu->addAction(tr("Find", "Menu item"));
     findItem->setShortcut(QKeySequence::Find);
     connect(findItem, &QAction::triggered, this, &MainViewController::find);
-    m_showCompletedAction = menu->addAction(tr("Show Completed Tasks", "Menu item"));
+    // The panel then lists the completed tasks instead of the open ones; the title says so.
+    m_showCompletedAction = menu->addAction(tr("Show Only Completed Tasks", "Menu item"));
     m_showCompletedAction->setCheckable(true);
     connect(m_showCompletedAction, &QAction::triggered, this, [this](bool on) {
         m_defaults.set(kShowCompletedTasks, on);
@@ -310,10 +337,11 @@ QMenu* MainViewController::buildMainMenu() {
     connect(menu, &QMenu::aboutToShow, this, [this, newList, undoItem, redoItem] {
         newList->setEnabled(m_actions->validateMenuItem(MenuAction::newList).enabled);
         m_showCompletedAction->setChecked(m_defaults.boolValue(kShowCompletedTasks));
-        brax::ManagedObjectContext* context = m_calendarIO.managedContext();
-        brax::UndoManager* undoManager = context ? context->undoManager() : nullptr;
-        undoItem->setEnabled(undoManager && undoManager->canUndo());
-        redoItem->setEnabled(undoManager && undoManager->canRedo());
+        const PanelUndo& steps = m_model->undoStack();
+        undoItem->setText(steps.undoMenuTitle());
+        undoItem->setEnabled(steps.canUndo());
+        redoItem->setText(steps.redoMenuTitle());
+        redoItem->setEnabled(steps.canRedo());
         m_preferencesAction->setEnabled(bool(openPreferences));
         m_helpAction->setEnabled(bool(openHelp));
     });
@@ -331,8 +359,8 @@ void MainViewController::buildShortcuts() {
         connect(action, &QAction::triggered, this, std::move(command));
         m_tableView->addAction(action);
     };
-    addTableShortcut({QKeySequence::Delete, QKeySequence(Qt::Key_Backspace)},
-                     [this] { m_actions->deleteItem(); });
+    // Delete only: Backspace is too easily pressed twice, or meant for a text.
+    addTableShortcut({QKeySequence(Qt::Key_Delete)}, [this] { m_actions->deleteItem(); });
     addTableShortcut(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
         [this] { m_actions->markCompleted(m_model->clickedOrSelectedRow()); });
@@ -454,8 +482,9 @@ QMenu* MainViewController::makeContextMenu(int row) {
     addCommand(menu, TaskListActions::removeTitle(), MenuAction::deleteItem,
                [this] { m_actions->deleteItem(); });
     menu->addSeparator();
+    // A new task goes to the list of the row the menu was opened on.
     addCommand(menu, tr("New Task", "Menu item"), MenuAction::newItem,
-               [this] { m_actions->newItem(); });
+               [this, row] { m_actions->newItem(m_model->listForRow(row) ? row : -1); });
     addCommand(menu, tr("New List", "Menu item"), MenuAction::newList,
                [this] { m_actions->newList(); });
     return menu;
@@ -503,34 +532,20 @@ void MainViewController::hoveredRowChanged(int row) {
 }
 
 void MainViewController::titleEdited(int row, const QString& title) {
-    Item* item = m_model->itemAt(row);
-    try {
-        if (auto* task = dynamic_cast<Task*>(item)) {
-            if (task->title().value_or(QString()) == title)
-                return;
-            task->setTitle(title);
-            m_calendarIO.save(task, false);
-        } else if (auto* list = dynamic_cast<List*>(item)) {
-            if (list->title() == title)
-                return;
-            list->setTitle(title);
-            m_calendarIO.save(list);
-        }
-    } catch (const std::exception& error) {
-        presentError(QString::fromUtf8(error.what()));
-    }
+    m_titleCommitted = true;
+    m_actions->renameItem(row, title);
+    m_tableView->viewport()->update();
+}
+
+void MainViewController::editorClosed(QAbstractItemDelegate::EndEditHint hint) {
+    const int row = m_tableView->currentIndex().row();
+    const bool committed = std::exchange(m_titleCommitted, false);
+    if (hint == QAbstractItemDelegate::RevertModelCache && !committed)
+        m_actions->editingCancelled(row);
 }
 
 void MainViewController::dueDateEdited(int row, const std::optional<QDateTime>& dueDate) {
-    Task* task = m_model->taskAt(row);
-    if (!task)
-        return;
-    task->setDueDate(dueDate);
-    try {
-        m_calendarIO.save(task, false);
-    } catch (const std::exception& error) {
-        presentError(QString::fromUtf8(error.what()));
-    }
+    m_actions->setDueDate(row, dueDate);
     m_tableView->viewport()->update();
 }
 
@@ -595,23 +610,38 @@ void MainViewController::find() {
 }
 
 void MainViewController::undo() {
-    brax::ManagedObjectContext* context = m_calendarIO.managedContext();
-    brax::UndoManager* undoManager = context ? context->undoManager() : nullptr;
-    if (!undoManager || !undoManager->canUndo())
+    PanelUndo& steps = m_model->undoStack();
+    if (!steps.canUndo())
         return;
-    undoManager->undo();
-    m_model->updateFilter();
-    reloadData();
+    try {
+        steps.undo();
+    } catch (const std::exception& error) {
+        presentError(QString::fromUtf8(error.what()));
+    }
+    hideUndoMessage();
 }
 
 void MainViewController::redo() {
-    brax::ManagedObjectContext* context = m_calendarIO.managedContext();
-    brax::UndoManager* undoManager = context ? context->undoManager() : nullptr;
-    if (!undoManager || !undoManager->canRedo())
+    PanelUndo& steps = m_model->undoStack();
+    if (!steps.canRedo())
         return;
-    undoManager->redo();
-    m_model->updateFilter();
-    reloadData();
+    try {
+        steps.redo();
+    } catch (const std::exception& error) {
+        presentError(QString::fromUtf8(error.what()));
+    }
+    hideUndoMessage();
+}
+
+void MainViewController::showUndoMessage(const QString& message) {
+    m_undoMessageLabel->setText(message);
+    m_undoMessage->show();
+    m_undoMessageTimer.start();
+}
+
+void MainViewController::hideUndoMessage() {
+    m_undoMessageTimer.stop();
+    m_undoMessage->hide();
 }
 
 void MainViewController::showEvent(QShowEvent* event) {
@@ -650,6 +680,19 @@ void MainViewController::hideEvent(QHideEvent* event) {
 }
 
 bool MainViewController::eventFilter(QObject* watched, QEvent* event) {
+    // Escape clears a search first; only an empty field lets it close the panel.
+    if (watched == m_searchField && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        !m_searchField->text().isEmpty()) {
+        event->accept();
+        return true;
+    }
+    if (watched == m_searchField && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        !m_searchField->text().isEmpty()) {
+        m_searchField->clear();
+        return true;
+    }
     if (watched == m_searchField && event->type() == QEvent::FocusOut && m_searchShownByFind) {
         m_searchShownByFind = false;
         brax::ui::setSubviewVisibility(m_mainStackView, m_searchField, false, true);
@@ -664,32 +707,70 @@ int MainViewController::selectedRow() const {
     return rows.isEmpty() ? -1 : rows.front().row();
 }
 
+Item* MainViewController::selectedItem() const {
+    return m_tableModel->itemAt(selectedRow());
+}
+
+void MainViewController::followSelection(Item* item) {
+    // The selection belongs to a task or list, not to a row position: after rows move it goes
+    // with its element, and it goes away with it.
+    const auto& rows = m_tableModel->rows();
+    const auto found = item ? std::find(rows.begin(), rows.end(), item) : rows.end();
+    if (found == rows.end()) {
+        if (selectedRow() != -1 || m_tableView->currentIndex().isValid()) {
+            m_tableView->clearSelection();
+            m_tableView->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+        }
+        return;
+    }
+    const int row = int(found - rows.begin());
+    if (row != selectedRow())
+        selectRow(row);
+}
+
+void MainViewController::updateNoMatchesLabel() {
+    m_noMatchesLabel->setVisible(m_model->isSearching() && m_model->filteredItems().empty());
+}
+
 void MainViewController::reloadData() {
+    Item* selected = selectedItem();
     m_delegate->setCompact(!m_model->isExpandedView());
     m_delegate->setAutoHidesPriority(m_defaults.boolValue(QStringLiteral("AutoHidePriority")));
     m_tableModel->reset(m_model->filteredItems());
+    followSelection(selected);
+    updateNoMatchesLabel();
 }
 
 void MainViewController::beginUpdates() {
-    ++m_updateDepth;
+    if (m_updateDepth++ == 0)
+        m_followed = selectedItem();
 }
 
 void MainViewController::endUpdates() {
-    if (m_updateDepth > 0 && --m_updateDepth == 0)
+    if (m_updateDepth > 0 && --m_updateDepth == 0) {
         m_tableModel->synchronize(m_model->filteredItems());
+        followSelection(std::exchange(m_followed, nullptr));
+        updateNoMatchesLabel();
+    }
 }
 
 void MainViewController::removeRow(int row, int) {
+    Item* selected = m_updateDepth == 0 ? selectedItem() : nullptr;
     m_tableModel->removeShownRow(row);
-    if (m_updateDepth == 0)
+    if (m_updateDepth == 0) {
         m_tableModel->synchronize(m_model->filteredItems());
+        followSelection(selected);
+    }
 }
 
 void MainViewController::insertRow(int row, int) {
+    Item* selected = m_updateDepth == 0 ? selectedItem() : nullptr;
     if (Item* item = m_model->itemAt(row))
         m_tableModel->insertShownRow(row, item);
-    if (m_updateDepth == 0)
+    if (m_updateDepth == 0) {
         m_tableModel->synchronize(m_model->filteredItems());
+        followSelection(selected);
+    }
 }
 
 void MainViewController::deselectRow(int row) {

@@ -5,13 +5,16 @@
 #include "TaskRowDelegate.h"
 #include "TaskTable.h"
 
+#include <QAbstractItemDelegate>
 #include <QColorDialog>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
 class QAction;
+class QLabel;
 class QActionGroup;
 class QButtonGroup;
 class QLineEdit;
@@ -25,6 +28,7 @@ class UserDefaults;
 
 namespace tarvo {
 class CalendarIO;
+class Item;
 class Task;
 } // namespace tarvo
 
@@ -71,6 +75,10 @@ public:
     QToolButton* mainMenuPopupButton() const { return m_mainMenuPopupButton; }
     QWidget* progressIndicator() const;
     QColorDialog* colorPanel() const { return m_colorPanel; }
+    // "No matching tasks", shown while a search finds nothing.
+    QLabel* noMatchesLabel() const { return m_noMatchesLabel; }
+    // The short message after a change, with its Undo button.
+    QWidget* undoMessage() const { return m_undoMessage; }
 
     // The row menu for `row` (the clicked row while it is open), validated.
     QMenu* makeContextMenu(int row);
@@ -113,6 +121,7 @@ private:
     void presentError(const QString& message) override;
     bool runSheet(const Alert& alert, std::function<void(bool confirmed)> done) override;
     void saveContext() override;
+    void showUndoMessage(const QString& message) override;
     void applyTheme() override;
     void applyMinimalistMode(bool minimalist, bool animated) override;
     void setAlternatingRowColors(bool alternating) override;
@@ -124,6 +133,12 @@ private:
     void selectionDidChange();
     void controlClicked(int row, TaskRowDelegate::Control control);
     void titleEdited(int row, const QString& title);
+    void editorClosed(QAbstractItemDelegate::EndEditHint hint);
+    void hideUndoMessage();
+    Item* selectedItem() const;
+    // Selects the row of `item` in the shown rows, or nothing when it has none.
+    void followSelection(Item* item);
+    void updateNoMatchesLabel();
     void dueDateEdited(int row, const std::optional<QDateTime>& dueDate);
     void hoveredRowChanged(int row);
     void colorPanelColorChanged(const QColor& color);
@@ -160,8 +175,17 @@ private:
     TaskRowDelegate* m_delegate = nullptr;
     QPointer<QColorDialog> m_colorPanel;
 
+    QLabel* m_noMatchesLabel = nullptr;
+    QWidget* m_undoMessage = nullptr;
+    QLabel* m_undoMessageLabel = nullptr;
+    QTimer m_undoMessageTimer;
+
     int m_clickedRow = -1;
     int m_updateDepth = 0;
+    // The element selected when the current table batch began.
+    Item* m_followed = nullptr;
+    // The title editor handed its text over before it closed.
+    bool m_titleCommitted = false;
     // A task whose row moves to its sorted place once the pointer leaves the row.
     Task* m_repositionOnExit = nullptr;
     int m_hoveredRow = -1;

@@ -114,7 +114,8 @@ bool MainViewModel::showsListHeaders() const {
 }
 
 void MainViewModel::reloadItems() {
-    const bool hideEmptyLists = m_defaults.boolValue(kHideEmptyLists);
+    // While searching, a list without a match would only stand there as "0 tasks".
+    const bool hideEmptyLists = m_defaults.boolValue(kHideEmptyLists) || isSearching();
     m_filteredItems.clear();
 
     std::vector<Task*> candidates;
@@ -258,6 +259,7 @@ std::vector<Task*> MainViewModel::sorted(const std::vector<Task*>& tasks, bool o
         qint64 number = 0;
         QList<uint> title;
         std::optional<qint64> due;
+        bool undated = false;
     };
     const bool byDueDate = m_sortMode == 2 || m_sortMode == 3;
     std::vector<Keyed> keyed;
@@ -273,7 +275,9 @@ std::vector<Task*> MainViewModel::sorted(const std::vector<Task*>& tasks, bool o
         switch (m_sortMode) {
         case 2:
         case 3:
-            key.number = key.due.value_or(missing);
+            // Undated tasks sort after every dated one, in both directions.
+            key.undated = !key.due;
+            key.number = key.due.value_or(0);
             break;
         case 4:
             key.title = titleKey(task->title().value_or(QString()));
@@ -297,11 +301,17 @@ std::vector<Task*> MainViewModel::sorted(const std::vector<Task*>& tasks, bool o
                                                           b.title.begin(), b.title.end()) <= 0;
         });
     } else if (ascending) {
-        keyed = brax::stableSorted(
-            keyed, [](const Keyed& a, const Keyed& b) { return a.number <= b.number; });
+        keyed = brax::stableSorted(keyed, [](const Keyed& a, const Keyed& b) {
+            if (a.undated || b.undated)
+                return b.undated;
+            return a.number <= b.number;
+        });
     } else {
-        keyed = brax::stableSorted(
-            keyed, [](const Keyed& a, const Keyed& b) { return a.number > b.number; });
+        keyed = brax::stableSorted(keyed, [](const Keyed& a, const Keyed& b) {
+            if (a.undated || b.undated)
+                return b.undated && !a.undated;
+            return a.number > b.number;
+        });
     }
 
     if (overdueOnTop) {
@@ -386,6 +396,33 @@ void MainViewModel::repositionRow(Task* task) {
     if (newRow != -1)
         m_table.insertRow(newRow, TaskTable::fade);
     m_table.endUpdates();
+}
+
+void MainViewModel::taskChanged(Task* task) {
+    std::erase(tasks, task);
+    if (task && task->isCompleted() == m_defaults.boolValue(kShowCompletedTasks))
+        tasks.push_back(task);
+    updateFilter();
+    m_table.reloadData();
+    const int row = rowOf(task);
+    if (row != -1) {
+        m_table.selectRow(row);
+        m_table.scrollRowToVisible(row);
+    }
+}
+
+List* MainViewModel::listForRow(int row) const {
+    if (List* list = listAt(row))
+        return list;
+    const Task* task = taskAt(row);
+    if (!task)
+        return nullptr;
+    const QString calendarId = task->calendarId();
+    for (List* list : m_calendarIO.lists()) {
+        if (list->calendarId() == calendarId)
+            return list;
+    }
+    return nullptr;
 }
 
 void MainViewModel::selectionDidChange(int row) {

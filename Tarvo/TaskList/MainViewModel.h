@@ -4,6 +4,8 @@
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
 
+#include "PanelUndo.h"
+
 #include <BraxCore/UserDefaults.h>
 
 #include <QDateTime>
@@ -57,6 +59,18 @@ public:
     // The row selected last, -1 for none.
     int previousSelection = -1;
 
+    // The steps that the panel's Undo and Redo take back and do again.
+    PanelUndo& undoStack() { return m_undo; }
+    // After a task changed outside the commands' own row handling (an undo, a redo): keeps it
+    // in `tasks` exactly when it is of the kind the panel shows (open, or completed with
+    // "ShowCompletedTasks"), rebuilds the rows and selects its row.
+    void taskChanged(Task* task);
+    // True while the search field holds text: empty lists are left out then.
+    bool isSearching() const { return searchFilter.has_value(); }
+    // The list a new task made from this row goes to: the header's list, or the list of the
+    // task at the row; null for no row.
+    List* listForRow(int row) const;
+
     const std::optional<Task::CompoundFilter>& filter() const { return m_filter; }
     // One element per table row: a List (header row) or a Task.
     const std::vector<Item*>& filteredItems() const { return m_filteredItems; }
@@ -80,7 +94,8 @@ public:
     void finishReload();
 
     // Orders the rows by a sort mode 0 to 6; any other value logs and orders by mode 0. Tasks
-    // without the date a mode sorts by count as the moment the mode was set.
+    // without a due date come last in the due-date modes; a missing creation date counts as the
+    // moment the mode was set.
     void setSortMode(int mode);
     int sortMode() const { return m_sortMode; }
     // The ordering of the sort mode, as the task sorter it stands for.
@@ -133,6 +148,7 @@ private:
     std::vector<Item*> m_filteredItems;
     std::vector<int> m_listIndices;
     std::vector<brax::UserDefaults::Token> m_observers;
+    PanelUndo m_undo;
     // Expires with the model, so that answers arriving later are dropped.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -1,6 +1,7 @@
 #include "TaskListActions.h"
 
 #include "MainViewModel.h"
+#include "PanelUndo.h"
 #include "TaskListUi.h"
 #include "TaskTable.h"
 
@@ -70,11 +71,59 @@ bool TaskListActions::commitTaskChange(const std::function<void()>& operation) {
     return true;
 }
 
+void TaskListActions::recordTaskChange(const QString& name, Task* task, const TaskState& before,
+                                       const void* mergeKey) {
+    PanelUndo& undo = m_model.undoStack();
+    const PanelUndo::TaskHandle handle = undo.handleFor(task);
+    MainViewModel* model = &m_model;
+    const auto apply = [model, handle](const TaskState& state) {
+        Task* target = *handle;
+        state.applyTo(*target);
+        model->calendarIO().save(target, false);
+        model->ui().saveContext();
+        model->taskChanged(target);
+    };
+    undo.push({name, [apply, before] { apply(before); },
+               [apply, after = TaskState::of(*task)] { apply(after); }, mergeKey});
+}
+
+void TaskListActions::recordTaskInsertion(const QString& name, Task* task, bool present,
+                                          const TaskState& state) {
+    PanelUndo& undo = m_model.undoStack();
+    const PanelUndo::TaskHandle handle = undo.handleFor(task);
+    MainViewModel* model = &m_model;
+    // What the task was when it went, so that it comes back as it was read.
+    auto removed = std::make_shared<TaskState>(state);
+    const auto remove = [model, handle, removed] {
+        Task* target = *handle;
+        *removed = TaskState::of(*target);
+        model->calendarIO().remove(target, true);
+        model->ui().saveContext();
+        std::erase(model->tasks, target);
+        model->updateFilter();
+        model->table().reloadData();
+    };
+    const auto restore = [model, handle, removed, stack = &undo] {
+        Task* restored = model->calendarIO().restoreTask(removed->reminder);
+        if (!restored)
+            return;
+        restored->setFlagged(removed->flagged);
+        restored->setHexColor(removed->hexColor);
+        stack->replaceTask(handle, restored);
+        model->ui().saveContext();
+        model->taskChanged(restored);
+    };
+    if (present)
+        undo.push({name, remove, restore, nullptr, handle.get()});
+    else
+        undo.push({name, restore, remove, nullptr, handle.get()});
+}
+
 void TaskListActions::newItem(int buttonRow) {
     CalendarIO& calendarIO = m_model.calendarIO();
     List* list = nullptr;
     if (buttonRow != -1) {
-        list = m_model.listAt(buttonRow);
+        list = m_model.listForRow(buttonRow);
     } else {
         list = calendarIO.defaultList();
         if (list) {
@@ -108,6 +157,9 @@ void TaskListActions::newItem(int buttonRow) {
         return;
     if (!task)
         return;
+    m_model.ui().saveContext();
+    recordTaskInsertion(tr("New Task", "Undo step"), task, true, TaskState::of(*task));
+    m_newTask = task;
 
     m_model.tasks.push_back(task);
     m_model.updateFilter();
@@ -150,8 +202,15 @@ void TaskListActions::deleteItem(int senderRow) {
         return;
 
     if (Task* task = m_model.taskAt(row)) {
+        const TaskState before = TaskState::of(*task);
         removeTaskRow(task, row);
-        commitTaskChange([&] { m_model.calendarIO().remove(task, true); });
+        if (!commitTaskChange([&] { m_model.calendarIO().remove(task, true); })) {
+            m_model.taskChanged(task);
+            return;
+        }
+        // Taken before the removal, so that undoing it brings back the task as it was read.
+        recordTaskInsertion(tr("Delete Task", "Undo step"), task, false, before);
+        m_model.ui().showUndoMessage(tr("Task deleted", "Message after deleting a task"));
         return;
     }
 
@@ -197,15 +256,27 @@ void TaskListActions::markCompleted(int row) {
     Task* task = m_model.taskAt(row);
     if (!task)
         return;
-    task->setIsCompleted(!task->isCompleted());
+    const TaskState before = TaskState::of(*task);
+    const bool completing = !task->isCompleted();
+    task->setIsCompleted(completing);
     removeTaskRow(task, row);
-    commitTaskChange([&] { m_model.calendarIO().save(task, false); });
+    if (!commitTaskChange([&] { m_model.calendarIO().save(task, false); })) {
+        before.applyTo(*task);
+        m_model.taskChanged(task);
+        return;
+    }
+    recordTaskChange(completing ? tr("Complete Task", "Undo step")
+                                : tr("Mark Task Incomplete", "Undo step"),
+                     task, before);
+    if (completing)
+        m_model.ui().showUndoMessage(tr("Task completed", "Message after completing a task"));
 }
 
 void TaskListActions::flag(int row, bool flagged) {
     Task* task = m_model.taskAt(row);
     if (!task)
         return;
+    const TaskState before = TaskState::of(*task);
     task->setFlagged(flagged);
     if (!flagged && m_model.defaults().integer(kListingMode) == int(ListingMode::flaggedTasks)) {
         TaskTable& table = m_model.table();
@@ -215,7 +286,9 @@ void TaskListActions::flag(int row, bool flagged) {
         table.removeRow(row, TaskTable::fade + TaskTable::slideUp);
         table.endUpdates();
     }
-    runReportingErrors([&] { m_model.calendarIO().save(task, false); });
+    if (runReportingErrors([&] { m_model.calendarIO().save(task, false); }))
+        recordTaskChange(flagged ? tr("Flag Task", "Undo step") : tr("Unflag Task", "Undo step"),
+                         task, before);
 }
 
 void TaskListActions::toggleFlag() {
@@ -228,20 +301,30 @@ void TaskListActions::toggleFlag() {
     flag(row, !task->flagged());
 }
 
+bool TaskListActions::changePriority(Task* task, int priority) {
+    const TaskState before = TaskState::of(*task);
+    task->setPriority(priority);
+    if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); })) {
+        before.applyTo(*task);
+        return false;
+    }
+    if (before.reminder.priority() != task->reminder().priority())
+        recordTaskChange(tr("Change Priority", "Undo step"), task, before);
+    return true;
+}
+
 bool TaskListActions::cyclePriority(int row, int level) {
     Task* task = m_model.taskAt(row);
     if (!task)
         return false;
-    task->setPriority(level);
-    return runReportingErrors([&] { m_model.calendarIO().save(task, false); });
+    return changePriority(task, level);
 }
 
 void TaskListActions::setPriority(int priority) {
     Task* task = m_model.selectedTask();
     if (!task)
         return;
-    task->setPriority(priority);
-    if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); }))
+    if (!changePriority(task, priority))
         return;
     m_model.repositionRow(task);
 }
@@ -250,21 +333,87 @@ void TaskListActions::increasePriority() {
     Task* task = m_model.selectedTask();
     if (!task)
         return;
-    task->setPriority(task->nextPriority());
-    runReportingErrors([&] { m_model.calendarIO().save(task, false); });
+    changePriority(task, task->nextPriority());
 }
 
 void TaskListActions::decreasePriority() {
     Task* task = m_model.selectedTask();
     if (!task)
         return;
-    task->setPriority(task->previousPriority());
-    runReportingErrors([&] { m_model.calendarIO().save(task, false); });
+    changePriority(task, task->previousPriority());
+}
+
+bool TaskListActions::renameItem(int row, const QString& title) {
+    // A task or list needs a name: an empty one is refused and the old name stays.
+    if (title.trimmed().isEmpty()) {
+        if (Task* task = m_model.taskAt(row); task && task == m_newTask)
+            discardNewTask(task);
+        return false;
+    }
+    if (Task* task = m_model.taskAt(row)) {
+        if (task == m_newTask)
+            m_newTask = nullptr;
+        if (task->title().value_or(QString()) == title)
+            return true;
+        const TaskState before = TaskState::of(*task);
+        task->setTitle(title);
+        if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); })) {
+            before.applyTo(*task);
+            return false;
+        }
+        recordTaskChange(tr("Rename Task", "Undo step"), task, before);
+        return true;
+    }
+    if (List* list = m_model.listAt(row)) {
+        if (list->title() == title)
+            return true;
+        list->setTitle(title);
+        return runReportingErrors([&] { m_model.calendarIO().save(list); });
+    }
+    return false;
+}
+
+void TaskListActions::editingCancelled(int row) {
+    if (Task* task = m_model.taskAt(row); task && task == m_newTask)
+        discardNewTask(task);
+}
+
+void TaskListActions::discardNewTask(Task* task) {
+    m_newTask = nullptr;
+    // The task was made for this edit only: it goes together with its step.
+    PanelUndo& undo = m_model.undoStack();
+    if (undo.canUndo() && undo.lastStepSubject() == undo.handleFor(task).get()) {
+        runReportingErrors([&] { undo.undo(); });
+        undo.forgetRedo();
+        return;
+    }
+    const int row = m_model.rowOf(task);
+    if (row != -1)
+        removeTaskRow(task, row);
+    commitTaskChange([&] { m_model.calendarIO().remove(task, true); });
+}
+
+void TaskListActions::setDueDate(int row, const std::optional<QDateTime>& dueDate) {
+    Task* task = m_model.taskAt(row);
+    if (!task)
+        return;
+    const TaskState before = TaskState::of(*task);
+    task->setDueDate(dueDate);
+    if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); })) {
+        before.applyTo(*task);
+        return;
+    }
+    recordTaskChange(tr("Change Due Date", "Undo step"), task, before);
 }
 
 void TaskListActions::selectSpecificColor(const QString& hexColor) {
     if (Task* task = m_model.selectedTask()) {
+        if (task->hexColor() == hexColor)
+            return;
+        const TaskState before = TaskState::of(*task);
         task->setHexColor(hexColor);
+        m_model.ui().saveContext();
+        recordTaskChange(tr("Change Colour", "Undo step"), task, before, task);
         return;
     }
     if (List* list = m_model.selectedList()) {
@@ -280,7 +429,20 @@ void TaskListActions::hideList() {
     List* list = m_model.selectedList();
     if (!list)
         return;
-    list->setVisible(false);
+    setListVisible(list, false);
+    MainViewModel* model = &m_model;
+    const auto show = [model, list](bool visible) {
+        list->setVisible(visible);
+        model->ui().saveContext();
+        model->updateFilter();
+        model->table().reloadData();
+    };
+    m_model.undoStack().push(
+        {tr("Hide List", "Undo step"), [show] { show(true); }, [show] { show(false); }});
+}
+
+void TaskListActions::setListVisible(List* list, bool visible) {
+    list->setVisible(visible);
     m_model.ui().saveContext();
     m_model.updateFilter();
     m_model.table().reloadData();

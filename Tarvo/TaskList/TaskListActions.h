@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,7 @@ class Task;
 namespace tarvo::app {
 
 class MainViewModel;
+struct TaskState;
 
 // The menu commands whose items are validated (enabled, hidden, retitled).
 enum class MenuAction {
@@ -74,6 +76,12 @@ public:
     void setPriority(int priority);
     void increasePriority();
     void decreasePriority();
+    // The title of the row's task or list was edited. An empty title is refused (a task made
+    // for this edit goes again); answers whether the title was taken.
+    bool renameItem(int row, const QString& title);
+    // Editing the row's title ended without a change (Escape): a task made for this edit goes.
+    void editingCancelled(int row);
+    void setDueDate(int row, const std::optional<QDateTime>& dueDate);
     // Applies a colour ("#RRGGBB") to the selected task, else to the selected list.
     void selectSpecificColor(const QString& hexColor);
     void hideList();
@@ -103,8 +111,18 @@ private:
     bool commitTaskChange(const std::function<void()>& operation);
     bool runReportingErrors(const std::function<void()>& operation);
     void removeTaskRow(Task* task, int row);
+    bool changePriority(Task* task, int priority);
+    void setListVisible(List* list, bool visible);
+    void discardNewTask(Task* task);
+    // One undo step from `before` to the task's state now, reaching the store both ways.
+    void recordTaskChange(const QString& name, Task* task, const TaskState& before,
+                          const void* mergeKey = nullptr);
+    // One undo step for a task made (`present`) or removed, from its state `state`.
+    void recordTaskInsertion(const QString& name, Task* task, bool present, const TaskState& state);
 
     MainViewModel& m_model;
+    // The task made by the last New Task while its title is being edited.
+    Task* m_newTask = nullptr;
 };
 
 } // namespace tarvo::app

@@ -34,6 +34,8 @@ public:
 
     // The application's save of the shared context.
     virtual void saveContext() = 0;
+    // Tells briefly what a command just did, with a way to undo it ("Task deleted — Undo").
+    virtual void showUndoMessage(const QString& message) { (void)message; }
 
     virtual void applyTheme() = 0;
     virtual void applyMinimalistMode(bool minimalist, bool animated) = 0;

@@ -9,6 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -64,8 +67,23 @@ TEST_F(MainViewControllerTest, ShowsTheFetchedTasksUnderTheirLists) {
     EXPECT_FALSE(view->progressIndicator()->isVisible());
     EXPECT_TRUE(view->searchField()->hasFocus());
 
+    // While searching, lists without a match are left out, and no match at all is said.
     QTest::keyClicks(view->searchField(), "w1");
-    EXPECT_EQ(shownRows(), QStringList({"[Home]", "[Work]", "w1"}));
+    EXPECT_EQ(shownRows(), QStringList({"[Work]", "w1"}));
+    EXPECT_TRUE(view->noMatchesLabel()->isHidden());
+    QTest::keyClicks(view->searchField(), "x");
+    EXPECT_TRUE(shownRows().isEmpty());
+    EXPECT_FALSE(view->noMatchesLabel()->isHidden());
+
+    // Escape clears the search first, and passes on (to close the panel) only when it is empty.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(view->searchField(), &escape);
+    EXPECT_TRUE(escape.isAccepted());
+    EXPECT_TRUE(view->searchField()->text().isEmpty());
+    EXPECT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]", "w1"}));
+    QKeyEvent secondEscape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(view->searchField(), &secondEscape);
+    EXPECT_FALSE(secondEscape.isAccepted());
 }
 
 TEST_F(MainViewControllerTest, RowButtonsRunTheirCommands) {
@@ -81,17 +99,61 @@ TEST_F(MainViewControllerTest, RowButtonsRunTheirCommands) {
     EXPECT_EQ(shownRows(), QStringList({"[Home]", "[Work]", "w1", "New Task"}));
 }
 
-TEST_F(MainViewControllerTest, UndoAndRedoActOnTheMirrorsChanges) {
+TEST_F(MainViewControllerTest, DeleteIsUndoneAndRedoneFromTheKeyboard) {
+    // A property Tarvo does not know, written by another program, must come back with the task.
     tarvo::Task* task = view->model().taskAt(3);
-    view->actions().flag(3, true);
-    context->processPendingChanges();
-    ASSERT_TRUE(task->flagged());
+    const QString uid = task->reminder().calendarItemExternalIdentifier();
+    const QString path = task->reminder().storage().location;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray content = file.readAll();
+    file.close();
+    content.replace("SUMMARY:", "X-OTHER-PROGRAM:kept\r\nSUMMARY:");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    refresh();
+    view->model().refetchTasks();
+    waitUntil([&] { return view->model().taskAt(3) != nullptr; });
 
     view->tableView()->setFocus();
+    view->tableView()->setCurrentIndex(view->tableModel()->index(3));
+    QTest::keyClick(view->tableView(), Qt::Key_Backspace);
+    EXPECT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]", "w1"}));
+
+    QTest::keyClick(view->tableView(), Qt::Key_Delete);
+    EXPECT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]"}));
+    EXPECT_FALSE(QFile::exists(path));
+    // The selection does not move on to another task.
+    EXPECT_EQ(view->tableView()->selectionModel()->selectedRows().size(), 0);
+    EXPECT_FALSE(view->undoMessage()->isHidden());
+
     QTest::keyClick(view->tableView(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(task->flagged());
+    EXPECT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]", "w1"}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray restored = file.readAll();
+    file.close();
+    EXPECT_TRUE(restored.contains("UID:" + uid.toUtf8()));
+    EXPECT_TRUE(restored.contains("X-OTHER-PROGRAM:kept"));
+    EXPECT_EQ(view->model().selectedTask(), view->model().taskAt(3));
+
     QTest::keyClick(view->tableView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(task->flagged());
+    EXPECT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]"}));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(MainViewControllerTest, TheSelectionFollowsItsTaskWhenRowsMove) {
+    // "w1" moves above "w2" when its priority rises; the selection goes with it.
+    makeTask("w2", listNamed("Work"), 2);
+    view->model().refetchTasks();
+    waitUntil([&] { return shownRows().size() == 5; });
+    ASSERT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]", "w2", "w1"}));
+    view->tableView()->setFocus();
+    view->tableView()->setCurrentIndex(view->tableModel()->index(4));
+    QTest::keyClick(view->tableView(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]", "w1", "w2"}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->model().selectedTask()->title(), "w1");
 }
 
 TEST_F(MainViewControllerTest, KeysActOnTheSelectedRow) {
@@ -117,6 +179,47 @@ TEST_F(MainViewControllerTest, ANewTaskIsNamedInPlace) {
     waitUntil([&] { return shownRows().contains("Buy milk"); });
     EXPECT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]", "w1", "Buy milk"}));
     EXPECT_EQ(view->model().tasks.back()->reminder().title(), "Buy milk");
+}
+
+TEST_F(MainViewControllerTest, EscapeOrAnEmptyTitleTakesANewTaskBack) {
+    const auto count = [&] { return calendarIO->cachedResults().tasks.size(); };
+    const size_t before = count();
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape);
+        view->actions().newItem(2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(count(), before + 1);
+        if (escape) {
+            QTest::keyClick(editor, Qt::Key_Escape);
+        } else {
+            editor->clear();
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        waitUntil([&] { return !shownRows().contains("New Task"); });
+        EXPECT_EQ(count(), before);
+        EXPECT_FALSE(view->model().undoStack().canRedo());
+    }
+
+    // An existing task keeps its name when the new one is empty.
+    view->tableView()->setFocus();
+    view->tableView()->edit(view->tableModel()->index(1));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText("   ");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->model().taskAt(1)->reminder().title(), "h1");
+}
+
+TEST_F(MainViewControllerTest, ANewTaskFromARowMenuGoesToThatRowsList) {
+    std::unique_ptr<QMenu> menu(view->makeContextMenu(2));
+    for (QAction* action : menu->actions()) {
+        if (action->text() == "New Task")
+            action->trigger();
+    }
+    ASSERT_EQ(shownRows().size(), 5);
+    EXPECT_EQ(shownRows().last(), "New Task");
 }
 
 TEST_F(MainViewControllerTest, TheRowMenuFitsTheRow) {

@@ -138,15 +138,15 @@ TEST_F(MainViewModelTest, SortsBySortMode) {
     const Case cases[] = {
         {0, {"a", "c", "b", "d"}}, // priority, highest first
         {1, {"d", "b", "c", "a"}}, // priority, lowest first
-        {2, {"c", "b", "a", "d"}}, // due date, latest first; no date counts as now
-        {3, {"d", "a", "b", "c"}}, // due date, earliest first
+        {2, {"c", "a", "b", "d"}}, // due date, latest first; no date last
+        {3, {"b", "a", "c", "d"}}, // due date, earliest first; no date last
         {4, {"a", "b", "c", "d"}}, // title
         {7, {"a", "c", "b", "d"}}, // unknown: as mode 0
     };
     defaults->set("ViewMode", 0);
     defaults->set("ShowListHeaders", false);
     tarvo::List* list = makeList("Inbox");
-    makeTask("b", list, 1, now.addDays(2));
+    makeTask("b", list, 1, now.addDays(-2));
     makeTask("a", list, 3, now.addDays(1));
     makeTask("c", list, 2, now.addDays(3));
     makeTask("d", list, 0);
@@ -274,7 +274,8 @@ TEST_F(MainViewModelTest, RefetchesOpenOrCompletedTasksOfAllLists) {
 
     model->refetchTasks();
     waitUntil([&] { return ui.log.contains("stop"); });
-    EXPECT_EQ(rows(), QStringList({"[Home]", "[Work]", "open"}));
+    // Lists keep the order they were made in.
+    EXPECT_EQ(rows(), QStringList({"[Work]", "open", "[Home]"}));
     EXPECT_EQ(ui.log, QStringList({"spin", "stop", "focus"}));
     EXPECT_EQ(table.log, QStringList({"deselectAll", "reload", "scroll 0"}));
 
@@ -282,7 +283,7 @@ TEST_F(MainViewModelTest, RefetchesOpenOrCompletedTasksOfAllLists) {
     defaults->set("ShowCompletedTasks", true);
     model->refetchTasks();
     waitUntil([&] { return ui.log.contains("stop"); });
-    EXPECT_EQ(rows(), QStringList({"[Home]", "done", "[Work]"}));
+    EXPECT_EQ(rows(), QStringList({"[Work]", "[Home]", "done"}));
 }
 
 TEST_F(MainViewModelTest, SettingsTriggerTheirRebuild) {

@@ -271,10 +271,76 @@ TEST_F(TaskListActionsTest, ListsCanBeHiddenAndShown) {
     EXPECT_EQ(ui.saves, 2);
 }
 
+// Every change the panel makes is one named step whose undo and redo reach the file.
+TEST_F(TaskListActionsTest, EachCommandIsUndoneAndRedoneInTheStore) {
+    struct Case {
+        const char* step;
+        std::function<void(TaskListActions&)> command;
+        // The stored reminder's state in a word.
+        std::function<QString(const tarvo::Reminder&)> state;
+    };
+    const Case cases[] = {
+        {"Complete Task", [](TaskListActions& a) { a.markCompleted(1); },
+         [](const tarvo::Reminder& r) { return r.isCompleted() ? "done" : "open"; }},
+        {"Rename Task", [](TaskListActions& a) { a.renameItem(1, "renamed"); },
+         [](const tarvo::Reminder& r) { return r.title(); }},
+        {"Change Priority", [](TaskListActions& a) { a.cyclePriority(1, 3); },
+         [](const tarvo::Reminder& r) { return QString::number(r.priority()); }},
+        {"Change Due Date", [this](TaskListActions& a) { a.setDueDate(1, now.addDays(2)); },
+         [](const tarvo::Reminder& r) {
+             return r.dueDateComponents() ? r.dueDateComponents()->date()->toString(Qt::ISODate)
+                                          : QString("none");
+         }},
+        {"Delete Task", [](TaskListActions& a) { a.deleteItem(1); },
+         [](const tarvo::Reminder& r) { return r.isNull() ? "gone" : "there"; }},
+    };
+    tarvo::List* inbox = makeList("Inbox");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        model->tasks.clear();
+        tarvo::Task* task = makeTask("task", inbox, 1, now.addDays(1));
+        const QString uid = task->reminder().calendarItemExternalIdentifier();
+        model->updateFilter();
+        const auto stored = [&] {
+            for (const bool completed : {false, true}) {
+                for (const tarvo::Reminder& r : storedReminders(completed)) {
+                    if (r.calendarItemExternalIdentifier() == uid)
+                        return c.state(r);
+                }
+            }
+            return c.state(tarvo::Reminder());
+        };
+        const QString before = stored();
+        c.command(actions);
+        const QString after = stored();
+        ASSERT_NE(after, before);
+        EXPECT_EQ(model->undoStack().undoMenuTitle(), QString("Undo ") + c.step);
+
+        model->undoStack().undo();
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(model->undoStack().redoMenuTitle(), QString("Redo ") + c.step);
+        model->undoStack().redo();
+        EXPECT_EQ(stored(), after);
+        model->undoStack().undo();
+        EXPECT_EQ(stored(), before);
+        EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join('\n').toStdString();
+        EXPECT_EQ(model->rowOf(*model->undoStack().handleFor(task)) != -1 ||
+                      c.state(tarvo::Reminder()) == "gone",
+                  true);
+        for (tarvo::Task* each : std::vector<tarvo::Task*>(model->tasks))
+            calendarIO->remove(each, true);
+        model->undoStack().clear();
+    }
+}
+
 TEST_F(TaskListActionsTest, NewListIsEditedOnlyWhenHeadersShow) {
     actions.newList();
     EXPECT_EQ(rows(), QStringList({"[New List]"}));
     EXPECT_TRUE(table.log.contains("edit 0 1"));
+    // It has a place after the others and a colour of its own.
+    tarvo::List* first = calendarIO->lists().front();
+    EXPECT_EQ(first->order(), 0);
+    EXPECT_TRUE(first->calendar().color().has_value());
 
     defaults->set("ViewMode", 0);
     defaults->set("ShowListHeaders", false);
@@ -283,6 +349,9 @@ TEST_F(TaskListActionsTest, NewListIsEditedOnlyWhenHeadersShow) {
     actions.newList();
     EXPECT_EQ(calendarIO->lists().size(), 2u);
     EXPECT_FALSE(table.log.join(',').contains("edit"));
+    tarvo::List* second = calendarIO->lists().back();
+    EXPECT_EQ(second->order(), 1);
+    EXPECT_NE(second->calendar().color(), first->calendar().color());
 }
 
 TEST_F(TaskListActionsTest, ValidatesMenuItems) {

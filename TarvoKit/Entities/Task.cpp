@@ -93,12 +93,14 @@ Task* Task::create(const Reminder& reminder, brax::ManagedObjectContext& managed
 }
 
 int Task::priorityFromEventStore(int eventStorePriority) {
+    // The iCalendar reading, shared with the other programs on the same files: 1 to 4 high,
+    // 5 medium, 6 to 9 low.
     switch (eventStorePriority) {
     case 1:
     case 2:
-        return 3;
     case 3:
     case 4:
+        return 3;
     case 5:
         return 2;
     case 6:
@@ -363,11 +365,14 @@ Task::Sorter Task::sorterForPriority(bool ascending) {
 }
 
 Task::Sorter Task::sorterForDueDate(bool ascending) {
-    const QDateTime made = brax::Clock::now();
-    return [made, ascending](const Task* a, const Task* b) {
-        const QDateTime x = a->dueDate().value_or(made);
-        const QDateTime y = b->dueDate().value_or(made);
-        return ascending ? x <= y : x > y;
+    // Tasks without a due date go after every dated task in both directions; among
+    // themselves they are equal keys.
+    return [ascending](const Task* a, const Task* b) {
+        const std::optional<QDateTime> x = a->dueDate();
+        const std::optional<QDateTime> y = b->dueDate();
+        if (!x || !y)
+            return !y && (ascending || x);
+        return ascending ? *x <= *y : *x > *y;
     };
 }
 

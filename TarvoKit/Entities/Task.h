@@ -24,7 +24,7 @@ class Tag;
 // The mirror of one reminder. It stores what the event store does not keep (flag, colour, tags)
 // and the identifiers that tie it to its reminder; every other property reads and writes the
 // attached reminder on the fly, which the sync engine or fetch() attaches after each lookup.
-// Priorities here run 0 none, 1 low, 2 medium, 3 high.
+// Priorities here run 0 none, 1 low, 2 medium, 3 high; the reminder's 1 to 4 read as high.
 class Task : public Item {
 public:
     // Passes a task or not.
@@ -124,9 +124,10 @@ public:
     // for an empty text.
     static std::optional<Filter> filterForSearch(const QString& string);
 
-    // Ascending sorters answer true for equal keys, descending ones false. Missing dates count
-    // as the moment the sorter was made.
+    // Ascending sorters answer true for equal keys, descending ones false. A missing creation
+    // date counts as the moment the sorter was made.
     static Sorter sorterForPriority(bool ascending);
+    // Tasks without a due date come last in both directions.
     static Sorter sorterForDueDate(bool ascending);
     static Sorter sorterForCreationDate(bool ascending);
     // Equal titles, or the first orders before the second by code point (missing = "").

@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <limits>
 
 namespace tarvo {
 namespace {
@@ -455,14 +456,28 @@ Source CalendarIO::Private::defaultSource() const {
 }
 
 List* CalendarIO::createList(const QString& title) {
+    // A new list comes after every list there is, in the next colour of a palette that tells
+    // neighbouring lists apart.
+    static const RgbColor palette[] = {
+        {0x1b, 0xad, 0xf8}, {0x63, 0xda, 0x38}, {0xff, 0x95, 0x00}, {0xcc, 0x73, 0xe1},
+        {0xff, 0x2d, 0x55}, {0xf2, 0xc3, 0x00}, {0xa2, 0x84, 0x5e}, {0x5a, 0xc8, 0xfa},
+    };
+    const std::vector<List*> existing = lists();
+    int order = -1;
+    for (List* list : existing)
+        order = std::max(order, int(list->order()));
+    order = std::max(order + 1, int(existing.size()));
+
     Calendar calendar = d->eventStore->newCalendar();
     calendar.setTitle(title);
+    calendar.setColor(palette[existing.size() % std::size(palette)]);
     calendar.setSource(d->defaultSource());
     d->eventStore->saveCalendar(calendar, true);
     auto* context = managedContext();
     List* list = context ? context->performAndWait([&] { return List::create(calendar, *context); })
                          : nullptr;
     if (list) {
+        list->setOrder(qint16(std::min(order, int(std::numeric_limits<qint16>::max()))));
         std::lock_guard lock(d->mutex);
         d->lists.push_back(list);
     }
@@ -518,6 +533,24 @@ Task* CalendarIO::createTask(const QString& title, List* list, const std::option
     if (task) {
         std::lock_guard lock(d->mutex);
         d->cachedResults.tasks.push_back(task);
+    }
+    return task;
+}
+
+Task* CalendarIO::restoreTask(const Reminder& removed) {
+    // A copy that the store takes for a new item, written over the text it was last read from,
+    // so that its identifier and every property Tarvo does not know come back with it.
+    Reminder reminder = removed.detachedCopy();
+    reminder.setStorage({QString(), QByteArray(), removed.storage().data});
+    d->eventStore->saveReminder(reminder, true);
+    auto* context = managedContext();
+    Task* task = context ? context->performAndWait([&] { return Task::create(reminder, *context); })
+                         : nullptr;
+    if (task) {
+        task->setCompleted(reminder.isCompleted());
+        std::lock_guard lock(d->mutex);
+        if (reminder.isCompleted() == d->cachedResults.completedOnly)
+            d->cachedResults.tasks.push_back(task);
     }
     return task;
 }

@@ -20,6 +20,7 @@ namespace tarvo {
 
 class EventStore;
 class List;
+class Reminder;
 class Task;
 enum class AuthorizationStatus;
 
@@ -95,6 +96,9 @@ public:
     List* createList(const QString& title);
     Task* createTask(const QString& title, List* list, const std::optional<QString>& notes,
                      bool flagged, int priority, const std::optional<QDateTime>& dueDate);
+    // Writes a removed task's reminder back into its list, as it was when read (same
+    // identifier, same properties), and makes a new mirror for it. Throws.
+    Task* restoreTask(const Reminder& removed);
     void save(List* list);
     void save(Task* task, bool batch);
     void commit();

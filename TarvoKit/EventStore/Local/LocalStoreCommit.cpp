@@ -110,7 +110,8 @@ void LocalEventStore::Private::applySaveReminder(PendingChange& change) {
     const QDateTime now = nowToTheSecond();
     const ReminderStorage storage = reminder.storage();
     if (storage.location.isEmpty()) {
-        const QByteArray data = ICalCodec::write({}, change.fields, now);
+        // A reminder brought back after its removal carries the text it was read from.
+        const QByteArray data = ICalCodec::write(storage.data, change.fields, now);
         QString path;
         const FileVersion version =
             createItem(folderName, reminder.calendarItemIdentifier(), data, &path);

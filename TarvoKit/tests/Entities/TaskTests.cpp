@@ -12,7 +12,8 @@ QDateTime hoursFromNow(double hours) {
 }
 
 TEST(TaskPriority, EventStoreScaleBothWays) {
-    const int read[] = {0, 3, 3, 2, 2, 2, 1, 1, 1, 1};
+    // 4 is what todoman writes for "high".
+    const int read[] = {0, 3, 3, 3, 3, 2, 1, 1, 1, 1};
     for (int stored = 0; stored <= 9; ++stored)
         EXPECT_EQ(Task::priorityFromEventStore(stored), read[stored]) << stored;
     EXPECT_EQ(Task::priorityFromEventStore(-1), 0);
@@ -29,7 +30,7 @@ using TaskTest = EntityTest;
 
 TEST_F(TaskTest, PriorityReadsAndWritesThroughTheReminder) {
     Task* task = taskDue(std::nullopt);
-    task->reminder().setPriority(4);
+    task->reminder().setPriority(5);
     EXPECT_EQ(task->priority(), 2);
     EXPECT_EQ(task->nextPriority(), 3);
     EXPECT_EQ(task->previousPriority(), 1);
@@ -256,13 +257,17 @@ TEST_F(TaskTest, SortersAnswerTrueForEqualKeysOnlyWhenAscending) {
     EXPECT_FALSE(Task::sorterForPriority(true)(b, a));
     EXPECT_TRUE(Task::sorterForPriority(false)(b, a));
 
-    // A missing due date counts as the moment the sorter was made.
+    // Tasks without a due date come after every dated task, whichever the direction.
     Task* undated = taskDue(std::nullopt, "undated");
-    const Task::Sorter byDue = Task::sorterForDueDate(true);
-    EXPECT_TRUE(byDue(undated, a));
-    EXPECT_FALSE(byDue(a, undated));
+    Task* undated2 = taskDue(std::nullopt, "undated 2");
     Task* yesterday = taskDue(now().addDays(-1));
-    EXPECT_TRUE(byDue(yesterday, undated));
+    for (const bool ascending : {true, false}) {
+        const Task::Sorter byDue = Task::sorterForDueDate(ascending);
+        EXPECT_FALSE(byDue(undated, a)) << ascending;
+        EXPECT_TRUE(byDue(a, undated)) << ascending;
+        EXPECT_TRUE(byDue(yesterday, undated)) << ascending;
+        EXPECT_EQ(byDue(undated, undated2), ascending);
+    }
 
     // Titles: plain code-point order, missing title as "".
     const Task::Sorter byTitle = Task::sorterForTitle();

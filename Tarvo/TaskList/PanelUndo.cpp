@@ -1,0 +1,98 @@
+#include "PanelUndo.h"
+
+#include <TarvoKit/Entities/Task.h>
+
+namespace tarvo::app {
+
+TaskState TaskState::of(const Task& task) {
+    return {task.reminder().detachedCopy(), task.flagged(), task.hexColor()};
+}
+
+void TaskState::applyTo(Task& task) const {
+    task.setFlagged(flagged);
+    task.setHexColor(hexColor);
+    Reminder target = task.reminder();
+    if (target.isNull() || reminder.isNull())
+        return;
+    target.setCalendar(reminder.calendar());
+    target.setTitle(reminder.title());
+    target.setNotes(reminder.notes());
+    target.setPriority(reminder.priority());
+    target.setDueDateComponents(reminder.dueDateComponents());
+    target.setCompleted(reminder.isCompleted());
+    if (reminder.isCompleted())
+        target.setCompletionDate(reminder.completionDate());
+    task.setCompleted(reminder.isCompleted());
+    target.setAlarms(reminder.alarms());
+}
+
+void PanelUndo::push(Step step) {
+    const bool merges = step.mergeKey && m_redoStack.empty() && !m_undoStack.empty() &&
+                        m_undoStack.back().mergeKey == step.mergeKey;
+    if (merges)
+        m_undoStack.back().redo = std::move(step.redo);
+    else
+        m_undoStack.push_back(std::move(step));
+    m_redoStack.clear();
+}
+
+QString PanelUndo::undoMenuTitle() const {
+    if (m_undoStack.empty())
+        return tr("Undo", "Menu item");
+    return tr("Undo %1", "Menu item; %1 names the step").arg(m_undoStack.back().name);
+}
+
+QString PanelUndo::redoMenuTitle() const {
+    if (m_redoStack.empty())
+        return tr("Redo", "Menu item");
+    return tr("Redo %1", "Menu item; %1 names the step").arg(m_redoStack.back().name);
+}
+
+void PanelUndo::undo() {
+    if (m_undoStack.empty())
+        return;
+    Step step = std::move(m_undoStack.back());
+    m_undoStack.pop_back();
+    try {
+        step.undo();
+    } catch (...) {
+        m_undoStack.push_back(std::move(step));
+        throw;
+    }
+    m_redoStack.push_back(std::move(step));
+}
+
+void PanelUndo::redo() {
+    if (m_redoStack.empty())
+        return;
+    Step step = std::move(m_redoStack.back());
+    m_redoStack.pop_back();
+    try {
+        step.redo();
+    } catch (...) {
+        m_redoStack.push_back(std::move(step));
+        throw;
+    }
+    m_undoStack.push_back(std::move(step));
+}
+
+void PanelUndo::clear() {
+    m_undoStack.clear();
+    m_redoStack.clear();
+    m_handles.clear();
+}
+
+PanelUndo::TaskHandle PanelUndo::handleFor(Task* task) {
+    TaskHandle& handle = m_handles[task];
+    if (!handle)
+        handle = std::make_shared<Task*>(task);
+    return handle;
+}
+
+void PanelUndo::replaceTask(const TaskHandle& handle, Task* task) {
+    m_handles.erase(*handle);
+    *handle = task;
+    m_handles[task] = handle;
+}
+
+} // namespace tarvo::app

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <TarvoKit/EventStore/Reminder.h>
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace tarvo {
+class Task;
+}
+
+namespace tarvo::app {
+
+// What a panel command can change on one task: its reminder (a detached copy, with the text it
+// was read from, so that a deleted task comes back with its identifier and every property Tarvo
+// does not know) and the mirror's flag and colour.
+struct TaskState {
+    Reminder reminder;
+    bool flagged = false;
+    QString hexColor;
+
+    static TaskState of(const Task& task);
+    // Writes the state into the task's reminder and mirror; saving is the caller's.
+    void applyTo(Task& task) const;
+};
+
+// The panel's undo and redo: every change made from the panel is one named step ("Delete
+// Task") whose undo and redo reach the event store. A step that fails to undo (or redo) stays
+// where it was and its error goes to the caller.
+class PanelUndo {
+    Q_DECLARE_TR_FUNCTIONS(PanelUndo)
+
+public:
+    using Action = std::function<void()>;
+    // Refers to the current mirror of a task across steps: undoing a deletion makes a new one.
+    using TaskHandle = std::shared_ptr<Task*>;
+
+    struct Step {
+        QString name;
+        Action undo;
+        Action redo;
+        // Steps with the same key that follow each other become one (the colours tried one
+        // after another in the colour panel); none keeps every step apart.
+        const void* mergeKey = nullptr;
+        // What the step made or removed, if anything.
+        const void* subject = nullptr;
+    };
+
+    // Adds a step that has just been done; forgets what could be redone.
+    void push(Step step);
+    bool canUndo() const { return !m_undoStack.empty(); }
+    bool canRedo() const { return !m_redoStack.empty(); }
+    // The menu titles: "Undo Delete Task", "Redo Delete Task"; plain "Undo" and "Redo" when there
+    // is nothing to undo or redo.
+    QString undoMenuTitle() const;
+    QString redoMenuTitle() const;
+    void undo();
+    void redo();
+    void clear();
+    void forgetRedo() { m_redoStack.clear(); }
+    const void* lastStepSubject() const {
+        return m_undoStack.empty() ? nullptr : m_undoStack.back().subject;
+    }
+
+    // The handle shared by every step about this task.
+    TaskHandle handleFor(Task* task);
+    // A deleted task came back as a new mirror: the steps about it now refer to that one.
+    void replaceTask(const TaskHandle& handle, Task* task);
+
+private:
+    std::vector<Step> m_undoStack;
+    std::vector<Step> m_redoStack;
+    std::unordered_map<Task*, TaskHandle> m_handles;
+};
+
+} // namespace tarvo::app
