@@ -252,8 +252,13 @@ TEST_F(CalendarIOTest, ContextChangesPostStoreChangedOncePerChange) {
 
 TEST_F(CalendarIOTest, LoadListsPlacesNewListsAndKeepsStoredOrder) {
     authorize();
-    m_engine->createList("B");
-    m_engine->createList("C");
+    // Lists made by another program are numbered by their place among the store's lists.
+    for (const char* title : {"B", "C"}) {
+        Calendar calendar = m_store->newCalendar();
+        calendar.setTitle(title);
+        calendar.setSource(m_store->sources().front());
+        m_store->saveCalendar(calendar, true);
+    }
     refresh();
     auto storeTitles = [this] {
         QStringList result;
@@ -261,19 +266,21 @@ TEST_F(CalendarIOTest, LoadListsPlacesNewListsAndKeepsStoredOrder) {
             result << calendar.title();
         return result;
     };
-    // New lists are numbered by their place among the store's lists.
     EXPECT_EQ(titles(), storeTitles());
     for (std::size_t i = 0; i < m_engine->lists().size(); ++i)
         EXPECT_EQ(m_engine->lists()[i]->order(), static_cast<int>(i));
 
-    // Stored order wins over the store's; a list made later gets its place in the store.
+    // Stored order wins over the store's; a list made here comes after the others, with a
+    // colour, and keeps that place when the lists are loaded again.
     const QString last = titles().last();
     m_engine->reorder(listTitled(last), m_engine->lists().front());
     m_engine->createList("D");
     refresh();
     EXPECT_EQ(titles().first(), last);
     EXPECT_EQ(titles().size(), 4);
-    EXPECT_EQ(listTitled("D")->order(), storeTitles().indexOf("D"));
+    EXPECT_EQ(titles().last(), "D");
+    EXPECT_EQ(listTitled("D")->order(), 3);
+    EXPECT_TRUE(listTitled("D")->calendar().color().has_value());
 }
 
 TEST_F(CalendarIOTest, ReorderMovesAListToTheOtherListsPosition) {
