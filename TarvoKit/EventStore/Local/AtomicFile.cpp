@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,6 +85,20 @@ private:
 
 } // namespace
 
+QString AtomicFile::resolvedPath(const QString& path) {
+    struct stat status {};
+    if (::lstat(encoded(path).constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return path;
+    char* target = ::realpath(encoded(path).constData(), nullptr);
+    if (!target) {
+        // A dangling link: replacing it would silently turn it into a file of its own.
+        fail(QStringLiteral("write through the link"), path, errno);
+    }
+    const QString resolved = QFile::decodeName(target);
+    std::free(target);
+    return resolved;
+}
+
 void AtomicFile::fail(const QString& action, const QString& path, int errorNumber) {
     throw EventStoreError(
         EventStoreError::Code::fileSystem,
@@ -92,11 +107,13 @@ void AtomicFile::fail(const QString& action, const QString& path, int errorNumbe
         path);
 }
 
-FileVersion AtomicFile::replace(const QString& path, const QByteArray& data) {
-    // A replaced file keeps its permissions.
+FileVersion AtomicFile::replace(const QString& linkOrPath, const QByteArray& data) {
+    // A symbolic link stays a link: the file it points to is replaced.
+    const QString path = resolvedPath(linkOrPath);
+    // A replaced file keeps its permissions; a new one is the user's alone.
     struct stat existing {};
     const mode_t mode =
-        ::stat(encoded(path).constData(), &existing) == 0 ? (existing.st_mode & 07777) : 0666;
+        ::stat(encoded(path).constData(), &existing) == 0 ? (existing.st_mode & 07777) : 0600;
     TemporaryFile temporary(temporaryPathFor(path));
     temporary.open(mode);
     const FileVersion version = temporary.writeAndSync(data, path);
@@ -109,7 +126,7 @@ FileVersion AtomicFile::replace(const QString& path, const QByteArray& data) {
 
 std::optional<FileVersion> AtomicFile::create(const QString& path, const QByteArray& data) {
     TemporaryFile temporary(temporaryPathFor(path));
-    temporary.open(0666);
+    temporary.open(0600);
     const FileVersion version = temporary.writeAndSync(data, path);
     // link() fails when the name is taken, where rename() would replace the other file.
     if (::link(encoded(temporary.path()).constData(), encoded(path).constData()) != 0) {
@@ -139,7 +156,8 @@ void AtomicFile::remove(const QString& path) {
 }
 
 QByteArray AtomicFile::read(const QString& path, qint64 maxSize) {
-    const int descriptor = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO or device under the name cannot hold the reader in open().
+    const int descriptor = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
         fail(QStringLiteral("read"), path, errno);
     struct Closer {
@@ -156,8 +174,11 @@ QByteArray AtomicFile::read(const QString& path, qint64 maxSize) {
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)
         fail(QStringLiteral("read"), path, errno);
-    if (!S_ISREG(status.st_mode))
-        fail(QStringLiteral("read"), path, EINVAL);
+    if (!S_ISREG(status.st_mode)) {
+        throw EventStoreError(
+            EventStoreError::Code::fileSystem,
+            QStringLiteral("Could not read \"%1\": it is not a regular file").arg(path), path);
+    }
     if (status.st_size > maxSize)
         tooLarge();
     QByteArray data;

@@ -16,15 +16,20 @@ namespace tarvo::local {
 // EventStoreError with the path and the system's reason.
 class AtomicFile {
 public:
-    // Replaces (or creates) the file at `path` with `data`; answers the new file's version.
+    // Replaces (or creates, readable by the user alone) the file at `path` with `data`; answers
+    // the new file's version. A symbolic link stays: the file it points to is replaced.
     static FileVersion replace(const QString& path, const QByteArray& data);
     // Creates the file at `path` with `data` unless a file of that name exists, in which case
     // nothing is written and nothing is answered.
     static std::optional<FileVersion> create(const QString& path, const QByteArray& data);
     // Removes the file at `path`; a file that is already gone is no error.
     static void remove(const QString& path);
-    // Reads the whole file at `path`. Throws when it cannot be read or is larger than `maxSize`.
+    // Reads the whole file at `path`. Throws when it cannot be read, is not a regular file or is
+    // larger than `maxSize`.
     static QByteArray read(const QString& path, qint64 maxSize);
+    // The file a symbolic link at `path` points to; `path` itself when it is no link. Throws
+    // for a link that points nowhere.
+    static QString resolvedPath(const QString& path);
     // Flushes the folder's entries (after a rename, link or unlink in it) to disk.
     static void syncFolder(const QString& folder);
 

@@ -11,6 +11,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -221,6 +222,73 @@ ReminderFields readFields(icalcomponent* todo, icalcomponent* calendar, QStringL
     return fields;
 }
 
+// Components nest a few levels in real files (calendar, to-do, alarm); libical walks them
+// recursively, so a file nesting thousands deep would overflow the stack.
+constexpr int kMaximumNesting = 64;
+// libical reads a long physical line in time quadratic in its length; folded lines it reads in
+// linear time.
+constexpr qsizetype kMaximumPhysicalLine = 4096;
+
+bool startsWithName(const char* line, qsizetype length, QByteArrayView name) {
+    if (length < name.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(line[i])) != name[i])
+            return false;
+    }
+    return true;
+}
+
+// The text as libical should see it: long lines folded (which changes no value). Nothing, with a
+// warning, when components nest deeper than libical can safely walk.
+std::optional<QByteArray> preparedForParsing(const QByteArray& text, QStringList& warnings) {
+    QByteArray prepared;
+    bool folded = false;
+    int depth = 0;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        end = end < 0 ? text.size() : end + 1;
+        const char* line = text.constData() + start;
+        const qsizetype length = end - start;
+        if (startsWithName(line, length, "BEGIN:")) {
+            if (++depth > kMaximumNesting) {
+                warnings << QStringLiteral("its components nest deeper than %1 levels")
+                                .arg(kMaximumNesting);
+                return std::nullopt;
+            }
+        } else if (startsWithName(line, length, "END:")) {
+            --depth;
+        }
+        if (length > kMaximumPhysicalLine) {
+            if (!folded) {
+                prepared = text.left(start);
+                prepared.reserve(text.size() + text.size() / kMaximumPhysicalLine * 3 + 3);
+                folded = true;
+            }
+            // Folds fall between characters, never inside one.
+            qsizetype contentEnd = end;
+            while (contentEnd > start &&
+                   (text[contentEnd - 1] == '\n' || text[contentEnd - 1] == '\r'))
+                --contentEnd;
+            qsizetype piece = start;
+            while (contentEnd - piece > kMaximumPhysicalLine) {
+                qsizetype cut = piece + kMaximumPhysicalLine;
+                while (cut > piece + 1 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+                    --cut;
+                prepared.append(text.constData() + piece, cut - piece);
+                prepared.append("\r\n ");
+                piece = cut;
+            }
+            prepared.append(text.constData() + piece, end - piece);
+        } else if (folded) {
+            prepared.append(line, length);
+        }
+        start = end;
+    }
+    return folded ? prepared : text;
+}
+
 // A parsed file: its top component, the VCALENDAR that holds the to-do, and the to-do.
 struct Document {
     ComponentPtr root;
@@ -234,7 +302,10 @@ struct Document {
 // exception, in the first VCALENDAR that has one. A bare VTODO is wrapped in a VCALENDAR.
 Document openDocument(const QByteArray& text, QStringList& warnings) {
     Document document;
-    document.root.reset(icalparser_parse_string(text.constData()));
+    const std::optional<QByteArray> prepared = preparedForParsing(text, warnings);
+    if (!prepared)
+        return document;
+    document.root.reset(icalparser_parse_string(prepared->constData()));
     if (!document.root) {
         warnings << QStringLiteral("it holds no iCalendar data");
         return document;
@@ -286,13 +357,20 @@ Document openDocument(const QByteArray& text, QStringList& warnings) {
     return document;
 }
 
-void errorsOf(icalcomponent* component, QStringList& warnings) {
-    for (icalproperty* error : properties(component, ICAL_XLICERROR_PROPERTY))
-        warnings << QStringLiteral("a line was dropped (%1)")
-                        .arg(textOf(icalproperty_get_xlicerror(error)).trimmed());
-    for (icalcomponent* child = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT);
-         child; child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
-        errorsOf(child, warnings);
+// The lines libical dropped anywhere under `top`, walked without recursion.
+void errorsOf(icalcomponent* top, QStringList& warnings) {
+    std::vector<icalcomponent*> pending{top};
+    while (!pending.empty()) {
+        icalcomponent* component = pending.back();
+        pending.pop_back();
+        for (icalproperty* error : properties(component, ICAL_XLICERROR_PROPERTY))
+            warnings << QStringLiteral("a line was dropped (%1)")
+                            .arg(textOf(icalproperty_get_xlicerror(error)).trimmed());
+        for (icalcomponent* child =
+                 icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT);
+             child; child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
+            pending.push_back(child);
+    }
 }
 
 icaltimetype utcTime(const QDateTime& moment) {

@@ -16,6 +16,8 @@
 #include <csignal>
 #include <iostream>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 using namespace tarvo;
@@ -268,4 +270,66 @@ TEST_F(LocalEventStoreFaultTest, KilledWhileSavingLeavesEveryFileOldOrNew) {
     const QStringList items =
         QDir(m_root + QStringLiteral("/inbox")).entryList({QStringLiteral("*.ics")}, QDir::Files);
     EXPECT_EQ(items.size(), kTasks);
+}
+
+// Files that used to crash every start (deep nesting), block every read (a FIFO under a
+// metadata name) or take seconds per read (one very long line).
+TEST_F(LocalEventStoreFaultTest, HostileFilesAreSkippedWithoutCrashOrHang) {
+    QByteArray nested = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:deep\r\n"
+                        "SUMMARY:Deep\r\n";
+    for (int i = 0; i < 40000; ++i)
+        nested += "BEGIN:X\r\n";
+    for (int i = 0; i < 40000; ++i)
+        nested += "END:X\r\n";
+    nested += "END:VTODO\r\nEND:VCALENDAR\r\n";
+    writeFile(inboxFile(QStringLiteral("deep.ics")), nested);
+
+    // A multi-byte character sits across every place where a long line could be folded.
+    const QString longNotes = QString(3 * 1024 * 1024 / 3, QChar(0x20AC)) + QStringLiteral("end");
+    writeFile(inboxFile(QStringLiteral("long.ics")),
+              "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:long\r\n"
+              "SUMMARY:Long\r\nDESCRIPTION:" +
+                  longNotes.toUtf8() + "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+
+    makeListFolder(m_root, QStringLiteral("pipes"), QStringLiteral("unused"));
+    for (const char* name : {"displayname", "color"}) {
+        const QByteArray path = QFile::encodeName(m_root + QStringLiteral("/pipes/") + name);
+        ::unlink(path.constData());
+        ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+    }
+
+    auto store = openStore(m_root);
+    QStringList titles;
+    for (const Calendar& calendar : store->calendars())
+        titles << calendar.title();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Inbox"), QStringLiteral("pipes")}));
+    const QList<Reminder> all = fetchAll(*store);
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(all[0].title(), QStringLiteral("Long"));
+    EXPECT_EQ(all[0].notes(), longNotes);
+}
+
+TEST_F(LocalEventStoreFaultTest, SavesWriteThroughLinksAndNewFilesAreTheUsers) {
+    const QString target = m_dir.path() + QStringLiteral("/elsewhere.ics");
+    ASSERT_TRUE(QFile::copy(dataFile(QStringLiteral("all-day-completed.ics")), target));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(target, inboxFile(QStringLiteral("linked.ics"))));
+    auto store = openStore(m_root);
+    Reminder linked = findByTitle(fetchAll(*store), QStringLiteral("Water the plants"));
+    linked.setTitle(QStringLiteral("Water the ferns"));
+    store->saveReminder(linked, true);
+
+    EXPECT_TRUE(QFileInfo(inboxFile(QStringLiteral("linked.ics"))).isSymLink());
+    EXPECT_TRUE(readFile(target).contains("SUMMARY:Water the ferns"));
+    // A file another tool made keeps its mode.
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+
+    Reminder fresh = store->newReminder();
+    fresh.setTitle(QStringLiteral("New"));
+    fresh.setCalendar(store->calendarWithIdentifier(QStringLiteral("inbox")));
+    store->saveReminder(fresh, true);
+    ASSERT_EQ(::stat(QFile::encodeName(fresh.storage().location).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
