@@ -163,22 +163,31 @@ void AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::backgroundStartUp() {
     // 5. Open the mirror and hand its context to the engine.
+    // A command run without the application may own the database for a moment.
     std::unique_ptr<AppStore> store;
     try {
-        store = std::make_unique<AppStore>();
+        store = AppStore::openWaiting(30000);
     } catch (const std::exception& error) {
         const QString message = QString::fromUtf8(error.what());
         brax::dispatchMain([this, message] { storeFailedToLoad(message); });
         return;
     }
     brax::ManagedObjectContext* context = store->managedContext();
-    brax::dispatchMain([this, opened = store.release()] { m_store.reset(opened); });
+    // The engine has its context before any command handed over meanwhile runs.
     CalendarIO::shared().setManagedContext(context);
+    brax::dispatchMain([this, opened = store.release()] {
+        m_store.reset(opened);
+        for (auto& [arguments, done] : std::exchange(m_waitingCommands, {}))
+            runCommand(arguments, std::move(done));
+    });
     CalendarIO::shared().fetchCloud([this] { brax::dispatchMain([this] { finishLaunching(); }); });
 }
 
 void AppDelegate::storeFailedToLoad(const QString& message) {
     BRAX_LOG_ERROR(log()) << message;
+    m_storeError = message;
+    for (auto& [arguments, done] : std::exchange(m_waitingCommands, {}))
+        runCommand(arguments, std::move(done));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tarvo"),
                     tr("Tarvo cannot open its database.", "Store load error title"),
                     QMessageBox::Ok);
@@ -340,7 +349,12 @@ void AppDelegate::addTaskFromText(const QString& text) {
 
 void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::CommandDone done) {
     if (!managedContext()) {
-        done(1, {}, QStringLiteral("tarvo: the application is still starting; try again\n"));
+        if (!m_storeError.isEmpty()) {
+            done(1, {},
+                 QStringLiteral("tarvo: Tarvo cannot open its database: %1\n").arg(m_storeError));
+        } else {
+            m_waitingCommands.emplace_back(arguments, std::move(done));
+        }
         return;
     }
     // A command may leave the engine's cache in the other completion mode ("list --completed");

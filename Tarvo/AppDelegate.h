@@ -11,6 +11,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace brax {
 class ManagedObjectContext;
@@ -110,6 +112,10 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::unique_ptr<AppStore> m_store;
+    // Commands handed over before the database was open; run once it is.
+    std::vector<std::pair<QStringList, ApplicationBus::CommandDone>> m_waitingCommands;
+    // Why the database could not be opened; commands answer with it.
+    QString m_storeError;
     std::unique_ptr<StatusItemController> m_statusItemController;
     std::unique_ptr<UserNotificationCenter> m_notificationCenter;
     std::unique_ptr<ServiceProvider> m_serviceProvider;

@@ -2,6 +2,7 @@
 
 #include "AddSelectionCommand.h"
 #include "AppStore.h"
+#include "CommandHandOver.h"
 #include "QuickEntry/QuickCommands.h"
 #include "SingleInstance.h"
 
@@ -16,12 +17,12 @@
 #include <BraxCore/UserDefaults.h>
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QThread>
 #include <QTimeZone>
 
 #include <cstdio>
@@ -31,6 +32,8 @@ namespace tarvo::app {
 namespace {
 
 constexpr const char* applicationId = "org.tarvo.Tarvo";
+// How long a command waits while another command owns the task database.
+constexpr int kOwnerPatienceMs = 30000;
 const QStringList commands = {QStringLiteral("lists"), QStringLiteral("list"),
                               QStringLiteral("add"), QStringLiteral("complete"),
                               QStringLiteral("delete")};
@@ -457,32 +460,32 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
         return status;
     }
 
-    // One process owns the store: with the application running, it runs the command.
-    if (SingleInstance::isRunning(QString::fromLatin1(applicationId))) {
-        auto bus = QDBusConnection::sessionBus();
-        auto call = QDBusMessage::createMethodCall(
-            QString::fromLatin1(applicationId), SingleInstance::objectPath(),
-            SingleInstance::interfaceName(QString::fromLatin1(applicationId)),
-            QStringLiteral("RunCommand"));
-        call << arguments;
-        const QDBusMessage reply = bus.call(call, QDBus::Block, 120000);
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 3) {
-            print(QStringLiteral("tarvo: the running application did not answer: %1\n")
-                      .arg(reply.errorMessage()),
-                  stderr);
+    // One process owns the store: the running application runs the command, or, when another
+    // command owns it, this one waits for its turn.
+    std::unique_ptr<AppStore> store;
+    const QDeadlineTimer patience(kOwnerPatienceMs);
+    while (!store) {
+        if (const auto reply =
+                handOverToRunningApplication(QString::fromLatin1(applicationId), arguments)) {
+            print(reply->output, stdout);
+            print(reply->errors, stderr);
+            return reply->status;
+        }
+        try {
+            store = std::make_unique<AppStore>();
+        } catch (const MirrorInUseError&) {
+            if (patience.hasExpired()) {
+                print(QStringLiteral("tarvo: another Tarvo process has been using the task "
+                                     "database for %1 seconds; try again when it has finished\n")
+                          .arg(kOwnerPatienceMs / 1000),
+                      stderr);
+                return 1;
+            }
+            QThread::msleep(100);
+        } catch (const std::exception& error) {
+            print(QStringLiteral("tarvo: %1\n").arg(QString::fromUtf8(error.what())), stderr);
             return 1;
         }
-        print(reply.arguments().at(1).toString(), stdout);
-        print(reply.arguments().at(2).toString(), stderr);
-        return reply.arguments().at(0).toInt();
-    }
-
-    std::unique_ptr<AppStore> store;
-    try {
-        store = std::make_unique<AppStore>();
-    } catch (const std::exception& error) {
-        print(QStringLiteral("tarvo: %1\n").arg(QString::fromUtf8(error.what())), stderr);
-        return 1;
     }
     CalendarIO& engine = CalendarIO::shared();
     engine.setManagedContext(store->managedContext());

@@ -6,8 +6,12 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace tarvo::app {
@@ -58,6 +62,7 @@ bool SingleInstance::claim() {
             QDBusConnectionInterface::DontAllowReplacement);
         if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
             m_ownsBusName = true;
+            listenLocally();
             return true;
         }
         BRAX_LOG_INFO(log) << "Another copy of the application runs; asking it to come forward";
@@ -79,23 +84,59 @@ bool SingleInstance::claim() {
             return false;
         }
     }
+    listenLocally();
+    return true;
+}
+
+void SingleInstance::listenLocally() {
+    const auto& log = brax::logCategory("UI");
+    const QString path = localSocketPath();
     QLocalServer::removeServer(path); // a stale socket left by a copy that crashed
     m_localServer = new QLocalServer(this);
     m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_localServer->listen(path)) {
         BRAX_LOG_ERROR(log) << "Could not listen on" << path << ":" << m_localServer->errorString();
-        return true;
+        return;
     }
     connect(m_localServer, &QLocalServer::newConnection, this, [this] {
         while (auto* socket = m_localServer->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().startsWith("activate") && onActivateRequested)
-                    onActivateRequested();
-                socket->deleteLater();
+                if (!socket->canReadLine())
+                    return;
+                const QByteArray line = socket->readLine().trimmed();
+                socket->disconnect(this);
+                if (line == "activate") {
+                    if (onActivateRequested)
+                        onActivateRequested();
+                    socket->disconnectFromServer();
+                    return;
+                }
+                const QJsonDocument request = QJsonDocument::fromJson(
+                    line.startsWith("command ") ? line.mid(8) : QByteArray());
+                QPointer<QLocalSocket> client(socket);
+                auto answer = [client](int status, const QString& output, const QString& errors) {
+                    if (!client)
+                        return;
+                    const QJsonObject reply{{QStringLiteral("status"), status},
+                                            {QStringLiteral("output"), output},
+                                            {QStringLiteral("errors"), errors}};
+                    client->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
+                    client->disconnectFromServer();
+                };
+                if (!request.isArray() || !onCommand) {
+                    answer(2, {},
+                           QStringLiteral(
+                               "tarvo: the running application did not understand the request\n"));
+                    return;
+                }
+                QStringList arguments;
+                for (const QJsonValue& argument : request.array())
+                    arguments << argument.toString();
+                onCommand(arguments, answer);
             });
         }
     });
-    return true;
 }
 
 } // namespace tarvo::app

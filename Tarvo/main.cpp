@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     bus.onCommand = [&delegate](const QStringList& args, ApplicationBus::CommandDone done) {
         delegate.runCommand(args, std::move(done));
     };
+    instance.onCommand = bus.onCommand;
     bus.registerObject();
 
     QuitSignals quitSignals;

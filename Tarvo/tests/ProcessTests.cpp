@@ -52,9 +52,17 @@ struct Result {
     QString errors;
 };
 
-Result runTarvo(const TempHome& home, const QStringList& arguments, int timeout = 60000) {
+// As from cron or ssh: no session bus.
+QProcessEnvironment environmentWithoutBus(const TempHome& home) {
+    QProcessEnvironment env = environment(home);
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    return env;
+}
+
+Result runTarvo(const TempHome& home, const QStringList& arguments, int timeout = 60000,
+                bool withBus = true) {
     QProcess process;
-    process.setProcessEnvironment(environment(home));
+    process.setProcessEnvironment(withBus ? environment(home) : environmentWithoutBus(home));
     process.start(program, arguments);
     if (!process.waitForFinished(timeout)) {
         process.kill();
@@ -230,4 +238,64 @@ TEST_F(ProcessTest, ACommandHandedToTheRunningApplicationCreatesAMissingStore) {
 
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
     ASSERT_TRUE(app.waitForFinished(20000));
+}
+
+// Several processes at the task database at once: the running application with commands from
+// the bus and without one, and commands alone. One of them owns the database at a time; every
+// command lands once.
+TEST_F(ProcessTest, ConcurrentCommandsAllLandThroughTheOwnerOfTheDatabase) {
+    const auto openTitles = [&] {
+        QStringList titles;
+        const Result listed = runTarvo(home, {"list", "--json"});
+        for (const QJsonValue& task : QJsonDocument::fromJson(listed.output.toUtf8()).array())
+            titles << task.toObject()["title"].toString();
+        titles.sort();
+        return titles;
+    };
+    const auto startAdds = [&](const QString& prefix, int count,
+                               std::vector<std::unique_ptr<QProcess>>& processes) {
+        for (int i = 0; i < count; ++i) {
+            auto process = std::make_unique<QProcess>();
+            // Every other one without a bus.
+            process->setProcessEnvironment(i % 2 ? environmentWithoutBus(home) : environment(home));
+            process->start(program, {"add", prefix + QString::number(i)});
+            processes.push_back(std::move(process));
+        }
+    };
+    const auto expectAllSucceeded = [](std::vector<std::unique_ptr<QProcess>>& processes) {
+        for (auto& process : processes) {
+            ASSERT_TRUE(process->waitForFinished(60000));
+            EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+        }
+    };
+
+    ASSERT_EQ(runTarvo(home, {"lists"}).status, 0);
+    std::vector<std::unique_ptr<QProcess>> alone;
+    startAdds("Alone ", 5, alone);
+    expectAllSucceeded(alone);
+
+    QProcess app;
+    app.setProcessEnvironment(environment(home));
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(program, {});
+    std::vector<std::unique_ptr<QProcess>> beside;
+    startAdds("Beside ", 6, beside);
+    expectAllSucceeded(beside);
+    ASSERT_TRUE(waitFor(applicationIsRegistered));
+    const Result withoutBus = runTarvo(home, {"add", "From cron"}, 60000, false);
+    EXPECT_EQ(withoutBus.status, 0) << withoutBus.errors.toStdString();
+
+    QStringList expected{"From cron"};
+    for (int i = 0; i < 5; ++i)
+        expected << QStringLiteral("Alone %1").arg(i);
+    for (int i = 0; i < 6; ++i)
+        expected << QStringLiteral("Beside %1").arg(i);
+    expected.sort();
+    EXPECT_EQ(openTitles(), expected);
+
+    ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(20000));
+    EXPECT_EQ(app.exitCode(), 0);
+    EXPECT_EQ(openTitles(), expected);
 }

@@ -1,0 +1,74 @@
+#include "CommandHandOver.h"
+
+#include "SingleInstance.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+
+namespace tarvo::app {
+namespace {
+
+// A command may wait for a refresh of a large folder.
+constexpr int kAnswerTimeoutMs = 120000;
+
+CommandReply notAnswered(const QString& reason) {
+    return {
+        1, {}, QStringLiteral("tarvo: the running application did not answer: %1\n").arg(reason)};
+}
+
+std::optional<CommandReply> overBus(const QString& applicationId, const QStringList& arguments) {
+    auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(applicationId).value())
+        return std::nullopt;
+    auto call = QDBusMessage::createMethodCall(applicationId, SingleInstance::objectPath(),
+                                               SingleInstance::interfaceName(applicationId),
+                                               QStringLiteral("RunCommand"));
+    call << arguments;
+    const QDBusMessage reply = bus.call(call, QDBus::Block, kAnswerTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 3)
+        return notAnswered(reply.errorMessage());
+    return CommandReply{reply.arguments().at(0).toInt(), reply.arguments().at(1).toString(),
+                        reply.arguments().at(2).toString()};
+}
+
+std::optional<CommandReply> overLocalSocket(const QString& applicationId,
+                                            const QStringList& arguments) {
+    QLocalSocket socket;
+    socket.connectToServer(SingleInstance::localSocketPath(applicationId));
+    if (!socket.waitForConnected(1000))
+        return std::nullopt;
+    socket.write(
+        "command " +
+        QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n');
+    const QDeadlineTimer deadline(kAnswerTimeoutMs);
+    while (!socket.canReadLine()) {
+        if (deadline.hasExpired() || socket.state() != QLocalSocket::ConnectedState ||
+            !socket.waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime()))))
+            break;
+    }
+    if (!socket.canReadLine())
+        return notAnswered(socket.errorString());
+    const QJsonObject reply = QJsonDocument::fromJson(socket.readLine()).object();
+    if (!reply.contains(QStringLiteral("status")))
+        return notAnswered(QStringLiteral("its answer could not be read"));
+    return CommandReply{reply.value(QStringLiteral("status")).toInt(),
+                        reply.value(QStringLiteral("output")).toString(),
+                        reply.value(QStringLiteral("errors")).toString()};
+}
+
+} // namespace
+
+std::optional<CommandReply> handOverToRunningApplication(const QString& applicationId,
+                                                         const QStringList& arguments) {
+    if (auto reply = overBus(applicationId, arguments))
+        return reply;
+    return overLocalSocket(applicationId, arguments);
+}
+
+} // namespace tarvo::app

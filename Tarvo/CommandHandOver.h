@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tarvo::app {
+
+// What the running application answered to a command handed to it.
+struct CommandReply {
+    int status = 0;
+    QString output;
+    QString errors;
+};
+
+// Hands a command line to the running application, which owns the task database: over the
+// session bus when it holds its name there, otherwise over its local socket (a command run from
+// cron or ssh has no session bus). Nothing when no running application can be reached.
+std::optional<CommandReply> handOverToRunningApplication(const QString& applicationId,
+                                                         const QStringList& arguments);
+
+} // namespace tarvo::app
