@@ -4,7 +4,6 @@
 #include "AppStore.h"
 #include "CommandHandOver.h"
 #include "QuickEntry/QuickCommands.h"
-#include "SingleInstance.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
