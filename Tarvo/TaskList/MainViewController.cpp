@@ -261,7 +261,7 @@ void MainViewController::buildInterface() {
     connect(m_delegate, &TaskRowDelegate::titleEdited, this, &MainViewController::titleEdited);
     connect(m_delegate, &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) { editorClosed(hint); });
-    connect(m_delegate, &TaskRowDelegate::dueDateEdited, this, &MainViewController::dueDateEdited);
+    connect(m_delegate, &TaskRowDelegate::taskEdited, this, &MainViewController::taskEdited);
     connect(m_tableView, &TaskListView::hoveredRowChanged, this,
             &MainViewController::hoveredRowChanged);
     root->addWidget(m_tableView, 1);
@@ -493,7 +493,6 @@ QMenu* MainViewController::makeContextMenu(int row) {
 void MainViewController::controlClicked(int row, TaskRowDelegate::Control control) {
     using Control = TaskRowDelegate::Control;
     switch (control) {
-    case Control::complete:
     case Control::checkbox:
         m_actions->markCompleted(row);
         break;
@@ -518,6 +517,13 @@ void MainViewController::controlClicked(int row, TaskRowDelegate::Control contro
     case Control::addTask:
         m_actions->newItem(row);
         break;
+    case Control::due:
+    case Control::addDue:
+        selectRow(row);
+        m_delegate->setEditsDueDate(true);
+        m_tableView->edit(m_tableModel->index(row));
+        m_delegate->setEditsDueDate(false);
+        break;
     case Control::none:
         break;
     }
@@ -537,6 +543,12 @@ void MainViewController::titleEdited(int row, const QString& title) {
     m_tableView->viewport()->update();
 }
 
+void MainViewController::taskEdited(int row, const TaskRowValues& values) {
+    m_titleCommitted = true;
+    m_actions->editTask(row, values);
+    m_tableView->viewport()->update();
+}
+
 void MainViewController::editorClosed(QAbstractItemDelegate::EndEditHint hint) {
     const int row = m_tableView->currentIndex().row();
     const bool committed = std::exchange(m_titleCommitted, false);
@@ -544,13 +556,9 @@ void MainViewController::editorClosed(QAbstractItemDelegate::EndEditHint hint) {
         m_actions->editingCancelled(row);
 }
 
-void MainViewController::dueDateEdited(int row, const std::optional<QDateTime>& dueDate) {
-    m_actions->setDueDate(row, dueDate);
-    m_tableView->viewport()->update();
-}
-
 void MainViewController::selectionDidChange() {
     const int row = selectedRow();
+    m_delegate->setSelectedRow(row);
     m_model->selectionDidChange(row);
     if (row == -1 || !m_colorPanel)
         return;
@@ -736,6 +744,9 @@ void MainViewController::reloadData() {
     Item* selected = selectedItem();
     m_delegate->setCompact(!m_model->isExpandedView());
     m_delegate->setAutoHidesPriority(m_defaults.boolValue(QStringLiteral("AutoHidePriority")));
+    m_delegate->setNewDatesAtMidnight(
+        m_defaults.boolValue(QStringLiteral("RemindersTimeIsMidnight")));
+    m_delegate->setSelectedRow(-1);
     m_tableModel->reset(m_model->filteredItems());
     followSelection(selected);
     updateNoMatchesLabel();

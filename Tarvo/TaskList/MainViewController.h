@@ -139,7 +139,7 @@ private:
     // Selects the row of `item` in the shown rows, or nothing when it has none.
     void followSelection(Item* item);
     void updateNoMatchesLabel();
-    void dueDateEdited(int row, const std::optional<QDateTime>& dueDate);
+    void taskEdited(int row, const TaskRowValues& values);
     void hoveredRowChanged(int row);
     void colorPanelColorChanged(const QColor& color);
     void setViewMode(int mode);

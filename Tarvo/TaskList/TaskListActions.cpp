@@ -406,6 +406,49 @@ void TaskListActions::setDueDate(int row, const std::optional<QDateTime>& dueDat
     recordTaskChange(tr("Change Due Date", "Undo step"), task, before);
 }
 
+bool TaskListActions::editTask(int row, const TaskRowValues& values) {
+    Task* task = m_model.taskAt(row);
+    if (!task)
+        return false;
+    if (values.title.trimmed().isEmpty() && task == m_newTask) {
+        discardNewTask(task);
+        return false;
+    }
+    if (task == m_newTask)
+        m_newTask = nullptr;
+    const TaskRowValues old{task->title().value_or(QString()), task->notes().value_or(QString()),
+                            dueDateOf(*task)};
+    TaskRowValues edited = values;
+    if (edited.title.trimmed().isEmpty())
+        edited.title = old.title;
+    if (edited == old)
+        return true;
+
+    const TaskState before = TaskState::of(*task);
+    if (edited.title != old.title)
+        task->setTitle(edited.title);
+    if (edited.notes != old.notes)
+        task->setNotes(edited.notes.isEmpty() ? std::nullopt
+                                              : std::optional<QString>(edited.notes));
+    if (edited.due != old.due)
+        setDueDateOf(*task, edited.due);
+    if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); })) {
+        before.applyTo(*task);
+        return false;
+    }
+    const int changed = int(edited.title != old.title) + int(edited.notes != old.notes) +
+                        int(edited.due != old.due);
+    QString name = tr("Edit Task", "Undo step");
+    if (changed == 1 && edited.title != old.title)
+        name = tr("Rename Task", "Undo step");
+    else if (changed == 1 && edited.due != old.due)
+        name = tr("Change Due Date", "Undo step");
+    else if (changed == 1)
+        name = tr("Change Notes", "Undo step");
+    recordTaskChange(name, task, before);
+    return true;
+}
+
 void TaskListActions::selectSpecificColor(const QString& hexColor) {
     if (Task* task = m_model.selectedTask()) {
         if (task->hexColor() == hexColor)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TaskRowValues.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
@@ -82,6 +84,10 @@ public:
     // Editing the row's title ended without a change (Escape): a task made for this edit goes.
     void editingCancelled(int row);
     void setDueDate(int row, const std::optional<QDateTime>& dueDate);
+    // What a task row's editor kept: the fields that changed, in one save and one undo step.
+    // An empty title keeps the old one (and drops a task just made). A refused save is shown
+    // and the task gets its old values back. Answers whether the task keeps its row's values.
+    bool editTask(int row, const TaskRowValues& values);
     // Applies a colour ("#RRGGBB") to the selected task, else to the selected list.
     void selectSpecificColor(const QString& hexColor);
     void hideList();

@@ -1,26 +1,31 @@
 #include "TaskRowDelegate.h"
 
 #include "RowColors.h"
+#include "RowImages.h"
 #include "TaskListTableModel.h"
 #include "TaskListView.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
 
+#include <BraxCore/Clock.h>
 #include <BraxUI/CircularCheckButton.h>
 #include <BraxUI/ColoredButton.h>
 #include <BraxUI/Colors.h>
+#include <BraxUI/ImageExtensions.h>
 #include <BraxUI/RoundedLabel.h>
 #include <BraxUI/ViewExtensions.h>
 
-#include <QCoreApplication>
-#include <QDateTimeEdit>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
-#include <cstdlib>
+#include <utility>
 
 namespace tarvo::app {
 namespace {
@@ -55,16 +60,6 @@ QColor priorityColor(int level, const QPalette& palette) {
     default:
         return semanticColor(SemanticColor::SystemGray, palette);
     }
-}
-
-void drawCheckmark(QPainter* painter, const QRectF& rect, const QColor& color) {
-    QPainterPath path;
-    path.moveTo(rect.left() + rect.width() * 0.2, rect.top() + rect.height() * 0.55);
-    path.lineTo(rect.left() + rect.width() * 0.42, rect.top() + rect.height() * 0.75);
-    path.lineTo(rect.left() + rect.width() * 0.8, rect.top() + rect.height() * 0.28);
-    painter->setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPath(path);
 }
 
 void drawTrash(QPainter* painter, const QRectF& rect, const QColor& color) {
@@ -102,33 +97,53 @@ void drawFlag(QPainter* painter, const QRectF& rect, bool filled, const QColor& 
                       QPointF(left, rect.bottom() - rect.height() * 0.05));
 }
 
-// The locale's short time format, without seconds (some locales' short formats show them).
-QString timeText(const QLocale& locale, const QTime& time) {
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QStringLiteral(":ss"));
-    return locale.toString(time, format);
+// The font of a row's second line.
+QFont detailFont(const QFont& font) {
+    QFont small = font;
+    small.setPointSizeF(font.pointSizeF() * 0.85);
+    return small;
 }
 
-// The due date as the row shows it: the time for today, else the date and time.
-QString dueText(const QDateTime& due, const QDateTime& now) {
-    const QLocale locale;
-    if (due.date() == now.date())
-        return timeText(locale, due.time());
-    if (due.date().year() == now.date().year())
-        return locale.toString(due.date(), QStringLiteral("d MMM")) + QLatin1Char(' ') +
-               timeText(locale, due.time());
-    return locale.toString(due.date(), QLocale::ShortFormat);
+// What a task's second line says about its due date, and how it is drawn.
+struct DueLabel {
+    QString dueText;      // the due date itself; empty without one
+    QString remaining;    // the time left or the completion date
+    bool rounded = false; // the completion date sits on a rounded label
+    bool urgent = false;  // today or overdue
+    bool pastDue = false; // the flame is shown
+    bool longOverdue = false;
+};
+
+DueLabel dueLabelOf(const Task& task, const QDateTime& now) {
+    DueLabel label;
+    const std::optional<DueDate> due = dueDateOf(task);
+    if (task.isCompleted()) {
+        const QDate day = task.completionDate().value_or(now).toLocalTime().date();
+        label.remaining = QStringLiteral("\u2713 ") + QLocale().toString(day, QLocale::ShortFormat);
+        label.rounded = true;
+        if (due)
+            label.dueText = dueDateText(*due, now);
+        return label;
+    }
+    if (!due)
+        return label;
+    label.dueText = dueDateText(*due, now);
+    const RemainingText remaining = remainingText(*due, now);
+    label.remaining = remaining.text;
+    label.urgent = remaining.urgent;
+    label.pastDue = due->time ? due->moment() <= now : due->day < now.date();
+    label.longOverdue = task.dueDays() >= 7;
+    return label;
 }
 
 } // namespace
 
 struct TaskRowDelegate::TaskLayout {
-    QRect complete;
     QRect swatch;
     QRect checkbox;
     QRect title;
-    QRect secondLine;
-    QRect due;
+    QRect details; // the second line; empty when the row does not show it
+    QRect due;     // the due date, or the add-date button, in the second line
     QRect flag;
     QRect priority;
     QRect remove;
@@ -138,25 +153,49 @@ TaskRowDelegate::TaskRowDelegate(TaskListTableModel* model, QObject* parent)
     : QStyledItemDelegate(parent)
     , m_model(model) {}
 
-TaskRowDelegate::TaskLayout TaskRowDelegate::taskLayout(const QRect& rect) const {
+bool TaskRowDelegate::showsDetails(int row) const {
+    return !m_compact || row == m_selectedRow || row == m_editingRow;
+}
+
+void TaskRowDelegate::setSelectedRow(int row) {
+    if (row == m_selectedRow)
+        return;
+    const int previous = std::exchange(m_selectedRow, row);
+    if (!m_compact)
+        return;
+    for (int changed : {previous, row}) {
+        if (changed >= 0 && changed < m_model->rowCount())
+            emit sizeHintChanged(m_model->index(changed));
+    }
+}
+
+TaskRowDelegate::TaskLayout TaskRowDelegate::taskLayout(const QRect& rect, const Task* task,
+                                                        const QFont& font) const {
     TaskLayout layout;
-    const int firstLineCenter = m_compact ? rect.center().y() : rect.top() + 15;
-    layout.complete = centeredSquare(rect.left() + 2, firstLineCenter, kHoverButton);
-    layout.swatch = QRect(rect.left() + kHoverButton + 4, firstLineCenter - 5, 4, 10);
+    const bool details = rect.height() > kCompactHeight;
+    const int firstLineCenter = details ? rect.top() + 15 : rect.center().y();
+    layout.swatch = QRect(rect.left() + kMargin, firstLineCenter - 5, 4, 10);
     layout.checkbox = centeredSquare(layout.swatch.right() + 5, firstLineCenter, kCircle);
     layout.remove = centeredSquare(rect.right() - kHoverButton - 2, firstLineCenter, kHoverButton);
-    layout.priority = QRect(layout.remove.left() - kPriorityWidth - 4, rect.top() + 5,
-                            kPriorityWidth, rect.height() - 10);
-    if (m_compact)
+    if (details && !m_compact)
+        layout.priority = QRect(layout.remove.left() - kPriorityWidth - 4, rect.top() + 5,
+                                kPriorityWidth, rect.height() - 10);
+    else
         layout.priority = centeredSquare(layout.remove.left() - kPriorityWidth - 4, firstLineCenter,
                                          kPriorityWidth);
     layout.flag = centeredSquare(layout.priority.left() - kFlag - 6, firstLineCenter, kFlag);
     const int textLeft = layout.checkbox.right() + 8;
-    const int dueWidth = m_compact ? 110 : 0;
-    layout.due = QRect(layout.flag.left() - 6 - dueWidth, firstLineCenter - 9, dueWidth, 18);
-    layout.title = QRect(textLeft, firstLineCenter - 9, layout.due.left() - 4 - textLeft, 18);
-    if (!m_compact)
-        layout.secondLine = QRect(textLeft, rect.top() + 25, layout.flag.left() - 6 - textLeft, 16);
+    layout.title = QRect(textLeft, firstLineCenter - 9, layout.flag.left() - 6 - textLeft, 18);
+    if (details) {
+        layout.details = QRect(textLeft, rect.top() + 25, layout.flag.left() - 6 - textLeft, 16);
+        const QFontMetrics metrics(detailFont(font));
+        int width = 16; // the add-date button
+        if (task && task->dueDate())
+            width = metrics.horizontalAdvance(dueDateText(*dueDateOf(*task), brax::Clock::now())) +
+                    (task->isPastDue() ? 14 : 0);
+        layout.due =
+            QRect(layout.details.left(), layout.details.top(), width, layout.details.height());
+    }
     return layout;
 }
 
@@ -167,12 +206,11 @@ TaskRowDelegate::Control TaskRowDelegate::controlAt(const Item* item, const QRec
             centeredSquare(rowRect.right() - kHoverButton - 2, rowRect.center().y(), kHoverButton);
         return add.contains(point) ? Control::addTask : Control::none;
     }
-    if (!dynamic_cast<const Task*>(item))
+    const auto* task = dynamic_cast<const Task*>(item);
+    if (!task)
         return Control::none;
-    const TaskLayout layout = taskLayout(rowRect);
-    if (layout.complete.contains(point))
-        return Control::complete;
-    if (layout.swatch.adjusted(-2, -4, 2, 4).contains(point))
+    const TaskLayout layout = taskLayout(rowRect, task, QApplication::font());
+    if (layout.swatch.adjusted(-4, -4, 2, 4).contains(point))
         return Control::color;
     if (layout.checkbox.adjusted(-2, -2, 2, 2).contains(point))
         return Control::checkbox;
@@ -182,13 +220,20 @@ TaskRowDelegate::Control TaskRowDelegate::controlAt(const Item* item, const QRec
         return Control::priority;
     if (layout.remove.contains(point))
         return Control::remove;
+    if (!layout.due.isEmpty() && layout.due.adjusted(-2, -2, 2, 2).contains(point))
+        return task->dueDate() ? Control::due : Control::addDue;
     return Control::none;
 }
 
 QSize TaskRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     const bool header = dynamic_cast<List*>(m_model->itemAt(index.row())) != nullptr;
-    const int height = header ? kHeaderHeight : (m_compact ? kCompactHeight : kExpandedHeight);
+    int height = kHeaderHeight;
+    if (!header) {
+        height = showsDetails(index.row()) ? kExpandedHeight : kCompactHeight;
+        if (index.row() == m_editingRow)
+            height = std::max(height, TaskRowEditor::preferredHeight() + 6);
+    }
     // Rows are as wide as the list shows them.
     const auto* view = qobject_cast<const QAbstractScrollArea*>(option.widget);
     return {view ? view->viewport()->width() : 300, height};
@@ -268,15 +313,12 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
                                 bool hovered) const {
     paintBackground(painter, option, false);
     const QPalette& palette = option.palette;
-    const TaskLayout layout = taskLayout(option.rect);
+    const TaskLayout layout = taskLayout(option.rect, task, option.font);
     const bool completed = task->isCompleted();
 
-    if (hovered) {
-        drawCheckmark(painter, QRectF(layout.complete).adjusted(3, 3, -3, -3),
-                      semanticColor(SemanticColor::SystemGreen, palette));
+    if (hovered)
         drawTrash(painter, QRectF(layout.remove).adjusted(2, 2, -2, -2),
                   semanticColor(SemanticColor::SystemRed, palette));
-    }
 
     const QString hex = task->hexColor();
     if (!hex.isEmpty())
@@ -296,52 +338,8 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
         painter->drawText(
             layout.title, Qt::AlignVCenter | Qt::AlignLeft,
             option.fontMetrics.elidedText(title, Qt::ElideRight, layout.title.width()));
-    }
-
-    QFont smallFont = option.font;
-    smallFont.setPointSizeF(smallFont.pointSizeF() * 0.85);
-    const std::optional<QDateTime> due = task->dueDate();
-    const QDateTime now = QDateTime::currentDateTime();
-    const QColor dueColor = task->isPastDue()
-                                ? semanticColor(SemanticColor::SystemRed, palette)
-                                : semanticColor(SemanticColor::SecondaryLabel, palette);
-    painter->setFont(smallFont);
-    if (m_compact) {
-        if (due) {
-            painter->setPen(dueColor);
-            painter->drawText(layout.due, Qt::AlignVCenter | Qt::AlignRight, dueText(*due, now));
-        }
-    } else {
-        QString second;
-        int used = 0;
-        if (due) {
-            second = dueText(*due, now);
-            painter->setPen(dueColor);
-            painter->drawText(layout.secondLine, Qt::AlignVCenter | Qt::AlignLeft, second);
-            used = QFontMetrics(smallFont).horizontalAdvance(second) + 8;
-            if (!completed) {
-                const int days = std::abs(task->dueDays());
-                //: Do not translate. Copy as is
-                const QString remaining = QCoreApplication::translate(
-                    "DataTableCellView", "remaining_days", "Do not translate. Copy as is", days);
-                const QColor remainingColor =
-                    task->dueDays() < 0 ? semanticColor(SemanticColor::SystemGreen, palette)
-                                        : semanticColor(SemanticColor::SystemRed, palette);
-                painter->setPen(remainingColor);
-                const QRect rest = layout.secondLine.adjusted(used, 0, 0, 0);
-                painter->drawText(rest, Qt::AlignVCenter | Qt::AlignLeft, remaining);
-                used += QFontMetrics(smallFont).horizontalAdvance(remaining) + 8;
-            }
-        }
-        const QString notes = task->notes().value_or(QString()).simplified();
-        if (!notes.isEmpty()) {
-            painter->setPen(semanticColor(
-                completed ? SemanticColor::TertiaryLabel : SemanticColor::SecondaryLabel, palette));
-            const QRect rest = layout.secondLine.adjusted(used, 0, 0, 0);
-            painter->drawText(
-                rest, Qt::AlignVCenter | Qt::AlignLeft,
-                QFontMetrics(smallFont).elidedText(notes, Qt::ElideRight, rest.width()));
-        }
+        if (!layout.details.isEmpty())
+            paintDetails(painter, option, task, layout, hovered);
     }
 
     const bool flagged = task->flagged();
@@ -354,7 +352,7 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
         return;
     const int level = task->priority();
     painter->setPen(Qt::NoPen);
-    if (m_compact) {
+    if (layout.priority.height() <= kPriorityWidth) {
         painter->setBrush(priorityColor(level, palette));
         painter->drawEllipse(QRectF(layout.priority).adjusted(1, 1, -1, -1));
     } else {
@@ -366,6 +364,72 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
                                            : semanticColor(SemanticColor::TertiaryLabel, palette));
             painter->drawEllipse(QRectF(layout.priority.left() + 1.5, y, 5, 5));
         }
+    }
+}
+
+void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem& option,
+                                   Task* task, const TaskLayout& layout, bool hovered) const {
+    const QPalette& palette = option.palette;
+    const QFont smallFont = detailFont(option.font);
+    const QFontMetrics metrics(smallFont);
+    painter->setFont(smallFont);
+    const DueLabel label = dueLabelOf(*task, brax::Clock::now());
+    int x = layout.details.left();
+    const int right = layout.details.right();
+    const int centerY = layout.details.center().y();
+
+    if (!label.dueText.isEmpty()) {
+        if (label.pastDue) {
+            const QColor tint = semanticColor(label.longOverdue ? SemanticColor::SystemRed
+                                                                : SemanticColor::SystemOrange,
+                                              palette);
+            const qreal ratio = painter->device()->devicePixelRatioF();
+            QImage flame = brax::ui::tinted(flameTemplateImage(10, ratio), tint);
+            painter->drawImage(QPoint(x, centerY - 5), flame);
+            x += 14;
+        }
+        painter->setPen(semanticColor(SemanticColor::SecondaryLabel, palette));
+        painter->drawText(QRect(x, layout.details.top(), right - x, layout.details.height()),
+                          Qt::AlignVCenter | Qt::AlignLeft, label.dueText);
+        x += metrics.horizontalAdvance(label.dueText) + 8;
+    } else if (!task->isCompleted() && (hovered || option.state & QStyle::State_Selected ||
+                                        task->notes().value_or(QString()).isEmpty())) {
+        // The add-date button of a task without a due date.
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        painter->drawImage(QPoint(x, centerY - 6),
+                           brax::ui::tinted(calendarTemplateImage(12, ratio),
+                                            semanticColor(SemanticColor::TertiaryLabel, palette)));
+        x += 20;
+    }
+
+    if (!label.remaining.isEmpty() && x < right) {
+        const int width = metrics.horizontalAdvance(label.remaining);
+        if (label.rounded) {
+            QColor fill = semanticColor(SemanticColor::Label, palette);
+            fill.setAlphaF(0.12f);
+            const QRect pill(x, layout.details.top(), width + 8, layout.details.height());
+            brax::ui::RoundedLabel::drawBackground(*painter, pill, fill,
+                                                   brax::ui::RoundedLabel::kCornerRadius);
+            painter->setPen(semanticColor(SemanticColor::Label, palette));
+            painter->drawText(pill, Qt::AlignCenter, label.remaining);
+            x += pill.width() + 8;
+        } else {
+            painter->setPen(semanticColor(
+                label.urgent ? SemanticColor::SystemRed : SemanticColor::SystemGreen, palette));
+            painter->drawText(QRect(x, layout.details.top(), right - x, layout.details.height()),
+                              Qt::AlignVCenter | Qt::AlignLeft, label.remaining);
+            x += width + 8;
+        }
+    }
+
+    const QString notes = task->notes().value_or(QString()).simplified();
+    if (!notes.isEmpty() && x < right) {
+        painter->setPen(semanticColor(task->isCompleted() ? SemanticColor::TertiaryLabel
+                                                          : SemanticColor::SecondaryLabel,
+                                      palette));
+        const QRect rest(x, layout.details.top(), right - x, layout.details.height());
+        painter->drawText(rest, Qt::AlignVCenter | Qt::AlignLeft,
+                          metrics.elidedText(notes, Qt::ElideRight, rest.width()));
     }
 }
 
@@ -399,25 +463,50 @@ bool TaskRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
 
 QWidget* TaskRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                        const QModelIndex& index) const {
-    Item* item = m_model->itemAt(index.row());
-    if (m_editsDueDate && dynamic_cast<Task*>(item)) {
-        auto* edit = new QDateTimeEdit(parent);
-        edit->setCalendarPopup(true);
-        edit->setFrame(true);
-        edit->setDisplayFormat(QLocale().dateTimeFormat(QLocale::ShortFormat));
-        return edit;
+    if (dynamic_cast<Task*>(m_model->itemAt(index.row()))) {
+        auto* editor = new TaskRowEditor(parent);
+        editor->setNewDatesAtMidnight(m_newDatesAtMidnight);
+        auto* self = const_cast<TaskRowDelegate*>(this);
+        connect(editor, &TaskRowEditor::editingFinished, self, [self, editor] {
+            emit self->commitData(editor);
+            emit self->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        });
+        connect(editor, &TaskRowEditor::editingCancelled, self, [self, editor] {
+            emit self->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        });
+        // The edited row grows to hold the editor's fields.
+        m_editingRow = index.row();
+        emit self->sizeHintChanged(index);
+        return editor;
     }
     auto* edit = new QLineEdit(parent);
     edit->setFrame(true);
+    edit->setAccessibleName(tr("List name", "Accessible name of a list's name field"));
     return edit;
+}
+
+void TaskRowDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    QStyledItemDelegate::destroyEditor(editor, index);
+    if (qobject_cast<TaskRowEditor*>(editor) && m_editingRow != -1) {
+        m_editingRow = -1;
+        if (index.isValid())
+            emit const_cast<TaskRowDelegate*>(this)->sizeHintChanged(index);
+    }
 }
 
 void TaskRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     Item* item = m_model->itemAt(index.row());
-    if (auto* dateEdit = qobject_cast<QDateTimeEdit*>(editor)) {
+    if (auto* rowEditor = qobject_cast<TaskRowEditor*>(editor)) {
         auto* task = dynamic_cast<Task*>(item);
-        dateEdit->setDateTime(task && task->dueDate() ? *task->dueDate()
-                                                      : QDateTime::currentDateTime());
+        if (!task)
+            return;
+        rowEditor->setValues({task->title().value_or(QString()), task->notes().value_or(QString()),
+                              dueDateOf(*task)});
+        if (m_selectAllOnEdit)
+            rowEditor->titleField()->selectAll();
+        else
+            rowEditor->titleField()->end(false);
+        rowEditor->focusField(m_editField);
         return;
     }
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
@@ -431,8 +520,8 @@ void TaskRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
 
 void TaskRowDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
                                    const QModelIndex& index) const {
-    if (auto* dateEdit = qobject_cast<QDateTimeEdit*>(editor)) {
-        emit const_cast<TaskRowDelegate*>(this)->dueDateEdited(index.row(), dateEdit->dateTime());
+    if (auto* rowEditor = qobject_cast<TaskRowEditor*>(editor)) {
+        emit const_cast<TaskRowDelegate*>(this)->taskEdited(index.row(), rowEditor->values());
         return;
     }
     if (auto* line = qobject_cast<QLineEdit*>(editor))
@@ -446,11 +535,30 @@ void TaskRowDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionVi
         editor->setGeometry(option.rect.adjusted(24, 3, -60, -3));
         return;
     }
-    const TaskLayout layout = taskLayout(option.rect);
-    QRect rect = layout.title.adjusted(-3, -3, 3, 3);
-    if (qobject_cast<QDateTimeEdit*>(editor))
-        rect.setWidth(std::max(rect.width(), 180));
-    editor->setGeometry(rect);
+    const TaskLayout layout = taskLayout(option.rect, dynamic_cast<Task*>(item), option.font);
+    editor->setGeometry(layout.title.left() - 3, option.rect.top() + 3, layout.title.width() + 3,
+                        std::min(option.rect.height() - 6, TaskRowEditor::preferredHeight()));
+}
+
+bool TaskRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                const QStyleOptionViewItem& option, const QModelIndex& index) {
+    auto* task = dynamic_cast<Task*>(m_model->itemAt(index.row()));
+    if (!task || event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    // The full title and notes, which the row may have had to cut short.
+    QString tip = task->title().value_or(QString()).toHtmlEscaped();
+    const QString notes = task->notes().value_or(QString()).trimmed();
+    if (!notes.isEmpty())
+        tip += QStringLiteral("<br><small>") +
+               notes.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+               QStringLiteral("</small>");
+    const TaskLayout layout = taskLayout(option.rect, task, option.font);
+    if (task->isPastDue() && layout.due.contains(event->pos()))
+        //: Tooltip
+        tip = tr("Task is past due", "Tooltip");
+    QToolTip::showText(event->globalPos(), QStringLiteral("<p>") + tip + QStringLiteral("</p>"),
+                       view);
+    return true;
 }
 
 } // namespace tarvo::app

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "TaskDueDate.h"
+#include "TaskRowEditor.h"
+
 #include <QDateTime>
 #include <QStyledItemDelegate>
 
@@ -13,23 +16,28 @@ namespace tarvo::app {
 
 class TaskListTableModel;
 
-// Paints the rows of the task list without a widget per row: a task row with its completion
-// button, title, notes, due date, flag and priority, a header row with its list's colour, title
-// and count, and the hover buttons of both. Clicks on those buttons are reported as signals;
-// only the row being edited gets an editor (its title, or its due date).
+// Paints the rows of the task list without a widget per row: a task row with its colour swatch,
+// completion button, title, notes, due date with the time left (or the add-date button), the
+// past-due flame, flag and priority, a header row with its list's colour, title and count, and
+// the hover buttons of both. Clicks on those controls are reported as signals; only the row
+// being edited gets an editor (TaskRowEditor for a task, a text field for a list's name).
+//
+// In compact mode a task row is one line; the selected row also shows its notes and due date,
+// and the title takes all the room that the due date does not need.
 class TaskRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     // The parts of a row that react to clicks.
     enum class Control {
         none,
-        complete, // leading hover button
         remove,   // trailing hover button
         checkbox, // completion circle
         flag,
         priority,
         color,   // colour swatch
         addTask, // a header's add button
+        due,     // the due date: edits it
+        addDue,  // the add-date button of a task without a due date
     };
 
     static constexpr int kHeaderHeight = 30;
@@ -44,8 +52,13 @@ public:
     // Priorities are drawn only on the hovered row when set ("AutoHidePriority").
     void setAutoHidesPriority(bool autoHides) { m_autoHidesPriority = autoHides; }
     // The next editor opened edits the due date instead of the title.
-    void setEditsDueDate(bool editsDueDate) { m_editsDueDate = editsDueDate; }
-
+    void setEditsDueDate(bool editsDueDate) {
+        m_editField = editsDueDate ? TaskRowEditor::Field::due : TaskRowEditor::Field::title;
+    }
+    // The selected row: in compact mode it shows its notes and due date too.
+    void setSelectedRow(int row);
+    // A new due date starts at midnight ("RemindersTimeIsMidnight").
+    void setNewDatesAtMidnight(bool midnight) { m_newDatesAtMidnight = midnight; }
     // The control at a point of a row drawn in `rowRect`, for the row's item.
     Control controlAt(const Item* item, const QRect& rowRect, const QPoint& point) const;
 
@@ -60,14 +73,19 @@ public:
                       const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
     // Whether the editor opened next selects its whole text.
     void setSelectsAllOnEdit(bool selectAll) { m_selectAllOnEdit = selectAll; }
 
 signals:
     void controlClicked(int row, tarvo::app::TaskRowDelegate::Control control);
+    // A list's name edited in its header row.
     void titleEdited(int row, const QString& title);
-    void dueDateEdited(int row, const std::optional<QDateTime>& dueDate);
+    // A task row's editor closed keeping its values.
+    void taskEdited(int row, const tarvo::app::TaskRowValues& values);
 
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -75,7 +93,11 @@ protected:
 
 private:
     struct TaskLayout;
-    TaskLayout taskLayout(const QRect& rect) const;
+    TaskLayout taskLayout(const QRect& rect, const Task* task, const QFont& font) const;
+    // Whether the row shows its second line (notes, due date).
+    bool showsDetails(int row) const;
+    void paintDetails(QPainter* painter, const QStyleOptionViewItem& option, Task* task,
+                      const TaskLayout& layout, bool hovered) const;
     void paintTask(QPainter* painter, const QStyleOptionViewItem& option, Task* task,
                    bool hovered) const;
     void paintHeader(QPainter* painter, const QStyleOptionViewItem& option, List* list,
@@ -84,7 +106,10 @@ private:
 
     TaskListTableModel* m_model;
     bool m_compact = false;
-    bool m_editsDueDate = false;
+    TaskRowEditor::Field m_editField = TaskRowEditor::Field::title;
+    bool m_newDatesAtMidnight = false;
+    int m_selectedRow = -1;
+    mutable int m_editingRow = -1;
     bool m_autoHidesPriority = false;
     bool m_selectAllOnEdit = false;
     // The control a press went down on, so that only a release on the same control clicks it.

@@ -1,0 +1,253 @@
+#include "ExpandingDatePicker.h"
+
+#include <BraxUI/Colors.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace tarvo::app {
+namespace {
+
+bool isTabStop(QWidget* widget, QWidget* window) {
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+           widget->isVisibleTo(window) && widget->window() == window;
+}
+
+} // namespace
+
+ExpandingDatePicker::ExpandingDatePicker(QWidget* parent)
+    : QDateEdit(parent) {
+    setCalendarPopup(false);
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+    setFrame(false);
+    setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    setAccessibleName(tr("Due date", "Accessible name of the due date text"));
+}
+
+ExpandingDatePicker::~ExpandingDatePicker() {
+    // Forgotten first, so that the panel's going reports nothing back to this picker.
+    delete std::exchange(m_panel, nullptr).data();
+}
+
+void ExpandingDatePicker::focusInEvent(QFocusEvent* event) {
+    QDateEdit::focusInEvent(event);
+    // The focus coming back from the closing panel does not open it again.
+    if (m_isRefocusingToSourceDatePicker || event->reason() == Qt::PopupFocusReason ||
+        !isVisible() || m_panel)
+        return;
+    openPanel();
+}
+
+void ExpandingDatePicker::mousePressEvent(QMouseEvent* event) {
+    if (!isEnabled())
+        return;
+    if (hasFocus() && !m_panel) {
+        openPanel();
+        return;
+    }
+    QDateEdit::mousePressEvent(event);
+}
+
+void ExpandingDatePicker::openPanel() {
+    if (m_panel)
+        return;
+    auto* panel = new ExpandingDatePickerPanel(this);
+    m_panel = panel;
+    // Scrolling any list this picker lies in moves it away from under the panel.
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(ancestor)) {
+            for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+                connect(bar, &QScrollBar::valueChanged, panel, [this] { closePanel(true); });
+            area->viewport()->installEventFilter(this);
+        }
+    }
+    panel->adjustSize();
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    panel->move(origin - panel->datePickerTextual()->pos());
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
+    panel->datePickerTextual()->setFocus(Qt::PopupFocusReason);
+}
+
+void ExpandingDatePicker::closePanel(bool refocus) {
+    if (!m_panel)
+        return;
+    ExpandingDatePickerPanel* panel = m_panel;
+    m_panel = nullptr;
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(ancestor))
+            area->viewport()->removeEventFilter(this);
+    }
+    panel->hide();
+    panel->deleteLater();
+    if (refocus) {
+        m_isRefocusingToSourceDatePicker = true;
+        activateWindow();
+        setFocus(Qt::OtherFocusReason);
+        m_isRefocusingToSourceDatePicker = false;
+    }
+}
+
+void ExpandingDatePicker::panelHidden() {
+    closePanel(false);
+}
+
+void ExpandingDatePicker::moveFocusAfterClosing(bool next) {
+    closePanel(false);
+    QWidget* top = window();
+    QWidget* candidate = this;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+    } while (candidate != this && (!isTabStop(candidate, top) || isAncestorOf(candidate)));
+    top->activateWindow();
+    if (candidate == this) {
+        m_isRefocusingToSourceDatePicker = true;
+        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        m_isRefocusingToSourceDatePicker = false;
+        return;
+    }
+    candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool ExpandingDatePicker::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && m_panel)
+        closePanel(true);
+    return QDateEdit::eventFilter(watched, event);
+}
+
+ExpandingDatePickerPanel::ExpandingDatePickerPanel(ExpandingDatePicker* sourceDatePicker)
+    : QWidget(sourceDatePicker, Qt::Popup | Qt::FramelessWindowHint)
+    , m_sourceDatePicker(sourceDatePicker) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setObjectName(QStringLiteral("ExpandingDatePickerPanel"));
+    setAccessibleName(tr("Choose a due date", "Accessible name of the date picker panel"));
+
+    m_datePickerTextual = new QDateEdit(this);
+    m_datePickerTextual->setObjectName(QStringLiteral("InternalDatePicker"));
+    m_datePickerTextual->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_datePickerTextual->setFrame(false);
+    m_datePickerTextual->setDisplayFormat(sourceDatePicker->displayFormat());
+    m_datePickerTextual->setFont(sourceDatePicker->font());
+    m_datePickerTextual->setDateRange(sourceDatePicker->minimumDate(),
+                                      sourceDatePicker->maximumDate());
+    m_datePickerTextual->setDate(sourceDatePicker->date());
+    m_datePickerTextual->setFixedSize(sourceDatePicker->size());
+    m_datePickerTextual->setAccessibleName(sourceDatePicker->accessibleName());
+    m_datePickerTextual->installEventFilter(this);
+
+    m_datePickerGraphical = new QCalendarWidget(this);
+    m_datePickerGraphical->setObjectName(QStringLiteral("DatePickerCalendar"));
+    m_datePickerGraphical->setDateRange(sourceDatePicker->minimumDate(),
+                                        sourceDatePicker->maximumDate());
+    m_datePickerGraphical->setSelectedDate(sourceDatePicker->date());
+    m_datePickerGraphical->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_datePickerGraphical->setGridVisible(false);
+    m_datePickerGraphical->setAccessibleName(
+        tr("Calendar", "Accessible name of the date picker's month calendar"));
+    m_datePickerGraphical->installEventFilter(this);
+
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(1, 1, 1, 1);
+    stack->setSpacing(0);
+    stack->addWidget(m_datePickerTextual, 0, Qt::AlignLeft);
+    stack->addWidget(m_datePickerGraphical);
+
+    // One date in all three: the copy, the calendar and the source.
+    const auto show = [this](QDate date) {
+        if (!date.isValid())
+            return;
+        const QSignalBlocker textual(m_datePickerTextual);
+        const QSignalBlocker graphical(m_datePickerGraphical);
+        m_datePickerTextual->setDate(date);
+        m_datePickerGraphical->setSelectedDate(date);
+        if (m_sourceDatePicker)
+            m_sourceDatePicker->setDate(date);
+    };
+    connect(m_datePickerTextual, &QDateEdit::dateChanged, this, show);
+    connect(m_datePickerGraphical, &QCalendarWidget::clicked, this, show);
+    connect(m_datePickerGraphical, &QCalendarWidget::activated, this, [this](QDate date) {
+        // Return on a day of the calendar picks it and closes.
+        if (m_sourceDatePicker) {
+            m_sourceDatePicker->setDate(date);
+            m_sourceDatePicker->closePanel(true);
+        }
+    });
+}
+
+void ExpandingDatePickerPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // One outline around the date text and the wider calendar below it.
+    const QRectF text = QRectF(m_datePickerTextual->geometry()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    const QRectF calendar = QRectF(m_datePickerGraphical->geometry()).adjusted(-0.5, 0, 0.5, 0.5);
+    QPainterPath outline;
+    outline.addRoundedRect(text, 4, 4);
+    QPainterPath lower;
+    lower.addRoundedRect(calendar, 4, 4);
+    outline = outline.united(lower).simplified();
+    painter.setPen(
+        QPen(brax::ui::semanticColor(brax::ui::SemanticColor::ControlShadow, palette()), 1));
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawPath(outline);
+}
+
+bool ExpandingDatePickerPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !m_sourceDatePicker)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (watched == m_datePickerTextual) {
+            m_sourceDatePicker->closePanel(true);
+            return true;
+        }
+        break;
+    case Qt::Key_Escape:
+        m_sourceDatePicker->closePanel(true);
+        return true;
+    case Qt::Key_Tab:
+        m_sourceDatePicker->moveFocusAfterClosing(!(key->modifiers() & Qt::ShiftModifier));
+        return true;
+    case Qt::Key_Backtab:
+        m_sourceDatePicker->moveFocusAfterClosing(false);
+        return true;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ExpandingDatePickerPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && m_sourceDatePicker) {
+        m_sourceDatePicker->closePanel(true);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ExpandingDatePickerPanel::wheelEvent(QWheelEvent* event) {
+    // A wheel turned outside the panel scrolls what lies under it.
+    if (!rect().contains(event->position().toPoint()) && m_sourceDatePicker) {
+        m_sourceDatePicker->closePanel(true);
+        return;
+    }
+    QWidget::wheelEvent(event);
+}
+
+void ExpandingDatePickerPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (m_sourceDatePicker && m_sourceDatePicker->panel() == this)
+        m_sourceDatePicker->panelHidden();
+}
+
+} // namespace tarvo::app

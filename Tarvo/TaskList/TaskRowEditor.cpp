@@ -1,0 +1,190 @@
+#include "TaskRowEditor.h"
+
+#include "CustomExpandingDatePicker.h"
+#include "ExpandingDatePicker.h"
+#include "RowImages.h"
+
+#include <BraxCore/Clock.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tarvo::app {
+namespace {
+
+constexpr int kFieldHeight = 22;
+constexpr int kSpacing = 2;
+
+} // namespace
+
+TaskRowEditor::TaskRowEditor(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("TaskRowEditor"));
+    setAutoFillBackground(false);
+
+    m_titleField = new QLineEdit(this);
+    m_titleField->setObjectName(QStringLiteral("TitleField"));
+    m_titleField->setAccessibleName(tr("Title", "Accessible name of a task's title field"));
+    m_titleField->setPlaceholderText(tr("Title", "Placeholder of an empty task title"));
+    m_titleField->setFixedHeight(kFieldHeight);
+
+    m_notesField = new QLineEdit(this);
+    m_notesField->setObjectName(QStringLiteral("NotesField"));
+    m_notesField->setAccessibleName(tr("Notes", "Accessible name of a task's notes field"));
+    m_notesField->setPlaceholderText(tr("Notes", "Placeholder of empty task notes"));
+    m_notesField->setFixedHeight(kFieldHeight);
+
+    m_dueField = new CustomExpandingDatePicker(this);
+    m_dueField->setImage(calendarTemplateImage(16, devicePixelRatioF()));
+    m_dueField->setFixedHeight(kFieldHeight);
+    connect(m_dueField, &CustomExpandingDatePicker::dateChanged, this, [this] {
+        if (!m_dueField->date()) {
+            // Cleared: the add-date button takes the control's place and the focus.
+            showDueField(false);
+            m_addReminderButton->setFocus(Qt::OtherFocusReason);
+        }
+    });
+
+    m_addReminderButton = new QToolButton(this);
+    m_addReminderButton->setObjectName(QStringLiteral("AddReminderButton"));
+    m_addReminderButton->setText(tr("Add Due Date", "Button that gives a task a due date"));
+    m_addReminderButton->setAccessibleName(m_addReminderButton->text());
+    m_addReminderButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_addReminderButton->setIcon(
+        QIcon(QPixmap::fromImage(calendarTemplateImage(16, devicePixelRatioF()))));
+    m_addReminderButton->setAutoRaise(true);
+    m_addReminderButton->setFocusPolicy(Qt::StrongFocus);
+    m_addReminderButton->setFixedHeight(kFieldHeight);
+    connect(m_addReminderButton, &QToolButton::clicked, this, [this] {
+        revealDueField();
+        m_dueField->textualDatePicker()->setFocus(Qt::OtherFocusReason);
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 2, 0, 2);
+    layout->setSpacing(kSpacing);
+    layout->addWidget(m_titleField);
+    layout->addWidget(m_notesField);
+    auto* dueRow = new QHBoxLayout;
+    dueRow->setContentsMargins(0, 0, 0, 0);
+    dueRow->addWidget(m_dueField);
+    dueRow->addWidget(m_addReminderButton);
+    dueRow->addStretch(1);
+    layout->addLayout(dueRow);
+
+    setTabOrder(m_titleField, m_notesField);
+    setTabOrder(m_notesField, m_dueField->textualDatePicker());
+    setTabOrder(m_dueField->textualDatePicker(), m_dueField->textualTimePicker());
+    setTabOrder(m_dueField->textualTimePicker(), m_dueField->clearButton());
+    setTabOrder(m_dueField->clearButton(), m_addReminderButton);
+    for (QWidget* field : {static_cast<QWidget*>(m_titleField), static_cast<QWidget*>(m_notesField),
+                           static_cast<QWidget*>(m_dueField->textualDatePicker()),
+                           static_cast<QWidget*>(m_dueField->textualTimePicker()),
+                           static_cast<QWidget*>(m_dueField->clearButton()),
+                           static_cast<QWidget*>(m_addReminderButton)})
+        field->installEventFilter(this);
+    showDueField(false);
+    setFocusProxy(m_titleField);
+
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { focusChanged(now); });
+}
+
+int TaskRowEditor::preferredHeight() {
+    return 3 * kFieldHeight + 2 * kSpacing + 4;
+}
+
+TaskRowEditor::Values TaskRowEditor::values() const {
+    return {m_titleField->text(), m_notesField->text(),
+            m_dueField->isHidden() ? std::nullopt : m_dueField->date()};
+}
+
+void TaskRowEditor::setValues(const Values& values) {
+    m_titleField->setText(values.title);
+    m_notesField->setText(values.notes);
+    m_dueField->setDate(values.due);
+    showDueField(values.due.has_value());
+}
+
+void TaskRowEditor::focusField(Field field) {
+    QWidget* target = m_titleField;
+    switch (field) {
+    case Field::title:
+        break;
+    case Field::notes:
+        target = m_notesField;
+        break;
+    case Field::due:
+        revealDueField();
+        target = m_dueField->textualDatePicker();
+        break;
+    }
+    // The list view gives the editor itself the focus once it is shown.
+    setFocusProxy(target);
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void TaskRowEditor::revealDueField() {
+    if (!m_dueField->date())
+        m_dueField->setDate(defaultDueDate(brax::Clock::now(), m_newDatesAtMidnight));
+    showDueField(true);
+}
+
+void TaskRowEditor::showDueField(bool shown) {
+    m_dueField->setHidden(!shown);
+    m_addReminderButton->setHidden(shown);
+}
+
+bool TaskRowEditor::owns(const QWidget* widget) const {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w == this)
+            return true;
+    }
+    return false;
+}
+
+void TaskRowEditor::focusChanged(QWidget* now) {
+    // No focus widget: another application or window took the focus, which ends nothing yet.
+    if (m_finished || !now || owns(now))
+        return;
+    finish(true);
+}
+
+void TaskRowEditor::finish(bool keep) {
+    if (m_finished)
+        return;
+    m_finished = true;
+    if (ExpandingDatePicker* picker = m_dueField->textualDatePicker(); picker->panel())
+        picker->closePanel(false);
+    if (keep)
+        emit editingFinished();
+    else
+        emit editingCancelled();
+}
+
+bool TaskRowEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Ctrl+Return is the title's suggestion key: left to whoever handles it.
+        if (key->modifiers() & Qt::ControlModifier)
+            break;
+        finish(true);
+        return true;
+    case Qt::Key_Escape:
+        finish(false);
+        return true;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tarvo::app

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "TaskRowValues.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLineEdit;
+class QToolButton;
+
+namespace tarvo::app {
+
+class CustomExpandingDatePicker;
+
+// The editor of a task row while it is edited in place: the title, the notes and the due date
+// (its date control, or an add-date button while there is none), one above the other. Tab and
+// Shift+Tab move between them; Return ends editing and keeps the changes, Escape drops them, and
+// so does nothing else: the focus leaving the editor (Tab past its last control, a click
+// elsewhere) keeps them too.
+class TaskRowEditor : public QWidget {
+    Q_OBJECT
+public:
+    using Values = TaskRowValues;
+    enum class Field { title, notes, due };
+
+    explicit TaskRowEditor(QWidget* parent = nullptr);
+
+    Values values() const;
+    void setValues(const Values& values);
+    // Puts the focus into a field; the due field first gets a date (defaultDueDate) when it
+    // has none, and opens its calendar.
+    void focusField(Field field);
+    // A new due date starts at midnight rather than at the next full hour.
+    void setNewDatesAtMidnight(bool midnight) { m_newDatesAtMidnight = midnight; }
+
+    QLineEdit* titleField() const { return m_titleField; }
+    QLineEdit* notesField() const { return m_notesField; }
+    CustomExpandingDatePicker* dueField() const { return m_dueField; }
+    QToolButton* addReminderButton() const { return m_addReminderButton; }
+
+    // The height the editor needs.
+    static int preferredHeight();
+
+signals:
+    // Editing ended with the changes kept (Return, the focus left) or dropped (Escape).
+    void editingFinished();
+    void editingCancelled();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void revealDueField();
+    void showDueField(bool shown);
+    void focusChanged(QWidget* now);
+    bool owns(const QWidget* widget) const;
+    void finish(bool keep);
+
+    QLineEdit* m_titleField = nullptr;
+    QLineEdit* m_notesField = nullptr;
+    CustomExpandingDatePicker* m_dueField = nullptr;
+    QToolButton* m_addReminderButton = nullptr;
+    bool m_newDatesAtMidnight = false;
+    bool m_finished = false;
+};
+
+} // namespace tarvo::app

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TaskDueDate.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tarvo::app {
+
+// What a task row's editor edits: the title, the notes (empty for none) and the due date.
+struct TaskRowValues {
+    QString title;
+    QString notes;
+    std::optional<DueDate> due;
+
+    friend bool operator==(const TaskRowValues&, const TaskRowValues&) = default;
+};
+
+} // namespace tarvo::app

@@ -1,0 +1,293 @@
+// A task row edited in place on the offscreen platform, over a real local store: each field
+// reaching the task's file, Escape dropping the changes, a refused save putting the row back,
+// and the due-date control with its calendar panel.
+#include "TaskListFixture.h"
+
+#include <Tarvo/TaskList/CustomExpandingDatePicker.h>
+#include <Tarvo/TaskList/ExpandingDatePicker.h>
+#include <Tarvo/TaskList/MainViewController.h>
+#include <Tarvo/TaskList/TaskListTableModel.h>
+#include <Tarvo/TaskList/TaskListView.h>
+#include <Tarvo/TaskList/TaskRowEditor.h>
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using tarvo::app::CustomExpandingDatePicker;
+using tarvo::app::ExpandingDatePicker;
+using tarvo::app::MainViewController;
+using tarvo::app::TaskRowDelegate;
+using tarvo::app::TaskRowEditor;
+
+namespace {
+
+QString fileOf(const tarvo::Task* task) {
+    QFile file(task->reminder().storage().location);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // Unfolded, so that long lines can be searched.
+    return QString::fromUtf8(file.readAll()).replace("\r\n ", "").replace("\r\n", "\n");
+}
+
+class TaskRowTest : public TaskListFixture {
+protected:
+    void SetUp() override {
+        task = makeTask("Buy milk", makeList("Home"));
+        view = std::make_unique<MainViewController>(*calendarIO, *defaults);
+        view->resize(380, 500);
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        waitUntil([&] { return view->tableModel()->rowCount() == 2; });
+    }
+    void TearDown() override { view.reset(); }
+
+    TaskRowEditor* openEditor(bool dueDate = false) {
+        auto* delegate = static_cast<TaskRowDelegate*>(view->tableView()->itemDelegate());
+        view->tableView()->setFocus();
+        delegate->setEditsDueDate(dueDate);
+        view->tableView()->edit(view->tableModel()->index(1));
+        delegate->setEditsDueDate(false);
+        TaskRowEditor* editor = openedEditor();
+        EXPECT_NE(editor, nullptr);
+        return editor;
+    }
+    // The editor on screen; closed ones linger until the event loop deletes them.
+    TaskRowEditor* openedEditor() const {
+        for (TaskRowEditor* editor : view->tableView()->findChildren<TaskRowEditor*>()) {
+            if (editor->isVisible())
+                return editor;
+        }
+        return nullptr;
+    }
+    void waitForEditorClosed() {
+        waitUntil([&] { return openedEditor() == nullptr; });
+        QCoreApplication::processEvents();
+    }
+
+    tarvo::Task* task = nullptr;
+    std::unique_ptr<MainViewController> view;
+};
+
+TEST_F(TaskRowTest, TitleNotesAndDueDateReachTheFile) {
+    TaskRowEditor* editor = openEditor();
+    ASSERT_TRUE(editor->titleField()->hasFocus());
+    editor->titleField()->selectAll();
+    QTest::keyClicks(editor->titleField(), "Buy oat milk");
+    QTest::keyClick(editor->titleField(), Qt::Key_Tab);
+    ASSERT_TRUE(editor->notesField()->hasFocus());
+    QTest::keyClicks(editor->notesField(), "two litres");
+    QTest::keyClick(editor->notesField(), Qt::Key_Return);
+    waitForEditorClosed();
+    EXPECT_TRUE(fileOf(task).contains("SUMMARY:Buy oat milk\n"));
+    EXPECT_TRUE(fileOf(task).contains("DESCRIPTION:two litres\n"));
+    // One step back and forth on the disk.
+    view->undo();
+    EXPECT_TRUE(fileOf(task).contains("SUMMARY:Buy milk\n"));
+    EXPECT_FALSE(fileOf(task).contains("DESCRIPTION"));
+    view->redo();
+    EXPECT_TRUE(fileOf(task).contains("SUMMARY:Buy oat milk\n"));
+    EXPECT_TRUE(fileOf(task).contains("DESCRIPTION:two litres\n"));
+
+    // A due date typed as a time of today, no seconds, with its alarm.
+    editor = openEditor(true);
+    ASSERT_FALSE(editor->dueField()->isHidden());
+    QLineEdit* time = editor->dueField()->textualTimePicker();
+    time->selectAll();
+    QTest::keyClicks(time, "17:30");
+    QTest::keyClick(time, Qt::Key_Return);
+    waitForEditorClosed();
+    EXPECT_TRUE(fileOf(task).contains("DUE;TZID=Europe/Berlin:20261212T173000\n"))
+        << fileOf(task).toStdString();
+    EXPECT_TRUE(fileOf(task).contains("BEGIN:VALARM"));
+
+    // No time: a whole day, written as a date, without an alarm.
+    editor = openEditor(true);
+    time = editor->dueField()->textualTimePicker();
+    time->clear();
+    QTest::keyClicks(time, " ");
+    QTest::keyClick(time, Qt::Key_Return);
+    waitForEditorClosed();
+    EXPECT_TRUE(fileOf(task).contains("DUE;VALUE=DATE:20261212\n")) << fileOf(task).toStdString();
+    EXPECT_FALSE(fileOf(task).contains("BEGIN:VALARM"));
+
+    // Cleared: the add-date button comes back and the file has no due date.
+    editor = openEditor(true);
+    QTest::mouseClick(editor->dueField()->clearButton(), Qt::LeftButton);
+    EXPECT_TRUE(editor->dueField()->isHidden());
+    EXPECT_FALSE(editor->addReminderButton()->isHidden());
+    EXPECT_TRUE(editor->addReminderButton()->hasFocus());
+    QTest::keyClick(editor->addReminderButton(), Qt::Key_Return);
+    waitForEditorClosed();
+    EXPECT_FALSE(fileOf(task).contains("DUE"));
+}
+
+TEST_F(TaskRowTest, EscapeDropsTheChanges) {
+    const QString before = fileOf(task);
+    TaskRowEditor* editor = openEditor();
+    QTest::keyClicks(editor->titleField(), " and bread");
+    QTest::keyClick(editor->titleField(), Qt::Key_Tab);
+    QTest::keyClicks(editor->notesField(), "note");
+    QTest::keyClick(editor->notesField(), Qt::Key_Escape);
+    waitForEditorClosed();
+    EXPECT_EQ(fileOf(task), before);
+    EXPECT_EQ(task->title(), "Buy milk");
+}
+
+TEST_F(TaskRowTest, ARefusedSaveShowsTheErrorAndPutsTheRowBack) {
+    // Another program rewrites the file after Tarvo read it: the next save is refused.
+    const QString path = task->reminder().storage().location;
+    QString changed = fileOf(task);
+    changed.replace("SUMMARY:Buy milk", "SUMMARY:Buy milk elsewhere");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(changed.replace("\n", "\r\n").toUtf8());
+    }
+    TaskRowEditor* editor = openEditor();
+    editor->titleField()->selectAll();
+    QTest::keyClicks(editor->titleField(), "Mine");
+    QTest::keyClick(editor->titleField(), Qt::Key_Return);
+    waitForEditorClosed();
+
+    EXPECT_EQ(task->title(), "Buy milk");
+    EXPECT_EQ(view->tableModel()->index(1).data().toString(), "Buy milk");
+    EXPECT_TRUE(fileOf(task).contains("SUMMARY:Buy milk elsewhere"));
+    QMessageBox* error = view->window()->findChild<QMessageBox*>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_FALSE(error->text().isEmpty());
+}
+
+TEST_F(TaskRowTest, EveryControlOfTheEditorIsNamedAndReachable) {
+    TaskRowEditor* editor = openEditor(true);
+    editor->dueField()->textualDatePicker()->closePanel(false);
+    QStringList names;
+    for (QWidget* control : editor->findChildren<QWidget*>()) {
+        // A date field's own text is part of the field.
+        if (!(control->focusPolicy() & Qt::TabFocus) || control->isHidden() ||
+            qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr);
+        const QString name = accessible->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << control->metaObject()->className();
+        names << name;
+    }
+    EXPECT_EQ(names.size(), 5) << names.join(", ").toStdString();
+}
+
+// The due-date control on its own, in a scrolling window.
+class DatePickerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(300, 200);
+        auto* area = new QScrollArea(&window);
+        area->resize(300, 200);
+        auto* content = new QWidget;
+        content->setMinimumSize(280, 800);
+        auto* layout = new QVBoxLayout(content);
+        before = new QLineEdit(content);
+        picker = new CustomExpandingDatePicker(content);
+        after = new QLineEdit(content);
+        layout->addWidget(before);
+        layout->addWidget(picker);
+        layout->addWidget(after);
+        layout->addStretch(1);
+        area->setWidget(content);
+        scrollArea = area;
+        picker->setDate(tarvo::app::DueDate{QDate(2026, 12, 12), QTime(9, 0)});
+        QObject::connect(picker, &CustomExpandingDatePicker::dateChanged, [this] { ++changes; });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    ExpandingDatePicker* dateText() const { return picker->textualDatePicker(); }
+    void open() {
+        dateText()->setFocus(Qt::MouseFocusReason);
+        ASSERT_NE(dateText()->panel(), nullptr);
+    }
+
+    QWidget window;
+    QScrollArea* scrollArea = nullptr;
+    QLineEdit* before = nullptr;
+    QLineEdit* after = nullptr;
+    CustomExpandingDatePicker* picker = nullptr;
+    int changes = 0;
+};
+
+TEST_F(DatePickerTest, PickingADayChangesTheDateAtOnce) {
+    open();
+    QCalendarWidget* calendar = dateText()->panel()->datePickerGraphical();
+    emit calendar->clicked(QDate(2026, 12, 24));
+    EXPECT_EQ(picker->date(), (tarvo::app::DueDate{QDate(2026, 12, 24), QTime(9, 0)}));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(dateText()->panel()->datePickerTextual()->date(), QDate(2026, 12, 24));
+}
+
+TEST_F(DatePickerTest, ThePanelClosesAsAUserExpects) {
+    // Escape: the focus returns to the date text, which does not open again.
+    open();
+    QTest::keyClick(dateText()->panel()->datePickerTextual(), Qt::Key_Escape);
+    EXPECT_EQ(dateText()->panel(), nullptr);
+    EXPECT_TRUE(dateText()->hasFocus());
+
+    // Return closes it the same way.
+    dateText()->openPanel();
+    QTest::keyClick(dateText()->panel()->datePickerTextual(), Qt::Key_Return);
+    EXPECT_EQ(dateText()->panel(), nullptr);
+    EXPECT_TRUE(dateText()->hasFocus());
+
+    // Tab goes on to the control after the date text: the time.
+    dateText()->openPanel();
+    QTest::keyClick(dateText()->panel()->datePickerTextual(), Qt::Key_Tab);
+    EXPECT_EQ(dateText()->panel(), nullptr);
+    EXPECT_TRUE(picker->textualTimePicker()->hasFocus());
+
+    // Scrolling what it lies in.
+    dateText()->openPanel();
+    scrollArea->verticalScrollBar()->setValue(40);
+    EXPECT_EQ(dateText()->panel(), nullptr);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(DatePickerTest, TimesAreTypedAndClearedAndChecked) {
+    QLineEdit* time = picker->textualTimePicker();
+    time->setFocus();
+    time->selectAll();
+    QTest::keyClicks(time, "18:45");
+    EXPECT_EQ(picker->date(), (tarvo::app::DueDate{QDate(2026, 12, 12), QTime(18, 45)}));
+
+    // Text that is no time keeps the date and marks the field.
+    QTest::keyClicks(time, "x");
+    EXPECT_TRUE(picker->hasTimeError());
+    EXPECT_EQ(picker->date(), (tarvo::app::DueDate{QDate(2026, 12, 12), QTime(18, 45)}));
+
+    time->clear();
+    QTest::keyClicks(time, " ");
+    EXPECT_FALSE(picker->hasTimeError());
+    EXPECT_EQ(picker->date(), (tarvo::app::DueDate{QDate(2026, 12, 12), std::nullopt}));
+
+    QTest::mouseClick(picker->clearButton(), Qt::LeftButton);
+    EXPECT_EQ(picker->date(), std::nullopt);
+}
+
+TEST_F(DatePickerTest, ASkippedTimeMovesToTheNextOne) {
+    picker->setDate(tarvo::app::DueDate{QDate(2026, 3, 29), QTime(9, 0)});
+    QLineEdit* time = picker->textualTimePicker();
+    time->setFocus();
+    time->selectAll();
+    QTest::keyClicks(time, "2:30");
+    EXPECT_EQ(picker->date(), (tarvo::app::DueDate{QDate(2026, 3, 29), QTime(3, 0)}));
+}
+
+} // namespace
