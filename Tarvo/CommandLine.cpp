@@ -4,6 +4,7 @@
 #include "AppStore.h"
 #include "CommandHandOver.h"
 #include "QuickEntry/QuickCommands.h"
+#include "Shortcuts/ToggleSwitches.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
@@ -344,7 +345,8 @@ bool CommandLine::isCommand(const QStringList& arguments) {
     // Anything but an option starts the command line (where an unknown word is a usage error);
     // options such as Qt's "-platform" go to the application.
     return !arguments.isEmpty() &&
-           (helpWords.contains(arguments.first()) || !arguments.first().startsWith(u'-'));
+           (helpWords.contains(arguments.first()) || !arguments.first().startsWith(u'-') ||
+            ToggleSwitches::handles(arguments));
 }
 
 QString CommandLine::usage() {
@@ -376,6 +378,11 @@ QString CommandLine::usage() {
                "is\n"
                "                                   the title, the others the notes\n"
                "%1"
+               "  tarvo --toggle-panel | --toggle-quick-entry\n"
+               "                                   opens or closes the running application's "
+               "panel\n"
+               "                                   or quick entry (bind these to keys in the\n"
+               "                                   desktop's keyboard settings)\n"
                "  tarvo --help | --version\n"
                "\n"
                "ID is a task's id as 'tarvo list' prints it, or an unambiguous beginning of it.\n"
@@ -448,6 +455,8 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
         return 0;
     }
 
+    if (ToggleSwitches::handles(arguments))
+        return ToggleSwitches::run(arguments);
     if (QuickCommands::runsWithoutStore(arguments)) {
         int status = 0;
         QuickCommands::run(arguments, nullptr, {},

@@ -6,6 +6,7 @@
 #include "Popover.h"
 #include "QuickTaskPanel.h"
 #include "RemindersAccessViewController.h"
+#include "Shortcuts/GlobalShortcutBinder.h"
 #include "SyncEngine.h"
 #include "SystemTrayIcon.h"
 
@@ -104,6 +105,7 @@ void StatusItemController::configureStatusItem() {
         m_configured = true;
         buildMenu();
         m_trayIcon->setContextMenu(m_menu.get());
+        bindShortcuts();
         connect(m_trayIcon.get(), &TrayIcon::clicked, this, &StatusItemController::togglePanel);
         // The badge is drawn for the icon's slot and screen, known once the tray placed it.
         connect(m_trayIcon.get(), &TrayIcon::geometryChanged, this, [this] {
@@ -117,6 +119,16 @@ void StatusItemController::configureStatusItem() {
         BRAX_LOG_INFO(log()) << "No system tray found; opening the panel as a window";
         togglePanel();
     }
+}
+
+void StatusItemController::bindShortcuts() {
+    m_shortcutBinder = std::make_unique<GlobalShortcutBinder>(
+        makeShortcutBackend ? makeShortcutBackend() : GlobalShortcutBackend::makeForSession(),
+        m_defaults);
+    m_shortcutBinder->bindShortcutWithDefaultsKey(QStringLiteral("GlobalShortcut"),
+                                                  [this] { togglePanel(); });
+    m_shortcutBinder->bindShortcutWithDefaultsKey(QStringLiteral("QuickTaskShortcut"),
+                                                  [this] { toggleQuickTaskPanel(); });
 }
 
 void StatusItemController::updateScaleFactor() {

@@ -17,6 +17,8 @@ class QWidget;
 
 namespace tarvo::app {
 
+class GlobalShortcutBackend;
+class GlobalShortcutBinder;
 class MainViewPanel;
 class Popover;
 class QuickTaskPanel;
@@ -70,6 +72,10 @@ public:
     std::function<void()> openQuickEntry;
     std::function<void()> openHelp;
     std::function<void()> quit;
+    // Makes the backend that binds the global shortcuts ("GlobalShortcut" toggles the main
+    // panel, "QuickTaskShortcut" quick entry); the session's own when not set.
+    std::function<std::unique_ptr<GlobalShortcutBackend>()> makeShortcutBackend;
+    GlobalShortcutBinder* shortcutBinder() const { return m_shortcutBinder.get(); }
 
     TrayIcon& trayIcon() const { return *m_trayIcon; }
     MainViewPanel* mainViewPanel() const { return m_mainViewPanel.get(); }
@@ -93,6 +99,7 @@ private:
     // The tray screen's device pixel ratio; kept when the icon's place is unknown.
     void updateScaleFactor();
     void buildMenu();
+    void bindShortcuts();
     void accessGranted();
     void saveMainPanelFrame(const MainViewPanel* panel);
     QString countsToolTip(int total, bool showsTotal, int due, bool showsDue) const;
@@ -109,6 +116,7 @@ private:
     QPointer<QWidget> m_quickTaskViewController;
     ContentFactory m_mainViewFactory;
     ContentFactory m_quickTaskViewFactory;
+    std::unique_ptr<GlobalShortcutBinder> m_shortcutBinder;
 
     qreal m_scaleFactor = 2.0;
     QIcon m_defaultImage;

@@ -148,8 +148,17 @@ TEST_F(QuickCommandTest, quickCreatesTheTaskAloneAndThroughTheRunningApplication
     const QJsonObject parsed = parsedObject(runTarvo(home, {"parse", "--json", "x {Reminders}"}));
     EXPECT_EQ(parsed["list"].toString(), "Reminders");
 
+    // The switches a desktop's key bindings run.
+    for (const char* toggle : {"--toggle-quick-entry", "--toggle-panel"}) {
+        const Result toggled = runTarvo(home, {toggle});
+        EXPECT_EQ(toggled.status, 0) << toggled.errors.toStdString();
+    }
+
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
     ASSERT_TRUE(app.waitForFinished(20000));
+    const Result notRunning = runTarvo(home, {"--toggle-quick-entry"});
+    EXPECT_EQ(notRunning.status, 1);
+    EXPECT_TRUE(notRunning.errors.contains("not running")) << notRunning.errors.toStdString();
 
     const Result listed = runTarvo(home, {"list", "--json"});
     const QJsonArray tasks = QJsonDocument::fromJson(listed.output.toUtf8()).array();

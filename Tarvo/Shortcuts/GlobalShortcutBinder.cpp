@@ -1,0 +1,110 @@
+#include "GlobalShortcutBinder.h"
+
+#include "X11ShortcutBackend.h"
+
+#include <BraxCore/Log.h>
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace tarvo::app {
+namespace {
+
+const QLoggingCategory& log() {
+    return brax::logCategory("Shortcuts");
+}
+
+} // namespace
+
+std::unique_ptr<GlobalShortcutBackend> GlobalShortcutBackend::makeForSession() {
+    if (QGuiApplication::platformName() == u"xcb") {
+        auto x11 = std::make_unique<X11ShortcutBackend>();
+        if (x11->isConnected())
+            return x11;
+    }
+    return std::make_unique<NoShortcutBackend>();
+}
+
+GlobalShortcutBinder::GlobalShortcutBinder(std::unique_ptr<GlobalShortcutBackend> backend,
+                                           brax::UserDefaults& defaults, QObject* parent)
+    : QObject(parent)
+    , m_backend(std::move(backend))
+    , m_defaults(defaults) {
+    BRAX_LOG_INFO(log()) << "Global shortcuts through" << m_backend->name();
+    connect(m_backend.get(), &GlobalShortcutBackend::activated, this, [this](const QString& id) {
+        // A copy: the action may change the bindings.
+        const std::function<void()> action = m_actions.value(id);
+        if (action)
+            action();
+    });
+    connect(m_backend.get(), &GlobalShortcutBackend::bindingFailed, this,
+            [this](const QString&, const QString& message) {
+                BRAX_LOG_ERROR(log()) << message;
+                if (reportError)
+                    reportError(message);
+            });
+    reportError = [](const QString& message) {
+        auto* box =
+            new QMessageBox(QMessageBox::Warning, tr("Tarvo", "Error window title"), message);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+    };
+}
+
+GlobalShortcutBinder::~GlobalShortcutBinder() {
+    for (const brax::UserDefaults::Token token : m_observers)
+        m_defaults.removeObserver(token);
+}
+
+std::optional<QKeyCombination> GlobalShortcutBinder::combination(const QString& text) {
+    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown || sequence[0].key() == 0)
+        return std::nullopt;
+    // A lone modifier is no shortcut.
+    switch (sequence[0].key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+        return std::nullopt;
+    default:
+        return sequence[0];
+    }
+}
+
+void GlobalShortcutBinder::bindShortcutWithDefaultsKey(const QString& defaultsKey,
+                                                       std::function<void()> action) {
+    const bool observed = m_actions.contains(defaultsKey);
+    m_actions.insert(defaultsKey, std::move(action));
+    if (!observed) {
+        QPointer<GlobalShortcutBinder> self(this);
+        m_observers.push_back(
+            m_defaults.observe(defaultsKey, [self, defaultsKey](const QString&, const QVariant&) {
+                if (self)
+                    self->rebind(defaultsKey);
+            }));
+    }
+    rebind(defaultsKey);
+}
+
+void GlobalShortcutBinder::rebind(const QString& defaultsKey) {
+    const QString text = m_defaults.string(defaultsKey).trimmed();
+    if (text.isEmpty()) {
+        m_backend->unbind(defaultsKey);
+        return;
+    }
+    const auto keys = combination(text);
+    if (!keys) {
+        m_backend->unbind(defaultsKey);
+        if (!m_loggedInvalid.contains(defaultsKey + u'\n' + text)) {
+            m_loggedInvalid.insert(defaultsKey + u'\n' + text);
+            BRAX_LOG_ERROR(log()) << "The setting" << defaultsKey << "holds" << text
+                                  << "which is not one key combination; it is left unbound";
+        }
+        return;
+    }
+    m_backend->bind(defaultsKey, *keys);
+}
+
+} // namespace tarvo::app

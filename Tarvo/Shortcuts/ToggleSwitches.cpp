@@ -1,0 +1,47 @@
+#include "ToggleSwitches.h"
+
+#include <Tarvo/SingleInstance.h>
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+#include <cstdio>
+
+namespace tarvo::app {
+namespace {
+
+constexpr const char* applicationId = "org.tarvo.Tarvo";
+
+QString method(const QString& argument) {
+    if (argument == u"--toggle-panel")
+        return QStringLiteral("TogglePanel");
+    if (argument == u"--toggle-quick-entry")
+        return QStringLiteral("ToggleQuickEntry");
+    return {};
+}
+
+} // namespace
+
+bool ToggleSwitches::handles(const QStringList& arguments) {
+    return arguments.size() == 1 && !method(arguments.first()).isEmpty();
+}
+
+int ToggleSwitches::run(const QStringList& arguments) {
+    const QString id = QString::fromLatin1(applicationId);
+    if (!SingleInstance::isRunning(id)) {
+        std::fputs("tarvo: Tarvo is not running; start it first (it lives in the tray)\n", stderr);
+        return 1;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(id, SingleInstance::objectPath(),
+                                                       SingleInstance::interfaceName(id),
+                                                       method(arguments.first()));
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        std::fprintf(stderr, "tarvo: the running application did not answer: %s\n",
+                     qPrintable(reply.errorMessage()));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace tarvo::app

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+namespace tarvo::app {
+
+// `tarvo --toggle-panel` and `tarvo --toggle-quick-entry`: what a desktop's own keyboard
+// settings run where Tarvo cannot bind keys itself. They ask the running application, over the
+// session bus, to toggle its main panel or its quick-entry panel.
+class ToggleSwitches {
+public:
+    static bool handles(const QStringList& arguments);
+    // Answers the exit status: 0 when the application was asked, 1 when it does not run.
+    static int run(const QStringList& arguments);
+};
+
+} // namespace tarvo::app
