@@ -3,6 +3,7 @@
 #include "AddSelectionCommand.h"
 #include "AppStore.h"
 #include "CommandHandOver.h"
+#include "CommandInput.h"
 #include "QuickEntry/QuickCommands.h"
 #include "Shortcuts/ToggleSwitches.h"
 
@@ -69,7 +70,10 @@ Invocation parse(const QStringList& arguments) {
     Invocation invocation;
     invocation.command = arguments.value(0);
     if (!commands.contains(invocation.command))
-        throw UsageError{QStringLiteral("unknown command '%1'").arg(invocation.command)};
+        throw UsageError{(invocation.command.startsWith(u'-')
+                              ? QStringLiteral("unknown option '%1'")
+                              : QStringLiteral("unknown command '%1'"))
+                             .arg(CommandInput::printable(invocation.command))};
     bool optionsEnded = false;
     for (int i = 1; i < arguments.size(); ++i) {
         QString argument = arguments[i];
@@ -149,7 +153,7 @@ QString formatTasks(const std::vector<Task*>& tasks, const std::vector<List*>& l
     QString text;
     auto appendTask = [&text](const Task* task) {
         text += task->isCompleted() ? QStringLiteral("  [x] ") : QStringLiteral("  [ ] ");
-        text += task->title().value_or(QString());
+        text += CommandInput::printable(task->title().value_or(QString()));
         QStringList details;
         if (const auto due = task->dueDate())
             details << QStringLiteral("due ") + due->toString(QStringLiteral("yyyy-MM-dd HH:mm"));
@@ -169,7 +173,7 @@ QString formatTasks(const std::vector<Task*>& tasks, const std::vector<List*>& l
         const auto group = byList.constFind(list->calendarId());
         if (group == byList.constEnd())
             continue;
-        text += list->title() + u'\n';
+        text += CommandInput::printable(list->title()) + u'\n';
         for (const Task* task : *group)
             appendTask(task);
         byList.erase(group);
@@ -186,6 +190,7 @@ QString formatTasks(const std::vector<Task*>& tasks, const std::vector<List*>& l
 
 // The task with this external identifier, or the only one whose identifier starts with it.
 Task* findTask(const std::vector<Task*>& tasks, const QString& id) {
+    CommandInput::requireId(id);
     Task* match = nullptr;
     int prefixMatches = 0;
     for (Task* task : tasks) {
@@ -202,21 +207,6 @@ Task* findTask(const std::vector<Task*>& tasks, const QString& id) {
                              .arg(id)
                              .arg(prefixMatches)};
     return match;
-}
-
-std::optional<QDateTime> parseDue(const QString& text) {
-    QDateTime due = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!due.isValid())
-        due = QDateTime::fromString(text, Qt::ISODate);
-    if (!due.isValid()) {
-        const QDate day = QDate::fromString(text, Qt::ISODate);
-        if (day.isValid())
-            due = day.startOfDay();
-    }
-    if (!due.isValid())
-        throw UsageError{
-            QStringLiteral("'%1' is not an ISO-8601 date such as 2027-01-05T09:00").arg(text)};
-    return due;
 }
 
 int parsePriority(const QString& text) {
@@ -256,7 +246,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
             if (command == u"lists") {
                 QString text;
                 for (const List* list : engine->lists())
-                    text += list->title() + u'\n';
+                    text += CommandInput::printable(list->title()) + u'\n';
                 finish(0, text);
             } else if (command == u"list") {
                 finish(0, formatTasks(tasks, engine->lists(),
@@ -266,40 +256,75 @@ struct Runner : std::enable_shared_from_this<Runner> {
             } else if (command == u"complete") {
                 Task* task = findTask(tasks, invocation.positional[0]);
                 if (!task)
-                    return fail(
-                        QStringLiteral("no open task with id '%1'").arg(invocation.positional[0]));
-                task->setIsCompleted(true);
-                engine->save(task, false);
-                save();
-                finish(0, QStringLiteral("Completed \"%1\"\n").arg(task->title().value_or("")));
+                    return fail(QStringLiteral("no open task with id '%1'")
+                                    .arg(CommandInput::printable(invocation.positional[0])));
+                complete(task);
             } else if (command == u"delete") {
                 Task* task = findTask(tasks, invocation.positional[0]);
                 if (!task)
-                    return fail(
-                        QStringLiteral("no open task with id '%1'").arg(invocation.positional[0]));
+                    return fail(QStringLiteral("no open task with id '%1'")
+                                    .arg(CommandInput::printable(invocation.positional[0])));
                 const QString title = task->title().value_or(QString());
                 engine->remove(task, true);
-                save();
-                finish(0, QStringLiteral("Deleted \"%1\"\n").arg(title));
+                finish(0, QStringLiteral("Deleted \"%1\"\n").arg(CommandInput::printable(title)),
+                       savedMirror());
             }
         } catch (const UsageError& error) {
             fail(error.message, 2);
+        } catch (const CommandInputError& error) {
+            fail(error.message(), 2);
         } catch (const std::exception& error) {
             fail(QString::fromUtf8(error.what()));
         }
     }
 
+    // Saves the mirror after the task's file was written. The file is what counts: a mirror that
+    // cannot be saved is a warning (it is brought up to date from the files at the next
+    // refresh), never a failure that would make a script write the task again.
+    QString savedMirror() {
+        try {
+            save();
+            return {};
+        } catch (const std::exception& error) {
+            return QStringLiteral("tarvo: warning: the change is saved in the tasks folder, but "
+                                  "Tarvo's database could not be updated (%1); it catches up at "
+                                  "the next refresh\n")
+                .arg(QString::fromUtf8(error.what()));
+        }
+    }
+
+    // The task's file is written first; when that fails the task stays open in memory too.
+    void complete(Task* task) {
+        const QList<Alarm> alarms = task->reminder().alarms();
+        task->setIsCompleted(true);
+        try {
+            engine->save(task, false);
+        } catch (...) {
+            task->setIsCompleted(false);
+            Reminder reminder = task->reminder();
+            reminder.setAlarms(alarms);
+            throw;
+        }
+        finish(0,
+               QStringLiteral("Completed \"%1\"\n")
+                   .arg(CommandInput::printable(task->title().value_or(QString()))),
+               savedMirror());
+    }
+
     void add() {
-        const QString title = invocation.positional[0].trimmed();
+        using CommandInput::TextKind;
+        const QString title =
+            CommandInput::checkedText(invocation.positional[0].trimmed(), TextKind::title);
         if (title.isEmpty())
             throw UsageError{QStringLiteral("the title is empty")};
         List* list = nullptr;
         if (invocation.options.contains(QStringLiteral("--list"))) {
-            const QString name = invocation.options.value(QStringLiteral("--list"));
+            const QString name = CommandInput::checkedText(
+                invocation.options.value(QStringLiteral("--list")), TextKind::listName);
             list = engine->list(name);
             if (!list)
-                throw UsageError{
-                    QStringLiteral("no list named '%1' (see 'tarvo lists')").arg(name)};
+                throw UsageError{QStringLiteral("no list named '%1' (see 'tarvo lists')")
+                                     .arg(CommandInput::printable(name))};
         } else {
             auto& defaults = brax::UserDefaults::standard();
             engine->setDefaultList(defaults.string(QStringLiteral("DefaultListId")),
@@ -307,20 +332,20 @@ struct Runner : std::enable_shared_from_this<Runner> {
         }
         std::optional<QDateTime> due;
         if (invocation.options.contains(QStringLiteral("--due")))
-            due = parseDue(invocation.options.value(QStringLiteral("--due")));
+            due = CommandInput::parseDue(invocation.options.value(QStringLiteral("--due")));
         const int priority =
             invocation.options.contains(QStringLiteral("--priority"))
                 ? parsePriority(invocation.options.value(QStringLiteral("--priority")))
                 : 0;
         std::optional<QString> notes;
         if (invocation.options.contains(QStringLiteral("--notes")))
-            notes = invocation.options.value(QStringLiteral("--notes"));
+            notes = CommandInput::checkedText(invocation.options.value(QStringLiteral("--notes")),
+                                              TextKind::notes);
         Task* task = engine->createTask(
             title, list, notes, invocation.flags.contains(QStringLiteral("--flag")), priority, due);
         if (!task)
             return fail(QStringLiteral("there is no list to add the task to"));
-        save();
-        finish(0, task->reminder().calendarItemExternalIdentifier() + u'\n');
+        finish(0, task->reminder().calendarItemExternalIdentifier() + u'\n', savedMirror());
     }
 };
 
@@ -342,11 +367,9 @@ void print(const QString& text, FILE* stream) {
 } // namespace
 
 bool CommandLine::isCommand(const QStringList& arguments) {
-    // Anything but an option starts the command line (where an unknown word is a usage error);
-    // options such as Qt's "-platform" go to the application.
-    return !arguments.isEmpty() &&
-           (helpWords.contains(arguments.first()) || !arguments.first().startsWith(u'-') ||
-            ToggleSwitches::handles(arguments));
+    // Anything but one of Qt's options starts the command line (where an unknown word or option
+    // is a usage error); options such as Qt's "-platform" go to the application.
+    return !arguments.isEmpty() && !CommandInput::isApplicationOption(arguments.first());
 }
 
 QString CommandLine::usage() {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sqlite3.h>
 
 namespace {
 
@@ -298,4 +299,75 @@ TEST_F(ProcessTest, ConcurrentCommandsAllLandThroughTheOwnerOfTheDatabase) {
     ASSERT_TRUE(app.waitForFinished(20000));
     EXPECT_EQ(app.exitCode(), 0);
     EXPECT_EQ(openTitles(), expected);
+}
+
+// Bad input is a usage error (status 2) that writes nothing and starts no application; what is
+// printed cannot drive the terminal.
+TEST_F(ProcessTest, BadInputIsRefusedAndPrintedTextIsEscaped) {
+    const Result kept = runTarvo(home, {"add", "Keep me"});
+    ASSERT_EQ(kept.status, 0) << kept.errors.toStdString();
+    const QStringList refused[] = {
+        {"delete", ""},
+        {"complete", " "},
+        {"add", "x", "--due", "2027-01-05 lunch"},
+        {"add", "x", "--due", "3001-01-01"},
+        {"add", "x", "--due", "2027-01-05T23:60"},
+        {"add", "Clear\x1b[2Jscreen"},
+        {"add", "x", "--notes", "bell\a"},
+        {"add", QString(20000, u'x')},
+        {"-x"},
+        {"--list"},
+    };
+    for (const QStringList& arguments : refused) {
+        const Result result = runTarvo(home, arguments, 20000);
+        EXPECT_EQ(result.status, 2) << arguments.join(' ').left(80).toStdString();
+        EXPECT_TRUE(result.errors.startsWith("tarvo: ")) << result.errors.left(200).toStdString();
+    }
+    const Result listed = runTarvo(home, {"list", "--json"});
+    const QJsonArray open = QJsonDocument::fromJson(listed.output.toUtf8()).array();
+    ASSERT_EQ(open.size(), 1) << listed.output.toStdString();
+    EXPECT_EQ(open[0].toObject()["title"].toString(), "Keep me");
+
+    // A list named by another program with an escape sequence and a line break.
+    const QString folder = home.dataHome() + "/tarvo/Tarvo/Reminders/evil";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile name(folder + "/displayname");
+    ASSERT_TRUE(name.open(QIODevice::WriteOnly));
+    name.write("Evil\x1b]0;title\x07\nSecond line");
+    name.close();
+    const Result lists = runTarvo(home, {"lists"});
+    EXPECT_EQ(lists.status, 0);
+    EXPECT_FALSE(lists.output.contains(QChar(0x1b)));
+    EXPECT_EQ(lists.output.count(u'\n'), 2) << lists.output.toStdString();
+    EXPECT_TRUE(lists.output.contains("Evil\\x1b]0;title\\x07\\nSecond line"))
+        << lists.output.toStdString();
+}
+
+// A task whose file was written counts as added even when the database cannot take its mirror:
+// a failure there would make a script add it again.
+TEST_F(ProcessTest, ADatabaseFailureAfterTheFileIsWrittenIsAWarning) {
+    ASSERT_EQ(runTarvo(home, {"add", "First"}).status, 0);
+    const QByteArray database = QFile::encodeName(home.dataHome() + "/tarvo/Tarvo/Tarvo.sqlite");
+    const auto execute = [&](const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(database.constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    execute("CREATE TRIGGER refuse BEFORE INSERT ON \"Task\" "
+            "BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
+    const Result added = runTarvo(home, {"add", "Second"});
+    EXPECT_EQ(added.status, 0) << added.errors.toStdString();
+    EXPECT_TRUE(added.errors.contains("warning")) << added.errors.toStdString();
+    EXPECT_TRUE(added.errors.contains("injected failure")) << added.errors.toStdString();
+    EXPECT_FALSE(added.output.trimmed().isEmpty());
+
+    execute("DROP TRIGGER refuse");
+    QStringList titles;
+    const Result listed = runTarvo(home, {"list", "--json"});
+    for (const QJsonValue& task : QJsonDocument::fromJson(listed.output.toUtf8()).array())
+        titles << task.toObject()["title"].toString();
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{"First", "Second"}));
 }

@@ -529,7 +529,14 @@ Task* CalendarIO::createTask(const QString& title, List* list, const std::option
         task->setPriority(priority);
         task->setDueDate(dueDate);
     }
-    d->eventStore->saveReminder(reminder, true);
+    try {
+        d->eventStore->saveReminder(reminder, true);
+    } catch (...) {
+        // No file, no mirror: a mirror without its file would be saved as a phantom task.
+        if (task)
+            context->deleteObject(task);
+        throw;
+    }
     if (task) {
         std::lock_guard lock(d->mutex);
         d->cachedResults.tasks.push_back(task);
@@ -599,8 +606,9 @@ void CalendarIO::remove(Task* task, bool commit) {
                                        .arg(task->title().value_or(QString()));
         return;
     }
-    d->removeFromCache(task);
+    // The file first: when it cannot be removed, the task stays everywhere.
     d->eventStore->removeReminder(reminder, commit);
+    d->removeFromCache(task);
     if (auto* context = managedContext())
         context->deleteObject(task);
 }
@@ -612,6 +620,13 @@ void CalendarIO::remove(List* list) {
             << QStringLiteral("List '%1' has no associated calendar").arg(list->title());
         return;
     }
+    // A separate connection, so that the removal does not disturb objects handed out by ours.
+    const std::shared_ptr<EventStore> separate = d->eventStore->newConnection();
+    const Calendar stored = separate->calendarWithIdentifier(calendar.calendarIdentifier());
+    if (!stored.isNull())
+        separate->removeCalendar(stored, true);
+
+    // Only once the folder is gone do the mirrors go (their flags and colours with them).
     auto* context = managedContext();
     std::vector<Task*> doomed;
     {
@@ -628,12 +643,6 @@ void CalendarIO::remove(List* list) {
         for (Task* task : doomed)
             context->deleteObject(task);
     }
-
-    // A separate connection, so that the removal does not disturb objects handed out by ours.
-    const std::shared_ptr<EventStore> separate = d->eventStore->newConnection();
-    const Calendar stored = separate->calendarWithIdentifier(calendar.calendarIdentifier());
-    if (!stored.isNull())
-        separate->removeCalendar(stored, true);
 
     {
         std::lock_guard lock(d->mutex);

@@ -1,0 +1,149 @@
+#include "CommandInput.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
+
+namespace tarvo::app {
+
+CommandInputError::CommandInputError(const QString& message)
+    : std::runtime_error(message.toStdString()) {}
+
+namespace CommandInput {
+namespace {
+
+bool isControl(char32_t c) {
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
+}
+
+QString kindName(TextKind kind) {
+    switch (kind) {
+    case TextKind::title:
+        return QStringLiteral("title");
+    case TextKind::notes:
+        return QStringLiteral("notes");
+    case TextKind::listName:
+        return QStringLiteral("list name");
+    }
+    return {};
+}
+
+} // namespace
+
+QString requireId(const QString& id) {
+    if (id.trimmed().isEmpty())
+        throw CommandInputError(QStringLiteral("the task id is empty"));
+    return id;
+}
+
+QString checkedText(const QString& text, TextKind kind) {
+    const qsizetype limit = kind == TextKind::notes ? maximumNotesLength : maximumTitleLength;
+    if (text.size() > limit) {
+        throw CommandInputError(QStringLiteral("the %1 is %2 characters long; at most %3 are kept")
+                                    .arg(kindName(kind))
+                                    .arg(text.size())
+                                    .arg(limit));
+    }
+    for (const char32_t c : text.toUcs4()) {
+        if (!isControl(c))
+            continue;
+        if (kind == TextKind::notes && (c == u'\t' || c == u'\n' || c == u'\r'))
+            continue;
+        throw CommandInputError(QStringLiteral("the %1 holds a control character (%2)")
+                                    .arg(kindName(kind), printable(QString::fromUcs4(&c, 1))));
+    }
+    return text;
+}
+
+QDateTime parseDue(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^(\d{4})-(\d{2})-(\d{2})(?:T(\d{2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?(Z|[+-]\d{2}:\d{2})?)?$)"));
+    const auto refuse = [&text] {
+        throw CommandInputError(
+            QStringLiteral("'%1' is not a date such as 2027-01-05, 2027-01-05T09:00 or "
+                           "2027-01-05T09:00+01:00")
+                .arg(printable(text)));
+    };
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        refuse();
+    const auto number = [&match](int group) { return match.captured(group).toInt(); };
+    const QDate day(number(1), number(2), number(3));
+    if (!day.isValid() || day.year() < 1900 || day.year() > 2999)
+        refuse();
+    if (!match.hasCaptured(4))
+        return day.startOfDay();
+    const QString fraction = match.captured(7);
+    const QTime time(number(4), number(5), number(6),
+                     fraction.isEmpty() ? 0 : (fraction + QStringLiteral("00")).left(3).toInt());
+    if (!time.isValid())
+        refuse();
+    const QString zone = match.captured(8);
+    if (zone.isEmpty()) {
+        const QDateTime local(day, time);
+        if (!local.isValid())
+            refuse();
+        return local;
+    }
+    int offset = 0;
+    if (zone != u'Z') {
+        const int hours = zone.mid(1, 2).toInt();
+        const int minutes = zone.mid(4, 2).toInt();
+        if (hours > 14 || minutes > 59)
+            refuse();
+        offset = (hours * 60 + minutes) * 60 * (zone.startsWith(u'-') ? -1 : 1);
+    }
+    return QDateTime(day, time, QTimeZone(offset));
+}
+
+QString printable(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (!isControl(c)) {
+            out += QString::fromUcs4(&c, 1);
+        } else if (c == u'\n') {
+            out += QStringLiteral("\\n");
+        } else if (c == u'\t') {
+            out += QStringLiteral("\\t");
+        } else if (c == u'\r') {
+            out += QStringLiteral("\\r");
+        } else {
+            out += QStringLiteral("\\x") +
+                   QString::number(static_cast<uint>(c), 16).rightJustified(2, u'0');
+        }
+    }
+    return out;
+}
+
+bool isApplicationOption(const QString& argument) {
+    static const QStringList qtOptions = {QStringLiteral("platform"),
+                                          QStringLiteral("platformpluginpath"),
+                                          QStringLiteral("platformtheme"),
+                                          QStringLiteral("plugin"),
+                                          QStringLiteral("qwindowgeometry"),
+                                          QStringLiteral("qwindowicon"),
+                                          QStringLiteral("qwindowtitle"),
+                                          QStringLiteral("reverse"),
+                                          QStringLiteral("stylesheet"),
+                                          QStringLiteral("style"),
+                                          QStringLiteral("session"),
+                                          QStringLiteral("widgetcount"),
+                                          QStringLiteral("display"),
+                                          QStringLiteral("geometry"),
+                                          QStringLiteral("title"),
+                                          QStringLiteral("name"),
+                                          QStringLiteral("sync"),
+                                          QStringLiteral("nograb"),
+                                          QStringLiteral("dograb"),
+                                          QStringLiteral("visual")};
+    if (!argument.startsWith(u'-'))
+        return false;
+    // Qt takes its options with one dash or two, and some as "-name=value".
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    name = name.section(u'=', 0, 0);
+    return qtOptions.contains(name);
+}
+
+} // namespace CommandInput
+
+} // namespace tarvo::app

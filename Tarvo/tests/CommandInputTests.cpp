@@ -1,0 +1,68 @@
+// The checks of command-line input shared by every command.
+#include <Tarvo/CommandInput.h>
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace tarvo::app;
+
+TEST(CommandInputTest, DueDatesAreReadInFullOrRefused) {
+    const QDate day(2027, 1, 5);
+    const std::pair<const char*, QDateTime> accepted[] = {
+        {"2027-01-05", day.startOfDay()},
+        {"2027-01-05T09:00", QDateTime(day, QTime(9, 0))},
+        {"2027-01-05T23:59:59.5", QDateTime(day, QTime(23, 59, 59, 500))},
+        {"2027-01-05T09:00Z", QDateTime(day, QTime(9, 0), QTimeZone::utc())},
+        {"2027-01-05T09:00-05:30", QDateTime(day, QTime(9, 0), QTimeZone(-(5 * 3600 + 1800)))},
+    };
+    for (const auto& [text, expected] : accepted)
+        EXPECT_EQ(CommandInput::parseDue(QString::fromLatin1(text)), expected) << text;
+
+    // Each used to be cut short or wrapped into a value other tools cannot read.
+    for (const char* text :
+         {"2027-01-05 lunch", "2027-01-05T23:60", "2027-01-05T24:00", "2027-01-05T09:00+99:99",
+          "3001-01-01", "0999-01-01", "2027-02-30", "27-01-05", "2027-1-5", "tomorrow", "",
+          "2027-01-05T09:00+01:00 ", "2027-01-05T09"}) {
+        EXPECT_THROW(CommandInput::parseDue(QString::fromLatin1(text)), CommandInputError) << text;
+    }
+}
+
+TEST(CommandInputTest, TextIsRefusedWithControlCharactersOrBeyondItsSize) {
+    using Kind = CommandInput::TextKind;
+    EXPECT_EQ(CommandInput::checkedText(QStringLiteral("Café ☕"), Kind::title),
+              QStringLiteral("Café ☕"));
+    EXPECT_EQ(CommandInput::checkedText(QStringLiteral("line\n\tindented\r\n"), Kind::notes),
+              QStringLiteral("line\n\tindented\r\n"));
+    for (const QString& bad :
+         {QStringLiteral("a\x1b[2Jb"), QStringLiteral("bell\a"), QStringLiteral("two\nlines"),
+          QStringLiteral("tab\there"), QStringLiteral("c1\u0085")}) {
+        EXPECT_THROW(CommandInput::checkedText(bad, Kind::title), CommandInputError);
+        EXPECT_THROW(CommandInput::checkedText(bad, Kind::listName), CommandInputError);
+    }
+    EXPECT_THROW(CommandInput::checkedText(QStringLiteral("esc\x1b"), Kind::notes),
+                 CommandInputError);
+    const QString longest(CommandInput::maximumTitleLength, u'x');
+    EXPECT_NO_THROW(CommandInput::checkedText(longest, Kind::title));
+    EXPECT_THROW(CommandInput::checkedText(longest + u'x', Kind::title), CommandInputError);
+    EXPECT_THROW(
+        CommandInput::checkedText(QString(CommandInput::maximumNotesLength + 1, u'x'), Kind::notes),
+        CommandInputError);
+}
+
+TEST(CommandInputTest, BlankIdsAreRefusedAndPrintedTextStaysOnItsLine) {
+    EXPECT_THROW(CommandInput::requireId(QString()), CommandInputError);
+    EXPECT_THROW(CommandInput::requireId(QStringLiteral(" \t")), CommandInputError);
+    EXPECT_EQ(CommandInput::requireId(QStringLiteral("abc")), QStringLiteral("abc"));
+
+    EXPECT_EQ(CommandInput::printable(QStringLiteral("a\x1b[31mred\a\nnext\u009b")),
+              QStringLiteral("a\\x1b[31mred\\x07\\nnext\\x9b"));
+    EXPECT_EQ(CommandInput::printable(QStringLiteral("Café ☕")), QStringLiteral("Café ☕"));
+}
+
+TEST(CommandInputTest, OnlyQtsOwnOptionsGoToTheApplication) {
+    for (const char* option : {"-platform", "--platform", "-style=fusion", "-session", "-reverse"})
+        EXPECT_TRUE(CommandInput::isApplicationOption(QString::fromLatin1(option))) << option;
+    for (const char* option : {"-x", "--list", "--platforms", "list", "-"})
+        EXPECT_FALSE(CommandInput::isApplicationOption(QString::fromLatin1(option))) << option;
+}
