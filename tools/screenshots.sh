@@ -17,7 +17,8 @@
 # Files: <scene>.png (the whole screen) and <scene>-tray.png (the tray, 4 times enlarged):
 #   access-popup, icon-dark-panel, icon-light-panel, main-panel, main-panel-after-escape,
 #   tray-menu, badge-light, badge-light-after-add, badge-dark, badge-dark-after-add,
-#   main-panel-dark, no-tray.
+#   main-panel-dark, quick-entry-light, quick-entry-dark (each also -after-return, and the
+#   tasks then as -tasks.json), no-tray.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -169,6 +170,31 @@ for scheme in light dark; do
         click_tray
         shoot main-panel-dark
     fi
+    stop_scene
+done
+
+# Quick entry from its global shortcut, with a line whose date and list are recognised.
+for scheme in light dark; do
+    scene=quick-entry-$scheme
+    start_scene
+    seed_tasks
+    groceries=$XDG_DATA_HOME/tarvo/Tarvo/Reminders/groceries
+    mkdir -p "$groceries"
+    printf 'Groceries' >"$groceries/displayname"
+    printf '#34C759' >"$groceries/color"
+    # The dark scheme as the user's choice for Tarvo's panels.
+    settings 'QuickTaskShortcut=Ctrl+Alt+Space' "DefaultTheme=$([ "$scheme" = dark ] && echo 1 || echo 0)"
+    start_tray 0x505050
+    start_tarvo
+    xdotool key ctrl+alt+space
+    sleep 2
+    xdotool type --delay 30 'Buy milk tomorrow 5pm #groceries !!'
+    sleep 1
+    shoot "$scene"
+    xdotool key Return
+    sleep 2
+    shoot "$scene-after-return"
+    "$tarvo" list --json >"$out/$scene-tasks.json"
     stop_scene
 done
 

@@ -1,10 +1,10 @@
 #include "KairosParseViewController.h"
 
 #include "KairosParsePanel.h"
+#include "QuickTaskViewController.h"
 
 #include <QKeyEvent>
 #include <QListView>
-#include <QLocale>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -82,8 +82,7 @@ KairosParseViewController::KairosParseViewController(QWidget* parent)
 
 QString KairosParseViewController::formattedDate(const QDateTime& date) {
     const QLocale locale;
-    return locale.toString(date.date(), QStringLiteral("ddd d MMM yyyy")) + QStringLiteral(", ") +
-           locale.toString(date.time(), QLocale::ShortFormat);
+    return QuickTaskViewController::formattedDate(date);
 }
 
 void KairosParseViewController::setItems(std::vector<KairosParseItem> items) {

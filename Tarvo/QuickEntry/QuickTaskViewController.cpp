@@ -12,7 +12,7 @@
 #include <BraxCore/Clock.h>
 #include <BraxCore/UserDefaults.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -48,10 +48,16 @@ QuickTaskViewController::QuickTaskViewController(CalendarIO& engine, brax::UserD
     m_editField->setFrame(false);
     m_editField->setPlaceholderText(
         tr("New task: Buy milk tomorrow 5pm #groceries !!", "Quick entry placeholder"));
-    m_editField->setMinimumWidth(520);
     m_editField->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // The line is drawn on the panel itself, without a box of its own.
+    QPalette fieldPalette = m_editField->palette();
+    fieldPalette.setColor(QPalette::Base, Qt::transparent);
+    m_editField->setPalette(fieldPalette);
     m_dateField->setTextInteractionFlags(Qt::NoTextInteraction);
     m_dateField->setForegroundRole(QPalette::PlaceholderText);
+    // The panel keeps its size while the preview comes and goes.
+    m_dateField->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    setFixedWidth(900);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
@@ -82,8 +88,11 @@ QuickTaskViewController* QuickTaskViewController::makeQuickTaskView() {
 
 QString QuickTaskViewController::formattedDate(const QDateTime& date) {
     const QLocale locale;
+    // Due times are whole minutes: no seconds, whatever the locale's short format says.
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    timeFormat.remove(QStringLiteral(":ss"));
     return locale.toString(date.date(), QStringLiteral("ddd d MMM yyyy")) + QStringLiteral(", ") +
-           locale.toString(date.time(), QLocale::ShortFormat);
+           locale.toString(date.time(), timeFormat);
 }
 
 void QuickTaskViewController::showEvent(QShowEvent* event) {
@@ -100,6 +109,18 @@ void QuickTaskViewController::changeEvent(QEvent* event) {
 }
 
 void QuickTaskViewController::viewWillAppear() {
+    // The panel follows the appearance chosen for Tarvo's panels (0 = the desktop's).
+    switch (m_defaults.integer(QStringLiteral("DefaultTheme"))) {
+    case 1:
+        window()->setPalette(brax::ui::appearancePalette(true));
+        break;
+    case 2:
+        window()->setPalette(brax::ui::appearancePalette(false));
+        break;
+    default:
+        window()->setPalette(QApplication::palette());
+        break;
+    }
     m_engine.loadLists();
     m_lists = m_engine.lists();
     const QString id = m_defaults.string(QStringLiteral("DefaultListId"));
@@ -148,7 +169,7 @@ void QuickTaskViewController::applyColours() {
             static_cast<int>(coloured.range.length), format);
     }
     QInputMethodEvent event(QString(), attributes);
-    QCoreApplication::sendEvent(m_editField, &event);
+    QApplication::sendEvent(m_editField, &event);
 }
 
 void QuickTaskViewController::createTask() {
