@@ -1,0 +1,228 @@
+// The Evolution Data Server backend against a real EDS, started on the test's own session bus.
+#include "EdsTestSupport.h"
+#include "EventStoreTestSupport.h"
+
+#include <TarvoKit/EventStore/Eds/EdsEventStore.h>
+
+#include <WaitUntil.h>
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace tarvo;
+using namespace tarvo::testing;
+
+namespace {
+
+class EdsEventStoreTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EdsSession::shared(); }
+
+    void SetUp() override {
+        m_store = std::make_shared<EdsEventStore>();
+        ASSERT_EQ(m_store->authorizationStatus(), AuthorizationStatus::authorized)
+            << m_store->reachabilityError().toStdString();
+        const QString name =
+            QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_list = makeEdsList(*m_store, name);
+        ASSERT_FALSE(m_list.isNull());
+    }
+
+    Reminder saveNew(EventStore& store, const Calendar& list, const QString& title) {
+        Reminder reminder = store.newReminder();
+        reminder.setCalendar(list);
+        reminder.setTitle(title);
+        store.saveReminder(reminder, true);
+        return reminder;
+    }
+
+    // Every reminder of `list`, open and completed, read through a new connection.
+    QList<Reminder> readBack(const Calendar& list) {
+        const std::shared_ptr<EventStore> other = m_store->newConnection();
+        const Calendar same = other->calendarWithIdentifier(list.calendarIdentifier());
+        const auto open =
+            fetch(*other,
+                  EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, {same}));
+        const auto done = fetch(
+            *other, EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, {same}));
+        return open.value_or(QList<Reminder>()) + done.value_or(QList<Reminder>());
+    }
+
+    std::shared_ptr<EdsEventStore> m_store;
+    Calendar m_list;
+};
+
+} // namespace
+
+TEST_F(EdsEventStoreTest, RoundTripsAReminderThroughCreateEditCompleteMoveAndDelete) {
+    const QTimeZone berlin("Europe/Berlin");
+    const QDateTime due(QDate(2027, 3, 4), QTime(17, 30), berlin);
+    Reminder reminder = m_store->newReminder();
+    reminder.setCalendar(m_list);
+    reminder.setTitle(QStringLiteral("Buy milk, eggs; bread"));
+    reminder.setNotes(QStringLiteral("two lines\nof notes"));
+    reminder.setPriority(5);
+    reminder.setDueDateComponents(DateComponents::fromDateTime(due, berlin));
+    reminder.addAlarm(Alarm::withAbsoluteDate(due));
+    m_store->saveReminder(reminder, true);
+    EXPECT_TRUE(reminder.creationDate().has_value());
+
+    Reminder read = findByTitle(readBack(m_list), reminder.title());
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(read.calendarItemExternalIdentifier(), reminder.calendarItemExternalIdentifier());
+    EXPECT_EQ(read.notes(), reminder.notes());
+    EXPECT_EQ(read.priority(), 5);
+    ASSERT_TRUE(read.dueDateComponents().has_value());
+    EXPECT_EQ(read.dueDateComponents()->date(), due);
+    EXPECT_EQ(read.alarms(), QList<Alarm>{Alarm::withAbsoluteDate(due)});
+    EXPECT_EQ(read.calendar().calendarIdentifier(), m_list.calendarIdentifier());
+
+    // Edited and completed through the object that was read.
+    read.setTitle(QStringLiteral("Buy oat milk"));
+    read.setCompleted(true);
+    m_store->newConnection()->saveReminder(read, true);
+    Reminder completed = findByTitle(readBack(m_list), QStringLiteral("Buy oat milk"));
+    ASSERT_FALSE(completed.isNull());
+    EXPECT_TRUE(completed.isCompleted());
+    EXPECT_TRUE(completed.completionDate().has_value());
+
+    // Moved, then removed.
+    const Calendar other = makeEdsList(*m_store, QStringLiteral("Other list"));
+    completed.setCalendar(other);
+    m_store->saveReminder(completed, true);
+    EXPECT_TRUE(readBack(m_list).isEmpty());
+    ASSERT_EQ(readBack(other).size(), 1);
+    m_store->removeReminder(completed, true);
+    EXPECT_TRUE(readBack(other).isEmpty());
+}
+
+TEST_F(EdsEventStoreTest, BatchedChangesWaitForTheCommit) {
+    Reminder first = m_store->newReminder();
+    first.setCalendar(m_list);
+    first.setTitle(QStringLiteral("first"));
+    m_store->saveReminder(first, false);
+    EXPECT_TRUE(readBack(m_list).isEmpty());
+    m_store->commit();
+    EXPECT_EQ(readBack(m_list).size(), 1);
+
+    m_store->removeReminder(first, false);
+    m_store->reset();
+    m_store->commit();
+    EXPECT_EQ(readBack(m_list).size(), 1) << "a reset drops what was not committed";
+}
+
+TEST_F(EdsEventStoreTest, KeepsWhatOtherProgramsWroteAndTheyReadTarvosChanges) {
+    const QByteArray todo = "BEGIN:VTODO\r\n"
+                            "UID:shared-with-another-client\r\n"
+                            "SUMMARY:Water the plants\r\n"
+                            "RRULE:FREQ=WEEKLY;BYDAY=MO\r\n"
+                            "RELATED-TO:parent-task\r\n"
+                            "X-APPLE-SORT-ORDER:42\r\n"
+                            "CATEGORIES:home,garden\r\n"
+                            "BEGIN:VALARM\r\n"
+                            "ACTION:DISPLAY\r\n"
+                            "DESCRIPTION:Plants\r\n"
+                            "TRIGGER:-PT15M\r\n"
+                            "END:VALARM\r\n"
+                            "END:VTODO\r\n";
+    const QString list = m_list.calendarIdentifier();
+    EdsSession::shared().runClient({QStringLiteral("put"), list}, todo);
+
+    const QStringList before = unfoldedLines(EdsSession::shared().runClient(
+        {QStringLiteral("get"), list, QStringLiteral("shared-with-another-client")}));
+    ASSERT_TRUE(before.contains(QStringLiteral("RRULE:FREQ=WEEKLY;BYDAY=MO")));
+
+    Reminder read = findByTitle(readBack(m_list), QStringLiteral("Water the plants"));
+    ASSERT_FALSE(read.isNull());
+    read.setTitle(QStringLiteral("Water the plants and the herbs"));
+    read.setPriority(1);
+    m_store->saveReminder(read, true);
+
+    const QStringList after = unfoldedLines(EdsSession::shared().runClient(
+        {QStringLiteral("get"), list, QStringLiteral("shared-with-another-client")}));
+    EXPECT_TRUE(after.contains(QStringLiteral("SUMMARY:Water the plants and the herbs")));
+    EXPECT_TRUE(after.contains(QStringLiteral("PRIORITY:1")));
+    // Every other line the other client stored is still there, its alarm included.
+    for (const QString& line : before) {
+        if (line.startsWith(QLatin1String("SUMMARY:")) ||
+            line.startsWith(QLatin1String("DTSTAMP:")) ||
+            line.startsWith(QLatin1String("LAST-MODIFIED:")) ||
+            line.startsWith(QLatin1String("SEQUENCE:")))
+            continue;
+        EXPECT_TRUE(after.contains(line)) << line.toStdString() << " lost in:\n"
+                                          << after.join(u'\n').toStdString();
+    }
+
+    // A task Tarvo makes is there for the other client.
+    saveNew(*m_store, m_list, QStringLiteral("Made in Tarvo"));
+    EXPECT_TRUE(
+        EdsSession::shared().runClient({QStringLiteral("titles"), list}).contains("Made in Tarvo"));
+}
+
+TEST_F(EdsEventStoreTest, AnnouncesOtherClientsChangesButNotItsOwn) {
+    ChangeCounter changes(*m_store);
+    Reminder own = saveNew(*m_store, m_list, QStringLiteral("own"));
+    own.setTitle(QStringLiteral("own, edited"));
+    m_store->saveReminder(own, true);
+    EXPECT_FALSE(changes.waitFor(1, std::chrono::milliseconds(800)));
+
+    const std::shared_ptr<EventStore> other = m_store->newConnection();
+    saveNew(*other, other->calendarWithIdentifier(m_list.calendarIdentifier()),
+            QStringLiteral("from another client"));
+    EXPECT_TRUE(changes.waitFor(1, std::chrono::seconds(10)));
+
+    // A list made or renamed elsewhere is a change too.
+    const int before = changes.count();
+    makeEdsList(*other, QStringLiteral("Another client's list"));
+    EXPECT_TRUE(changes.waitFor(before + 1, std::chrono::seconds(10)));
+}
+
+TEST_F(EdsEventStoreTest, RefusesToOverwriteWhatAnotherClientChangedOrRemoved) {
+    saveNew(*m_store, m_list, QStringLiteral("contested"));
+    Reminder mine = findByTitle(readBack(m_list), QStringLiteral("contested"));
+    Reminder theirs = findByTitle(readBack(m_list), QStringLiteral("contested"));
+    theirs.setNotes(QStringLiteral("their change"));
+    m_store->newConnection()->saveReminder(theirs, true);
+
+    mine.setTitle(QStringLiteral("my change"));
+    try {
+        m_store->saveReminder(mine, true);
+        FAIL() << "a stale save went through";
+    } catch (const EventStoreError& error) {
+        EXPECT_EQ(error.code(), EventStoreError::Code::conflict);
+        EXPECT_TRUE(error.message().contains(QStringLiteral("changed by another program")));
+    }
+    EXPECT_EQ(findByTitle(readBack(m_list), QStringLiteral("contested")).notes(),
+              QStringLiteral("their change"));
+
+    Reminder stale = findByTitle(readBack(m_list), QStringLiteral("contested"));
+    m_store->newConnection()->removeReminder(theirs, true);
+    try {
+        m_store->removeReminder(stale, true);
+        FAIL() << "removing a removed reminder went through";
+    } catch (const EventStoreError& error) {
+        EXPECT_EQ(error.code(), EventStoreError::Code::conflict);
+        EXPECT_TRUE(error.message().contains(QStringLiteral("removed by another program")));
+    }
+}
+
+TEST_F(EdsEventStoreTest, ManagesListsThroughTheRegistry) {
+    EXPECT_EQ(m_store->sources().value(0).sourceType(), SourceType::local);
+    EXPECT_TRUE(m_list.color().has_value()) << "a new list gets a colour";
+    EXPECT_TRUE(m_list.allowsContentModifications());
+
+    m_list.setTitle(QStringLiteral("Renamed"));
+    m_list.setColor(RgbColor{0x12, 0x34, 0x56});
+    m_store->saveCalendar(m_list, true);
+    const Calendar seen =
+        m_store->newConnection()->calendarWithIdentifier(m_list.calendarIdentifier());
+    EXPECT_EQ(seen.title(), QStringLiteral("Renamed"));
+    EXPECT_EQ(seen.color(), (RgbColor{0x12, 0x34, 0x56}));
+
+    saveNew(*m_store, m_list, QStringLiteral("goes with its list"));
+    m_store->removeCalendar(m_list, true);
+    EXPECT_TRUE(
+        m_store->newConnection()->calendarWithIdentifier(m_list.calendarIdentifier()).isNull());
+    EXPECT_TRUE(m_store->calendarWithIdentifier(m_list.calendarIdentifier()).isNull());
+}

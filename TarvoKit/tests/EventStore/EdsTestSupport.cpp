@@ -1,0 +1,74 @@
+#include "EdsTestSupport.h"
+
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace tarvo::testing {
+
+EdsSession& EdsSession::shared() {
+    static EdsSession session;
+    return session;
+}
+
+EdsSession::EdsSession() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString root = m_home.path();
+    for (const char* folder : {"config", "data", "cache", "runtime"})
+        QDir().mkpath(root + u'/' + QLatin1String(folder));
+    const QList<std::pair<const char*, QString>> variables = {
+        {"HOME", root},
+        {"XDG_CONFIG_HOME", root + QStringLiteral("/config")},
+        {"XDG_DATA_HOME", root + QStringLiteral("/data")},
+        {"XDG_CACHE_HOME", root + QStringLiteral("/cache")},
+        {"XDG_RUNTIME_DIR", root + QStringLiteral("/runtime")},
+    };
+    for (const auto& [name, value] : variables) {
+        environment.insert(QString::fromLatin1(name), value);
+        qputenv(name, value.toUtf8());
+    }
+    // No GSettings daemon is needed: the registry's settings stay in memory.
+    environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    qputenv("GSETTINGS_BACKEND", "memory");
+    m_bus.setProcessEnvironment(environment);
+    m_bus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_bus.start(QStringLiteral("dbus-daemon"),
+                {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                 QStringLiteral("--print-address=1")});
+    if (!m_bus.waitForStarted(10000) || !m_bus.waitForReadyRead(10000)) {
+        std::fprintf(stderr, "cannot start a private D-Bus session bus\n");
+        std::abort();
+    }
+    const QByteArray address = m_bus.readLine().trimmed();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+}
+
+EdsSession::~EdsSession() {
+    m_bus.terminate();
+    m_bus.waitForFinished(5000);
+}
+
+QByteArray EdsSession::runClient(const QStringList& arguments, const QByteArray& input) const {
+    QProcess client;
+    client.start(QStringLiteral("/usr/bin/python3"),
+                 QStringList{QStringLiteral(TARVO_EDS_CLIENT_SCRIPT)} + arguments);
+    client.write(input);
+    client.closeWriteChannel();
+    const bool finished = client.waitForFinished(60000);
+    EXPECT_TRUE(finished && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0)
+        << "eds_client.py " << arguments.join(u' ').toStdString() << ": "
+        << client.readAllStandardError().toStdString();
+    return client.readAllStandardOutput();
+}
+
+Calendar makeEdsList(EventStore& store, const QString& title) {
+    Calendar calendar = store.newCalendar();
+    calendar.setTitle(title);
+    calendar.setSource(store.sources().value(0));
+    store.saveCalendar(calendar, true);
+    return store.calendarWithIdentifier(calendar.calendarIdentifier());
+}
+
+} // namespace tarvo::testing

@@ -1,0 +1,54 @@
+#!/usr/bin/python3
+"""A second client of Evolution Data Server for the tests, through its introspection bindings.
+
+eds_client.py put LIST_UID        creates or replaces the VTODO read from standard input
+eds_client.py get LIST_UID UID    prints the VTODO with that UID
+eds_client.py remove LIST_UID UID removes it
+eds_client.py refresh LIST_UID    asks the list to sync with its server
+eds_client.py titles LIST_UID     prints the SUMMARY of every VTODO, one a line
+"""
+import sys
+
+import gi
+
+gi.require_version("ECal", "2.0")
+gi.require_version("EDataServer", "1.2")
+gi.require_version("ICalGLib", "3.0")
+from gi.repository import ECal, EDataServer, ICalGLib  # noqa: E402
+
+
+def connect(list_uid):
+    registry = EDataServer.SourceRegistry.new_sync(None)
+    source = registry.ref_source(list_uid)
+    if source is None:
+        sys.exit("no list " + list_uid)
+    return ECal.Client.connect_sync(source, ECal.ClientSourceType.TASKS, 30, None)
+
+
+def main():
+    command, list_uid = sys.argv[1], sys.argv[2]
+    client = connect(list_uid)
+    if command == "put":
+        todo = ICalGLib.Component.new_from_string(sys.stdin.read())
+        try:
+            client.get_object_sync(todo.get_uid(), None, None)
+            client.modify_object_sync(todo, ECal.ObjModType.ALL, ECal.OperationFlags.NONE, None)
+        except gi.repository.GLib.Error:
+            client.create_object_sync(todo, ECal.OperationFlags.NONE, None)
+    elif command == "get":
+        ok, todo = client.get_object_sync(sys.argv[3], None, None)
+        sys.stdout.write(todo.as_ical_string())
+    elif command == "remove":
+        client.remove_object_sync(sys.argv[3], None, ECal.ObjModType.ALL,
+                                  ECal.OperationFlags.NONE, None)
+    elif command == "refresh":
+        client.refresh_sync(None)
+    elif command == "titles":
+        ok, todos = client.get_object_list_sync("#t", None)
+        for todo in todos:
+            print(todo.get_summary())
+    else:
+        sys.exit("unknown command " + command)
+
+
+main()
