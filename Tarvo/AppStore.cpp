@@ -1,5 +1,7 @@
 #include "AppStore.h"
 
+#include "StoreChoice.h"
+
 #include <TarvoKit/Entities/TarvoModel.h>
 
 #include <BraxCore/ManagedObjectContext.h>
@@ -36,6 +38,7 @@ void makePrivateFolder(const QString& folder) {
 AppStore::AppStore()
     : m_container(std::make_unique<brax::PersistentContainer>(QStringLiteral("Tarvo"),
                                                               tarvo::TarvoModel::shared())) {
+    m_container->setStoreFilePath(StoreChoice::mirrorFilePath(StoreChoice::backend()));
     const QString databasePath = m_container->storeFilePath();
     makePrivateFolder(QFileInfo(databasePath).absolutePath());
     const QString lockPath = databasePath + QStringLiteral(".lock");

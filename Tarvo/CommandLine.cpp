@@ -6,6 +6,8 @@
 #include "CommandInput.h"
 #include "QuickEntry/QuickCommands.h"
 #include "Shortcuts/ToggleSwitches.h"
+#include "SingleInstance.h"
+#include "StoreChoice.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
@@ -412,6 +414,10 @@ QString CommandLine::usage() {
                "Dates: 2027-01-05, 2027-01-05T09:00 (local time) or 2027-01-05T09:00+01:00.\n"
                "Priorities: 0 none, 1 low, 2 medium, 3 high.\n"
                "\n"
+               "--store local|eds, before or after a command, works on the tasks on this computer\n"
+               "or on the desktop's task store (Evolution Data Server) for this run; the setting\n"
+               "EventStoreBackend chooses otherwise (local by default).\n"
+               "\n"
                "Exit status: 0 on success, 1 when the command failed, 2 for a usage error.\n")
         .arg(QuickCommands::usage());
 }
@@ -493,6 +499,12 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
 
     // One process owns the store: the running application runs the command, or, when another
     // command owns it, this one waits for its turn.
+    if (StoreChoice::override() && SingleInstance::isRunning(QString::fromLatin1(applicationId))) {
+        print(QStringLiteral("tarvo: --store cannot be used while Tarvo runs: the running "
+                             "application works on its own store\n"),
+              stderr);
+        return 1;
+    }
     std::unique_ptr<AppStore> store;
     const QDeadlineTimer patience(kOwnerPatienceMs);
     while (!store) {
@@ -503,6 +515,7 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
             return reply->status;
         }
         try {
+            StoreChoice::install();
             store = std::make_unique<AppStore>();
         } catch (const MirrorInUseError&) {
             if (patience.hasExpired()) {

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "QuitSignals.h"
 #include "SingleInstance.h"
+#include "StoreChoice.h"
 #include "TaskList/Translations.h"
 
 #include <BraxCore/Log.h>
@@ -28,6 +29,12 @@ bool hasDisplay() {
 int main(int argc, char** argv) {
     using namespace tarvo::app;
     brax::setApplicationId(QString::fromLatin1(applicationId));
+
+    QString storeError;
+    if (!StoreChoice::takeStoreOption(argc, argv, &storeError)) {
+        std::fprintf(stderr, "tarvo: %s\n", qPrintable(storeError));
+        return 2;
+    }
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -55,6 +62,8 @@ int main(int argc, char** argv) {
     SingleInstance instance(QString::fromLatin1(applicationId));
     if (!instance.claim())
         return 0;
+    if (!StoreChoice::installForApplication())
+        return 1;
 
     AppDelegate delegate;
     ApplicationBus bus;

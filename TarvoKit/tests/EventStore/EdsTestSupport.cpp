@@ -63,6 +63,20 @@ QByteArray EdsSession::runClient(const QStringList& arguments, const QByteArray&
     return client.readAllStandardOutput();
 }
 
+void keepOnlyEdsList(EventStore& store, const QString& title) {
+    for (const Calendar& calendar : store.calendars()) {
+        try {
+            store.removeCalendar(calendar, true);
+        } catch (const EventStoreError&) {
+            EdsSession::shared().runClient(
+                {QStringLiteral("disable"), calendar.calendarIdentifier()});
+        }
+    }
+    store.reset();
+    makeEdsList(store, title);
+    store.reset();
+}
+
 Calendar makeEdsList(EventStore& store, const QString& title) {
     Calendar calendar = store.newCalendar();
     calendar.setTitle(title);

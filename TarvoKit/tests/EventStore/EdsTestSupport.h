@@ -31,6 +31,10 @@ private:
     QProcess m_bus;
 };
 
+// Removes every list of `store` (turning off those EDS keeps, such as its "Personal" list) and
+// makes one local list titled `title`: a fresh store, as far as the tests can see.
+void keepOnlyEdsList(EventStore& store, const QString& title);
+
 // A new local task list with that title, saved in `store`.
 Calendar makeEdsList(EventStore& store, const QString& title);
 

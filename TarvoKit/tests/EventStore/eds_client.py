@@ -6,6 +6,7 @@ eds_client.py get LIST_UID UID    prints the VTODO with that UID
 eds_client.py remove LIST_UID UID removes it
 eds_client.py refresh LIST_UID    asks the list to sync with its server
 eds_client.py titles LIST_UID     prints the SUMMARY of every VTODO, one a line
+eds_client.py disable LIST_UID    turns the list off
 """
 import sys
 
@@ -27,6 +28,12 @@ def connect(list_uid):
 
 def main():
     command, list_uid = sys.argv[1], sys.argv[2]
+    if command == "disable":
+        registry = EDataServer.SourceRegistry.new_sync(None)
+        source = registry.ref_source(list_uid)
+        source.set_enabled(False)
+        source.write_sync(None)
+        return
     client = connect(list_uid)
     if command == "put":
         todo = ICalGLib.Component.new_from_string(sys.stdin.read())

@@ -1,8 +1,12 @@
-// The sync engine against a real local reminders folder and a real mirror database, both in a
-// temporary folder.
+// The sync engine against each real event store (a local reminders folder in a temporary
+// folder, Evolution Data Server on the test's own session bus) and a real mirror database, so
+// that the engine behaves the same over both.
+#include "../EventStore/EdsTestSupport.h"
+
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/TarvoModel.h>
 #include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/Eds/EdsEventStore.h>
 #include <TarvoKit/EventStore/LocalEventStore.h>
 #include <TarvoKit/Sync/CalendarIO.h>
 
@@ -67,10 +71,19 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-class CalendarIOTest : public ::testing::Test {
+enum class Backend { local, eds };
+
+class CalendarIOTest : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
-        m_store = std::make_shared<LocalEventStore>(m_home.path() + "/Reminders");
+        if (GetParam() == Backend::eds) {
+            tarvo::testing::EdsSession::shared();
+            m_store = std::make_shared<EdsEventStore>();
+            // The same start as a new local store: one list, "Reminders".
+            tarvo::testing::keepOnlyEdsList(*m_store, QStringLiteral("Reminders"));
+        } else {
+            m_store = std::make_shared<LocalEventStore>(m_home.path() + "/Reminders");
+        }
         m_container = std::make_unique<brax::PersistentContainer>("Tarvo", TarvoModel::shared());
         m_container->setStoreFilePath(m_home.path() + "/Tarvo.sqlite");
         m_container->loadPersistentStores();
@@ -133,14 +146,16 @@ protected:
     }
 
     TempHome m_home;
-    std::shared_ptr<LocalEventStore> m_store;
+    std::shared_ptr<EventStore> m_store;
     std::unique_ptr<brax::PersistentContainer> m_container;
     std::unique_ptr<CalendarIO> m_engine;
 };
 
 } // namespace
 
-TEST_F(CalendarIOTest, RefreshRequestsFollowAuthorisationAndNeed) {
+TEST_P(CalendarIOTest, RefreshRequestsFollowAuthorisationAndNeed) {
+    if (GetParam() == Backend::eds)
+        GTEST_SKIP() << "a reachable EDS grants access from the start";
     LogCapture log;
     bool called = false;
     m_engine->refresh(true, [&] { called = true; });
@@ -162,7 +177,7 @@ TEST_F(CalendarIOTest, RefreshRequestsFollowAuthorisationAndNeed) {
     EXPECT_EQ(log.count("Finished refreshing all reminders from source"), 2);
 }
 
-TEST_F(CalendarIOTest, TwoRefreshesInQuickSuccessionRunOneAfterTheOther) {
+TEST_P(CalendarIOTest, TwoRefreshesInQuickSuccessionRunOneAfterTheOther) {
     authorize();
     LogCapture log;
     int finished = 0;
@@ -178,7 +193,7 @@ TEST_F(CalendarIOTest, TwoRefreshesInQuickSuccessionRunOneAfterTheOther) {
     ASSERT_GT(secondStart, firstEnd) << lines.join('\n').toStdString();
 }
 
-TEST_F(CalendarIOTest, FetchAnswersFromTheCacheOnlyForCachedListsAndMode) {
+TEST_P(CalendarIOTest, FetchAnswersFromTheCacheOnlyForCachedListsAndMode) {
     authorize();
     for (const char* title : {"Work", "Home", "Extra"})
         m_engine->createList(title);
@@ -220,7 +235,7 @@ TEST_F(CalendarIOTest, FetchAnswersFromTheCacheOnlyForCachedListsAndMode) {
     EXPECT_EQ(all[0]->title(), "Open task");
 }
 
-TEST_F(CalendarIOTest, ContextChangesPostStoreChangedOncePerChange) {
+TEST_P(CalendarIOTest, ContextChangesPostStoreChangedOncePerChange) {
     authorize();
     addReminder("One", "Reminders");
     addReminder("Two", "Reminders");
@@ -250,7 +265,7 @@ TEST_F(CalendarIOTest, ContextChangesPostStoreChangedOncePerChange) {
     EXPECT_EQ(posted, 2);
 }
 
-TEST_F(CalendarIOTest, LoadListsPlacesNewListsAndKeepsStoredOrder) {
+TEST_P(CalendarIOTest, LoadListsPlacesNewListsAndKeepsStoredOrder) {
     authorize();
     // Lists made by another program are numbered by their place among the store's lists.
     for (const char* title : {"B", "C"}) {
@@ -283,7 +298,7 @@ TEST_F(CalendarIOTest, LoadListsPlacesNewListsAndKeepsStoredOrder) {
     EXPECT_TRUE(listTitled("D")->calendar().color().has_value());
 }
 
-TEST_F(CalendarIOTest, ReorderMovesAListToTheOtherListsPosition) {
+TEST_P(CalendarIOTest, ReorderMovesAListToTheOtherListsPosition) {
     authorize();
     for (const char* title : {"B", "C", "D"})
         m_engine->createList(title);
@@ -301,7 +316,7 @@ TEST_F(CalendarIOTest, ReorderMovesAListToTheOtherListsPosition) {
     EXPECT_EQ(titles(), start);
 }
 
-TEST_F(CalendarIOTest, DefaultListByIdentifierThenTitle) {
+TEST_P(CalendarIOTest, DefaultListByIdentifierThenTitle) {
     authorize();
     m_engine->createList("Work");
     refresh();
@@ -316,7 +331,7 @@ TEST_F(CalendarIOTest, DefaultListByIdentifierThenTitle) {
     EXPECT_EQ(m_engine->list("wORK"), work);                                  // lookup ignores case
 }
 
-TEST_F(CalendarIOTest, CreateTaskWithoutAnyListAnswersNothing) {
+TEST_P(CalendarIOTest, CreateTaskWithoutAnyListAnswersNothing) {
     authorize();
     refresh();
     m_engine->remove(listTitled("Reminders"));
@@ -330,7 +345,7 @@ TEST_F(CalendarIOTest, CreateTaskWithoutAnyListAnswersNothing) {
               1);
 }
 
-TEST_F(CalendarIOTest, CreatedTasksReachTheStoreAndTheCache) {
+TEST_P(CalendarIOTest, CreatedTasksReachTheStoreAndTheCache) {
     authorize();
     refresh();
     const QDateTime due = QDateTime::currentDateTime().addDays(-1);
@@ -339,9 +354,9 @@ TEST_F(CalendarIOTest, CreatedTasksReachTheStoreAndTheCache) {
     EXPECT_EQ(m_engine->totalTaskCount(), 1);
     EXPECT_EQ(m_engine->overdueTaskCount(), 1);
 
-    LocalEventStore reader(m_home.path() + "/Reminders");
+    const std::shared_ptr<EventStore> reader = m_store->newConnection();
     std::optional<QList<Reminder>> stored;
-    reader.fetchReminders(
+    reader->fetchReminders(
         EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, {}),
         [&](const std::optional<QList<Reminder>>& r) { stored = r; });
     ASSERT_TRUE(waitUntil([&] { return stored.has_value(); }));
@@ -357,7 +372,7 @@ TEST_F(CalendarIOTest, CreatedTasksReachTheStoreAndTheCache) {
     EXPECT_EQ(m_engine->totalTaskCount(), 0);
 }
 
-TEST_F(CalendarIOTest, PurgeCompletedWithNothingToPurgeDoesNotCallBack) {
+TEST_P(CalendarIOTest, PurgeCompletedWithNothingToPurgeDoesNotCallBack) {
     authorize();
     refresh();
     addReminder("Open", "Reminders");
@@ -374,7 +389,7 @@ TEST_F(CalendarIOTest, PurgeCompletedWithNothingToPurgeDoesNotCallBack) {
     EXPECT_EQ(fetch(std::nullopt, false).size(), 1u);
 }
 
-TEST_F(CalendarIOTest, StoreChangesMarkTheCacheStaleAndRefreshWhenAllowed) {
+TEST_P(CalendarIOTest, StoreChangesMarkTheCacheStaleAndRefreshWhenAllowed) {
     authorize();
     refresh();
     int refreshed = 0;
@@ -384,13 +399,18 @@ TEST_F(CalendarIOTest, StoreChangesMarkTheCacheStaleAndRefreshWhenAllowed) {
                                                  [&](const brax::Notification&) { ++refreshed; }));
     m_engine->setShouldRefreshOnStoreChanged([] { return true; });
 
-    // Another program writes a reminder into the folder.
-    LocalEventStore other(m_home.path() + "/Reminders");
-    Reminder reminder = other.newReminder();
-    reminder.setCalendar(other.calendars().first());
+    // Another program writes a reminder into the store.
+    const std::shared_ptr<EventStore> other = m_store->newConnection();
+    Reminder reminder = other->newReminder();
+    reminder.setCalendar(other->calendars().first());
     reminder.setTitle("From elsewhere");
-    other.saveReminder(reminder, true);
+    other->saveReminder(reminder, true);
 
     ASSERT_TRUE(waitUntil([&] { return refreshed >= 1; }, 10000));
     EXPECT_EQ(m_engine->totalTaskCount(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, CalendarIOTest, ::testing::Values(Backend::local, Backend::eds),
+                         [](const ::testing::TestParamInfo<Backend>& info) {
+                             return info.param == Backend::eds ? "Eds" : "Local";
+                         });

@@ -1,0 +1,133 @@
+#include "StoreChoice.h"
+
+#include <TarvoKit/EventStore/Eds/EdsEventStore.h>
+#include <TarvoKit/EventStore/LocalEventStore.h>
+#include <TarvoKit/Sync/CalendarIO.h>
+
+#include <BraxCore/PersistentContainer.h>
+#include <BraxCore/UserDefaults.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace tarvo::app {
+namespace {
+
+std::optional<QString>& storeOverride() {
+    static std::optional<QString> value;
+    return value;
+}
+
+bool isBackendName(const QString& name) {
+    return name == QLatin1String(StoreChoice::local) || name == QLatin1String(StoreChoice::eds);
+}
+
+void useLocalStore() {
+    CalendarIO::setDefaultEventStoreFactory(
+        [] { return std::make_shared<LocalEventStore>(LocalEventStore::defaultLocation()); });
+}
+
+void useStore(std::shared_ptr<EventStore> store) {
+    CalendarIO::setDefaultEventStoreFactory([store] { return store; });
+}
+
+} // namespace
+
+bool StoreChoice::takeStoreOption(int& argc, char** argv, QString* error) {
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (std::strcmp(argument, "--") == 0)
+            break;
+        int used = 0;
+        QString name;
+        if (std::strcmp(argument, "--store") == 0) {
+            used = 2;
+            name = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
+        } else if (std::strncmp(argument, "--store=", 8) == 0) {
+            used = 1;
+            name = QString::fromLocal8Bit(argument + 8);
+        } else {
+            continue;
+        }
+        if (!isBackendName(name)) {
+            *error = QStringLiteral("--store takes \"local\" (the tasks on this computer) or "
+                                    "\"eds\" (the desktop's task store, Evolution Data Server)");
+            return false;
+        }
+        storeOverride() = name;
+        for (int j = i; j + used <= argc; ++j)
+            argv[j] = argv[j + used];
+        argc -= used;
+        --i;
+    }
+    return true;
+}
+
+std::optional<QString> StoreChoice::override() {
+    return storeOverride();
+}
+
+QString StoreChoice::backend() {
+    if (storeOverride())
+        return *storeOverride();
+    const QString setting =
+        brax::UserDefaults::standard().string(QString::fromLatin1(settingKey)).trimmed();
+    return isBackendName(setting) ? setting : QString::fromLatin1(local);
+}
+
+QString StoreChoice::mirrorFilePath(const QString& backend) {
+    const QString name = backend == QLatin1String(eds) ? QStringLiteral("Tarvo-eds.sqlite")
+                                                       : QStringLiteral("Tarvo.sqlite");
+    return brax::PersistentContainer::defaultDirectory() + u'/' + name;
+}
+
+void StoreChoice::install() {
+    if (backend() != QLatin1String(eds)) {
+        useLocalStore();
+        return;
+    }
+    auto store = std::make_shared<EdsEventStore>();
+    if (store->authorizationStatus() != AuthorizationStatus::authorized) {
+        throw std::runtime_error(
+            QStringLiteral("%1. Run with --store local for the tasks on this computer.")
+                .arg(store->reachabilityError())
+                .toStdString());
+    }
+    useStore(std::move(store));
+}
+
+bool StoreChoice::installForApplication(QWidget* parent) {
+    if (backend() != QLatin1String(eds)) {
+        useLocalStore();
+        return true;
+    }
+    auto store = std::make_shared<EdsEventStore>();
+    if (store->authorizationStatus() == AuthorizationStatus::authorized) {
+        useStore(std::move(store));
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarvo"),
+                    QObject::tr("Tarvo cannot reach the desktop's task store",
+                                "Alert title when Evolution Data Server is not reachable"),
+                    QMessageBox::NoButton, parent);
+    box.setInformativeText(
+        QObject::tr("%1\n\nYou can work with the tasks on this computer for now; the desktop's "
+                    "tasks stay where they are, and Tarvo tries them again on its next start.",
+                    "Alert text when Evolution Data Server is not reachable")
+            .arg(store->reachabilityError()));
+    QPushButton* useLocal = box.addButton(
+        QObject::tr("Use Tasks on This Computer", "Alert action button"), QMessageBox::AcceptRole);
+    box.addButton(QObject::tr("Quit", "Alert action button"), QMessageBox::RejectRole);
+    box.setDefaultButton(useLocal);
+    box.exec();
+    if (box.clickedButton() != useLocal)
+        return false;
+    storeOverride() = QString::fromLatin1(local);
+    useLocalStore();
+    return true;
+}
+
+} // namespace tarvo::app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace tarvo::app {
+
+// Which event store Tarvo works on: the folder on this computer ("local", the default) or the
+// desktop's shared task store, Evolution Data Server ("eds"). The setting "EventStoreBackend"
+// chooses it; the switch `--store local|eds` of the tarvo program overrides it for one run. Each
+// backend has a mirror database of its own, so that flags, colours and list order of one are
+// never mixed into the other, and switching hides or loses nothing.
+class StoreChoice {
+public:
+    static constexpr const char* settingKey = "EventStoreBackend";
+    static constexpr const char* local = "local";
+    static constexpr const char* eds = "eds";
+
+    // Takes `--store NAME` or `--store=NAME` out of the program's arguments and keeps it as the
+    // choice for this run. False, with a message in `error`, when the switch has no valid name.
+    static bool takeStoreOption(int& argc, char** argv, QString* error);
+    // The `--store` given for this run, if any.
+    static std::optional<QString> override();
+
+    // The backend of this run: the switch, else the setting, else "local".
+    static QString backend();
+    // The mirror database of `backend` (the local store's keeps the container's default name).
+    static QString mirrorFilePath(const QString& backend);
+
+    // Makes the event store of the chosen backend the shared engine's. Throws std::runtime_error
+    // with a message for the user when EDS is chosen and cannot be reached.
+    static void install();
+    // The same for the tray application: when EDS cannot be reached, the user is told why once
+    // and offered the store on this computer for this run. False when the user chose to quit.
+    static bool installForApplication(QWidget* parent = nullptr);
+};
+
+} // namespace tarvo::app
