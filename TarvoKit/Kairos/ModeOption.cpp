@@ -1,6 +1,15 @@
 #include "TarvoKit/Kairos/ModeOption.h"
 
 #include "TarvoKit/Kairos/UnlikelyFormatFilter.h"
+#include "TarvoKit/Kairos/parsers/de/DECasualDateParser.h"
+#include "TarvoKit/Kairos/parsers/de/DECasualTimeParser.h"
+#include "TarvoKit/Kairos/parsers/de/DEDeadlineFormatParser.h"
+#include "TarvoKit/Kairos/parsers/de/DEMonthNameLittleEndianParser.h"
+#include "TarvoKit/Kairos/parsers/de/DEMorgenTimeParser.h"
+#include "TarvoKit/Kairos/parsers/de/DESlashDateFormatParser.h"
+#include "TarvoKit/Kairos/parsers/de/DETimeAgoFormatParser.h"
+#include "TarvoKit/Kairos/parsers/de/DETimeExpressionParser.h"
+#include "TarvoKit/Kairos/parsers/de/DEWeekdayParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENCasualDateParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENCasualTimeParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENDeadlineFormatParser.h"
@@ -15,6 +24,27 @@
 #include "TarvoKit/Kairos/parsers/en/ENTimeAgoFormatParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENTimeExpressionParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENWeekdayParser.h"
+#include "TarvoKit/Kairos/parsers/es/ESCasualDateParser.h"
+#include "TarvoKit/Kairos/parsers/es/ESDeadlineFormatParser.h"
+#include "TarvoKit/Kairos/parsers/es/ESMonthNameLittleEndianParser.h"
+#include "TarvoKit/Kairos/parsers/es/ESSlashDateFormatParser.h"
+#include "TarvoKit/Kairos/parsers/es/ESTimeAgoFormatParser.h"
+#include "TarvoKit/Kairos/parsers/es/ESTimeExpressionParser.h"
+#include "TarvoKit/Kairos/parsers/es/ESWeekdayParser.h"
+#include "TarvoKit/Kairos/parsers/fr/FRCasualDateParser.h"
+#include "TarvoKit/Kairos/parsers/fr/FRDeadlineFormatParser.h"
+#include "TarvoKit/Kairos/parsers/fr/FRMonthNameLittleEndianParser.h"
+#include "TarvoKit/Kairos/parsers/fr/FRSlashDateFormatParser.h"
+#include "TarvoKit/Kairos/parsers/fr/FRTimeAgoFormatParser.h"
+#include "TarvoKit/Kairos/parsers/fr/FRTimeExpressionParser.h"
+#include "TarvoKit/Kairos/parsers/fr/FRWeekdayParser.h"
+#include "TarvoKit/Kairos/parsers/ja/JPCasualDateParser.h"
+#include "TarvoKit/Kairos/parsers/ja/JPStandardParser.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHCasualDateParser.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHDateParser.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHDeadlineFormatParser.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHTimeExpressionParser.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHWeekdayParser.h"
 #include "TarvoKit/Kairos/refiners/DEMergeDateRangeRefiner.h"
 #include "TarvoKit/Kairos/refiners/DEMergeDateTimeRefiner.h"
 #include "TarvoKit/Kairos/refiners/ENMergeDateRangeRefiner.h"
@@ -41,8 +71,7 @@ std::shared_ptr<const Parser> make(bool strictMode) {
 
 ModeOption baseModeOption(bool strictMode) {
     ModeOption mode;
-    // Parsers of both configurations, in running order. Other-language parsers take their
-    // places between the English and Chinese ones once they exist.
+    // Parsers of both configurations, in running order.
     mode.parsers = {
         make<ENISOFormatParser>(strictMode),
         make<ENDeadlineFormatParser>(strictMode),
@@ -54,6 +83,27 @@ ModeOption baseModeOption(bool strictMode) {
         make<ENSlashMonthFormatParser>(strictMode),
         make<ENTimeAgoFormatParser>(strictMode),
         make<ENTimeExpressionParser>(strictMode),
+        make<JPStandardParser>(strictMode),
+        make<ESTimeAgoFormatParser>(strictMode),
+        make<ESDeadlineFormatParser>(strictMode),
+        make<ESTimeExpressionParser>(strictMode),
+        make<ESMonthNameLittleEndianParser>(strictMode),
+        make<ESSlashDateFormatParser>(strictMode),
+        make<FRDeadlineFormatParser>(strictMode),
+        make<FRMonthNameLittleEndianParser>(strictMode),
+        make<FRSlashDateFormatParser>(strictMode),
+        make<FRTimeAgoFormatParser>(strictMode),
+        make<FRTimeExpressionParser>(strictMode),
+        make<DEDeadlineFormatParser>(strictMode),
+        make<DEMonthNameLittleEndianParser>(strictMode),
+        make<DESlashDateFormatParser>(strictMode),
+        make<DETimeAgoFormatParser>(strictMode),
+        make<DETimeExpressionParser>(strictMode),
+        make<ZHCasualDateParser>(strictMode),
+        make<ZHDateParser>(strictMode),
+        make<ZHDeadlineFormatParser>(strictMode),
+        make<ZHTimeExpressionParser>(strictMode),
+        make<ZHWeekdayParser>(strictMode),
     };
     mode.refiners = {
         std::make_shared<const OverlapRemovalRefiner>(),
@@ -77,10 +127,13 @@ ModeOption casualModeOption() {
     ModeOption mode = baseModeOption(false);
     // Casual parsers run before all others, in this order.
     const std::vector<std::shared_ptr<const Parser>> casualParsers = {
-        make<ENCasualTimeParser>(false),
-        make<ENCasualDateParser>(false),
-        make<ENWeekdayParser>(false),
-        make<ENRelativeDateFormatParser>(false),
+        make<ENCasualTimeParser>(false), make<ENCasualDateParser>(false),
+        make<ENWeekdayParser>(false),    make<ENRelativeDateFormatParser>(false),
+        make<JPCasualDateParser>(false), make<ESCasualDateParser>(false),
+        make<ESWeekdayParser>(false),    make<FRCasualDateParser>(false),
+        make<FRWeekdayParser>(false),    make<DECasualTimeParser>(false),
+        make<DECasualDateParser>(false), make<DEWeekdayParser>(false),
+        make<DEMorgenTimeParser>(false),
     };
     mode.parsers.insert(mode.parsers.begin(), casualParsers.begin(), casualParsers.end());
     return mode;

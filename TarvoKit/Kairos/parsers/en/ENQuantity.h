@@ -25,6 +25,10 @@ public:
     static std::optional<ENTimeUnit> unit(std::u16string_view word,
                                           std::initializer_list<ENTimeUnit> order);
 
+    // A count of whole units, and half a unit (for the other languages' number words).
+    static ENQuantity of(int count) { return ENQuantity(count, false); }
+    static ENQuantity half() { return ENQuantity(0, true); }
+
     bool isHalf() const { return m_half; }
     int count() const { return m_count; }
 

@@ -1,0 +1,194 @@
+#include "TarvoKit/Kairos/parsers/common/ClockTime.h"
+
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
+
+#include <string>
+
+namespace tarvo::kairos {
+
+namespace {
+
+constexpr int am = 0;
+constexpr int pm = 1;
+
+int meridiemOf(std::u16string_view marker) {
+    return ENText::fold(marker.substr(0, 1)) == u"a" ? am : pm;
+}
+
+// The digits of an hour group without the hour mark ("14h" is 14).
+std::optional<int> hourDigits(std::u16string_view group) {
+    if (!group.empty() && (group.back() == u'h' || group.back() == u'H'))
+        group.remove_suffix(1);
+    return ENText::decimalValue(group);
+}
+
+// A second group that took part in the match with at least one digit.
+bool hasSecond(const RegexMatch& match) {
+    return match.matched(4) && match.length(4) > 0;
+}
+
+std::optional<ParsedResult> withRangeEnd(ParsedResult result, const RegexMatch& match) {
+    static const Regex& timeZoneLike = Regex::shared(uR"(^\s*(\+|\-)\s*\d{3,4}$)");
+    if (timeZoneLike.matches(match.group()))
+        return result;
+
+    if (!result.end)
+        result.end = ParsedComponents({}, result.start.date());
+    ParsedComponents& end = *result.end;
+    ParsedComponents& start = result.start;
+
+    if (hasSecond(match)) {
+        const std::optional<int> second = ENText::decimalValue(match.group(4));
+        if (!second || *second >= 60)
+            return std::nullopt;
+        end.assign(ComponentUnit::second, *second);
+    }
+
+    std::optional<int> hour = hourDigits(match.group(2));
+    if (!hour)
+        return std::nullopt;
+    int minute = 0;
+    if (match.matched(3)) {
+        const std::optional<int> value = ENText::decimalValue(match.group(3));
+        if (!value)
+            return std::nullopt;
+        if (*value >= 60)
+            return result;
+        minute = *value;
+    } else if (*hour > 100) {
+        minute = *hour % 100;
+        *hour /= 100;
+    }
+    if (*hour > 24)
+        return std::nullopt;
+
+    std::optional<int> meridiem;
+    if (*hour >= 12)
+        meridiem = pm;
+    if (match.matched(5)) {
+        if (*hour > 12)
+            return std::nullopt;
+        meridiem = meridiemOf(match.group(5));
+        if (*meridiem == am) {
+            if (*hour == 12) {
+                *hour = 0;
+                if (!end.isCertain(ComponentUnit::day))
+                    end.imply(ComponentUnit::day, end[ComponentUnit::day].value_or(1) + 1);
+            }
+        } else if (*hour != 12) {
+            *hour += 12;
+        }
+        if (!start.isCertain(ComponentUnit::meridiem)) {
+            const int startHour = start[ComponentUnit::hour].value_or(0);
+            if (*meridiem == am) {
+                start.imply(ComponentUnit::meridiem, am);
+                if (startHour == 12)
+                    start.assign(ComponentUnit::hour, 0);
+            } else {
+                start.imply(ComponentUnit::meridiem, pm);
+                if (startHour != 12)
+                    start.assign(ComponentUnit::hour, startHour + 12);
+            }
+        }
+    }
+
+    result.text += match.group();
+    end.assign(ComponentUnit::hour, *hour);
+    end.assign(ComponentUnit::minute, minute);
+    if (meridiem) {
+        end.assign(ComponentUnit::meridiem, *meridiem);
+    } else if (start.known(ComponentUnit::meridiem) == pm &&
+               start[ComponentUnit::hour].value_or(0) > *hour) {
+        end.imply(ComponentUnit::meridiem, am);
+    } else if (*hour > 12) {
+        end.imply(ComponentUnit::meridiem, pm);
+    }
+    if (end.date() < start.date())
+        end.imply(ComponentUnit::day, end[ComponentUnit::day].value_or(1) + 1);
+    return result;
+}
+
+} // namespace
+
+std::optional<ParsedResult> readClockTime(std::u16string_view text, Date ref,
+                                          const RegexMatch& match, const ClockTimeSyntax& syntax) {
+    // "(^|\s|T)" also matches the "t" inside a word: not a time.
+    if (ENText::isWordCharacterBefore(text, static_cast<std::size_t>(match.start())))
+        return std::nullopt;
+
+    std::optional<int> second;
+    if (hasSecond(match)) {
+        second = ENText::decimalValue(match.group(4));
+        if (!second || *second >= 60)
+            return std::nullopt;
+    }
+
+    std::optional<int> meridiem;
+    int hour = 0;
+    const std::u16string hourWord = ENText::fold(match.group(2));
+    if (hourWord == ENText::fold(syntax.noon) ||
+        (!syntax.noonAlternative.empty() && hourWord == ENText::fold(syntax.noonAlternative))) {
+        hour = 12;
+        meridiem = pm;
+    } else if (hourWord == ENText::fold(syntax.midnight)) {
+        hour = 0;
+        meridiem = am;
+    } else {
+        const std::optional<int> value = hourDigits(match.group(2));
+        if (!value)
+            return std::nullopt;
+        hour = *value;
+    }
+
+    int minute = 0;
+    if (match.matched(3)) {
+        const std::optional<int> value = ENText::decimalValue(match.group(3));
+        if (!value)
+            return std::nullopt;
+        minute = *value;
+    } else if (hour > 100) {
+        minute = hour % 100;
+        hour /= 100;
+    }
+    if (minute >= 60 || hour > 24)
+        return std::nullopt;
+    if (hour >= 12)
+        meridiem = pm;
+
+    if (match.matched(5)) {
+        if (hour > 12)
+            return std::nullopt;
+        meridiem = meridiemOf(match.group(5));
+        if (*meridiem == am && hour == 12)
+            hour = 0;
+        else if (*meridiem == pm && hour != 12)
+            hour += 12;
+    }
+
+    const std::optional<RegexMatch> rangeEnd =
+        syntax.rangeEnd->firstMatch(text, static_cast<std::size_t>(match.end()));
+    if (!rangeEnd) {
+        static const Regex& bareNumber = Regex::shared(uR"(^\d+$)");
+        const int prefix = match.length(1);
+        if (bareNumber.matches(match.group().substr(static_cast<std::size_t>(prefix))))
+            return std::nullopt;
+    }
+
+    const int prefix = match.length(1);
+    ParsedResult result(ref, match.start() + prefix,
+                        std::u16string(match.group().substr(static_cast<std::size_t>(prefix))));
+    result.tags.insert(syntax.tag);
+    result.start.assign(ComponentUnit::second, second);
+    result.start.assign(ComponentUnit::hour, hour);
+    result.start.assign(ComponentUnit::minute, minute);
+    if (meridiem)
+        result.start.assign(ComponentUnit::meridiem, *meridiem);
+    else
+        result.start.imply(ComponentUnit::meridiem, am);
+
+    if (!rangeEnd)
+        return result;
+    return withRangeEnd(std::move(result), *rangeEnd);
+}
+
+} // namespace tarvo::kairos

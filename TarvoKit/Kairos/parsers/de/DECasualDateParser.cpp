@@ -1,0 +1,59 @@
+#include "TarvoKit/Kairos/parsers/de/DECasualDateParser.h"
+
+#include "TarvoKit/Kairos/Calendar.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
+
+#include <cmath>
+
+namespace tarvo::kairos {
+
+std::u16string DECasualDateParser::pattern() const {
+    return uR"((\W|^)(jetzt|heute|letzte\s*Nacht|(?:morgen|gestern)\s*|morgen|gestern)(?=\W|$))";
+}
+
+bool DECasualDateParser::mayMatch(std::u16string_view text) const {
+    return ENText::mayContainWord(text, {"jetzt", "heute", "nacht", "morgen", "gestern"});
+}
+
+std::optional<ParsedResult> DECasualDateParser::extract(std::u16string_view, Date ref,
+                                                        const RegexMatch& match,
+                                                        const Options&) const {
+    static const Regex& tomorrow = Regex::shared(u"^morgen");
+    static const Regex& yesterday = Regex::shared(u"^gestern");
+    static const Regex& lastNight = Regex::shared(u"letzte\\s*nacht");
+    static const Regex& now = Regex::shared(u"jetzt");
+
+    ParsedResult result(ref, match.start() + match.length(1), std::u16string(match.group(2)));
+    const std::u16string lowerText = ENText::fold(result.text);
+    const DateFields refFields = Calendar::fields(ref);
+    std::optional<Date> date = ref;
+
+    if (tomorrow.matches(lowerText)) {
+        // Just after midnight "morgen" still means the coming day, which is today's date.
+        if (refFields.hour > 1)
+            date = Calendar::add(ref, CalendarUnit::day, 1);
+    } else if (yesterday.matches(lowerText)) {
+        date = Calendar::add(ref, CalendarUnit::day, -1);
+    } else if (lastNight.matches(lowerText)) {
+        result.start.imply(ComponentUnit::hour, 0);
+        if (refFields.hour > 6)
+            date = Calendar::add(ref, CalendarUnit::day, -1);
+    } else if (now.matches(lowerText)) {
+        result.start.imply(ComponentUnit::hour, refFields.hour);
+        result.start.imply(ComponentUnit::minute, refFields.minute);
+        result.start.imply(ComponentUnit::second, refFields.second);
+        result.start.imply(ComponentUnit::millisecond,
+                           static_cast<int>(std::ceil(refFields.nanosecond / 1e6)));
+    }
+    if (!date)
+        return std::nullopt;
+
+    const DateFields fields = Calendar::fields(*date);
+    result.start.assign(ComponentUnit::day, fields.day);
+    result.start.assign(ComponentUnit::month, fields.month);
+    result.start.assign(ComponentUnit::year, fields.year);
+    result.tags.insert(TagUnit::deCasualDateParser);
+    return result;
+}
+
+} // namespace tarvo::kairos

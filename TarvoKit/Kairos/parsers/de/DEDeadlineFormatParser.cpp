@@ -1,0 +1,36 @@
+#include "TarvoKit/Kairos/parsers/de/DEDeadlineFormatParser.h"
+
+#include "TarvoKit/Kairos/parsers/common/Duration.h"
+#include "TarvoKit/Kairos/parsers/de/DEConstants.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
+
+namespace tarvo::kairos {
+
+std::u16string DEDeadlineFormatParser::pattern() const {
+    return uR"((\W|^)(innerhalb|i[n|m])\s*(?:von)?\s*)" + DEConstants::quantityGroup() + uR"(\s*)" +
+           DEConstants::unitGroup() + uR"(\s*(?=\W|$))";
+}
+
+bool DEDeadlineFormatParser::mayMatch(std::u16string_view text) const {
+    return ENText::mayContainWord(text, {"i"}) &&
+           ENText::mayContainWord(text,
+                                  {"sekunde", "minute", "stunde", "tag", "woche", "monat", "jahr"});
+}
+
+std::optional<ParsedResult> DEDeadlineFormatParser::extract(std::u16string_view, Date ref,
+                                                            const RegexMatch& match,
+                                                            const Options&) const {
+    const std::optional<ENQuantity> quantity = DEConstants::quantity(match.group(3));
+    const std::optional<ENTimeUnit> unit = DEConstants::unit(match.group(4));
+    if (!quantity || !unit)
+        return std::nullopt;
+    ParsedResult result(
+        ref, match.start() + match.length(1),
+        std::u16string(match.group().substr(static_cast<std::size_t>(match.length(1)))));
+    if (!applyDeadline(result, ref, *quantity, *unit))
+        return std::nullopt;
+    result.tags.insert(TagUnit::deDeadlineFormatParser);
+    return result;
+}
+
+} // namespace tarvo::kairos

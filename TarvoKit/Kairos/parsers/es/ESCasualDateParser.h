@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TarvoKit/Kairos/Parser.h"
+
+namespace tarvo::kairos {
+
+// Reads "ahora", "hoy", "mañana", "ayer", "anoche", "esta tarde", "mañana por la noche".
+class ESCasualDateParser : public Parser {
+public:
+    using Parser::Parser;
+
+    std::u16string pattern() const override;
+    Language language() const override { return Language::spanish; }
+    std::optional<ParsedResult> extract(std::u16string_view text, Date ref, const RegexMatch& match,
+                                        const Options& opt) const override;
+    bool mayMatch(std::u16string_view text) const override;
+};
+
+} // namespace tarvo::kairos

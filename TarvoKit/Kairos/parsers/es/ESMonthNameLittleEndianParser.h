@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TarvoKit/Kairos/Parser.h"
+
+namespace tarvo::kairos {
+
+// Reads dates with a Spanish month name: "3 de mayo", "lunes 3 de mayo de 2027",
+// "del 3 al 5 de mayo".
+class ESMonthNameLittleEndianParser : public Parser {
+public:
+    using Parser::Parser;
+
+    std::u16string pattern() const override;
+    Language language() const override { return Language::spanish; }
+    std::optional<ParsedResult> extract(std::u16string_view text, Date ref, const RegexMatch& match,
+                                        const Options& opt) const override;
+    bool mayMatch(std::u16string_view text) const override;
+};
+
+} // namespace tarvo::kairos

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TarvoKit/Kairos/Parser.h"
+
+namespace tarvo::kairos {
+
+// Reads clock times ("a las 5", "14:30", "mediodía") and ranges ("de 9 a 11").
+class ESTimeExpressionParser : public Parser {
+public:
+    using Parser::Parser;
+
+    std::u16string pattern() const override;
+    Language language() const override { return Language::spanish; }
+    std::optional<ParsedResult> extract(std::u16string_view text, Date ref, const RegexMatch& match,
+                                        const Options& opt) const override;
+    bool mayMatch(std::u16string_view text) const override;
+};
+
+} // namespace tarvo::kairos

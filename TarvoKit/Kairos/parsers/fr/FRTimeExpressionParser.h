@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TarvoKit/Kairos/Parser.h"
+
+namespace tarvo::kairos {
+
+// Reads clock times ("à 14h30", "9h", "midi") and ranges ("de 9h à 11h").
+class FRTimeExpressionParser : public Parser {
+public:
+    using Parser::Parser;
+
+    std::u16string pattern() const override;
+    Language language() const override { return Language::french; }
+    std::optional<ParsedResult> extract(std::u16string_view text, Date ref, const RegexMatch& match,
+                                        const Options& opt) const override;
+    bool mayMatch(std::u16string_view text) const override;
+};
+
+} // namespace tarvo::kairos

@@ -1,0 +1,48 @@
+#include "TarvoKit/Kairos/parsers/zh/ZHDateParser.h"
+
+#include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
+#include "TarvoKit/Kairos/parsers/en/ENYear.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHConstants.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
+
+namespace tarvo::kairos {
+
+std::u16string ZHDateParser::pattern() const {
+    // Groups: 1 year, 2 month, 3 day; each in digits or numerals.
+    const std::u16string& n = ZHConstants::numeralClass();
+    return uR"((?:(\d{2,4}|)" + n + uR"({2,4})\s*(?:年)?[\s,，]*)?(\d{1,2}|)" + n +
+           uR"({1,3})\s*月\s*(\d{1,2}|)" + n + uR"({1,3})\s*(?:日|號|号)?)";
+}
+
+bool ZHDateParser::mayMatch(std::u16string_view text) const {
+    return text.find(u'月') != std::u16string_view::npos;
+}
+
+std::optional<ParsedResult> ZHDateParser::extract(std::u16string_view, Date ref,
+                                                  const RegexMatch& match, const Options&) const {
+    const std::optional<int> month = ZHNumber::value(match.group(2));
+    const std::optional<int> day = ZHNumber::value(match.group(3));
+    if (!month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31)
+        return std::nullopt;
+    std::optional<int> year;
+    if (match.matched(1)) {
+        year = ZHNumber::value(match.group(1));
+        if (!year)
+            return std::nullopt;
+        if (*year < 100)
+            *year += 2000;
+    }
+
+    // The whole match is the date: its first group is the year.
+    ParsedResult result = wholeMatchResult(ref, match);
+    result.tags.insert(TagUnit::zhHantDateParser);
+    result.start.assign(ComponentUnit::day, *day);
+    result.start.assign(ComponentUnit::month, *month);
+    if (year)
+        result.start.assign(ComponentUnit::year, *year);
+    else
+        result.start.imply(ComponentUnit::year, ENYear::nearest(ref, *month, *day));
+    return result;
+}
+
+} // namespace tarvo::kairos

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TarvoKit/Kairos/Parser.h"
+
+namespace tarvo::kairos {
+
+// Reads written Chinese dates in digits or numerals: 2027年5月1日, 五月一日, 十二月二十五號.
+class ZHDateParser : public Parser {
+public:
+    using Parser::Parser;
+
+    std::u16string pattern() const override;
+    Language language() const override { return Language::chinese; }
+    std::optional<ParsedResult> extract(std::u16string_view text, Date ref, const RegexMatch& match,
+                                        const Options& opt) const override;
+    bool mayMatch(std::u16string_view text) const override;
+};
+
+} // namespace tarvo::kairos

@@ -1,0 +1,95 @@
+#include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
+
+#include "TarvoKit/Kairos/TextUtils.h"
+
+#include <climits>
+
+namespace tarvo::kairos {
+
+namespace {
+
+std::optional<int> numeralDigit(char16_t c) {
+    switch (c) {
+    case u'零':
+    case u'〇':
+        return 0;
+    case u'一':
+        return 1;
+    case u'二':
+    case u'兩':
+    case u'两':
+        return 2;
+    case u'三':
+        return 3;
+    case u'四':
+        return 4;
+    case u'五':
+        return 5;
+    case u'六':
+        return 6;
+    case u'七':
+        return 7;
+    case u'八':
+        return 8;
+    case u'九':
+        return 9;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::u16string_view ZHNumber::numerals() {
+    return u"零〇一二兩两三四五六七八九十廿卅";
+}
+
+std::optional<int> ZHNumber::value(std::u16string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    if (const std::optional<int> digits = parseDecimalDigits(text))
+        return digits;
+    const bool hasTens = text.find_first_of(u"十廿卅") != std::u16string_view::npos;
+    if (!hasTens) {
+        long long value = 0;
+        for (char16_t c : text) {
+            const std::optional<int> digit = numeralDigit(c);
+            if (!digit)
+                return std::nullopt;
+            value = value * 10 + *digit;
+            if (value > INT_MAX)
+                return std::nullopt;
+        }
+        return static_cast<int>(value);
+    }
+    // One tens mark, at most one numeral before 十 and one after the mark.
+    std::optional<int> tens;
+    std::optional<int> digit;
+    for (char16_t c : text) {
+        if (c == u'十' || c == u'廿' || c == u'卅') {
+            if (tens || (digit && c != u'十'))
+                return std::nullopt;
+            tens = c == u'廿' ? 20 : c == u'卅' ? 30 : digit.value_or(1) * 10;
+            digit.reset();
+        } else {
+            const std::optional<int> d = numeralDigit(c);
+            if (!d || digit)
+                return std::nullopt;
+            digit = d;
+        }
+    }
+    return *tens + digit.value_or(0);
+}
+
+std::optional<int> ZHNumber::weekday(std::u16string_view character) {
+    if (character == u"日" || character == u"天")
+        return 0;
+    if (character.size() != 1)
+        return std::nullopt;
+    const std::optional<int> digit = numeralDigit(character[0]);
+    if (!digit || *digit < 1 || *digit > 6 || character[0] == u'兩' || character[0] == u'两')
+        return std::nullopt;
+    return digit;
+}
+
+} // namespace tarvo::kairos
