@@ -244,7 +244,17 @@ TEST_F(KairosParseTest, ParseDateUsesTheSharedCasualParser) {
 TEST_F(KairosParseTest, SharedConfigurationsHoldTheirParsersAndRefinersInOrder) {
     const ModeOption casual = casualModeOption();
     const ModeOption strict = baseModeOption(true);
-    EXPECT_EQ(casual.parsers.size(), strict.parsers.size() + 4);
+    // The parsers in running order, by language: the casual ones first, then those of both
+    // configurations.
+    const auto languages = [](const ModeOption& mode) {
+        std::string out;
+        for (const auto& parser : mode.parsers)
+            out += toString(parser->language()).substr(0, 2);
+        return out;
+    };
+    const std::string base = "enenenenenenenenenenjaspspspspspfrfrfrfrfrgegegegegechchchchch";
+    EXPECT_EQ(languages(strict), base);
+    EXPECT_EQ(languages(casual), "enenenenjaspspfrfrgegegege" + base);
     EXPECT_EQ(casual.refiners.size(), 13U);
     EXPECT_EQ(strict.refiners.size(), 13U);
     for (const auto& parser : strict.parsers)

@@ -1,5 +1,6 @@
 #include "TarvoKit/Kairos/parsers/de/DEMonthNameLittleEndianParser.h"
 
+#include "TarvoKit/Kairos/TextUtils.h"
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
 #include "TarvoKit/Kairos/parsers/de/DEConstants.h"
 #include "TarvoKit/Kairos/parsers/en/ENText.h"
@@ -49,7 +50,7 @@ std::optional<ParsedResult> DEMonthNameLittleEndianParser::extract(std::u16strin
     std::optional<int> year;
     if (match.matched(8)) {
         // "v. Chr." is before Christ, "n. Chr." after.
-        const std::u16string era = ENText::fold(match.group(9));
+        const std::u16string era = ENText::fold(trimmed(match.group(9)));
         year = writtenYear(match.group(8), era.empty()             ? Era::none
                                            : era.starts_with(u"v") ? Era::beforeChrist
                                                                    : Era::anno);

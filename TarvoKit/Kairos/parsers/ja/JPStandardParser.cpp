@@ -1,4 +1,5 @@
 #include "TarvoKit/Kairos/parsers/ja/JPStandardParser.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
 
 #include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/TextUtils.h"
@@ -18,9 +19,11 @@ bool JPStandardParser::mayMatch(std::u16string_view text) const {
            text.find(u'日') != std::u16string_view::npos;
 }
 
-std::optional<ParsedResult> JPStandardParser::extract(std::u16string_view, Date ref,
+std::optional<ParsedResult> JPStandardParser::extract(std::u16string_view text, Date ref,
                                                       const RegexMatch& match,
                                                       const Options&) const {
+    if (ZHNumber::continuesNumber(text, static_cast<std::size_t>(match.start())))
+        return std::nullopt;
     const std::optional<int> month = parseDecimalDigits(match.group(5));
     const std::optional<int> day = parseDecimalDigits(match.group(6));
     if (!month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31)

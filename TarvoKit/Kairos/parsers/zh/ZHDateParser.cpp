@@ -18,8 +18,10 @@ bool ZHDateParser::mayMatch(std::u16string_view text) const {
     return text.find(u'月') != std::u16string_view::npos;
 }
 
-std::optional<ParsedResult> ZHDateParser::extract(std::u16string_view, Date ref,
+std::optional<ParsedResult> ZHDateParser::extract(std::u16string_view text, Date ref,
                                                   const RegexMatch& match, const Options&) const {
+    if (ZHNumber::continuesNumber(text, static_cast<std::size_t>(match.start())))
+        return std::nullopt;
     const std::optional<int> month = ZHNumber::value(match.group(2));
     const std::optional<int> day = ZHNumber::value(match.group(3));
     if (!month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31)

@@ -34,17 +34,20 @@ std::optional<ENTimeUnit> unitOf(std::u16string_view unit) {
 
 std::u16string ZHDeadlineFormatParser::pattern() const {
     // Groups: 1 quantity, 2 unit. A measure word may stand between them (3個月後, 两个星期内).
-    return u"(\\d+|" + ZHConstants::numeralClass() +
-           uR"(+|半|幾|几)\s*(?:個|个)?\s*(秒(?:鐘|钟)?|分鐘|分钟|小時|小时|鐘頭|钟头|鐘|钟|日|天|星期|禮拜|礼拜|週|周|月|年)\s*(?:(?:之|過|过)?後|(?:之)?(?:內|内)|(?:之|過|过)?后))";
+    // Bounded runs keep the search linear in long runs of digits or numerals.
+    return u"(\\d{1,6}|" + ZHConstants::numeralClass() +
+           uR"({1,4}|半|幾|几)\s*(?:個|个)?\s*(秒(?:鐘|钟)?|分鐘|分钟|小時|小时|鐘頭|钟头|鐘|钟|日|天|星期|禮拜|礼拜|週|周|月|年)\s*(?:(?:之|過|过|以)?後|(?:之|以)?(?:內|内)|(?:之|過|过|以)?后))";
 }
 
 bool ZHDeadlineFormatParser::mayMatch(std::u16string_view text) const {
     return text.find_first_of(u"後后內内") != std::u16string_view::npos;
 }
 
-std::optional<ParsedResult> ZHDeadlineFormatParser::extract(std::u16string_view, Date ref,
+std::optional<ParsedResult> ZHDeadlineFormatParser::extract(std::u16string_view text, Date ref,
                                                             const RegexMatch& match,
                                                             const Options&) const {
+    if (ZHNumber::continuesNumber(text, static_cast<std::size_t>(match.start())))
+        return std::nullopt;
     const std::u16string_view amount = match.group(1);
     std::optional<ENQuantity> quantity;
     if (amount == u"半") {

@@ -63,22 +63,36 @@ std::optional<int> ZHNumber::value(std::u16string_view text) {
         return static_cast<int>(value);
     }
     // One tens mark, at most one numeral before 十 and one after the mark.
-    std::optional<int> tens;
-    std::optional<int> digit;
+    int tens = -1;
+    int digit = -1;
     for (char16_t c : text) {
         if (c == u'十' || c == u'廿' || c == u'卅') {
-            if (tens || (digit && c != u'十'))
+            if (tens >= 0 || (digit >= 0 && c != u'十'))
                 return std::nullopt;
-            tens = c == u'廿' ? 20 : c == u'卅' ? 30 : digit.value_or(1) * 10;
-            digit.reset();
+            tens = c == u'廿' ? 20 : c == u'卅' ? 30 : (digit >= 0 ? digit : 1) * 10;
+            digit = -1;
         } else {
             const std::optional<int> d = numeralDigit(c);
-            if (!d || digit)
+            if (!d || digit >= 0)
                 return std::nullopt;
-            digit = d;
+            digit = *d;
         }
     }
-    return *tens + digit.value_or(0);
+    return tens + (digit >= 0 ? digit : 0);
+}
+
+bool ZHNumber::continuesNumber(std::u16string_view text, std::size_t position) {
+    if (position == 0 || position >= text.size())
+        return false;
+    const auto isDigit = [](char16_t c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９');
+    };
+    const auto isNumeral = [](char16_t c) {
+        return numerals().find(c) != std::u16string_view::npos;
+    };
+    const char16_t before = text[position - 1];
+    const char16_t first = text[position];
+    return (isDigit(first) && isDigit(before)) || (isNumeral(first) && isNumeral(before));
 }
 
 std::optional<int> ZHNumber::weekday(std::u16string_view character) {

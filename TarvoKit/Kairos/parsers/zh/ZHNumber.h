@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -17,6 +18,11 @@ public:
     // 二十三 23, 廿一 21, 卅 30), otherwise digit by digit (二〇二七 2027). Nothing for
     // anything else, a misplaced 十, or a value beyond int.
     static std::optional<int> value(std::u16string_view text);
+
+    // Whether the number that starts at `position` continues one just before it: a digit after
+    // a digit, a numeral after a numeral ("3月" in "13月", "三月" in "十三月"). Chinese and
+    // Japanese have no spaces between words, so only this tells a number's start.
+    static bool continuesNumber(std::u16string_view text, std::size_t position);
 
     // The weekday a character names: 日 or 天 0 (Sunday), 一 1 ... 六 6.
     static std::optional<int> weekday(std::u16string_view character);

@@ -6,6 +6,8 @@
 #include "TarvoKit/Kairos/parsers/zh/ZHConstants.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
 
+#include <cctype>
+
 namespace tarvo::kairos {
 
 namespace {
@@ -28,12 +30,14 @@ enum Group : std::size_t {
 std::u16string timePattern() {
     const std::u16string& dayWord = ZHConstants::dayGroup();
     const std::u16string& part = ZHConstants::partOfDayGroup();
-    const std::u16string& n = ZHConstants::numeralClass();
+    // Hours, minutes and seconds have at most two digits or three numerals (二十三), which
+    // also keeps the search linear in long runs of digits.
+    const std::u16string number = u"\\d{1,2}|" + ZHConstants::numeralClass() + u"{1,3}";
     return u"(?:" + dayWord + u"(早|朝|晚)|" + part + u"|" + dayWord +
-           uR"((?:日|天)(?:[\s,，]*)(?:)" + part + uR"()?)?(?:[\s,，]*))" + u"(\\d+|" + n +
-           uR"(+)\s*(?:點|時|:|：|点|时))" + u"(?:\\s*(\\d+|半|正|整|" + n +
-           uR"(+)(?:\s*(?:分|:|：))?)?)" + u"(?:(?<=[:：])\\s*(\\d+|" + n + u"+)|\\s*(\\d+|" + n +
-           uR"(+)\s*秒)?)" + uR"((?:\s*(A\.M\.|P\.M\.|AM?|PM?))?)";
+           uR"((?:日|天)(?:[\s,，]*)(?:)" + part + uR"()?)?(?:[\s,，]*))" + u"(" + number +
+           uR"()\s*(?:點|時|:|：|点|时))" + u"(?:\\s*(" + number +
+           uR"(|半|正|整)(?:\s*(?:分|:|：))?)?)" + u"(?:(?<=[:：])\\s*(" + number + u")|\\s*(" +
+           number + uR"()\s*秒)?)" + uR"((?:\s*(A\.M\.|P\.M\.|AM?|PM?))?)";
 }
 
 struct ClockReading {
@@ -156,6 +160,15 @@ bool ZHTimeExpressionParser::mayMatch(std::u16string_view text) const {
 std::optional<ParsedResult> ZHTimeExpressionParser::extract(std::u16string_view text, Date ref,
                                                             const RegexMatch& match,
                                                             const Options&) const {
+    // A number inside a longer one, or a clock time inside Latin text such as "UTC-3:00",
+    // which the English parsers read.
+    const std::size_t at = static_cast<std::size_t>(match.start());
+    if (ZHNumber::continuesNumber(text, at))
+        return std::nullopt;
+    if (at > 0 && text[at - 1] < 0x80 &&
+        (std::isalnum(static_cast<unsigned char>(text[at - 1])) ||
+         std::u16string_view(u"+-:./").find(text[at - 1]) != std::u16string_view::npos))
+        return std::nullopt;
     static const Regex& rangeEnd =
         Regex::shared(uR"(^(?:\s*(?:到|至|\-|\–|\~|\〜)\s*))" + timePattern());
 
@@ -170,7 +183,11 @@ std::optional<ParsedResult> ZHTimeExpressionParser::extract(std::u16string_view 
         rangeEnd.firstMatch(text, static_cast<std::size_t>(match.end()));
     if (!endMatch)
         return result;
-    const std::optional<ClockReading> end = readClock(*endMatch, ref, start->part);
+    std::optional<ClockReading> end = readClock(*endMatch, ref, start->part);
+    // An inherited evening that would put the end before the start does not apply: in
+    // 晚上10点到1点 the end is one in the morning.
+    if (end && !end->date && end->part == start->part && end->hour < start->hour)
+        end = readClock(*endMatch, ref, u"凌晨");
     if (!end)
         return result;
     result.end = ParsedComponents({}, result.start.date());
