@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AppStore.h"
+#include "Backups/TaskBackups.h"
 #include "CommandLine.h"
 #include "Defaults.h"
 #include "LoginItem.h"
@@ -199,6 +200,13 @@ void AppDelegate::storeFailedToLoad(const QString& message) {
 void AppDelegate::finishLaunching() {
     // 6. Defaults.
     registerDefaults();
+
+    // A backup of the tasks once a day while Tarvo runs.
+    if (m_store) {
+        m_automaticBackups = std::make_unique<AutomaticBackups>(
+            m_store->container(), CalendarIO::shared(), brax::UserDefaults::standard());
+        m_automaticBackups->start();
+    }
 
     // 7. Launch at login follows its setting.
     m_launchAtLoginObserver = brax::UserDefaults::standard().observe(

@@ -21,6 +21,7 @@ class ManagedObjectContext;
 namespace tarvo::app {
 
 class AppStore;
+class AutomaticBackups;
 class ServiceProvider;
 class StatusItemController;
 class UserNotificationCenter;
@@ -122,6 +123,7 @@ private:
     // Texts for new tasks that arrived before start-up finished.
     QStringList m_pendingTaskTexts;
     std::unique_ptr<preferences::PreferencesWindowController> m_preferencesWindowController;
+    std::unique_ptr<AutomaticBackups> m_automaticBackups;
     brax::UserDefaults::Token m_launchAtLoginObserver = 0;
     // Read by the sync engine on the event store's thread.
     std::atomic<bool> m_mainPanelVisible{false};

@@ -2,6 +2,7 @@
 
 #include "AddSelectionCommand.h"
 #include "AppStore.h"
+#include "Backups/BackupCommands.h"
 #include "CommandHandOver.h"
 #include "CommandInput.h"
 #include "QuickEntry/QuickCommands.h"
@@ -402,7 +403,7 @@ QString CommandLine::usage() {
                "                                   selection, else the clipboard): its first line "
                "is\n"
                "                                   the title, the others the notes\n"
-               "%1"
+               "%1%2"
                "  tarvo --toggle-panel | --toggle-quick-entry\n"
                "                                   opens or closes the running application's "
                "panel\n"
@@ -419,13 +420,15 @@ QString CommandLine::usage() {
                "EventStoreBackend chooses otherwise (local by default).\n"
                "\n"
                "Exit status: 0 on success, 1 when the command failed, 2 for a usage error.\n")
-        .arg(QuickCommands::usage());
+        .arg(QuickCommands::usage(), BackupCommands::usage());
 }
 
 void CommandLine::run(const QStringList& arguments, CalendarIO& engine, std::function<void()> save,
                       Done done) {
     if (QuickCommands::handles(arguments.value(0)))
         return QuickCommands::run(arguments, &engine, std::move(save), std::move(done));
+    if (BackupCommands::handles(arguments.value(0)))
+        return BackupCommands::run(arguments, &engine, std::move(save), std::move(done));
     auto runner = std::make_shared<Runner>();
     runner->engine = &engine;
     runner->save = std::move(save);
@@ -472,7 +475,9 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
         QLoggingCategory::setFilterRules(QStringLiteral("org.tarvo.*.info=false"));
     QCoreApplication::setOrganizationName(QStringLiteral("tarvo"));
     QCoreApplication::setApplicationName(QStringLiteral("Tarvo"));
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    // Paths are handed on absolute: the running application has another working folder.
+    const QStringList arguments =
+        BackupCommands::resolvePaths(QCoreApplication::arguments().mid(1));
 
     const QString first = arguments.value(0);
     if (first == u"--version") {
@@ -496,6 +501,9 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
                            });
         return status;
     }
+
+    if (first == u"restore")
+        return BackupCommands::restoreFromTerminal(arguments.mid(1));
 
     // One process owns the store: the running application runs the command, or, when another
     // command owns it, this one waits for its turn.
