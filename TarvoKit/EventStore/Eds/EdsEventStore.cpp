@@ -404,6 +404,14 @@ struct EdsEventStore::Private {
             self->scheduleAnnouncement();
     }
 
+    static void onRefreshed(GObject* client, GAsyncResult* result, gpointer) {
+        GErrorHolder error;
+        if (!e_client_refresh_finish(E_CLIENT(client), result, error.out())) {
+            qCWarning(storeLog).noquote()
+                << "A list could not be synced with its server:" << error.message();
+        }
+    }
+
     static void onBackendDied(EClient* client, gpointer data) {
         auto* self = static_cast<Private*>(data);
         QString identifier;
@@ -967,7 +975,7 @@ void EdsEventStore::refreshSourcesIfNecessary() {
                  now - connection.lastRemoteRefreshMs < kRemoteRefreshIntervalMs))
                 continue;
             connection.lastRemoteRefreshMs = now;
-            e_client_refresh(client, nullptr, nullptr, nullptr);
+            e_client_refresh(client, nullptr, &Private::onRefreshed, nullptr);
         }
     });
 }

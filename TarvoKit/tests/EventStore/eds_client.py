@@ -7,6 +7,7 @@ eds_client.py remove LIST_UID UID removes it
 eds_client.py refresh LIST_UID    asks the list to sync with its server
 eds_client.py titles LIST_UID     prints the SUMMARY of every VTODO, one a line
 eds_client.py disable LIST_UID    turns the list off
+eds_client.py caldav TITLE URL    adds a CalDAV task list at URL (no password) and prints its UID
 """
 import sys
 
@@ -15,7 +16,7 @@ import gi
 gi.require_version("ECal", "2.0")
 gi.require_version("EDataServer", "1.2")
 gi.require_version("ICalGLib", "3.0")
-from gi.repository import ECal, EDataServer, ICalGLib  # noqa: E402
+from gi.repository import ECal, EDataServer, GLib, ICalGLib  # noqa: E402
 
 
 def connect(list_uid):
@@ -26,8 +27,26 @@ def connect(list_uid):
     return ECal.Client.connect_sync(source, ECal.ClientSourceType.TASKS, 30, None)
 
 
+def add_caldav_list(title, url):
+    registry = EDataServer.SourceRegistry.new_sync(None)
+    source = EDataServer.Source.new(None, None)
+    source.set_parent("caldav-stub")
+    source.set_display_name(title)
+    source.get_extension(EDataServer.SOURCE_EXTENSION_TASK_LIST).set_backend_name("caldav")
+    uri = GLib.Uri.parse(url, GLib.UriFlags.NONE)
+    source.get_extension(EDataServer.SOURCE_EXTENSION_WEBDAV_BACKEND).set_uri(uri)
+    authentication = source.get_extension(EDataServer.SOURCE_EXTENSION_AUTHENTICATION)
+    authentication.set_host(uri.get_host())
+    authentication.set_port(uri.get_port())
+    registry.commit_source_sync(source, None)
+    return source.get_uid()
+
+
 def main():
     command, list_uid = sys.argv[1], sys.argv[2]
+    if command == "caldav":
+        print(add_caldav_list(sys.argv[2], sys.argv[3]))
+        return
     if command == "disable":
         registry = EDataServer.SourceRegistry.new_sync(None)
         source = registry.ref_source(list_uid)
@@ -40,7 +59,7 @@ def main():
         try:
             client.get_object_sync(todo.get_uid(), None, None)
             client.modify_object_sync(todo, ECal.ObjModType.ALL, ECal.OperationFlags.NONE, None)
-        except gi.repository.GLib.Error:
+        except GLib.Error:
             client.create_object_sync(todo, ECal.OperationFlags.NONE, None)
     elif command == "get":
         ok, todo = client.get_object_sync(sys.argv[3], None, None)
