@@ -226,3 +226,59 @@ TEST_F(EdsEventStoreTest, ManagesListsThroughTheRegistry) {
         m_store->newConnection()->calendarWithIdentifier(m_list.calendarIdentifier()).isNull());
     EXPECT_TRUE(m_store->calendarWithIdentifier(m_list.calendarIdentifier()).isNull());
 }
+
+TEST_F(EdsEventStoreTest, ReconnectsWhenEdsStopsAndLosesNothing) {
+    saveNew(*m_store, m_list, QStringLiteral("before the crash"));
+    ChangeCounter changes(*m_store);
+    ASSERT_GT(EdsSession::shared().killCalendarFactory(), 0);
+    EXPECT_TRUE(changes.waitFor(1, std::chrono::seconds(10)))
+        << "the lost connection was not announced";
+
+    m_store->reset();
+    const Calendar list = m_store->calendarWithIdentifier(m_list.calendarIdentifier());
+    saveNew(*m_store, list, QStringLiteral("after the crash"));
+    const QList<Reminder> all = readBack(list);
+    EXPECT_FALSE(findByTitle(all, QStringLiteral("before the crash")).isNull());
+    EXPECT_FALSE(findByTitle(all, QStringLiteral("after the crash")).isNull());
+}
+
+TEST_F(EdsEventStoreTest, RefusesWritesToARemovedOrReadOnlyList) {
+    // Removed by another client while Tarvo still shows it.
+    const Calendar shown = makeEdsList(*m_store, QStringLiteral("About to go"));
+    m_store->newConnection()->removeCalendar(shown, true);
+    Reminder orphan = m_store->newReminder();
+    orphan.setCalendar(shown);
+    orphan.setTitle(QStringLiteral("nowhere to go"));
+    try {
+        m_store->saveReminder(orphan, true);
+        FAIL() << "a save into a removed list went through";
+    } catch (const EventStoreError& error) {
+        EXPECT_EQ(error.code(), EventStoreError::Code::conflict);
+        EXPECT_TRUE(error.message().contains(QStringLiteral("was removed by another program")));
+    }
+
+    // A web list that EDS only reads.
+    const QString readOnlyId =
+        QString::fromUtf8(EdsSession::shared()
+                              .runClient({QStringLiteral("webcal"), QStringLiteral("Holidays"),
+                                          QStringLiteral("http://127.0.0.1:9/holidays.ics")})
+                              .trimmed());
+    Calendar readOnly;
+    ASSERT_TRUE(waitUntil([&] {
+        m_store->reset();
+        readOnly = m_store->calendarWithIdentifier(readOnlyId);
+        return !readOnly.isNull();
+    }));
+    EXPECT_FALSE(readOnly.allowsContentModifications());
+    EXPECT_NE(m_store->defaultCalendarForNewReminders(), readOnly);
+    Reminder refused = m_store->newReminder();
+    refused.setCalendar(readOnly);
+    refused.setTitle(QStringLiteral("cannot go here"));
+    try {
+        m_store->saveReminder(refused, true);
+        FAIL() << "a save into a read-only list went through";
+    } catch (const EventStoreError& error) {
+        EXPECT_EQ(error.code(), EventStoreError::Code::invalidObject);
+        EXPECT_TRUE(error.message().contains(QStringLiteral("is read-only")));
+    }
+}

@@ -1,6 +1,10 @@
 #include "EdsTestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +79,28 @@ void keepOnlyEdsList(EventStore& store, const QString& title) {
     store.reset();
     makeEdsList(store, title);
     store.reset();
+}
+
+int EdsSession::killCalendarFactory() const {
+    // The session's EDS processes are those that run with its home folder.
+    const QByteArray home = "HOME=" + m_home.path().toUtf8();
+    int killed = 0;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid)
+            continue;
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!command.open(QIODevice::ReadOnly) || !environment.open(QIODevice::ReadOnly))
+            continue;
+        if (!command.readAll().contains("evolution-calendar-factory") ||
+            !environment.readAll().split('\0').contains(home))
+            continue;
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+        ++killed;
+    }
+    return killed;
 }
 
 Calendar makeEdsList(EventStore& store, const QString& title) {

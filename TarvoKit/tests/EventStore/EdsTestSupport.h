@@ -25,6 +25,11 @@ public:
     // the client fails the test.
     QByteArray runClient(const QStringList& arguments, const QByteArray& input = {}) const;
 
+    // Kills the calendar factory that this session's bus started, with the backend processes it
+    // spawned, as a crash would; the bus starts it again on the next call. Answers how many
+    // processes were killed.
+    int killCalendarFactory() const;
+
 private:
     EdsSession();
     QTemporaryDir m_home;

@@ -7,6 +7,7 @@ eds_client.py remove LIST_UID UID removes it
 eds_client.py refresh LIST_UID    asks the list to sync with its server
 eds_client.py titles LIST_UID     prints the SUMMARY of every VTODO, one a line
 eds_client.py disable LIST_UID    turns the list off
+eds_client.py webcal TITLE URL    adds a read-only web task list at URL and prints its UID
 eds_client.py caldav TITLE URL    adds a CalDAV task list at URL (no password) and prints its UID
 """
 import sys
@@ -27,12 +28,12 @@ def connect(list_uid):
     return ECal.Client.connect_sync(source, ECal.ClientSourceType.TASKS, 30, None)
 
 
-def add_caldav_list(title, url):
+def add_remote_list(backend, title, url):
     registry = EDataServer.SourceRegistry.new_sync(None)
     source = EDataServer.Source.new(None, None)
-    source.set_parent("caldav-stub")
+    source.set_parent(backend + "-stub")
     source.set_display_name(title)
-    source.get_extension(EDataServer.SOURCE_EXTENSION_TASK_LIST).set_backend_name("caldav")
+    source.get_extension(EDataServer.SOURCE_EXTENSION_TASK_LIST).set_backend_name(backend)
     uri = GLib.Uri.parse(url, GLib.UriFlags.NONE)
     source.get_extension(EDataServer.SOURCE_EXTENSION_WEBDAV_BACKEND).set_uri(uri)
     authentication = source.get_extension(EDataServer.SOURCE_EXTENSION_AUTHENTICATION)
@@ -44,8 +45,8 @@ def add_caldav_list(title, url):
 
 def main():
     command, list_uid = sys.argv[1], sys.argv[2]
-    if command == "caldav":
-        print(add_caldav_list(sys.argv[2], sys.argv[3]))
+    if command in ("caldav", "webcal"):
+        print(add_remote_list(command, sys.argv[2], sys.argv[3]))
         return
     if command == "disable":
         registry = EDataServer.SourceRegistry.new_sync(None)
