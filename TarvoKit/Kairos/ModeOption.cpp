@@ -12,6 +12,7 @@
 #include "TarvoKit/Kairos/parsers/de/DEWeekdayParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENCasualDateParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENCasualTimeParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENDayAfterTomorrowParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENDeadlineFormatParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENISOFormatParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENMonthNameLittleEndianParser.h"
@@ -23,6 +24,7 @@
 #include "TarvoKit/Kairos/parsers/en/ENSlashMonthFormatParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENTimeAgoFormatParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENTimeExpressionParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENTimeFromNowFormatParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENWeekdayParser.h"
 #include "TarvoKit/Kairos/parsers/es/ESCasualDateParser.h"
 #include "TarvoKit/Kairos/parsers/es/ESDeadlineFormatParser.h"
@@ -47,6 +49,7 @@
 #include "TarvoKit/Kairos/parsers/zh/ZHWeekdayParser.h"
 #include "TarvoKit/Kairos/refiners/DEMergeDateRangeRefiner.h"
 #include "TarvoKit/Kairos/refiners/DEMergeDateTimeRefiner.h"
+#include "TarvoKit/Kairos/refiners/ENMergeBetweenRangeRefiner.h"
 #include "TarvoKit/Kairos/refiners/ENMergeDateRangeRefiner.h"
 #include "TarvoKit/Kairos/refiners/ENMergeDateTimeRefiner.h"
 #include "TarvoKit/Kairos/refiners/ENPrioritizeSpecificDateRefiner.h"
@@ -108,6 +111,7 @@ ModeOption baseModeOption(bool strictMode) {
     mode.refiners = {
         std::make_shared<const OverlapRemovalRefiner>(),
         std::make_shared<const ForwardDateRefiner>(),
+        std::make_shared<const ENMergeBetweenRangeRefiner>(),
         std::make_shared<const ENMergeDateTimeRefiner>(),
         std::make_shared<const ENMergeDateRangeRefiner>(),
         std::make_shared<const ENPrioritizeSpecificDateRefiner>(),
@@ -127,12 +131,20 @@ ModeOption casualModeOption() {
     ModeOption mode = baseModeOption(false);
     // Casual parsers run before all others, in this order.
     const std::vector<std::shared_ptr<const Parser>> casualParsers = {
-        make<ENCasualTimeParser>(false), make<ENCasualDateParser>(false),
-        make<ENWeekdayParser>(false),    make<ENRelativeDateFormatParser>(false),
-        make<JPCasualDateParser>(false), make<ESCasualDateParser>(false),
-        make<ESWeekdayParser>(false),    make<FRCasualDateParser>(false),
-        make<FRWeekdayParser>(false),    make<DECasualTimeParser>(false),
-        make<DECasualDateParser>(false), make<DEWeekdayParser>(false),
+        make<ENCasualTimeParser>(false),
+        make<ENCasualDateParser>(false),
+        make<ENDayAfterTomorrowParser>(false),
+        make<ENWeekdayParser>(false),
+        make<ENRelativeDateFormatParser>(false),
+        make<ENTimeFromNowFormatParser>(false),
+        make<JPCasualDateParser>(false),
+        make<ESCasualDateParser>(false),
+        make<ESWeekdayParser>(false),
+        make<FRCasualDateParser>(false),
+        make<FRWeekdayParser>(false),
+        make<DECasualTimeParser>(false),
+        make<DECasualDateParser>(false),
+        make<DEWeekdayParser>(false),
         make<DEMorgenTimeParser>(false),
     };
     mode.parsers.insert(mode.parsers.begin(), casualParsers.begin(), casualParsers.end());

@@ -3,7 +3,7 @@
 namespace tarvo::kairos {
 
 std::u16string ENMergeDateTimeRefiner::pattern() const {
-    return uR"(^\s*(T|at|after|before|on|of|,|-)?\s*$)";
+    return uR"(^\s*(T|at|after|before|on|of|,|-|@)?\s*$)";
 }
 
 TagUnit ENMergeDateTimeRefiner::tag() const {

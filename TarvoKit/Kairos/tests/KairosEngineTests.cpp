@@ -254,9 +254,9 @@ TEST_F(KairosParseTest, SharedConfigurationsHoldTheirParsersAndRefinersInOrder) 
     };
     const std::string base = "enenenenenenenenenenjaspspspspspfrfrfrfrfrgegegegegechchchchch";
     EXPECT_EQ(languages(strict), base);
-    EXPECT_EQ(languages(casual), "enenenenjaspspfrfrgegegege" + base);
-    EXPECT_EQ(casual.refiners.size(), 13U);
-    EXPECT_EQ(strict.refiners.size(), 13U);
+    EXPECT_EQ(languages(casual), "enenenenenenjaspspfrfrgegegege" + base);
+    EXPECT_EQ(casual.refiners.size(), 14U);
+    EXPECT_EQ(strict.refiners.size(), 14U);
     for (const auto& parser : strict.parsers)
         EXPECT_TRUE(parser->strictMode());
     for (const auto& parser : casual.parsers)

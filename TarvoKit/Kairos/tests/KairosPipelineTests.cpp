@@ -254,3 +254,46 @@ TEST_F(PipelineTest, ParsesConcurrently) {
     for (const Parsed& parsed : perThread)
         EXPECT_EQ(parsed, expected);
 }
+
+TEST_F(PipelineTest, ToDoPhrasesReadAsOneDate) {
+    struct Case {
+        const char16_t* line;
+        const char16_t* found;
+        Date start;
+        std::optional<Date> end;
+    };
+    const Case cases[] = {
+        {u"call mum tmrw", u"tmrw", localDate(2027, 3, 11, 12), std::nullopt},
+        {u"tmrw 5pm", u"tmrw 5pm", localDate(2027, 3, 11, 17), std::nullopt},
+        {u"pay the day after tomorrow", u"the day after tomorrow", localDate(2027, 3, 12, 12),
+         std::nullopt},
+        {u"day after tmrw at 3pm", u"day after tmrw at 3pm", localDate(2027, 3, 12, 15),
+         std::nullopt},
+        {u"dentist 2 weeks from now", u"2 weeks from now", localDate(2027, 3, 24, 12),
+         std::nullopt},
+        {u"five days from today", u"five days from today", localDate(2027, 3, 15, 12),
+         std::nullopt},
+        {u"check 3 hours from now", u"3 hours from now", localDate(2027, 3, 10, 12), std::nullopt},
+        {u"lunch midday", u"midday", localDate(2027, 3, 10, 12), std::nullopt},
+        {u"standup tomorrow @ 14:00", u"tomorrow @ 14:00", localDate(2027, 3, 11, 14),
+         std::nullopt},
+        {u"meeting between 1pm and 3pm", u"between 1pm and 3pm", localDate(2027, 3, 10, 13),
+         localDate(2027, 3, 10, 15)},
+        {u"tomorrow between 1pm and 3pm", u"tomorrow between 1pm and 3pm",
+         localDate(2027, 3, 11, 13), localDate(2027, 3, 11, 15)},
+    };
+    for (const Case& c : cases) {
+        const auto results = parse(c.line, {{OptionType::forwardDate, 1}});
+        ASSERT_EQ(results.size(), 1U) << toUtf8(c.line);
+        EXPECT_EQ(results[0].text, c.found) << toUtf8(c.line);
+        EXPECT_EQ(results[0].start.date(), c.start) << toUtf8(c.line);
+        EXPECT_EQ(results[0].end ? std::optional(results[0].end->date()) : std::nullopt, c.end)
+            << toUtf8(c.line);
+    }
+
+    // "and" alone joins no range, and "now" alone is still the present moment.
+    EXPECT_EQ(parse(u"Dinner jan 5 and jan 7").size(), 2U);
+    const auto now = parse(u"do it now");
+    ASSERT_EQ(now.size(), 1U);
+    EXPECT_EQ(now[0].start.date(), ref);
+}

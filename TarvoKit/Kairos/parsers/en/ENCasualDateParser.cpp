@@ -8,7 +8,7 @@
 namespace tarvo::kairos {
 
 std::u16string ENCasualDateParser::pattern() const {
-    return uR"((\W|^)(now|today|tonight|last\s*night|(?:tomorrow|tmr|yesterday)\s*|tomorrow|tmr|yesterday)(?=\W|$))";
+    return uR"((\W|^)(now|today|tonight|last\s*night|(?:tomorrow|tmrw|tmr|yesterday)\s*|tomorrow|tmrw|tmr|yesterday)(?=\W|$))";
 }
 
 bool ENCasualDateParser::mayMatch(std::u16string_view text) const {

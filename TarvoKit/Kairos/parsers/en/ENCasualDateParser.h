@@ -4,7 +4,7 @@
 
 namespace tarvo::kairos {
 
-// Reads "now", "today", "tonight", "tomorrow" ("tmr"), "yesterday" and "last night".
+// Reads "now", "today", "tonight", "tomorrow" ("tmr", "tmrw"), "yesterday" and "last night".
 class ENCasualDateParser : public Parser {
 public:
     using Parser::Parser;

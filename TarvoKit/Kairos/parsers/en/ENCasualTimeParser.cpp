@@ -14,11 +14,11 @@ int optionOr(const Options& opt, OptionType option, int fallback) {
 } // namespace
 
 std::u16string ENCasualTimeParser::pattern() const {
-    return uR"((\W|^)((this)?\s*(morning|afternoon|evening|noon)))";
+    return uR"((\W|^)((this)?\s*(morning|afternoon|evening|noon|midday)))";
 }
 
 bool ENCasualTimeParser::mayMatch(std::u16string_view text) const {
-    return ENText::mayContainWord(text, {"morning", "afternoon", "evening", "noon"});
+    return ENText::mayContainWord(text, {"morning", "afternoon", "evening", "noon", "midday"});
 }
 
 std::optional<ParsedResult> ENCasualTimeParser::extract(std::u16string_view, Date ref,
@@ -32,7 +32,7 @@ std::optional<ParsedResult> ENCasualTimeParser::extract(std::u16string_view, Dat
         result.start.imply(ComponentUnit::hour, optionOr(opt, OptionType::afternoon, 15));
     else if (word == u"evening")
         result.start.imply(ComponentUnit::hour, optionOr(opt, OptionType::evening, 18));
-    else if (word == u"noon")
+    else if (word == u"noon" || word == u"midday")
         result.start.imply(ComponentUnit::hour, optionOr(opt, OptionType::noon, 12));
     result.tags.insert(TagUnit::enCasualTimeParser);
     return result;

@@ -4,8 +4,8 @@
 
 namespace tarvo::kairos {
 
-// Reads "morning", "afternoon", "evening" and "noon" (optionally after "this") as an implied
-// hour: the matching option's value, else 6, 15, 18 and 12.
+// Reads "morning", "afternoon", "evening" and "noon" or "midday" (optionally after "this") as an
+// implied hour: the matching option's value, else 6, 15, 18 and 12.
 class ENCasualTimeParser : public Parser {
 public:
     using Parser::Parser;

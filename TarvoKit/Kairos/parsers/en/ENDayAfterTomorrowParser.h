@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TarvoKit/Kairos/Parser.h"
+
+namespace tarvo::kairos {
+
+// Reads "the day after tomorrow" ("the" optional; "tmrw" and "tmr" for "tomorrow") as the day
+// two days after the reference date.
+class ENDayAfterTomorrowParser : public Parser {
+public:
+    using Parser::Parser;
+
+    std::u16string pattern() const override;
+    std::optional<ParsedResult> extract(std::u16string_view text, Date ref, const RegexMatch& match,
+                                        const Options& opt) const override;
+    bool mayMatch(std::u16string_view text) const override;
+};
+
+} // namespace tarvo::kairos
