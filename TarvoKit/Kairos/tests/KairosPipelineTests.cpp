@@ -293,7 +293,7 @@ TEST_F(PipelineTest, ToDoPhrasesReadAsOneDate) {
 
     // "and" alone joins no range, and "now" alone is still the present moment.
     EXPECT_EQ(parse(u"Dinner jan 5 and jan 7").size(), 2U);
-    const auto now = parse(u"do it now");
+    const auto now = parse(u"send the report now");
     ASSERT_EQ(now.size(), 1U);
     EXPECT_EQ(now[0].start.date(), ref);
 }
