@@ -1,7 +1,8 @@
 // Measures the date parser as quick entry uses it: every line of the quick-entry corpus parsed
 // with the shared casual configuration and English as the preferred language, warm, several
 // rounds. Prints the median and 99th percentile per line, lines per second, and the cost of the
-// first parse in the process (building the configuration, compiling its patterns).
+// first parse in the process (building the configuration, compiling its patterns), and the
+// slowest line.
 //
 //     KairosBench [corpus_quickentry.txt] [rounds]
 //
@@ -9,6 +10,7 @@
 
 #include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/Kairos.h"
+#include "TarvoKit/Kairos/Regex.h"
 #include "TarvoKit/Kairos/TextUtils.h"
 
 #include <algorithm>
@@ -68,6 +70,11 @@ int main(int argc, char** argv) {
     const Clock::time_point firstStart = Clock::now();
     const Kairos& kairos = Kairos::casual();
     const double configuration = microsecondsSince(firstStart);
+    // Every parser's pattern, as a line that reaches all of them would compile it.
+    const Clock::time_point compileStart = Clock::now();
+    for (const auto& parser : kairos.modeOption().parsers)
+        Regex::shared(parser->pattern());
+    const double compile = microsecondsSince(compileStart);
     const Clock::time_point parseStart = Clock::now();
     std::size_t found = kairos.parse(lines.front(), ref).size();
     const double firstParse = microsecondsSince(parseStart);
@@ -90,10 +97,28 @@ int main(int argc, char** argv) {
 
     std::printf("corpus: %s (%zu lines, %d rounds, %zu results per round)\n", path.c_str(),
                 lines.size(), rounds, results / static_cast<std::size_t>(rounds));
-    std::printf("first parse in process: %.0f us (configuration %.0f us + parse %.0f us)\n",
-                configuration + firstParse, configuration, firstParse);
+    std::printf("first parse in process: %.0f us (configuration %.0f us + compiling the patterns "
+                "of all %zu parsers %.0f us + parse %.0f us)\n",
+                configuration + compile + firstParse, configuration,
+                kairos.modeOption().parsers.size(), compile, firstParse);
     std::printf("per line: median %.1f us, p99 %.1f us, max %.1f us\n", percentile(perLine, 0.5),
                 percentile(perLine, 0.99), *std::max_element(perLine.begin(), perLine.end()));
     std::printf("throughput: %.0f lines/s\n", static_cast<double>(perLine.size()) / (total / 1e6));
+
+    // The line that is slowest in its median over the rounds (one slow round is noise).
+    std::size_t slowest = 0;
+    double slowestMedian = 0;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        std::vector<double> times;
+        for (int round = 0; round < rounds; ++round)
+            times.push_back(perLine[static_cast<std::size_t>(round) * lines.size() + line]);
+        const double median = percentile(times, 0.5);
+        if (median > slowestMedian) {
+            slowestMedian = median;
+            slowest = line;
+        }
+    }
+    std::printf("slowest line: %.1f us (median over rounds): %s\n", slowestMedian,
+                toUtf8(lines[slowest]).c_str());
     return found == 0 ? 1 : 0;
 }
