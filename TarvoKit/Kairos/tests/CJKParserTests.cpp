@@ -149,6 +149,12 @@ TEST_F(ZHParsers, ClockTimes) {
              "hour=15 minute=0 meridiem=1", "2027-03-10 17:00:00"},
             {"晚上10点到1点", wednesday, 0, "晚上10点到1点", "2027-03-10 22:00:00",
              "hour=22 minute=0 meridiem=1", "2027-03-11 01:00:00"},
+            // Japanese joins the day and the part of the day with の; 午前 and 午後 are a.m. and
+            // p.m.
+            {"明日の午後5時", wednesday, 0, "明日の午後5時", "2027-03-11 17:00:00",
+             "year=2027 month=3 day=11 hour=17 minute=0 meridiem=1"},
+            {"午前9時", wednesday, 0, "午前9時", "2027-03-10 09:00:00",
+             "hour=9 minute=0 meridiem=0"},
             {"25点", wednesday},
             {"3点60分", wednesday},
         });

@@ -31,6 +31,10 @@ TEST_F(DEParsers, CasualDaysAndPartsOfTheDay) {
              "year=2027 month=3 day=10"},
             {"letzte Nacht", "2027-03-10 20:00", 0, "letzte Nacht", "2027-03-09 00:00:00",
              "year=2027 month=3 day=9"},
+            {"übermorgen", wednesday, 0, "übermorgen", "2027-03-12 12:00:00",
+             "year=2027 month=3 day=12"},
+            {"vorgestern", wednesday, 0, "vorgestern", "2027-03-08 12:00:00",
+             "year=2027 month=3 day=8"},
             {"morgens", wednesday},
         });
     expectReadings(DECasualTimeParser(),
@@ -72,6 +76,12 @@ TEST_F(DEParsers, Weekdays) {
             {"kommende Woche Dienstag", wednesday, 0, "kommende Woche Dienstag",
              "2027-03-16 12:00:00", "year=2027 month=3 day=16 weekday=2"},
             {"Montags", wednesday},
+            // The short forms are everyday words unless written as a date would.
+            {"am Do", wednesday, 0, "am Do", "2027-03-11 12:00:00", "weekday=4"},
+            {"Do 14 Uhr", wednesday, 0, "Do", "2027-03-11 12:00:00", "weekday=4"},
+            {"Termin Mo.", wednesday, 7, "Mo", "2027-03-08 12:00:00", "weekday=1"},
+            {"Do laundry", wednesday},
+            {"So tired", wednesday},
         });
 }
 
@@ -149,8 +159,16 @@ TEST_F(DEParsers, ClockTimes) {
              "2027-03-10 11:00:00"},
             {"22 bis 1 Uhr", wednesday, 0, "22 bis 1 Uhr", "2027-03-10 22:00:00",
              "hour=22 minute=0 meridiem=1", "2027-03-11 01:00:00"},
+            // A part of the day after the time sets its half, also on a 24-hour time.
+            {"um 8 Uhr abends", wednesday, 0, "um 8 Uhr abends", "2027-03-10 20:00:00",
+             "hour=20 minute=0 meridiem=1"},
+            {"um 20 Uhr abends", wednesday, 0, "um 20 Uhr abends", "2027-03-10 20:00:00",
+             "hour=20 minute=0 meridiem=1"},
+            {"2 Uhr nachts", wednesday, 0, "2 Uhr nachts", "2027-03-10 02:00:00",
+             "hour=2 minute=0 meridiem=0"},
             {"9", wednesday},
             {"um 25 Uhr", wednesday},
+            {"13pm", wednesday},
         });
 }
 

@@ -41,6 +41,10 @@ TEST_F(ESParsers, CasualDaysAndWeekdays) {
              "year=2027 month=3 day=9"},
             {"mañana", "2027-03-10 01:00", 0, "mañana", "2027-03-10 12:00:00",
              "year=2027 month=3 day=10"},
+            {"pasado mañana", wednesday, 0, "pasado mañana", "2027-03-12 12:00:00",
+             "year=2027 month=3 day=12"},
+            {"anteayer", wednesday, 0, "anteayer", "2027-03-08 12:00:00",
+             "year=2027 month=3 day=8"},
         });
     // The modifier may follow the weekday, as Spanish usually puts it.
     expectReadings(
@@ -54,6 +58,7 @@ TEST_F(ESParsers, CasualDaysAndWeekdays) {
             {"el lunes próximo", wednesday, 3, "lunes próximo", "2027-03-15 12:00:00",
              "year=2027 month=3 day=15 weekday=1"},
             {"este sábado", wednesday, 0, "este sábado", "2027-03-13 12:00:00", "weekday=6"},
+            {"mar azul", wednesday},
         });
 }
 
@@ -106,6 +111,8 @@ TEST_F(ESParsers, DurationsAndClockTimes) {
             {"a las 5", wednesday, 0, "a las 5", "2027-03-10 05:00:00", "hour=5 minute=0"},
             {"a las 5pm", wednesday, 0, "a las 5pm", "2027-03-10 17:00:00",
              "hour=17 minute=0 meridiem=1"},
+            {"a las 5 de la tarde", wednesday, 0, "a las 5 de la tarde", "2027-03-10 17:00:00",
+             "hour=17 minute=0 meridiem=1"},
             {"mediodía", wednesday, 0, "mediodía", "2027-03-10 12:00:00",
              "hour=12 minute=0 meridiem=1"},
             {"de 9 a 11", wednesday, 0, "de 9 a 11", "2027-03-10 09:00:00", "hour=9 minute=0",
@@ -127,6 +134,10 @@ TEST_F(FRParsers, CasualDaysAndWeekdays) {
                                               "2027-03-10 22:00:00", "year=2027 month=3 day=10"},
                                              {"aujourd'hui", wednesday, 0, "aujourd'hui",
                                               "2027-03-10 12:00:00", "year=2027 month=3 day=10"},
+                                             {"après-demain", wednesday, 0, "après-demain",
+                                              "2027-03-12 12:00:00", "year=2027 month=3 day=12"},
+                                             {"avant-hier", wednesday, 0, "avant-hier",
+                                              "2027-03-08 12:00:00", "year=2027 month=3 day=8"},
                                          });
     expectReadings(FRWeekdayParser(),
                    {
@@ -135,6 +146,8 @@ TEST_F(FRParsers, CasualDaysAndWeekdays) {
                        {"vendredi dernier", wednesday, 0, "vendredi dernier", "2027-03-05 12:00:00",
                         "year=2027 month=3 day=5 weekday=5"},
                        {"ce jeudi", wednesday, 0, "ce jeudi", "2027-03-11 12:00:00", "weekday=4"},
+                       {"sam. 3", wednesday, 0, "sam", "2027-03-13 12:00:00", "weekday=6"},
+                       {"Email Sam", wednesday},
                    });
 }
 
@@ -193,6 +206,8 @@ TEST_F(FRParsers, DurationsAndClockTimes) {
              "2027-03-10 11:00:00"},
             {"14h30m15s", wednesday, 0, "14h30m15s", "2027-03-10 14:30:15",
              "hour=14 minute=30 second=15 meridiem=1"},
+            {"8h du soir", wednesday, 0, "8h du soir", "2027-03-10 20:00:00",
+             "hour=20 minute=0 meridiem=1"},
             {"14", wednesday},
         });
 }

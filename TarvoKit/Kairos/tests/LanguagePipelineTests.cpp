@@ -50,6 +50,10 @@ TEST_F(LanguagePipeline, OneDatePerLine) {
         {u"下星期三", 0, u"下星期三", "2027-03-17 12:00:00"},
         {u"明天下午3点", 0, u"明天下午3点", "2027-03-11 15:00:00"},
         {u"下星期三下午3点开会", 0, u"下星期三下午3点", "2027-03-17 15:00:00"},
+        {u"Mañana a las 5 de la tarde sacar la basura", 0, u"Mañana a las 5 de la tarde",
+         "2027-03-11 17:00:00"},
+        {u"Laver la voiture après-demain", 17, u"après-demain", "2027-03-12 12:00:00"},
+        {u"明日の午後5時に洗車", 0, u"明日の午後5時", "2027-03-11 17:00:00"},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(toUtf8(c.text));
@@ -68,6 +72,10 @@ TEST_F(LanguagePipeline, OtherLanguagesRunOnlyWhenEnglishFindsNothing) {
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0].text, u"tomorrow");
     EXPECT_TRUE(results[0].tags.contains(TagUnit::enCasualDateParser));
+
+    // Lines without a date stay without one in every language.
+    for (const char16_t* line : {u"Do laundry", u"Remind Sam about the rent", u"So tired"})
+        EXPECT_TRUE(parse(line).empty()) << toUtf8(line);
 
     results = parse(u"Milch kaufen morgen");
     ASSERT_EQ(results.size(), 1U);

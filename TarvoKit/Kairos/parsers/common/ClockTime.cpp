@@ -11,8 +11,39 @@ namespace {
 constexpr int am = 0;
 constexpr int pm = 1;
 
-int meridiemOf(std::u16string_view marker) {
-    return ENText::fold(marker.substr(0, 1)) == u"a" ? am : pm;
+// A marker word for a part of the day ("abends", "de la tarde", "du matin") rather than
+// "am"/"pm": it goes with a 24-hour time too ("20 Uhr abends").
+bool isPartOfDay(std::u16string_view marker) {
+    return marker.size() > 4;
+}
+
+// The meridiem a marker stands for: "a.m.", "AM", "p", or a part of the day, where the night
+// before five o'clock is morning ("2 Uhr nachts").
+int meridiemOf(std::u16string_view marker, int hour) {
+    if (!isPartOfDay(marker))
+        return ENText::fold(marker.substr(0, 1)) == u"a" ? am : pm;
+    const std::u16string folded = ENText::fold(marker);
+    for (std::u16string_view morning :
+         {u"morgen", u"vormittag", u"mañana", u"madrugada", u"matin"}) {
+        if (folded.find(morning) != std::u16string::npos)
+            return am;
+    }
+    if (folded.find(u"nacht") != std::u16string::npos ||
+        folded.find(u"noche") != std::u16string::npos)
+        return hour < 5 ? am : pm;
+    return pm;
+}
+
+// Applies a meridiem marker to an hour; false when they contradict ("13pm").
+bool applyMarker(std::u16string_view marker, int& hour, int& meridiem) {
+    if (hour > 12)
+        return isPartOfDay(marker);
+    meridiem = meridiemOf(marker, hour);
+    if (meridiem == am && hour == 12)
+        hour = 0;
+    else if (meridiem == pm && hour != 12)
+        hour += 12;
+    return true;
 }
 
 // The digits of an hour group without the hour mark ("14h" is 14).
@@ -65,10 +96,10 @@ std::optional<ParsedResult> withRangeEnd(ParsedResult result, const RegexMatch& 
     std::optional<int> meridiem;
     if (*hour >= 12)
         meridiem = pm;
-    if (match.matched(5)) {
-        if (*hour > 12)
-            return std::nullopt;
-        meridiem = meridiemOf(match.group(5));
+    if (match.matched(5) && *hour > 12 && !isPartOfDay(match.group(5)))
+        return std::nullopt;
+    if (match.matched(5) && *hour <= 12) {
+        meridiem = meridiemOf(match.group(5), *hour);
         if (*meridiem == am) {
             if (*hour == 12) {
                 *hour = 0;
@@ -156,13 +187,10 @@ std::optional<ParsedResult> readClockTime(std::u16string_view text, Date ref,
         meridiem = pm;
 
     if (match.matched(5)) {
-        if (hour > 12)
+        int marked = meridiem.value_or(am);
+        if (!applyMarker(match.group(5), hour, marked))
             return std::nullopt;
-        meridiem = meridiemOf(match.group(5));
-        if (*meridiem == am && hour == 12)
-            hour = 0;
-        else if (*meridiem == pm && hour != 12)
-            hour += 12;
+        meridiem = marked;
     }
 
     const std::optional<RegexMatch> rangeEnd =

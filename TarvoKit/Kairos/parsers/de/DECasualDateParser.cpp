@@ -8,7 +8,7 @@
 namespace tarvo::kairos {
 
 std::u16string DECasualDateParser::pattern() const {
-    return uR"((\W|^)(jetzt|heute|letzte\s*Nacht|(?:morgen|gestern)\s*|morgen|gestern)(?=\W|$))";
+    return uR"((\W|^)(jetzt|heute|übermorgen|vorgestern|letzte\s*Nacht|(?:morgen|gestern)\s*|morgen|gestern)(?=\W|$))";
 }
 
 bool DECasualDateParser::mayMatch(std::u16string_view text) const {
@@ -28,7 +28,11 @@ std::optional<ParsedResult> DECasualDateParser::extract(std::u16string_view, Dat
     const DateFields refFields = Calendar::fields(ref);
     std::optional<Date> date = ref;
 
-    if (tomorrow.matches(lowerText)) {
+    if (lowerText == u"übermorgen") {
+        date = Calendar::add(ref, CalendarUnit::day, refFields.hour > 1 ? 2 : 1);
+    } else if (lowerText == u"vorgestern") {
+        date = Calendar::add(ref, CalendarUnit::day, -2);
+    } else if (tomorrow.matches(lowerText)) {
         // Just after midnight "morgen" still means the coming day, which is today's date.
         if (refFields.hour > 1)
             date = Calendar::add(ref, CalendarUnit::day, 1);

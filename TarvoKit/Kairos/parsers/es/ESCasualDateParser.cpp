@@ -27,12 +27,13 @@ void implyPartOfDay(ParsedComponents& start, std::u16string_view part) {
 std::u16string ESCasualDateParser::pattern() const {
     // Groups: 2 the phrase, 3 the part of today, 4 yesterday or tomorrow before "por la",
     // 5 its part of the day.
-    return uR"((\W|^)(ahora|esta\s*(mañana|tarde|noche)|(ayer|mañana)\s*por\s*la\s*(mañana|tarde|noche)|hoy|mañana|ayer|anoche)(?=\W|$))";
+    return uR"((\W|^)(ahora|esta\s*(mañana|tarde|noche)|(ayer|mañana)\s*por\s*la\s*(mañana|tarde|noche)|pasado\s*mañana|anteayer|hoy|mañana|ayer|anoche)(?=\W|$))";
 }
 
 bool ESCasualDateParser::mayMatch(std::u16string_view text) const {
     // "mañana" is tested by its ASCII parts.
-    return ENText::mayContainWord(text, {"ahora", "esta", "ma", "hoy", "ayer", "anoche"});
+    return ENText::mayContainWord(text,
+                                  {"ahora", "esta", "ma", "hoy", "ayer", "anoche", "anteayer"});
 }
 
 std::optional<ParsedResult> ESCasualDateParser::extract(std::u16string_view, Date ref,
@@ -69,6 +70,10 @@ std::optional<ParsedResult> ESCasualDateParser::extract(std::u16string_view, Dat
         else if (refFields.hour > 1)
             date = Calendar::add(ref, CalendarUnit::day, 1);
         implyPartOfDay(result.start, match.group(5));
+    } else if (lowerText == u"pasado mañana") {
+        date = Calendar::add(ref, CalendarUnit::day, refFields.hour > 1 ? 2 : 1);
+    } else if (lowerText == u"anteayer") {
+        date = Calendar::add(ref, CalendarUnit::day, -2);
     } else if (lowerText == u"mañana") {
         // Just after midnight "mañana" still means the coming day, which is today's date.
         if (refFields.hour > 1)

@@ -6,8 +6,8 @@
 namespace tarvo::kairos {
 
 std::u16string ESTimeExpressionParser::pattern() const {
-    // A lone "a" after the time is "to" ("de 9 a 11"), not a.m.
-    return uR"((^|\s|T)(?:(?:a las?|al?|desde|de)\s*)?(\d{1,4}|mediod[ií]a|medianoche)(?:(?:\.|\:|\：)(\d{1,2})(?:(?:\:|\：)(\d{2}))?)?(?:\s*(A\.M\.|P\.M\.|AM|PM?))?(?=\W|$))";
+    // A lone "a" after the time is "to" ("de 9 a 11"), not a.m.; "de la tarde" is p.m.
+    return uR"((^|\s|T)(?:(?:a las?|al?|desde|de)\s*)?(\d{1,4}|mediod[ií]a|medianoche)(?:(?:\.|\:|\：)(\d{1,2})(?:(?:\:|\：)(\d{2}))?)?(?:\s*(A\.M\.|P\.M\.|AM|PM?|de\s*la\s*(?:mañana|madrugada|tarde|noche)))?(?=\W|$))";
 }
 
 bool ESTimeExpressionParser::mayMatch(std::u16string_view text) const {
@@ -18,7 +18,7 @@ std::optional<ParsedResult> ESTimeExpressionParser::extract(std::u16string_view 
                                                             const RegexMatch& match,
                                                             const Options&) const {
     static const Regex& rangeEnd = Regex::shared(
-        uR"(^\s*(\-|\–|\~|\〜|a(?:\s*las)?|\?)\s*(\d{1,4})(?:(?:\.|\:|\：)(\d{1,2})(?:(?:\.|\:|\：)(\d{1,2}))?)?(?:\s*(A\.M\.|P\.M\.|AM|PM?))?(?=\W|$))");
+        uR"(^\s*(\-|\–|\~|\〜|a(?:\s*las)?|\?)\s*(\d{1,4})(?:(?:\.|\:|\：)(\d{1,2})(?:(?:\.|\:|\：)(\d{1,2}))?)?(?:\s*(A\.M\.|P\.M\.|AM|PM?|de\s*la\s*(?:mañana|madrugada|tarde|noche)))?(?=\W|$))");
     static const ClockTimeSyntax syntax{TagUnit::esTimeExpressionParser, u"mediodía", u"medianoche",
                                         u"mediodia", &rangeEnd};
     return readClockTime(text, ref, match, syntax);

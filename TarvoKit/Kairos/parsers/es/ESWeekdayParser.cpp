@@ -1,6 +1,7 @@
 #include "TarvoKit/Kairos/parsers/es/ESWeekdayParser.h"
 
 #include "TarvoKit/Kairos/UpdateParsedComponent.h"
+#include "TarvoKit/Kairos/parsers/common/WeekdayWord.h"
 #include "TarvoKit/Kairos/parsers/en/ENText.h"
 #include "TarvoKit/Kairos/parsers/es/ESConstants.h"
 
@@ -34,7 +35,7 @@ bool ESWeekdayParser::mayMatch(std::u16string_view text) const {
     return ENText::mayContainWord(text, {"dom", "lun", "mar", "mi", "jue", "vie", "s"});
 }
 
-std::optional<ParsedResult> ESWeekdayParser::extract(std::u16string_view, Date ref,
+std::optional<ParsedResult> ESWeekdayParser::extract(std::u16string_view text, Date ref,
                                                      const RegexMatch& match,
                                                      const Options&) const {
     const std::optional<int> offset = ESConstants::weekdays().lookup(match.group(3));
@@ -45,6 +46,11 @@ std::optional<ParsedResult> ESWeekdayParser::extract(std::u16string_view, Date r
         modifier = match.group(2);
     else if (match.matched(4))
         modifier = match.group(4);
+
+    // A modifier, or a word or bracket before the weekday ("am Do", "(sam"), makes it a date.
+    const bool introduced = !modifier.empty() || match.start(3) > match.end(1);
+    if (!weekdayWordStands(text, match, 3, introduced))
+        return std::nullopt;
 
     ParsedResult result = resultFromMatch(ref, match);
     result.tags.insert(TagUnit::esWeekdayParser);

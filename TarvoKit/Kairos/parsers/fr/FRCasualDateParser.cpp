@@ -8,7 +8,7 @@
 namespace tarvo::kairos {
 
 std::u16string FRCasualDateParser::pattern() const {
-    return uR"((\W|^)(maintenant|aujourd'hui|ajd|cette\s*nuit|la\s*veille|(demain|hier)(\s*(matin|soir|aprem|après-midi))?|ce\s*(matin|soir)|cet\s*(après-midi|aprem))(?=\W|$))";
+    return uR"((\W|^)(maintenant|aujourd'hui|ajd|cette\s*nuit|la\s*veille|(après-demain|avant-hier|demain|hier)(\s*(matin|soir|aprem|après-midi))?|ce\s*(matin|soir)|cet\s*(après-midi|aprem))(?=\W|$))";
 }
 
 bool FRCasualDateParser::mayMatch(std::u16string_view text) const {
@@ -33,7 +33,11 @@ std::optional<ParsedResult> FRCasualDateParser::extract(std::u16string_view, Dat
     const DateFields refFields = Calendar::fields(ref);
     std::optional<Date> date = ref;
 
-    if (tomorrow.matches(lowerText)) {
+    if (lowerText.starts_with(u"après-demain")) {
+        date = Calendar::add(ref, CalendarUnit::day, refFields.hour > 1 ? 2 : 1);
+    } else if (lowerText.starts_with(u"avant-hier")) {
+        date = Calendar::add(ref, CalendarUnit::day, -2);
+    } else if (tomorrow.matches(lowerText)) {
         // Just after midnight "demain" still means the coming day, which is today's date.
         if (refFields.hour > 1)
             date = Calendar::add(ref, CalendarUnit::day, 1);

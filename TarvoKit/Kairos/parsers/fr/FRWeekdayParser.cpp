@@ -1,6 +1,7 @@
 #include "TarvoKit/Kairos/parsers/fr/FRWeekdayParser.h"
 
 #include "TarvoKit/Kairos/UpdateParsedComponent.h"
+#include "TarvoKit/Kairos/parsers/common/WeekdayWord.h"
 #include "TarvoKit/Kairos/parsers/en/ENText.h"
 #include "TarvoKit/Kairos/parsers/fr/FRConstants.h"
 
@@ -31,7 +32,7 @@ bool FRWeekdayParser::mayMatch(std::u16string_view text) const {
     return ENText::mayContainWord(text, {"dim", "lun", "mar", "mer", "jeu", "ven", "sam"});
 }
 
-std::optional<ParsedResult> FRWeekdayParser::extract(std::u16string_view, Date ref,
+std::optional<ParsedResult> FRWeekdayParser::extract(std::u16string_view text, Date ref,
                                                      const RegexMatch& match,
                                                      const Options&) const {
     const std::optional<int> offset = FRConstants::weekdays().lookup(match.group(3));
@@ -42,6 +43,11 @@ std::optional<ParsedResult> FRWeekdayParser::extract(std::u16string_view, Date r
         modifier = match.group(2);
     else if (match.matched(4))
         modifier = match.group(4);
+
+    // A modifier, or a word or bracket before the weekday ("am Do", "(sam"), makes it a date.
+    const bool introduced = !modifier.empty() || match.start(3) > match.end(1);
+    if (!weekdayWordStands(text, match, 3, introduced))
+        return std::nullopt;
 
     ParsedResult result = resultFromMatch(ref, match);
     result.tags.insert(TagUnit::frWeekdayParser);

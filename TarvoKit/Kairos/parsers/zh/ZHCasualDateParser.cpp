@@ -10,11 +10,12 @@ namespace tarvo::kairos {
 
 std::u16string ZHCasualDateParser::pattern() const {
     // Groups: 1 now, 2 day with 3 早/朝/晚, 4 a part of the day alone, 5 day (日/天) with
-    // 6 its part of the day.
+    // 6 its part of the day (blanks or の between them belong to the result only when a part
+    // follows).
     const std::u16string& day = ZHConstants::dayGroup();
     const std::u16string& part = ZHConstants::partOfDayGroup();
     return u"(而家|立(?:刻|即)|即刻)|" + day + u"(早|朝|晚)|" + part + u"|" + day +
-           uR"((?:日|天)(?:[\s,，]*)(?:)" + part + u")?";
+           uR"((?:日|天)(?:[\s,，の]*)" + part + u")?";
 }
 
 bool ZHCasualDateParser::mayMatch(std::u16string_view text) const {

@@ -11,8 +11,9 @@ const std::u16string& ZHConstants::dayGroup() {
 }
 
 const std::u16string& ZHConstants::partOfDayGroup() {
-    static const std::u16string group = u"(上(?:午|晝|昼)|朝(?:早)|早(?:上)|下(?:午|晝|昼)|晏(?:晝|"
-                                        u"昼)|晚(?:上)|夜(?:晚)?|中(?:午)|凌(?:晨))";
+    static const std::u16string group =
+        u"(午(?:前|後|后)|上(?:午|晝|昼)|朝(?:早)|早(?:上)|下(?:午|晝|昼)|晏(?:晝|"
+        u"昼)|晚(?:上)|夜(?:晚)?|中(?:午)|凌(?:晨))";
     return group;
 }
 
@@ -35,6 +36,8 @@ std::optional<Date> ZHConstants::dayOf(std::u16string_view character, Date ref) 
 ZHConstants::Meridiem ZHConstants::meridiemOf(std::u16string_view part) {
     if (part.empty())
         return Meridiem::am;
+    if (part.front() == u'午')
+        return part.substr(1) == u"前" ? Meridiem::am : Meridiem::pm;
     switch (part.front()) {
     case u'中':
         return Meridiem::noon;
@@ -53,6 +56,8 @@ ZHConstants::Meridiem ZHConstants::meridiemOf(std::u16string_view part) {
 int ZHConstants::impliedHour(std::u16string_view part) {
     if (part.empty())
         return 6;
+    if (part == u"午後" || part == u"午后")
+        return 15;
     switch (part.front()) {
     case u'中':
         return 12;

@@ -34,7 +34,7 @@ std::u16string timePattern() {
     // also keeps the search linear in long runs of digits.
     const std::u16string number = u"\\d{1,2}|" + ZHConstants::numeralClass() + u"{1,3}";
     return u"(?:" + dayWord + u"(早|朝|晚)|" + part + u"|" + dayWord +
-           uR"((?:日|天)(?:[\s,，]*)(?:)" + part + uR"()?)?(?:[\s,，]*))" + u"(" + number +
+           uR"((?:日|天)(?:[\s,，の]*)(?:)" + part + uR"()?)?(?:[\s,，の]*))" + u"(" + number +
            uR"()\s*(?:點|時|:|：|点|时))" + u"(?:\\s*(" + number +
            uR"(|半|正|整)(?:\s*(?:分|:|：))?)?)" + u"(?:(?<=[:：])\\s*(" + number + u")|\\s*(" +
            number + uR"()\s*秒)?)" + uR"((?:\s*(A\.M\.|P\.M\.|AM?|PM?))?)";
