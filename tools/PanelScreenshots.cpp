@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QHoverEvent>
 #include <QIcon>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -181,6 +182,40 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%s\n", qPrintable(path));
+        trayIcon->click();
+        waitFor([&] { return !controller.mainViewPanel()->isVisible(); });
+        settle(200);
+    }
+
+    // A row being edited, with the due date's calendar open over it; taken from the screen,
+    // since the calendar is a window of its own.
+    for (const Shot& shot : {Shot{"editing-light", 1, 2}, Shot{"editing-dark", 0, 1}}) {
+        defaults.set("ViewMode", shot.viewMode);
+        defaults.set("DefaultTheme", shot.theme);
+        trayIcon->click();
+        tarvo::app::MainViewController* view = nullptr;
+        waitFor([&] {
+            view = qobject_cast<tarvo::app::MainViewController*>(controller.mainViewController());
+            return view && controller.mainViewPanel()->isVisible() &&
+                   view->tableModel()->rowCount() > 0;
+        });
+        settle(300);
+        view->tableView()->setCurrentIndex(view->tableModel()->index(3));
+        settle(100);
+        view->setReminder();
+        settle(500);
+        const QRect frame = controller.mainViewPanel()->frameGeometry();
+        const QString path = output + "/panel-" + shot.name + ".png";
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(
+            0, frame.left(), frame.top(), frame.width() + 40, frame.height());
+        if (!screen.save(path)) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(path));
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup)
+            popup->close();
         trayIcon->click();
         waitFor([&] { return !controller.mainViewPanel()->isVisible(); });
         settle(200);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -40,10 +41,29 @@ ExpandingDatePicker::~ExpandingDatePicker() {
 void ExpandingDatePicker::focusInEvent(QFocusEvent* event) {
     QDateEdit::focusInEvent(event);
     // The focus coming back from the closing panel does not open it again.
-    if (m_isRefocusingToSourceDatePicker || event->reason() == Qt::PopupFocusReason ||
-        !isVisible() || m_panel)
+    if (m_isRefocusingToSourceDatePicker || event->reason() == Qt::PopupFocusReason)
         return;
-    openPanel();
+    openPanelSoon();
+}
+
+void ExpandingDatePicker::showEvent(QShowEvent* event) {
+    QDateEdit::showEvent(event);
+    // Focused while hidden, as an editor is before its view shows it.
+    if (hasFocus())
+        openPanelSoon();
+}
+
+void ExpandingDatePicker::openPanelSoon() {
+    // Once the widgets around have taken their places, so that the panel lies over this one.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && isVisible() && !m_panel)
+            openPanel();
+    });
+}
+
+void ExpandingDatePicker::repositionPanel() {
+    if (m_panel)
+        m_panel->move(mapToGlobal(QPoint(0, 0)) - m_panel->datePickerTextual()->pos());
 }
 
 void ExpandingDatePicker::mousePressEvent(QMouseEvent* event) {
@@ -61,17 +81,17 @@ void ExpandingDatePicker::openPanel() {
         return;
     auto* panel = new ExpandingDatePickerPanel(this);
     m_panel = panel;
-    // Scrolling any list this picker lies in moves it away from under the panel.
+    // The user scrolling any list this picker lies in moves it away from under the panel (the
+    // list laying itself out again does not count).
     for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
         if (auto* area = qobject_cast<QAbstractScrollArea*>(ancestor)) {
             for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
-                connect(bar, &QScrollBar::valueChanged, panel, [this] { closePanel(true); });
+                connect(bar, &QScrollBar::actionTriggered, panel, [this] { closePanel(true); });
             area->viewport()->installEventFilter(this);
         }
     }
     panel->adjustSize();
-    const QPoint origin = mapToGlobal(QPoint(0, 0));
-    panel->move(origin - panel->datePickerTextual()->pos());
+    repositionPanel();
     panel->show();
     panel->raise();
     panel->activateWindow();
@@ -127,8 +147,9 @@ bool ExpandingDatePicker::eventFilter(QObject* watched, QEvent* event) {
 ExpandingDatePickerPanel::ExpandingDatePickerPanel(ExpandingDatePicker* sourceDatePicker)
     : QWidget(sourceDatePicker, Qt::Popup | Qt::FramelessWindowHint)
     , m_sourceDatePicker(sourceDatePicker) {
-    setAttribute(Qt::WA_TranslucentBackground);
     setObjectName(QStringLiteral("ExpandingDatePickerPanel"));
+    // A window of its own: it takes the appearance the row's window forces.
+    setPalette(sourceDatePicker->palette());
     setAccessibleName(tr("Choose a due date", "Accessible name of the date picker panel"));
 
     m_datePickerTextual = new QDateEdit(this);
@@ -154,6 +175,18 @@ ExpandingDatePickerPanel::ExpandingDatePickerPanel(ExpandingDatePicker* sourceDa
     m_datePickerGraphical->setAccessibleName(
         tr("Calendar", "Accessible name of the date picker's month calendar"));
     m_datePickerGraphical->installEventFilter(this);
+    const std::pair<const char*, QString> parts[] = {
+        {"qt_calendar_prevmonth", tr("Previous Month", "Calendar button")},
+        {"qt_calendar_nextmonth", tr("Next Month", "Calendar button")},
+        {"qt_calendar_monthbutton", tr("Month", "Calendar button")},
+        {"qt_calendar_yearbutton", tr("Year", "Calendar button")},
+        {"qt_calendar_yearedit", tr("Year", "Calendar field")},
+        {"qt_calendar_calendarview", tr("Days", "Calendar days")},
+    };
+    for (const auto& [name, accessibleName] : parts) {
+        if (auto* part = m_datePickerGraphical->findChild<QWidget*>(QLatin1String(name)))
+            part->setAccessibleName(accessibleName);
+    }
 
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(1, 1, 1, 1);
@@ -183,9 +216,7 @@ ExpandingDatePickerPanel::ExpandingDatePickerPanel(ExpandingDatePicker* sourceDa
     });
 }
 
-void ExpandingDatePickerPanel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+QPainterPath ExpandingDatePickerPanel::outline() const {
     // One outline around the date text and the wider calendar below it.
     const QRectF text = QRectF(m_datePickerTextual->geometry()).adjusted(-0.5, -0.5, 0.5, 0.5);
     const QRectF calendar = QRectF(m_datePickerGraphical->geometry()).adjusted(-0.5, 0, 0.5, 0.5);
@@ -193,7 +224,20 @@ void ExpandingDatePickerPanel::paintEvent(QPaintEvent*) {
     outline.addRoundedRect(text, 4, 4);
     QPainterPath lower;
     lower.addRoundedRect(calendar, 4, 4);
-    outline = outline.united(lower).simplified();
+    return outline.united(lower).simplified();
+}
+
+void ExpandingDatePickerPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Shaped, so that what lies beside the date text stays visible without a compositor.
+    setMask(QRegion(m_datePickerTextual->geometry().adjusted(-1, -1, 1, 1))
+                .united(m_datePickerGraphical->geometry().adjusted(-1, -1, 1, 1)));
+}
+
+void ExpandingDatePickerPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath outline = this->outline();
     painter.setPen(
         QPen(brax::ui::semanticColor(brax::ui::SemanticColor::ControlShadow, palette()), 1));
     painter.setBrush(palette().color(QPalette::Base));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateEdit>
+#include <QPainterPath>
 #include <QPointer>
 #include <QWidget>
 
@@ -27,9 +28,12 @@ public:
     void openPanel();
     // Closes the panel; with `refocus` the focus returns to this picker without reopening it.
     void closePanel(bool refocus);
+    // Puts the open panel back over this picker after it moved.
+    void repositionPanel();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -37,6 +41,7 @@ private:
     friend class ExpandingDatePickerPanel;
     // The panel went away on its own (a click outside, another window took the focus).
     void panelHidden();
+    void openPanelSoon();
     void moveFocusAfterClosing(bool next);
 
     QPointer<ExpandingDatePickerPanel> m_panel;
@@ -56,12 +61,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPainterPath outline() const;
+
     QPointer<ExpandingDatePicker> m_sourceDatePicker;
     QDateEdit* m_datePickerTextual = nullptr;
     QCalendarWidget* m_datePickerGraphical = nullptr;

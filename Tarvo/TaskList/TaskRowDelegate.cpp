@@ -110,6 +110,8 @@ struct DueLabel {
     QString remaining;    // the time left or the completion date
     bool rounded = false; // the completion date sits on a rounded label
     bool urgent = false;  // today or overdue
+    // The due text already says "Today" or "Tomorrow": it takes the colour, no label repeats it.
+    bool colorsDueText = false;
     bool pastDue = false; // the flame is shown
     bool longOverdue = false;
 };
@@ -133,6 +135,10 @@ DueLabel dueLabelOf(const Task& task, const QDateTime& now) {
     label.urgent = remaining.urgent;
     label.pastDue = due->time ? due->moment() <= now : due->day < now.date();
     label.longOverdue = task.dueDays() >= 7;
+    if (!label.pastDue && now.date().daysTo(due->day) <= 1) {
+        label.remaining.clear();
+        label.colorsDueText = true;
+    }
     return label;
 }
 
@@ -270,7 +276,8 @@ void TaskRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     if (auto* list = dynamic_cast<List*>(item))
         paintHeader(painter, option, list, hovered);
     else if (auto* task = dynamic_cast<Task*>(item))
-        paintTask(painter, option, task, hovered);
+        // The row's editor covers its texts.
+        paintTask(painter, option, task, hovered, index.row() == m_editingRow);
     painter->restore();
 }
 
@@ -310,7 +317,7 @@ void TaskRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem&
 }
 
 void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& option, Task* task,
-                                bool hovered) const {
+                                bool hovered, bool editing) const {
     paintBackground(painter, option, false);
     const QPalette& palette = option.palette;
     const TaskLayout layout = taskLayout(option.rect, task, option.font);
@@ -330,7 +337,6 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
                                     : semanticColor(SemanticColor::Label, palette);
     brax::ui::CircularCheckButton::draw(*painter, layout.checkbox, completed, listTint, listTint);
 
-    const bool editing = option.state & QStyle::State_Editing;
     if (!editing) {
         painter->setFont(option.font);
         painter->setPen(taskTitleColor(*task, palette));
@@ -388,7 +394,10 @@ void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem
             painter->drawImage(QPoint(x, centerY - 5), flame);
             x += 14;
         }
-        painter->setPen(semanticColor(SemanticColor::SecondaryLabel, palette));
+        painter->setPen(semanticColor(!label.colorsDueText ? SemanticColor::SecondaryLabel
+                                      : label.urgent       ? SemanticColor::SystemRed
+                                                           : SemanticColor::SystemGreen,
+                                      palette));
         painter->drawText(QRect(x, layout.details.top(), right - x, layout.details.height()),
                           Qt::AlignVCenter | Qt::AlignLeft, label.dueText);
         x += metrics.horizontalAdvance(label.dueText) + 8;

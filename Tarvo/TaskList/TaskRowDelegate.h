@@ -98,8 +98,8 @@ private:
     bool showsDetails(int row) const;
     void paintDetails(QPainter* painter, const QStyleOptionViewItem& option, Task* task,
                       const TaskLayout& layout, bool hovered) const;
-    void paintTask(QPainter* painter, const QStyleOptionViewItem& option, Task* task,
-                   bool hovered) const;
+    void paintTask(QPainter* painter, const QStyleOptionViewItem& option, Task* task, bool hovered,
+                   bool editing) const;
     void paintHeader(QPainter* painter, const QStyleOptionViewItem& option, List* list,
                      bool hovered) const;
     void paintBackground(QPainter* painter, const QStyleOptionViewItem& option, bool header) const;

@@ -166,6 +166,12 @@ void TaskRowEditor::finish(bool keep) {
         emit editingCancelled();
 }
 
+void TaskRowEditor::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The row moved (it grew, the list laid itself out): the calendar goes with it.
+    m_dueField->textualDatePicker()->repositionPanel();
+}
+
 bool TaskRowEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);

@@ -167,22 +167,31 @@ TEST_F(TaskRowTest, ARefusedSaveShowsTheErrorAndPutsTheRowBack) {
     EXPECT_FALSE(error->text().isEmpty());
 }
 
-TEST_F(TaskRowTest, EveryControlOfTheEditorIsNamedAndReachable) {
-    TaskRowEditor* editor = openEditor(true);
-    editor->dueField()->textualDatePicker()->closePanel(false);
+// The names a screen reader reads for the controls that take the focus inside `top` (its own
+// window only), skipping the text part of date fields.
+QStringList accessibleNames(QWidget* top) {
     QStringList names;
-    for (QWidget* control : editor->findChildren<QWidget*>()) {
-        // A date field's own text is part of the field.
-        if (!(control->focusPolicy() & Qt::TabFocus) || control->isHidden() ||
+    for (QWidget* control : top->findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(top) ||
+            control->window() != top->window() ||
             qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
             continue;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-        ASSERT_NE(accessible, nullptr);
-        const QString name = accessible->text(QAccessible::Name);
-        EXPECT_FALSE(name.isEmpty()) << control->metaObject()->className();
-        names << name;
+        names << (accessible ? accessible->text(QAccessible::Name) : QString());
     }
-    EXPECT_EQ(names.size(), 5) << names.join(", ").toStdString();
+    return names;
+}
+
+TEST_F(TaskRowTest, EveryControlOfTheEditorAndTheCalendarIsNamed) {
+    TaskRowEditor* editor = openEditor(true);
+    // Asked for the due date, the editor opens its calendar.
+    ExpandingDatePicker* picker = editor->dueField()->textualDatePicker();
+    waitUntil([&] { return picker->panel() != nullptr; });
+    EXPECT_EQ(accessibleNames(picker->panel()), QStringList({"Due date", "Calendar", "Days"}));
+    picker->closePanel(false);
+
+    EXPECT_EQ(accessibleNames(editor),
+              QStringList({"Title", "Notes", "Due date", "Due time", "Remove due date"}));
 }
 
 // The due-date control on its own, in a scrolling window.
@@ -214,7 +223,7 @@ protected:
     ExpandingDatePicker* dateText() const { return picker->textualDatePicker(); }
     void open() {
         dateText()->setFocus(Qt::MouseFocusReason);
-        ASSERT_NE(dateText()->panel(), nullptr);
+        QTRY_VERIFY(dateText()->panel() != nullptr);
     }
 
     QWidget window;
@@ -255,7 +264,7 @@ TEST_F(DatePickerTest, ThePanelClosesAsAUserExpects) {
 
     // Scrolling what it lies in.
     dateText()->openPanel();
-    scrollArea->verticalScrollBar()->setValue(40);
+    scrollArea->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(dateText()->panel(), nullptr);
     EXPECT_EQ(changes, 0);
 }
