@@ -1,5 +1,7 @@
 #include "TaskBackups.h"
 
+#include "Tarvo/StoreChoice.h"
+
 #include <TarvoKit/EventStore/LocalEventStore.h>
 #include <TarvoKit/Sync/CalendarIO.h>
 
@@ -19,7 +21,7 @@ QString defaultFolder() {
 }
 
 QString storeFilePath() {
-    return brax::PersistentContainer::defaultDirectory() + QStringLiteral("/Tarvo.sqlite");
+    return StoreChoice::mirrorFilePath(StoreChoice::backend());
 }
 
 QString remindersFolder(CalendarIO* engine) {

@@ -31,7 +31,7 @@ inline constexpr const char* remindersArchiveName = "Reminders";
 
 // The data folder's "Backups".
 QString defaultFolder();
-// The mirror database.
+// The mirror database of the event store in use.
 QString storeFilePath();
 // The reminders folder the engine works on (the default location before it is created).
 QString remindersFolder(CalendarIO* engine);

@@ -1,6 +1,7 @@
 #include "GeneralPreferencesViewController.h"
 
 #include "ShortcutRecorder.h"
+#include "Tarvo/StoreChoice.h"
 
 #include <BraxCore/UserDefaults.h>
 
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -44,6 +46,27 @@ GeneralPreferencesViewController::GeneralPreferencesViewController(brax::UserDef
     buttonRow->addStretch(1);
     locationRow->addLayout(buttonRow);
 
+    // Where the tasks live: read when Tarvo starts, so a change waits for the next start.
+    const QString settingKey = QString::fromLatin1(StoreChoice::settingKey);
+    const bool usesShared =
+        defaults.string(settingKey).trimmed() == QLatin1String(StoreChoice::eds);
+    auto* inFolder = new QRadioButton(tr("In a folder on this computer", "Tasks place"), this);
+    inFolder->setObjectName(QStringLiteral("LocalStore"));
+    auto* inShared = new QRadioButton(
+        tr("In the desktop's shared task store (Evolution Data Server)", "Tasks place"), this);
+    inShared->setObjectName(QStringLiteral("SharedStore"));
+    (usesShared ? inShared : inFolder)->setChecked(true);
+    auto* restartNote = new QLabel(
+        tr("Tarvo uses the new place when it starts again.", "Tasks place change note"), this);
+    restartNote->setWordWrap(true);
+    restartNote->setEnabled(false);
+    restartNote->hide();
+    connect(inShared, &QRadioButton::toggled, this, [this, settingKey, restartNote](bool shared) {
+        m_userDefaults.set(settingKey,
+                           QString::fromLatin1(shared ? StoreChoice::eds : StoreChoice::local));
+        restartNote->show();
+    });
+
     auto* note = new QLabel(tr("One iCalendar file per task, one folder per list: todoman, khal "
                                "and vdirsyncer can share them.",
                                "Tasks location note"),
@@ -57,7 +80,10 @@ GeneralPreferencesViewController::GeneralPreferencesViewController(brax::UserDef
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(tr("Show Tarvo:", "Global shortcut label"), m_shortcutView);
     form->addRow(QString(), m_launchAtLogin);
-    form->addRow(tr("Tasks are kept in:", "Tasks location label"), locationRow);
+    form->addRow(tr("Tasks live:", "Tasks place label"), inFolder);
+    form->addRow(QString(), inShared);
+    form->addRow(QString(), restartNote);
+    form->addRow(tr("The folder:", "Tasks location label"), locationRow);
     form->addRow(QString(), note);
     setMinimumWidth(520);
 }

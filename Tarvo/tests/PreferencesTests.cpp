@@ -5,6 +5,7 @@
 
 #include <Tarvo/Preferences/AboutInfo.h>
 #include <Tarvo/Preferences/AboutPreferencesViewController.h>
+#include <Tarvo/Preferences/GeneralPreferencesViewController.h>
 #include <Tarvo/Preferences/Localization.h>
 #include <Tarvo/Preferences/PreferencesWindowController.h>
 #include <Tarvo/Preferences/ShortcutRecorder.h>
@@ -14,9 +15,11 @@
 #include <WaitUntil.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeySequenceEdit>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -153,6 +156,21 @@ TEST_F(TasksPaneTest, ChoosingAListStoresItsIdentifierAndTitle) {
     TasksPreferencesViewController::selectDefaultList(work, *calendarIO, *defaults);
     EXPECT_TRUE(defaults->contains("DefaultListId"));
     EXPECT_EQ(defaults->string("DefaultListId"), QString());
+}
+
+TEST(GeneralPaneTest, ControlsWriteTheirSettings) {
+    TempHome home;
+    brax::UserDefaults defaults(home.configHome() + "/settings.ini");
+    defaults.set("EventStoreBackend", "eds");
+    GeneralPreferencesViewController pane(defaults, home.dataHome() + "/Reminders");
+    auto* local = pane.findChild<QRadioButton*>("LocalStore");
+    ASSERT_TRUE(local);
+    EXPECT_TRUE(pane.findChild<QRadioButton*>("SharedStore")->isChecked());
+    local->setChecked(true);
+    EXPECT_EQ(defaults.string("EventStoreBackend"), QStringLiteral("local"));
+    pane.launchAtLoginBox()->setChecked(true);
+    EXPECT_TRUE(defaults.boolValue("LaunchAtLogin"));
+    EXPECT_EQ(pane.shortcutView()->settingsKey(), QStringLiteral("GlobalShortcut"));
 }
 
 TEST(AboutPaneTest, ShowsUnknownForWhatTheBuildDoesNotSay) {
