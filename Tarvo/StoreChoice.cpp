@@ -109,15 +109,12 @@ bool StoreChoice::installForApplication(QWidget* parent) {
         useStore(std::move(store));
         return true;
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarvo"),
-                    QObject::tr("Tarvo cannot reach the desktop's task store",
-                                "Alert title when Evolution Data Server is not reachable"),
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarvo"), store->reachabilityError(),
                     QMessageBox::NoButton, parent);
     box.setInformativeText(
-        QObject::tr("%1\n\nYou can work with the tasks on this computer for now; the desktop's "
-                    "tasks stay where they are, and Tarvo tries them again on its next start.",
-                    "Alert text when Evolution Data Server is not reachable")
-            .arg(store->reachabilityError()));
+        QObject::tr("You can work with the tasks on this computer for now; the desktop's tasks "
+                    "stay where they are, and Tarvo tries them again on its next start.",
+                    "Alert text when Evolution Data Server is not reachable"));
     QPushButton* useLocal = box.addButton(
         QObject::tr("Use Tasks on This Computer", "Alert action button"), QMessageBox::AcceptRole);
     box.addButton(QObject::tr("Quit", "Alert action button"), QMessageBox::RejectRole);
