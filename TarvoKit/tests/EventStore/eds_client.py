@@ -8,6 +8,7 @@ eds_client.py refresh LIST_UID    asks the list to sync with its server
 eds_client.py titles LIST_UID     prints the SUMMARY of every VTODO, one a line
 eds_client.py disable LIST_UID    turns the list off
 eds_client.py webcal TITLE URL    adds a read-only web task list at URL and prints its UID
+eds_client.py fill LIST_UID COUNT  adds COUNT plain tasks, in batches
 eds_client.py caldav TITLE URL    adds a CalDAV task list at URL (no password) and prints its UID
 """
 import sys
@@ -68,6 +69,13 @@ def main():
     elif command == "remove":
         client.remove_object_sync(sys.argv[3], None, ECal.ObjModType.ALL,
                                   ECal.OperationFlags.NONE, None)
+    elif command == "fill":
+        count = int(sys.argv[3])
+        for start in range(0, count, 500):
+            batch = [ICalGLib.Component.new_from_string(
+                "BEGIN:VTODO\r\nUID:bench-%d\r\nSUMMARY:Task %d\r\nPRIORITY:%d\r\nEND:VTODO\r\n"
+                % (i, i, i % 10)) for i in range(start, min(count, start + 500))]
+            client.create_objects_sync(batch, ECal.OperationFlags.NONE, None)
     elif command == "refresh":
         client.refresh_sync(None)
     elif command == "titles":
