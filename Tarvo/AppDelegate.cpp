@@ -317,6 +317,11 @@ void AppDelegate::requestQuit() {
 }
 
 void AppDelegate::applicationWillTerminate() {
+    // The engine outlives the database: it finishes its work and lets go of the context first.
+    CalendarIO& engine = CalendarIO::shared();
+    engine.setShouldRefreshOnStoreChanged([] { return false; });
+    engine.waitForWorkUnderWay();
+    engine.setManagedContext(nullptr);
     if (m_launchAtLoginObserver) {
         brax::UserDefaults::standard().removeObserver(m_launchAtLoginObserver);
         m_launchAtLoginObserver = 0;

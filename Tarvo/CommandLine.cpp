@@ -239,8 +239,9 @@ struct Runner : std::enable_shared_from_this<Runner> {
     void start() {
         const bool completedOnly = invocation.flags.contains(QStringLiteral("--completed"));
         auto self = shared_from_this();
-        engine->fetch(std::nullopt, completedOnly,
-                      [self](const std::vector<Task*>& tasks) { self->fetched(tasks); });
+        // Another program may have changed the folder a moment ago, before the store noticed.
+        engine->fetchLatest(std::nullopt, completedOnly,
+                            [self](const std::vector<Task*>& tasks) { self->fetched(tasks); });
     }
 
     void fetched(const std::vector<Task*>& tasks) {

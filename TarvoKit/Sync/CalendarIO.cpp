@@ -124,6 +124,10 @@ CalendarIO::~CalendarIO() {
     // shared engine lives as long as the process and never comes here.)
     d->storeChangedObserver.reset();
     d->contextChangedObserver.reset();
+    waitForWorkUnderWay();
+}
+
+void CalendarIO::waitForWorkUnderWay() {
     if (!brax::isMainThread())
         return;
     QDeadlineTimer deadline(30000);
@@ -217,13 +221,14 @@ void CalendarIO::fetchCloud(Completion completion) {
 
 void CalendarIO::loadLists() {
     BRAX_LOG_INFO(log()) << "Reloading all lists";
-    {
+    // The new lists are built aside and swapped in: readers meanwhile see the previous ones,
+    // never an empty or half-filled set.
+    auto* context = managedContext();
+    if (!context) {
         std::lock_guard lock(d->mutex);
         d->lists.clear();
-    }
-    auto* context = managedContext();
-    if (!context)
         return;
+    }
 
     BRAX_LOG_DEBUG(log()) << "Fetching calendars from the event store";
     std::vector<List*> loaded;
@@ -392,6 +397,13 @@ void CalendarIO::fetch(const std::optional<std::vector<List*>>& lists, bool comp
         completion(cachedTasks);
         return;
     }
+    d->requestRefresh(true, lists, completedOnly, [this, completion = std::move(completion)] {
+        completion(cachedResults().tasks);
+    });
+}
+
+void CalendarIO::fetchLatest(const std::optional<std::vector<List*>>& lists, bool completedOnly,
+                             TasksCompletion completion) {
     d->requestRefresh(true, lists, completedOnly, [this, completion = std::move(completion)] {
         completion(cachedResults().tasks);
     });

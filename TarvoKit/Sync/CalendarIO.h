@@ -92,6 +92,13 @@ public:
     void refresh(bool force, Completion completion = {});
     void fetch(const std::optional<std::vector<List*>>& lists, bool completedOnly,
                TasksCompletion completion);
+    // Like fetch, but always after a refresh (queued behind any under way), so that the answer
+    // includes every change made to the store before the call, even one not announced yet.
+    void fetchLatest(const std::optional<std::vector<List*>>& lists, bool completedOnly,
+                     TasksCompletion completion);
+    // On the main thread: lets refreshes and purges under way finish (at most 30 s), running
+    // the main thread's events meanwhile. Call it before the context goes.
+    void waitForWorkUnderWay();
 
     List* createList(const QString& title);
     Task* createTask(const QString& title, List* list, const std::optional<QString>& notes,

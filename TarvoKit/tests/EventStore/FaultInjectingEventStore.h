@@ -1,0 +1,81 @@
+#pragma once
+
+#include <TarvoKit/EventStore/EventStore.h>
+
+#include <atomic>
+#include <memory>
+
+namespace tarvo::testing {
+
+// An event store that passes everything to a real one, except the writes it was told to fail:
+// those throw a file-system error (a full disk) before anything reaches the real store. Its
+// connections share the faults.
+class FaultInjectingEventStore final : public EventStore {
+public:
+    struct Faults {
+        std::atomic<bool> saveReminder{false};
+        std::atomic<bool> removeReminder{false};
+        std::atomic<bool> removeCalendar{false};
+    };
+
+    explicit FaultInjectingEventStore(std::shared_ptr<EventStore> real,
+                                      std::shared_ptr<Faults> faults = std::make_shared<Faults>())
+        : m_real(std::move(real))
+        , m_faults(std::move(faults)) {}
+
+    Faults& faults() { return *m_faults; }
+
+    std::shared_ptr<EventStore> newConnection() const override {
+        return std::make_shared<FaultInjectingEventStore>(m_real->newConnection(), m_faults);
+    }
+    AuthorizationStatus authorizationStatus() const override {
+        return m_real->authorizationStatus();
+    }
+    void requestAccess(AccessCompletion completion) override {
+        m_real->requestAccess(std::move(completion));
+    }
+    QList<Source> sources() const override { return m_real->sources(); }
+    QList<Calendar> calendars() const override { return m_real->calendars(); }
+    Calendar defaultCalendarForNewReminders() const override {
+        return m_real->defaultCalendarForNewReminders();
+    }
+    Calendar calendarWithIdentifier(const QString& identifier) const override {
+        return m_real->calendarWithIdentifier(identifier);
+    }
+    void refreshSourcesIfNecessary() override { m_real->refreshSourcesIfNecessary(); }
+    void reset() override { m_real->reset(); }
+    void fetchReminders(const ReminderPredicate& predicate, FetchCompletion completion) override {
+        m_real->fetchReminders(predicate, std::move(completion));
+    }
+    Reminder newReminder() override { return m_real->newReminder(); }
+    Calendar newCalendar() override { return m_real->newCalendar(); }
+    void saveReminder(const Reminder& reminder, bool commit) override {
+        failIf(m_faults->saveReminder);
+        m_real->saveReminder(reminder, commit);
+    }
+    void removeReminder(const Reminder& reminder, bool commit) override {
+        failIf(m_faults->removeReminder);
+        m_real->removeReminder(reminder, commit);
+    }
+    void saveCalendar(const Calendar& calendar, bool commit) override {
+        m_real->saveCalendar(calendar, commit);
+    }
+    void removeCalendar(const Calendar& calendar, bool commit) override {
+        failIf(m_faults->removeCalendar);
+        m_real->removeCalendar(calendar, commit);
+    }
+    void commit() override { m_real->commit(); }
+
+private:
+    static void failIf(const std::atomic<bool>& fault) {
+        if (fault) {
+            throw EventStoreError(EventStoreError::Code::fileSystem,
+                                  QStringLiteral("Could not write: No space left on device"));
+        }
+    }
+
+    std::shared_ptr<EventStore> m_real;
+    std::shared_ptr<Faults> m_faults;
+};
+
+} // namespace tarvo::testing

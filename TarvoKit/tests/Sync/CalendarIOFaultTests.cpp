@@ -1,0 +1,115 @@
+// The sync engine when the store refuses a write, and when another program changed the folder
+// a moment before a caller asks.
+#include "../EventStore/FaultInjectingEventStore.h"
+
+#include <TarvoKit/Entities/List.h>
+#include <TarvoKit/Entities/TarvoModel.h>
+#include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/LocalEventStore.h>
+#include <TarvoKit/Sync/CalendarIO.h>
+
+#include <BraxCore/ManagedObjectContext.h>
+#include <BraxCore/PersistentContainer.h>
+
+#include <TempHome.h>
+#include <WaitUntil.h>
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace tarvo;
+using tarvo::testing::FaultInjectingEventStore;
+
+namespace {
+
+class CalendarIOFaultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_local = std::make_shared<LocalEventStore>(m_home.path() + "/Reminders");
+        m_store = std::make_shared<FaultInjectingEventStore>(m_local);
+        m_container = std::make_unique<brax::PersistentContainer>("Tarvo", TarvoModel::shared());
+        m_container->setStoreFilePath(m_home.path() + "/Tarvo.sqlite");
+        m_container->loadPersistentStores();
+        m_engine = std::make_unique<CalendarIO>(m_store);
+        bool answered = false;
+        m_store->requestAccess([&](bool, std::exception_ptr) { answered = true; });
+        ASSERT_TRUE(waitUntil([&] { return answered; }));
+        m_engine->setManagedContext(&m_container->viewContext());
+    }
+
+    void TearDown() override {
+        m_engine->waitForWorkUnderWay();
+        QCoreApplication::processEvents();
+    }
+
+    std::vector<Task*> fetchLatest() {
+        std::optional<std::vector<Task*>> answer;
+        m_engine->fetchLatest(std::nullopt, false,
+                              [&](const std::vector<Task*>& tasks) { answer = tasks; });
+        EXPECT_TRUE(waitUntil([&] { return answer.has_value(); }));
+        return answer.value_or(std::vector<Task*>());
+    }
+
+    bool cached(const Task* task) const {
+        const auto tasks = m_engine->cachedResults().tasks;
+        return std::find(tasks.begin(), tasks.end(), task) != tasks.end();
+    }
+
+    TempHome m_home;
+    std::shared_ptr<LocalEventStore> m_local;
+    std::shared_ptr<FaultInjectingEventStore> m_store;
+    std::unique_ptr<brax::PersistentContainer> m_container;
+    std::unique_ptr<CalendarIO> m_engine;
+};
+
+} // namespace
+
+TEST_F(CalendarIOFaultTest, AWriteTheStoreRefusesChangesNothingElse) {
+    fetchLatest();
+    ASSERT_EQ(m_engine->lists().size(), 1u);
+    List* list = m_engine->lists().front();
+    Task* kept = m_engine->createTask("Kept", list, std::nullopt, true, 0, std::nullopt);
+    ASSERT_TRUE(kept);
+    m_container->viewContext().save();
+
+    // A task whose file cannot be written leaves no mirror behind.
+    m_store->faults().saveReminder = true;
+    EXPECT_THROW(m_engine->createTask("Lost", list, std::nullopt, false, 0, std::nullopt),
+                 EventStoreError);
+    m_store->faults().saveReminder = false;
+    EXPECT_FALSE(m_container->viewContext().hasChanges());
+    EXPECT_EQ(m_engine->cachedResults().tasks.size(), 1u);
+
+    // A task whose file cannot be removed stays listed and mirrored.
+    m_store->faults().removeReminder = true;
+    EXPECT_THROW(m_engine->remove(kept, true), EventStoreError);
+    m_store->faults().removeReminder = false;
+    EXPECT_TRUE(cached(kept));
+    EXPECT_FALSE(kept->isDeleted());
+
+    // A list whose folder cannot be removed keeps its tasks' mirrors (and their flags).
+    m_store->faults().removeCalendar = true;
+    EXPECT_THROW(m_engine->remove(list), EventStoreError);
+    m_store->faults().removeCalendar = false;
+    EXPECT_EQ(m_engine->lists().size(), 1u);
+    EXPECT_TRUE(cached(kept));
+    EXPECT_TRUE(kept->flagged());
+    EXPECT_FALSE(m_container->viewContext().hasChanges());
+}
+
+TEST_F(CalendarIOFaultTest, FetchLatestSeesAChangeTheStoreHasNotAnnouncedYet) {
+    ASSERT_TRUE(fetchLatest().empty());
+    // Another program adds a task: its own connection to the folder.
+    const auto other = m_local->newConnection();
+    Reminder reminder = other->newReminder();
+    reminder.setTitle("From todoman");
+    reminder.setCalendar(other->calendars().front());
+    other->saveReminder(reminder, true);
+
+    const std::vector<Task*> tasks = fetchLatest();
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks[0]->title(), "From todoman");
+}
