@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
@@ -80,20 +81,7 @@ AppDelegate::AppDelegate(QObject* parent)
         box.exec();
         return box.clickedButton() == quit;
     };
-    requestReview = [this] {
-        QMessageBox box;
-        box.setWindowTitle(QStringLiteral("Tarvo"));
-        box.setText(tr("Enjoying Tarvo?", "Rating invitation title"));
-        box.setInformativeText(tr("A rating or a few words on the project's page help others "
-                                  "find it.",
-                                  "Rating invitation text"));
-        auto* rate =
-            box.addButton(tr("Rate Tarvo", "Rating invitation button"), QMessageBox::AcceptRole);
-        box.addButton(tr("Not Now", "Rating invitation dismiss button"), QMessageBox::RejectRole);
-        box.exec();
-        if (box.clickedButton() == rate)
-            openUrl(QString::fromLatin1(websiteAddress));
-    };
+    requestReview = [this] { makeRatingInvitation()->show(); };
     setLoginItemEnabled = [](bool enabled) {
         return LoginItem(QString::fromLatin1(launcherIdentifier), LoginItem::defaultLauncherPath())
             .setEnabled(enabled);
@@ -246,17 +234,40 @@ void AppDelegate::launched() {
     emit launchFinished();
 }
 
+QMessageBox* AppDelegate::makeRatingInvitation() {
+    // Not modal: the tray and the panel stay usable while it is up.
+    auto* box = new QMessageBox;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setWindowTitle(QStringLiteral("Tarvo"));
+    box->setText(tr("Enjoying Tarvo?", "Rating invitation title"));
+    box->setInformativeText(tr("A rating or a few words on the project's page help others "
+                               "find it.",
+                               "Rating invitation text"));
+    auto* rate =
+        box->addButton(tr("Rate Tarvo", "Rating invitation button"), QMessageBox::AcceptRole);
+    box->addButton(tr("Not Now", "Rating invitation dismiss button"), QMessageBox::RejectRole);
+    QPointer<AppDelegate> self(this);
+    connect(box, &QMessageBox::finished, box, [self, box, rate] {
+        if (self && box->clickedButton() == rate)
+            self->openUrl(QString::fromLatin1(websiteAddress));
+    });
+    return box;
+}
+
 void AppDelegate::countLaunch() {
     auto& defaults = brax::UserDefaults::standard();
     const int count = defaults.integer(QStringLiteral("LaunchCount")) + 1;
     defaults.set(QStringLiteral("LaunchCount"), count);
     if (count % 5 == 0 && !defaults.boolValue(QStringLiteral("AlreadyReviewed"))) {
         brax::dispatchMainAfter(2000, [this] {
+            // Recorded before the invitation shows, so that quitting while it is up does not
+            // bring it back at the next fifth start.
             auto& defaults = brax::UserDefaults::standard();
-            if (requestReview)
-                requestReview();
             defaults.set(QStringLiteral("LaunchCount"), 0);
             defaults.set(QStringLiteral("AlreadyReviewed"), true);
+            if (requestReview)
+                requestReview();
         });
     }
 }

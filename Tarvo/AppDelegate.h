@@ -18,6 +18,8 @@ namespace brax {
 class ManagedObjectContext;
 }
 
+class QMessageBox;
+
 namespace tarvo::app {
 
 class AppStore;
@@ -93,6 +95,8 @@ public:
     std::function<bool()> confirmQuitAfterFailedSave;
     // Shows the rating invitation.
     std::function<void()> requestReview;
+    // The rating invitation, not yet shown: a window of its own that blocks nothing.
+    QMessageBox* makeRatingInvitation();
     // Enables or disables the login item; answers false on failure.
     std::function<bool(bool enabled)> setLoginItemEnabled;
     // Opens an address with the desktop; answers false when nothing could open it.

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -111,18 +112,31 @@ TEST_F(AppDelegateTest, EveryFifthLaunchAsksForARatingOnce) {
     auto& defaults = brax::UserDefaults::standard();
     defaults.set("AlreadyReviewed", false);
     defaults.set("LaunchCount", 4);
+    // Already recorded while the invitation is up: quitting then does not bring it back.
+    bool recordedFirst = false;
+    s_delegate->requestReview = [&] {
+        ++s_reviewRequests;
+        recordedFirst = brax::UserDefaults::standard().boolValue("AlreadyReviewed");
+    };
     s_delegate->countLaunch();
     EXPECT_EQ(defaults.integer("LaunchCount"), 5);
     EXPECT_EQ(s_reviewRequests, 0); // not before 2 seconds
     ASSERT_TRUE(waitUntil([] { return s_reviewRequests == 1; }, 5000));
     EXPECT_EQ(defaults.integer("LaunchCount"), 0);
     EXPECT_TRUE(defaults.boolValue("AlreadyReviewed"));
+    EXPECT_TRUE(recordedFirst);
 
     defaults.set("LaunchCount", 4);
     s_delegate->countLaunch();
     waitUntil([] { return false; }, 2500);
     EXPECT_EQ(s_reviewRequests, 1);
     EXPECT_EQ(defaults.integer("LaunchCount"), 5);
+    s_delegate->requestReview = [] { ++s_reviewRequests; };
+
+    // The invitation blocks neither the tray nor the panel.
+    std::unique_ptr<QMessageBox> box(s_delegate->makeRatingInvitation());
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    EXPECT_FALSE(box->isModal());
 }
 
 TEST_F(AppDelegateTest, SaveBeforeQuitAsksOnlyWhenSavingFails) {
