@@ -102,6 +102,61 @@ QImage CountBadge::image(qreal thickness, qreal scaleFactor) const {
     return image;
 }
 
+namespace {
+
+// The inside of the square bubble in a tray slot of `side` points.
+QRectF trayTextArea(qreal side, qreal scaleFactor) {
+    const qreal h = 0.5 / scaleFactor;
+    return QRectF(0, 0, side, side)
+        .adjusted(h + 1, h + 1, -(h + 1), -(h + 1))
+        .adjusted(1.5, 1.5, -1.5, -1.5);
+}
+
+constexpr qreal kTrayRowGap = 2;
+
+} // namespace
+
+CountBadge::TrayLayout CountBadge::trayLayout(const QSize& slot) const {
+    TrayLayout layout;
+    for (const Run& run : m_runs) {
+        if (run.isSeparator)
+            continue;
+        Run row = run;
+        bool isNumber = false;
+        if (row.text.toInt(&isNumber) > 99 && isNumber)
+            row.text = QStringLiteral("99+");
+        layout.rows.push_back(row);
+    }
+    // Counts are digits only: rows are as tall as the font's capitals, with a small gap.
+    const QRectF textArea = trayTextArea(slot.height(), 1);
+    const auto fitsAt = [&](int pixels) {
+        QFont font = m_style.font;
+        font.setPixelSize(pixels);
+        const QFontMetricsF metrics(font);
+        const auto rowCount = qreal(layout.rows.size());
+        bool fits =
+            metrics.capHeight() * rowCount + kTrayRowGap * (rowCount - 1) <= textArea.height();
+        for (const Run& row : layout.rows)
+            fits = fits && metrics.horizontalAdvance(row.text) <= textArea.width();
+        return fits;
+    };
+    const auto largestFitting = [&]() -> int {
+        for (int pixels = m_style.font.pixelSize(); pixels >= minimumPixelSize; --pixels) {
+            if (fitsAt(pixels))
+                return pixels;
+        }
+        return 0;
+    };
+    layout.pixelSize = largestFitting();
+    if (layout.pixelSize == 0 && layout.rows.size() > 1) {
+        layout.rows.erase(layout.rows.begin(), layout.rows.end() - 1);
+        layout.pixelSize = largestFitting();
+    }
+    if (layout.pixelSize == 0)
+        layout.pixelSize = minimumPixelSize;
+    return layout;
+}
+
 QImage CountBadge::trayImage(const QSize& slot, qreal scaleFactor) const {
     if (size(slot.height()).width() <= slot.width())
         return image(slot.height(), scaleFactor);
@@ -110,38 +165,23 @@ QImage CountBadge::trayImage(const QSize& slot, qreal scaleFactor) const {
     QImage image = blankImage(QSizeF(side, side), scaleFactor);
     QPainter painter(&image);
     const qreal h = 0.5 / scaleFactor;
-    const QRectF bubble = QRectF(0, 0, side, side).adjusted(h + 1, h + 1, -(h + 1), -(h + 1));
-    drawBubble(painter, bubble);
+    drawBubble(painter, QRectF(0, 0, side, side).adjusted(h + 1, h + 1, -(h + 1), -(h + 1)));
 
-    std::vector<const Run*> rows;
-    for (const Run& run : m_runs) {
-        if (!run.isSeparator)
-            rows.push_back(&run);
-    }
-    // Counts are digits only: rows are as tall as the font's capitals, with a small gap.
-    const QRectF textArea = bubble.adjusted(1.5, 1.5, -1.5, -1.5);
-    const qreal gap = 2;
-    const auto rowCount = qreal(rows.size());
+    const TrayLayout layout = trayLayout(slot);
+    const QRectF textArea = trayTextArea(side, scaleFactor);
     QFont font = m_style.font;
-    for (int pixels = m_style.font.pixelSize(); pixels > 5; --pixels) {
-        font.setPixelSize(pixels);
-        const QFontMetricsF metrics(font);
-        bool fits = metrics.capHeight() * rowCount + gap * (rowCount - 1) <= textArea.height();
-        for (const Run* row : rows)
-            fits = fits && metrics.horizontalAdvance(row->text) <= textArea.width();
-        if (fits)
-            break;
-    }
+    font.setPixelSize(layout.pixelSize);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     const qreal capHeight = metrics.capHeight();
-    qreal baseline =
-        textArea.center().y() - (capHeight * rowCount + gap * (rowCount - 1)) / 2 + capHeight;
-    for (const Run* row : rows) {
-        painter.setPen(row->color);
-        const qreal width = metrics.horizontalAdvance(row->text);
-        painter.drawText(QPointF(textArea.center().x() - width / 2, baseline), row->text);
-        baseline += capHeight + gap;
+    const auto rowCount = qreal(layout.rows.size());
+    qreal baseline = textArea.center().y() -
+                     (capHeight * rowCount + kTrayRowGap * (rowCount - 1)) / 2 + capHeight;
+    for (const Run& row : layout.rows) {
+        painter.setPen(row.color);
+        const qreal width = metrics.horizontalAdvance(row.text);
+        painter.drawText(QPointF(textArea.center().x() - width / 2, baseline), row.text);
+        baseline += capHeight + kTrayRowGap;
     }
     return image;
 }

@@ -61,6 +61,17 @@ public:
     // largest font up to the badge's that fits.
     QImage trayImage(const QSize& slot, qreal scaleFactor) const;
 
+    // How the counts stand in a square tray slot: one row per count, in one font size.
+    struct TrayLayout {
+        std::vector<Run> rows;
+        int pixelSize = 0;
+    };
+    // Counts above 99 read "99+", and no digit is drawn smaller than minimumPixelSize: when both
+    // counts do not fit at that size, the overdue count stands alone (the total when it is the
+    // only one shown).
+    TrayLayout trayLayout(const QSize& slot) const;
+    static constexpr int minimumPixelSize = 9;
+
 private:
     QImage blankImage(const QSizeF& logical, qreal scaleFactor) const;
     void drawBubble(QPainter& painter, const QRectF& bubble) const;

@@ -345,7 +345,7 @@ QString StatusItemController::countsToolTip(int total, bool showsTotal, int due,
     if (showsTotal)
         parts << (total == 1 ? tr("1 open task") : tr("%1 open tasks").arg(total));
     if (showsDue)
-        parts << (due == 1 ? tr("1 task overdue") : tr("%1 tasks overdue").arg(due));
+        parts << tr("%1 due today or overdue").arg(due);
     if (parts.isEmpty())
         return QStringLiteral("Tarvo");
     return QStringLiteral("Tarvo: ") + parts.join(QStringLiteral(", "));

@@ -155,7 +155,45 @@ TEST(CountBadge, TrayImageStacksCountsThatAreTooWideForTheSlot) {
         const QImage image = wide.trayImage(slot, 2);
         EXPECT_EQ(image.size(), slot * 2) << "square, as tray slots are";
         EXPECT_GT(orangePixels(image), 0);
-        // The total on the upper row, the overdue count on the lower one.
-        EXPECT_EQ(orangePixels(image.copy(0, 0, image.width(), image.height() / 2)), 0);
+        // The total on the upper row, the overdue count on the lower one; in the smaller slot
+        // two rows would be too small to read, and the overdue count stands alone.
+        const int upper = orangePixels(image.copy(0, 0, image.width(), image.height() / 2));
+        EXPECT_EQ(upper == 0, slot.width() == 24);
+        EXPECT_EQ(wide.trayLayout(slot).rows.size(), slot.width() == 24 ? 2u : 1u);
+    }
+}
+
+// At the usual 22 pixels the digits stay readable: large counts are shortened, and when two
+// counts do not fit at a readable size, the overdue count stands alone.
+TEST(CountBadge, TrayCountsStayLegibleInASmallSlot) {
+    const CountBadgeStyle style = testStyle();
+    struct Case {
+        int total;
+        int due;
+        bool dueHidden;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {12, 3, false, {"12", "3"}},
+        {123, 0, true, {"99+"}},
+        {456, 123, false, {}}, // both "99+" when they fit, else the overdue one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.total);
+        const CountBadge badge(c.total, false, c.due, c.dueHidden, true, style);
+        const auto layout = badge.trayLayout(QSize(22, 22));
+        EXPECT_GE(layout.pixelSize, CountBadge::minimumPixelSize);
+        QStringList rows;
+        for (const auto& row : layout.rows)
+            rows << row.text;
+        if (c.rows.isEmpty()) {
+            EXPECT_TRUE(rows == QStringList({"99+", "99+"}) || rows == QStringList({"99+"}))
+                << rows.join(',').toStdString();
+        } else {
+            EXPECT_EQ(rows, c.rows);
+        }
+        if (!c.dueHidden) {
+            EXPECT_EQ(layout.rows.back().color, style.orange) << "the overdue count stays";
+        }
     }
 }

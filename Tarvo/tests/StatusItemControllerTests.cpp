@@ -69,7 +69,7 @@ TEST_F(StatusItemControllerTest, BadgeRedrawsOnlyWhenCountsChangeOrWhenForced) {
     tray->iconChanges = 0;
     controller->configureStatusItem();
     EXPECT_EQ(tray->iconChanges, 1);
-    EXPECT_EQ(tray->toolTip, QStringLiteral("Tarvo: 5 open tasks, 2 tasks overdue"));
+    EXPECT_EQ(tray->toolTip, QStringLiteral("Tarvo: 5 open tasks, 2 due today or overdue"));
 
     post(CalendarIO::refreshedNotification);
     post(CalendarIO::storeChangedNotification);
@@ -89,7 +89,7 @@ TEST_F(StatusItemControllerTest, BadgeRedrawsOnlyWhenCountsChangeOrWhenForced) {
     }
 
     defaults.set(QStringLiteral("TaskCountStatusItemShowsTotal"), false);
-    EXPECT_EQ(tray->toolTip, QStringLiteral("Tarvo: 3 tasks overdue"));
+    EXPECT_EQ(tray->toolTip, QStringLiteral("Tarvo: 3 due today or overdue"));
 }
 
 TEST_F(StatusItemControllerTest, IconIsSetOnceAndStaysThroughNotifications) {

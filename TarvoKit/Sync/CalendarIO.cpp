@@ -67,6 +67,9 @@ struct CalendarIO::Private {
     std::vector<List*> lists;
     List* defaultList = nullptr;
     FetchResults cachedResults;
+    // The open tasks of every list as last fetched, kept up to date with the engine's own
+    // changes: what the counts count, also while the cache holds the completed tasks.
+    std::vector<Task*> openTasks;
     std::atomic<bool> needsRefresh{true};
     std::atomic<bool> isRefreshing{false};
     std::function<bool()> shouldRefreshOnStoreChanged = [] { return false; };
@@ -360,6 +363,8 @@ void CalendarIO::Private::finishRefresh(std::vector<Task*> tasks,
                                         const RefreshQueue::Done& done) {
     {
         std::lock_guard lock(mutex);
+        if (!completedOnly && (!lists || lists->empty()))
+            openTasks = tasks;
         cachedResults = FetchResults{std::move(tasks), std::move(lists), completedOnly};
     }
     needsRefresh = false;
@@ -437,7 +442,20 @@ void CalendarIO::Private::contextChanged(const brax::Notification& notification)
         if (old == oldValues->second.constEnd() || old->toBool() == task->completed())
             continue;
         removeFromCache(task);
+        {
+            std::lock_guard lock(mutex);
+            removeAll(openTasks, task);
+            if (!task->completed())
+                openTasks.push_back(task);
+        }
         ++counter;
+    }
+    if (!info->deleted.empty()) {
+        std::lock_guard lock(mutex);
+        for (brax::ManagedObject* object : info->deleted) {
+            if (auto* task = dynamic_cast<Task*>(object))
+                removeAll(openTasks, task);
+        }
     }
     if (counter >= 1) {
         brax::NotificationCenter::defaultCenter().post(
@@ -448,6 +466,7 @@ void CalendarIO::Private::contextChanged(const brax::Notification& notification)
 void CalendarIO::Private::removeFromCache(const Task* task) {
     std::lock_guard lock(mutex);
     removeAll(cachedResults.tasks, task);
+    removeAll(openTasks, task);
 }
 
 Source CalendarIO::Private::defaultSource() const {
@@ -552,6 +571,7 @@ Task* CalendarIO::createTask(const QString& title, List* list, const std::option
     if (task) {
         std::lock_guard lock(d->mutex);
         d->cachedResults.tasks.push_back(task);
+        d->openTasks.push_back(task);
     }
     return task;
 }
@@ -570,6 +590,8 @@ Task* CalendarIO::restoreTask(const Reminder& removed) {
         std::lock_guard lock(d->mutex);
         if (reminder.isCompleted() == d->cachedResults.completedOnly)
             d->cachedResults.tasks.push_back(task);
+        if (!reminder.isCompleted())
+            d->openTasks.push_back(task);
     }
     return task;
 }
@@ -649,6 +671,10 @@ void CalendarIO::remove(List* list) {
         }
         std::erase_if(d->cachedResults.tasks, [&](Task* task) {
             return std::find(doomed.begin(), doomed.end(), task) != doomed.end();
+        });
+        std::erase_if(d->openTasks, [&](Task* task) {
+            return task->reminder().calendar().calendarIdentifier() ==
+                   calendar.calendarIdentifier();
         });
     }
     if (context) {
@@ -758,13 +784,13 @@ List* CalendarIO::list(const QString& title) const {
 
 int CalendarIO::totalTaskCount() const {
     std::lock_guard lock(d->mutex);
-    return static_cast<int>(d->cachedResults.tasks.size());
+    return static_cast<int>(d->openTasks.size());
 }
 
 int CalendarIO::overdueTaskCount() const {
     std::lock_guard lock(d->mutex);
     return static_cast<int>(
-        std::count_if(d->cachedResults.tasks.begin(), d->cachedResults.tasks.end(),
+        std::count_if(d->openTasks.begin(), d->openTasks.end(),
                       [](const Task* task) { return task->isDueTodayOrEarlier(); }));
 }
 

@@ -118,7 +118,10 @@ public:
                          const std::optional<QString>& title);
     List* list(const QString& title) const;
 
+    // The open tasks of every list, whichever kind the cache holds (as last fetched, with the
+    // engine's own changes since).
     int totalTaskCount() const;
+    // Those of them due today or earlier.
     int overdueTaskCount() const;
 
 private:

@@ -372,6 +372,33 @@ TEST_P(CalendarIOTest, CreatedTasksReachTheStoreAndTheCache) {
     EXPECT_EQ(m_engine->totalTaskCount(), 0);
 }
 
+// The counts are of open tasks, also while the cache holds the completed ones.
+TEST_P(CalendarIOTest, CountsCountOpenTasksWhateverTheCacheHolds) {
+    authorize();
+    refresh();
+    addReminder("Open", "Reminders");
+    addReminder("Done 1", "Reminders", true);
+    addReminder("Done 2", "Reminders", true);
+    refresh();
+    ASSERT_EQ(m_engine->totalTaskCount(), 1);
+    const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
+    Task* overdue = m_engine->createTask("Late", nullptr, std::nullopt, false, 0, yesterday);
+    ASSERT_NE(overdue, nullptr);
+
+    ASSERT_EQ(fetch(std::nullopt, true).size(), 2u);
+    EXPECT_EQ(m_engine->totalTaskCount(), 2);
+    EXPECT_EQ(m_engine->overdueTaskCount(), 1);
+
+    overdue->setIsCompleted(true);
+    m_container->viewContext().processPendingChanges();
+    EXPECT_EQ(m_engine->totalTaskCount(), 1);
+    EXPECT_EQ(m_engine->overdueTaskCount(), 0);
+    overdue->setIsCompleted(false);
+    m_container->viewContext().processPendingChanges();
+    EXPECT_EQ(m_engine->totalTaskCount(), 2);
+    EXPECT_EQ(m_engine->overdueTaskCount(), 1);
+}
+
 TEST_P(CalendarIOTest, PurgeCompletedWithNothingToPurgeDoesNotCallBack) {
     authorize();
     refresh();
