@@ -5,10 +5,16 @@
 #include "Predicate.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -55,7 +61,11 @@ QString sqlLiteral(const QVariant& stored) {
     }
 }
 
-QString reasonFor(int code, const char* message) {
+// `systemError` is the errno behind the code, when SQLite knows it: a full disk shows as an
+// I/O error at open.
+QString reasonFor(int code, const char* message, int systemError = 0) {
+    if (systemError == ENOSPC || systemError == EDQUOT)
+        return QStringLiteral("the disk is full");
     switch (code & 0xff) {
     case SQLITE_NOTADB:
         return QStringLiteral("the file is not a database");
@@ -243,11 +253,37 @@ void SqliteStore::open() {
         refuse(QStringLiteral("there is no permission to read the file"));
     if (!exists && !QDir().mkpath(info.absolutePath()))
         refuse(QStringLiteral("its folder cannot be created"));
+    // A new database is the user's alone; SQLite gives its journal files the same mode.
+    if (!exists) {
+        const int created = ::open(QFile::encodeName(m_filePath).constData(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (created >= 0)
+            ::close(created);
+    }
+    // Journal files left read-only (made while the database was read-only for a moment) would
+    // make every later open fail: give them the database's mode again, or name them.
+    if (exists && info.isWritable()) {
+        for (const char* suffix : {"-wal", "-shm"}) {
+            const QString companion = m_filePath + QLatin1String(suffix);
+            const QByteArray path = QFile::encodeName(companion);
+            if (!QFileInfo::exists(companion) || ::access(path.constData(), R_OK | W_OK) == 0)
+                continue;
+            struct stat database {};
+            if (::stat(QFile::encodeName(m_filePath).constData(), &database) != 0 ||
+                ::chmod(path.constData(), database.st_mode & 0777) != 0 ||
+                ::access(path.constData(), R_OK | W_OK) != 0) {
+                refuse(QStringLiteral("its journal file %1 cannot be written; make it writable "
+                                      "(chmod u+rw '%1') while Tarvo is not running")
+                           .arg(companion));
+            }
+        }
+    }
 
     const int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
     int code = sqlite3_open_v2(m_filePath.toUtf8().constData(), &m_db, flags, nullptr);
     if (code != SQLITE_OK)
-        refuse(reasonFor(code, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code)));
+        refuse(reasonFor(code, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code),
+                         m_db ? sqlite3_system_errno(m_db) : 0));
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 5000);
     sqlite3_create_function(m_db, "brax_like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
@@ -266,7 +302,7 @@ void SqliteStore::open() {
                 code = SQLITE_OK;
             }
         }
-        const QString reason = reasonFor(code, sqlite3_errmsg(m_db));
+        const QString reason = reasonFor(code, sqlite3_errmsg(m_db), sqlite3_system_errno(m_db));
         sqlite3_finalize(statement);
         if (code != SQLITE_OK && code != SQLITE_DONE)
             refuse(reason);
@@ -296,7 +332,8 @@ void SqliteStore::open() {
     const auto setting = [this, &refuse](const char* sql) {
         char* message = nullptr;
         const int code = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
-        const QString reason = reasonFor(code, message ? message : sqlite3_errmsg(m_db));
+        const QString reason =
+            reasonFor(code, message ? message : sqlite3_errmsg(m_db), sqlite3_system_errno(m_db));
         sqlite3_free(message);
         if (code != SQLITE_OK)
             refuse(reason);
@@ -467,8 +504,10 @@ sqlite3_stmt* SqliteStore::prepared(const QString& sql) {
 }
 
 void SqliteStore::fail(const QString& what, int code) const {
-    throw PersistenceError(QStringLiteral("The database %1 refused %2: %3")
-                               .arg(m_filePath, what, reasonFor(code, sqlite3_errmsg(m_db))));
+    throw PersistenceError(
+        QStringLiteral("The database %1 refused %2: %3")
+            .arg(m_filePath, what,
+                 reasonFor(code, sqlite3_errmsg(m_db), sqlite3_system_errno(m_db))));
 }
 
 SqliteStore::Row SqliteStore::readRow(sqlite3_stmt* statement,

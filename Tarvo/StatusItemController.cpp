@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QScreen>
 
+#include <cmath>
+
 // Resources of a static library are registered by hand, outside any namespace.
 static void initStatusItemResources() {
     Q_INIT_RESOURCE(statusitem);
@@ -236,8 +238,13 @@ void StatusItemController::showMainPanel() {
         m_mainViewPanel->setNotice(noTrayNotice());
         m_noTrayNoticeShown = true;
     }
-    const QRectF saved(m_defaults.doubleValue(kWindowX), m_defaults.doubleValue(kWindowY),
-                       m_defaults.doubleValue(kWindowWidth), m_defaults.doubleValue(kWindowHeight));
+    // The settings file may hold anything; a value no screen has counts as not saved.
+    const auto coordinate = [this](const QString& key, double low) {
+        const double value = m_defaults.doubleValue(key);
+        return std::isfinite(value) && value >= low && value <= 100000 ? value : 0.0;
+    };
+    const QRectF saved(coordinate(kWindowX, -100000), coordinate(kWindowY, -100000),
+                       coordinate(kWindowWidth, 0), coordinate(kWindowHeight, 0));
     m_mainViewPanel->setGeometry(
         PanelPlacement::mainPanelFrame(m_trayIcon->geometry(), screenAreas(), saved.toRect()));
     m_mainViewPanel->show();

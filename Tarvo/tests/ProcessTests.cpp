@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -370,4 +371,24 @@ TEST_F(ProcessTest, ADatabaseFailureAfterTheFileIsWrittenIsAWarning) {
         titles << task.toObject()["title"].toString();
     titles.sort();
     EXPECT_EQ(titles, (QStringList{"First", "Second"}));
+}
+
+TEST_F(ProcessTest, TheDataFolderTheDatabaseAndNewTaskFilesAreTheUsersAlone) {
+    ASSERT_EQ(runTarvo(home, {"add", "Private"}).status, 0);
+    const QString folder = home.dataHome() + "/tarvo/Tarvo";
+    const auto mode = [](const QString& path) {
+        struct stat status {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+        return status.st_mode & 0777;
+    };
+    EXPECT_EQ(mode(folder), 0700u);
+    EXPECT_EQ(mode(folder + "/Tarvo.sqlite"), 0600u);
+    QStringList tasks;
+    for (const QString& list :
+         QDir(folder + "/Reminders").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString& file : QDir(folder + "/Reminders/" + list).entryList({"*.ics"}))
+            tasks << folder + "/Reminders/" + list + "/" + file;
+    }
+    ASSERT_EQ(tasks.size(), 1);
+    EXPECT_EQ(mode(tasks[0]), 0600u);
 }

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using tarvo::AuthorizationStatus;
 using tarvo::CalendarIO;
 using tarvo::app::MainViewPanel;
@@ -293,5 +296,23 @@ TEST(RemindersAccessViewController, RefusedOrDeniedAccessOffersOnlyQuitting) {
         EXPECT_TRUE(access.actionButton()->isEnabled());
         EXPECT_FALSE(access.errorView()->isHidden());
         EXPECT_EQ(engine.forcedRefreshes, 0);
+    }
+}
+
+TEST_F(StatusItemControllerTest, AbsurdSavedFramesOpenThePanelAtASaneSize) {
+    for (const double absurd : {2147483647.0, -1e300, std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity()}) {
+        for (const char* key :
+             {"WindowXPosition", "WindowYPosition", "WindowWidth", "WindowHeight"})
+            defaults.set(QString::fromLatin1(key), absurd);
+        controller->configureStatusItem();
+        controller->togglePanel();
+        QCoreApplication::processEvents();
+        MainViewPanel* panel = controller->mainViewPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_LT(panel->geometry().height(), 100000) << absurd;
+        EXPECT_LT(std::abs(panel->geometry().x()), 100000) << absurd;
+        controller->togglePanel();
+        ASSERT_TRUE(waitHidden(panel));
     }
 }

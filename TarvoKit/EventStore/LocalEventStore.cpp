@@ -70,6 +70,7 @@ QList<Calendar>& LocalEventStore::Private::loadedCalendars() const {
 
 void LocalEventStore::Private::establishKnownState() {
     std::lock_guard lock(mutex);
+    removeStaleLeftovers(root, 60);
     snapshot.establish();
     watcher->watch(snapshot.folderNames());
 }

@@ -6,14 +6,17 @@
 
 #include <BraxCore/Log.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace tarvo::local {
@@ -95,6 +98,36 @@ std::optional<FileVersion> writeMetadata(const QString& folder, const QString& f
         return std::nullopt;
     }
     return AtomicFile::replace(path, value->toUtf8());
+}
+
+void removeStaleLeftovers(const QString& root, qint64 minimumAgeSeconds) {
+    // ".<name>.<random hex>.tmp" from AtomicFile and folder creation, ".deleted-<name>.<hex>"
+    // from list removal.
+    static const QRegularExpression leftover(
+        QStringLiteral(R"(^\.(.+\.[0-9a-f]{1,16}\.tmp|deleted-.+\.[0-9a-f]{1,16})$)"));
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const auto clean = [&](const QString& folder) {
+        QStringList stale;
+        forEachEntry(folder, [&](const char* entry, int descriptor) {
+            struct stat status {};
+            if (entry[0] != '.' || ::fstatat(descriptor, entry, &status, AT_SYMLINK_NOFOLLOW) != 0)
+                return;
+            const QString name = QFile::decodeName(entry);
+            if (leftover.match(name).hasMatch() && now - status.st_mtim.tv_sec >= minimumAgeSeconds)
+                stale << name;
+        });
+        for (const QString& name : stale) {
+            const QString path = folder + u'/' + name;
+            const bool removed = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()
+                                     ? QDir(path).removeRecursively()
+                                     : QFile::remove(path);
+            if (removed)
+                qCInfo(storeLog).noquote() << "Removed a leftover of an interrupted write:" << path;
+        }
+    };
+    clean(root);
+    for (const QString& name : listFolderNames(root))
+        clean(root + u'/' + name);
 }
 
 FolderState createListFolder(const QString& parent, const QString& name, const QString& title,

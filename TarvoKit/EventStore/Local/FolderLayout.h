@@ -66,6 +66,11 @@ std::optional<QString> readMetadata(const QString& folder, const QString& file,
 std::optional<FileVersion> writeMetadata(const QString& folder, const QString& file,
                                          const std::optional<QString>& value);
 
+// Removes what writers killed before they finished left behind in `root` and its list folders:
+// Tarvo's hidden temporary files and folders and its hidden folders of deleted lists, once
+// they are older than `minimumAgeSeconds` (younger ones may belong to a writer at work).
+void removeStaleLeftovers(const QString& root, qint64 minimumAgeSeconds);
+
 // Makes the list folder `name` in `parent` complete under a hidden name first, then renames it
 // into place, so that it appears complete or not at all. Throws.
 FolderState createListFolder(const QString& parent, const QString& name, const QString& title,

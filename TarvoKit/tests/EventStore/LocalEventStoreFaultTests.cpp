@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -332,4 +333,33 @@ TEST_F(LocalEventStoreFaultTest, SavesWriteThroughLinksAndNewFilesAreTheUsers) {
     store->saveReminder(fresh, true);
     ASSERT_EQ(::stat(QFile::encodeName(fresh.storage().location).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(LocalEventStoreFaultTest, StaleLeftoversOfKilledWritersAreRemovedAtOpen) {
+    const auto make = [&](const QString& path, bool folder, qint64 age) {
+        if (folder)
+            ASSERT_TRUE(QDir().mkpath(path));
+        else
+            writeFile(path, "partial");
+        const qint64 when = QDateTime::currentSecsSinceEpoch() - age;
+        const utimbuf times{when, when};
+        ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0);
+    };
+    const QString staleFile = inboxFile(QStringLiteral(".a.ics.1f2e3d.tmp"));
+    const QString staleList = m_root + QStringLiteral("/.0a1b-c2.9f.tmp");
+    const QString staleDeleted = m_root + QStringLiteral("/.deleted-old.77ab");
+    const QString youngFile = inboxFile(QStringLiteral(".b.ics.4c5d.tmp"));
+    const QString othersFile = inboxFile(QStringLiteral(".kept-by-another-tool"));
+    make(staleFile, false, 120);
+    make(staleList, true, 120);
+    make(staleDeleted, true, 3600);
+    make(youngFile, false, 0);
+    make(othersFile, false, 3600);
+
+    auto store = openStore(m_root);
+    EXPECT_FALSE(QFileInfo::exists(staleFile));
+    EXPECT_FALSE(QFileInfo::exists(staleList));
+    EXPECT_FALSE(QFileInfo::exists(staleDeleted));
+    EXPECT_TRUE(QFileInfo::exists(youngFile));
+    EXPECT_TRUE(QFileInfo::exists(othersFile));
 }
