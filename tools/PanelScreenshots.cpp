@@ -26,8 +26,10 @@
 #include <QElapsedTimer>
 #include <QHoverEvent>
 #include <QIcon>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 
@@ -189,7 +191,7 @@ int main(int argc, char** argv) {
 
     // A row being edited, with the due date's calendar open over it; taken from the screen,
     // since the calendar is a window of its own.
-    for (const Shot& shot : {Shot{"editing-light", 1, 2}, Shot{"editing-dark", 0, 1}}) {
+    for (const Shot& shot : {Shot{"editing-light", 1, 2}, Shot{"suggestion-dark", 0, 1}}) {
         defaults.set("ViewMode", shot.viewMode);
         defaults.set("DefaultTheme", shot.theme);
         trayIcon->click();
@@ -202,7 +204,17 @@ int main(int argc, char** argv) {
         settle(300);
         view->tableView()->setCurrentIndex(view->tableModel()->index(3));
         settle(100);
-        view->setReminder();
+        if (shot.viewMode == 1) {
+            view->setReminder();
+        } else {
+            // A date typed into the title of a task without one: the suggestion under it.
+            view->tableView()->edit(view->tableModel()->index(3));
+            settle(100);
+            if (auto* title = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+                title->end(false);
+                QTest::keyClicks(title, " tomorrow 9am");
+            }
+        }
         settle(500);
         const QRect frame = controller.mainViewPanel()->frameGeometry();
         const QString path = output + "/panel-" + shot.name + ".png";

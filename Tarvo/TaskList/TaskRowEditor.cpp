@@ -4,7 +4,10 @@
 #include "ExpandingDatePicker.h"
 #include "RowImages.h"
 
+#include <TarvoKit/QuickEntry/KairosParseHelper.h>
+
 #include <BraxCore/Clock.h>
+#include <BraxUI/ImageExtensions.h>
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -54,8 +57,6 @@ TaskRowEditor::TaskRowEditor(QWidget* parent)
     m_addReminderButton->setText(tr("Add Due Date", "Button that gives a task a due date"));
     m_addReminderButton->setAccessibleName(m_addReminderButton->text());
     m_addReminderButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_addReminderButton->setIcon(
-        QIcon(QPixmap::fromImage(calendarTemplateImage(16, devicePixelRatioF()))));
     m_addReminderButton->setAutoRaise(true);
     m_addReminderButton->setFocusPolicy(Qt::StrongFocus);
     m_addReminderButton->setFixedHeight(kFieldHeight);
@@ -89,9 +90,64 @@ TaskRowEditor::TaskRowEditor(QWidget* parent)
         field->installEventFilter(this);
     showDueField(false);
     setFocusProxy(m_titleField);
+    tintAddReminderIcon();
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { focusChanged(now); });
+    connect(m_titleField, &QLineEdit::textEdited, this, &TaskRowEditor::titleEdited);
+}
+
+TaskRowEditor::~TaskRowEditor() {
+    closeKairosSuggestions();
+}
+
+std::optional<KairosParseItem> TaskRowEditor::kairosParseItem() const {
+    if (!m_kairosParsePanel || !m_kairosParseController || m_kairosParseController->items().empty())
+        return std::nullopt;
+    return m_kairosParseController->items().front();
+}
+
+void TaskRowEditor::titleEdited(const QString& text) {
+    // Only for a task without a due date, and only until one is chosen here.
+    if (m_hadDueDate || !m_dueField->isHidden() || m_finished) {
+        closeKairosSuggestions();
+        return;
+    }
+    if (!m_kairos)
+        m_kairos = std::make_unique<KairosParseHelper>();
+    const std::optional<KairosParseItem> item = m_kairos->parse(text, brax::Clock::now());
+    if (item)
+        showKairosSuggestions(*item);
+    else
+        closeKairosSuggestions();
+}
+
+void TaskRowEditor::showKairosSuggestions(const KairosParseItem& item) {
+    if (!m_kairosParsePanel) {
+        m_kairosParsePanel = new KairosParsePanel(m_titleField);
+        m_kairosParseController = new KairosParseViewController;
+        m_kairosParsePanel->setContentViewController(m_kairosParseController);
+        connect(m_kairosParseController, &KairosParseViewController::kairosItemSelected, this,
+                &TaskRowEditor::applyKairosSuggestion);
+    }
+    m_kairosParseController->setItems({item});
+    m_kairosParsePanel->placeBelowAssociatedView(m_kairosParseController->contentHeight());
+}
+
+void TaskRowEditor::closeKairosSuggestions() {
+    if (m_kairosParsePanel)
+        m_kairosParsePanel->close();
+    m_kairosParsePanel = nullptr;
+    m_kairosParseController = nullptr;
+}
+
+void TaskRowEditor::applyKairosSuggestion(const KairosParseItem& item) {
+    closeKairosSuggestions();
+    m_titleField->setText(item.title());
+    const QDateTime due = item.dueDate().toLocalTime();
+    m_dueField->setDate(DueDate{due.date(), QTime(due.time().hour(), due.time().minute())});
+    showDueField(true);
+    finish(true);
 }
 
 int TaskRowEditor::preferredHeight() {
@@ -108,6 +164,7 @@ void TaskRowEditor::setValues(const Values& values) {
     m_notesField->setText(values.notes);
     m_dueField->setDate(values.due);
     showDueField(values.due.has_value());
+    m_hadDueDate = values.due.has_value();
 }
 
 void TaskRowEditor::focusField(Field field) {
@@ -160,10 +217,23 @@ void TaskRowEditor::finish(bool keep) {
     m_finished = true;
     if (ExpandingDatePicker* picker = m_dueField->textualDatePicker(); picker->panel())
         picker->closePanel(false);
+    closeKairosSuggestions();
     if (keep)
         emit editingFinished();
     else
         emit editingCancelled();
+}
+
+void TaskRowEditor::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::Polish)
+        tintAddReminderIcon();
+}
+
+void TaskRowEditor::tintAddReminderIcon() {
+    const QImage icon = brax::ui::tinted(calendarTemplateImage(16, devicePixelRatioF()),
+                                         palette().color(QPalette::ButtonText));
+    m_addReminderButton->setIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
 void TaskRowEditor::moveEvent(QMoveEvent* event) {
@@ -179,9 +249,14 @@ bool TaskRowEditor::eventFilter(QObject* watched, QEvent* event) {
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Ctrl+Return is the title's suggestion key: left to whoever handles it.
-        if (key->modifiers() & Qt::ControlModifier)
-            break;
+        if (key->modifiers() & Qt::ControlModifier) {
+            // Takes the title's date suggestion; without one the key is someone else's.
+            const std::optional<KairosParseItem> item = kairosParseItem();
+            if (watched != m_titleField || !item)
+                break;
+            applyKairosSuggestion(*item);
+            return true;
+        }
         finish(true);
         return true;
     case Qt::Key_Escape:

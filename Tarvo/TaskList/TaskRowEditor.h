@@ -2,12 +2,23 @@
 
 #include "TaskRowValues.h"
 
+#include <Tarvo/QuickEntry/KairosParsePanel.h>
+#include <Tarvo/QuickEntry/KairosParseViewController.h>
+
+#include <TarvoKit/QuickEntry/KairosParseItem.h>
+
+#include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QLineEdit;
 class QToolButton;
+
+namespace tarvo {
+class KairosParseHelper;
+}
 
 namespace tarvo::app {
 
@@ -18,6 +29,10 @@ class CustomExpandingDatePicker;
 // Shift+Tab move between them; Return ends editing and keeps the changes, Escape drops them, and
 // so does nothing else: the focus leaving the editor (Tab past its last control, a click
 // elsewhere) keeps them too.
+//
+// While the task has no due date, a date named in the title ("call Ana friday 5pm") is offered
+// under the title field; Ctrl+Return or a click takes it: the date becomes the due date, its
+// words leave the title, and editing ends.
 class TaskRowEditor : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +40,7 @@ public:
     enum class Field { title, notes, due };
 
     explicit TaskRowEditor(QWidget* parent = nullptr);
+    ~TaskRowEditor() override;
 
     Values values() const;
     void setValues(const Values& values);
@@ -38,6 +54,9 @@ public:
     QLineEdit* notesField() const { return m_notesField; }
     CustomExpandingDatePicker* dueField() const { return m_dueField; }
     QToolButton* addReminderButton() const { return m_addReminderButton; }
+    // The date suggestion shown under the title, if any.
+    std::optional<KairosParseItem> kairosParseItem() const;
+    KairosParsePanel* kairosParsePanel() const { return m_kairosParsePanel; }
 
     // The height the editor needs.
     static int preferredHeight();
@@ -50,6 +69,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void revealDueField();
@@ -57,6 +77,11 @@ private:
     void focusChanged(QWidget* now);
     bool owns(const QWidget* widget) const;
     void finish(bool keep);
+    void tintAddReminderIcon();
+    void titleEdited(const QString& text);
+    void showKairosSuggestions(const KairosParseItem& item);
+    void closeKairosSuggestions();
+    void applyKairosSuggestion(const KairosParseItem& item);
 
     QLineEdit* m_titleField = nullptr;
     QLineEdit* m_notesField = nullptr;
@@ -64,6 +89,10 @@ private:
     QToolButton* m_addReminderButton = nullptr;
     bool m_newDatesAtMidnight = false;
     bool m_finished = false;
+    bool m_hadDueDate = false;
+    std::unique_ptr<KairosParseHelper> m_kairos;
+    QPointer<KairosParsePanel> m_kairosParsePanel;
+    QPointer<KairosParseViewController> m_kairosParseController;
 };
 
 } // namespace tarvo::app

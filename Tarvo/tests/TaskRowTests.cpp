@@ -167,6 +167,34 @@ TEST_F(TaskRowTest, ARefusedSaveShowsTheErrorAndPutsTheRowBack) {
     EXPECT_FALSE(error->text().isEmpty());
 }
 
+TEST_F(TaskRowTest, ADateInTheTitleIsOfferedAndTakenWithCtrlReturn) {
+    TaskRowEditor* editor = openEditor();
+    editor->titleField()->selectAll();
+    QTest::keyClicks(editor->titleField(), "Call the plumber");
+    EXPECT_EQ(editor->kairosParseItem(), std::nullopt);
+    // Ctrl+Return without a suggestion is not the editor's: editing goes on.
+    QTest::keyClick(editor->titleField(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(openedEditor(), editor);
+
+    QTest::keyClicks(editor->titleField(), " tomorrow at 5pm");
+    ASSERT_NE(editor->kairosParseItem(), std::nullopt);
+    EXPECT_TRUE(editor->kairosParsePanel()->isVisible());
+    QTest::keyClick(editor->titleField(), Qt::Key_Return, Qt::ControlModifier);
+    waitForEditorClosed();
+    EXPECT_TRUE(fileOf(task).contains("SUMMARY:Call the plumber\n")) << fileOf(task).toStdString();
+    EXPECT_TRUE(fileOf(task).contains("DUE;TZID=Europe/Berlin:20261213T170000\n"));
+
+    // Now that it has a due date, its title offers none.
+    editor = openEditor();
+    editor->titleField()->end(false);
+    QTest::keyClicks(editor->titleField(), " on friday");
+    EXPECT_EQ(editor->kairosParseItem(), std::nullopt);
+    // Plain Return ends editing as ever.
+    QTest::keyClick(editor->titleField(), Qt::Key_Return);
+    waitForEditorClosed();
+    EXPECT_TRUE(fileOf(task).contains("SUMMARY:Call the plumber on friday\n"));
+}
+
 // The names a screen reader reads for the controls that take the focus inside `top` (its own
 // window only), skipping the text part of date fields.
 QStringList accessibleNames(QWidget* top) {
