@@ -17,9 +17,14 @@ namespace {
 // A command may wait for a refresh of a large folder.
 constexpr int kAnswerTimeoutMs = 120000;
 
+// The application took the command and stopped (or hung) before it answered: whether the change
+// was made is unknown, which is neither a success nor a failure.
 CommandReply notAnswered(const QString& reason) {
-    return {
-        1, {}, QStringLiteral("tarvo: the running application did not answer: %1\n").arg(reason)};
+    return {CommandReply::outcomeUnknown,
+            {},
+            QStringLiteral("tarvo: the running application did not answer (%1); check with 'tarvo "
+                           "list' whether the change was made\n")
+                .arg(reason)};
 }
 
 std::optional<CommandReply> overBus(const QString& applicationId, const QStringList& arguments) {

@@ -9,6 +9,8 @@ namespace tarvo::app {
 
 // What the running application answered to a command handed to it.
 struct CommandReply {
+    // The exit status when the application stopped before it answered.
+    static constexpr int outcomeUnknown = 3;
     int status = 0;
     QString output;
     QString errors;

@@ -420,7 +420,8 @@ QString CommandLine::usage() {
                "or on the desktop's task store (Evolution Data Server) for this run; the setting\n"
                "EventStoreBackend chooses otherwise (local by default).\n"
                "\n"
-               "Exit status: 0 on success, 1 when the command failed, 2 for a usage error.\n")
+               "Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when\n"
+               "the running application stopped before it answered.\n")
         .arg(QuickCommands::usage(), BackupCommands::usage());
 }
 

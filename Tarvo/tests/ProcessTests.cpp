@@ -6,12 +6,16 @@
 #include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -391,4 +395,107 @@ TEST_F(ProcessTest, TheDataFolderTheDatabaseAndNewTaskFilesAreTheUsersAlone) {
     }
     ASSERT_EQ(tasks.size(), 1);
     EXPECT_EQ(mode(tasks[0]), 0600u);
+}
+
+// Rounds of commands at once (through the running application over its bus and its socket, and
+// alone while it is down), with commands and the application killed at random moments. What a
+// command reported is what is on disk, and neither the folder nor the database is damaged.
+TEST_F(ProcessTest, KilledAndConcurrentCommandsLeaveTheDiskAsReported) {
+    constexpr int rounds = 24;
+    QRandomGenerator random(20261213);
+    const QString data = home.dataHome() + "/tarvo/Tarvo";
+    ASSERT_EQ(runTarvo(home, {"lists"}).status, 0);
+
+    QProcess app;
+    const auto startApp = [&] {
+        app.setProcessEnvironment(environment(home));
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(program, {});
+        ASSERT_TRUE(app.waitForStarted());
+    };
+    startApp();
+
+    QStringList succeeded;
+    QStringList failed;
+    for (int round = 0; round < rounds; ++round) {
+        struct Command {
+            QString title;
+            std::unique_ptr<QProcess> process;
+            bool killed = false;
+        };
+        std::vector<Command> commands;
+        for (int i = 0; i < 3; ++i) {
+            Command command{QStringLiteral("Round %1 task %2").arg(round).arg(i),
+                            std::make_unique<QProcess>()};
+            command.process->setProcessEnvironment(i == 1 ? environmentWithoutBus(home)
+                                                          : environment(home));
+            command.process->start(program, {"add", command.title});
+            commands.push_back(std::move(command));
+        }
+        QThread::msleep(random.bounded(50, 400));
+        if (round % 8 == 7) {
+            app.kill();
+            app.waitForFinished();
+            startApp();
+        } else {
+            Command& victim = commands[random.bounded(3)];
+            victim.killed = victim.process->state() == QProcess::Running;
+            victim.process->kill();
+        }
+        for (Command& command : commands) {
+            ASSERT_TRUE(command.process->waitForFinished(90000)) << command.title.toStdString();
+            // Killed, or handed to an application killed before it answered: either outcome.
+            if (command.killed || command.process->exitCode() == 3)
+                continue;
+            if (command.process->exitStatus() == QProcess::NormalExit &&
+                command.process->exitCode() == 0)
+                succeeded << command.title;
+            else
+                failed << command.title;
+        }
+    }
+    ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(20000));
+
+    // What the folder holds, file by file.
+    QStringList titles;
+    QSet<QString> uids;
+    QDirIterator files(data + "/Reminders", {"*.ics"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const QRegularExpressionMatch summary =
+            QRegularExpression("\\r?\\nSUMMARY:([^\\r\\n]*)").match(text);
+        const QRegularExpressionMatch uid =
+            QRegularExpression("\\r?\\nUID:([^\\r\\n]*)").match(text);
+        ASSERT_TRUE(summary.hasMatch() && uid.hasMatch()) << file.fileName().toStdString();
+        titles << summary.captured(1);
+        EXPECT_FALSE(uids.contains(uid.captured(1)))
+            << "duplicate UID " << uid.captured(1).toStdString();
+        uids.insert(uid.captured(1));
+    }
+    EXPECT_GE(succeeded.size(), rounds);
+    for (const QString& title : succeeded)
+        EXPECT_EQ(titles.count(title), 1) << title.toStdString();
+    for (const QString& title : failed)
+        EXPECT_EQ(titles.count(title), 0) << title.toStdString();
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(data + "/Tarvo.sqlite").constData(), &db), SQLITE_OK);
+    sqlite3_stmt* check = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+
+    // The commands alone read the same tasks, each once.
+    const Result listed = runTarvo(home, {"list", "--json"});
+    QStringList listedTitles;
+    for (const QJsonValue& task : QJsonDocument::fromJson(listed.output.toUtf8()).array())
+        listedTitles << task.toObject()["title"].toString();
+    listedTitles.sort();
+    titles.sort();
+    EXPECT_EQ(listedTitles, titles);
 }
