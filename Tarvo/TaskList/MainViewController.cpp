@@ -219,9 +219,13 @@ void MainViewController::buildInterface() {
         tr("Created: Newest First", "Sort mode"),
         tr("Created: Oldest First", "Sort mode"),
     };
+    // One sort mode at a time: the style draws the items as a radio choice.
+    auto* sortModeItems = new QActionGroup(sortMenu);
+    sortModeItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (int tag = 0; tag < int(std::size(sortModes)); ++tag) {
         QAction* item = sortMenu->addAction(sortModes[tag]);
         item->setCheckable(true);
+        sortModeItems->addAction(item);
         item->setProperty(kTagProperty, tag);
         connect(item, &QAction::triggered, this, [this, tag] {
             updateSortModeMenu(tag);

@@ -144,6 +144,10 @@ bool TaskListView::viewportEvent(QEvent* event) {
     }
     case QEvent::HoverLeave:
     case QEvent::Leave:
+    // The pointer can leave with the window (it closed, another window took over) without a
+    // leave event: the hover buttons go with it.
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
         setHoveredRow(-1);
         break;
     default:
