@@ -183,6 +183,9 @@ struct EdsEventStore::Private {
     QHash<QString, Connection> connections;
     std::vector<gulong> registryHandlers;
     bool announceScheduled = false;
+    // What the last fetch of each list and kind read, by UID, so that a VTODO whose text did not
+    // change is not parsed again. The loop's own.
+    QHash<QString, QHash<QString, std::pair<QByteArray, ReminderFields>>> parsedTodos;
 
     explicit Private(EdsEventStore* store)
         : q(store) {}
@@ -866,6 +869,13 @@ struct EdsEventStore::Private {
                                                  "desktop's task store: %2")
                                       .arg(calendar.title(), error.message()));
         }
+        const QString cacheKey =
+            calendar.calendarIdentifier() + (predicate.kind() == ReminderPredicate::Kind::completed
+                                                 ? QStringLiteral("/completed")
+                                                 : QStringLiteral("/open"));
+        const QHash<QString, std::pair<QByteArray, ReminderFields>> previous =
+            parsedTodos.take(cacheKey);
+        QHash<QString, std::pair<QByteArray, ReminderFields>>& current = parsedTodos[cacheKey];
         for (GSList* item = components; item; item = item->next) {
             auto* component = static_cast<ICalComponent*>(item->data);
             // Changed occurrences of a repeating task travel with it and are kept by its saves.
@@ -873,17 +883,25 @@ struct EdsEventStore::Private {
                 continue;
             const QByteArray text = componentText(component);
             const QString uid = componentUid(component);
-            const ICalCodec::ParseResult parsed = ICalCodec::parse(text);
-            if (!parsed.fields) {
-                warnOnce(
-                    QStringLiteral("parse:") + uid,
-                    QStringLiteral("Skipped a task of the list \"%1\" that cannot be read "
-                                   "(%2): %3")
-                        .arg(calendar.title(), uid, parsed.warnings.join(QStringLiteral("; "))));
-                continue;
+            const auto known = previous.constFind(uid);
+            std::optional<ReminderFields> fields;
+            if (known != previous.constEnd() && known->first == text) {
+                fields = known->second;
+            } else {
+                ICalCodec::ParseResult result = ICalCodec::parse(text);
+                if (!result.fields) {
+                    warnOnce(QStringLiteral("parse:") + uid,
+                             QStringLiteral("Skipped a task of the list \"%1\" that cannot be "
+                                            "read (%2): %3")
+                                 .arg(calendar.title(), uid,
+                                      result.warnings.join(QStringLiteral("; "))));
+                    continue;
+                }
+                fields = std::move(result.fields);
             }
+            current.insert(uid, {text, *fields});
             Reminder reminder = Reminder::create(uid, uid);
-            parsed.fields->applyTo(reminder);
+            fields->applyTo(reminder);
             reminder.setCalendar(calendar);
             reminder.setStorage({calendar.calendarIdentifier(), {}, text});
             if (predicate.matches(reminder))
