@@ -122,4 +122,39 @@ QByteArray LinePatcher::patch(const QByteArray& text, int todoIndex, Edits edits
     return out;
 }
 
+LinePatcher::Split LinePatcher::splitByTodo(const QByteArray& text, const QByteArray& uid) {
+    Split split;
+    const std::vector<ContentLine> lines = contentLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].name() != "BEGIN" || lines[i].value() != "VTODO") {
+            split.own += lines[i].raw;
+            split.others += lines[i].raw;
+            continue;
+        }
+        // The whole component, with its alarms, and the UID among its own properties.
+        QByteArray block;
+        QByteArray blockUid;
+        int depth = 0;
+        for (; i < lines.size(); ++i) {
+            const QByteArray name = lines[i].name();
+            depth += name == "BEGIN" ? 1 : name == "END" ? -1 : 0;
+            if (depth == 1 && name == "UID") {
+                const qsizetype colon = lines[i].unfolded.indexOf(':');
+                blockUid = lines[i].unfolded.mid(colon + 1).trimmed();
+            }
+            block += lines[i].raw;
+            if (depth == 0)
+                break;
+        }
+        if (blockUid == uid) {
+            split.own += block;
+            ++split.ownCount;
+        } else {
+            split.others += block;
+            ++split.otherCount;
+        }
+    }
+    return split;
+}
+
 } // namespace tarvo::local

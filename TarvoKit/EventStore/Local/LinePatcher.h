@@ -27,6 +27,21 @@ public:
     // Applies `edits` to the `todoIndex`-th VTODO of `text` (in file order). Inserted lines
     // follow the file's line ends.
     static QByteArray patch(const QByteArray& text, int todoIndex, Edits edits);
+
+    // A file may hold several to-dos (different UIDs). The text split by to-do: `own` keeps only
+    // the VTODO components of `uid` (its recurrence exceptions included), `others` only the rest;
+    // every other line (the calendar, time zones, events) stays in both as it was.
+    struct Split {
+        QByteArray own;
+        QByteArray others;
+        // VTODO components of `uid` and of other UIDs.
+        int ownCount = 0;
+        int otherCount = 0;
+
+        // True when the file holds the to-do and others beside it.
+        bool isShared() const { return ownCount > 0 && otherCount > 0; }
+    };
+    static Split splitByTodo(const QByteArray& text, const QByteArray& uid);
 };
 
 } // namespace tarvo::local

@@ -4,6 +4,7 @@
 
 #include "AtomicFile.h"
 #include "ICalCodec.h"
+#include "LinePatcher.h"
 
 #include <BraxCore/Clock.h>
 
@@ -136,13 +137,15 @@ void LocalEventStore::Private::applySaveReminder(PendingChange& change) {
         return;
     }
     // Moved to another list: the new file first, then the old one goes, so that the
-    // reminder exists at every moment.
+    // reminder exists at every moment. Other to-dos sharing the old file stay where they are.
+    const LinePatcher::Split split =
+        LinePatcher::splitByTodo(data, reminder.calendarItemExternalIdentifier().toUtf8());
+    const QByteArray moved = split.isShared() ? split.own : data;
     QString path;
-    const FileVersion version = createItem(folderName, old.fileName(), data, &path);
-    reminder.setStorage({path, version.toBytes(), data});
+    const FileVersion version = createItem(folderName, old.fileName(), moved, &path);
+    reminder.setStorage({path, version.toBytes(), moved});
     reminder.setLastModifiedDate(now);
-    AtomicFile::remove(storage.location);
-    snapshot[old.dir().dirName()].items.remove(old.fileName());
+    removeOwnTodo(storage, reminder.calendarItemExternalIdentifier());
 }
 
 void LocalEventStore::Private::applyRemoveReminder(PendingChange& change) {
@@ -150,13 +153,28 @@ void LocalEventStore::Private::applyRemoveReminder(PendingChange& change) {
     const ReminderStorage storage = reminder.storage();
     if (storage.location.isEmpty())
         return;
-    const QFileInfo file(storage.location);
     if (FileVersion::of(storage.location)) {
         ensureUnchanged(reminder, storage, QStringLiteral("remove"));
-        AtomicFile::remove(storage.location);
+        removeOwnTodo(storage, reminder.calendarItemExternalIdentifier());
+    } else {
+        const QFileInfo file(storage.location);
+        snapshot[file.dir().dirName()].items.remove(file.fileName());
     }
-    snapshot[file.dir().dirName()].items.remove(file.fileName());
     reminder.setStorage({});
+}
+
+// Removes the reminder's file; when the file also holds other to-dos, only the reminder's
+// components go and the rest of the file stays byte for byte.
+void LocalEventStore::Private::removeOwnTodo(const ReminderStorage& storage, const QString& uid) {
+    const QFileInfo file(storage.location);
+    const LinePatcher::Split split = LinePatcher::splitByTodo(storage.data, uid.toUtf8());
+    if (split.isShared()) {
+        snapshot[file.dir().dirName()].items.insert(
+            file.fileName(), AtomicFile::replace(storage.location, split.others));
+        return;
+    }
+    AtomicFile::remove(storage.location);
+    snapshot[file.dir().dirName()].items.remove(file.fileName());
 }
 
 void LocalEventStore::Private::applySaveCalendar(PendingChange& change) {

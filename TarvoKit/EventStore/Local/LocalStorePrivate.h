@@ -73,6 +73,7 @@ struct LocalEventStore::Private {
     void applyRemoveReminder(local::PendingChange& change);
     void applySaveCalendar(local::PendingChange& change);
     void applyRemoveCalendar(local::PendingChange& change);
+    void removeOwnTodo(const ReminderStorage& storage, const QString& uid);
     void forgetCalendar(const QString& name);
 };
 

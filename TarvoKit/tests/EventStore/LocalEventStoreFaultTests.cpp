@@ -3,9 +3,9 @@
 #include "EventStoreTestSupport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -362,4 +362,37 @@ TEST_F(LocalEventStoreFaultTest, StaleLeftoversOfKilledWritersAreRemovedAtOpen) 
     EXPECT_FALSE(QFileInfo::exists(staleDeleted));
     EXPECT_TRUE(QFileInfo::exists(youngFile));
     EXPECT_TRUE(QFileInfo::exists(othersFile));
+}
+
+// A file of another program holding two to-dos: removing or moving the one Tarvo shows takes
+// only its component, and the other stays byte for byte.
+TEST_F(LocalEventStoreFaultTest, RemovingOrMovingOneToDoOfASharedFileKeepsTheOther) {
+    const QByteArray original = readFile(dataFile(QStringLiteral("two-todos.ics")));
+    const qsizetype first = original.indexOf("BEGIN:VTODO");
+    const qsizetype second = original.indexOf("BEGIN:VTODO", first + 1);
+    ASSERT_GT(second, first);
+    const QByteArray withoutFirst = original.left(first) + original.mid(second);
+    writeFile(inboxFile(QStringLiteral("removed.ics")), original);
+    makeListFolder(m_root, QStringLiteral("other"), QStringLiteral("Other"));
+    makeListFolder(m_root, QStringLiteral("moving"), QStringLiteral("Moving"));
+    writeFile(m_root + QStringLiteral("/moving/moved.ics"), original);
+    auto store = openStore(m_root);
+
+    for (const Reminder& reminder : fetchAll(*store)) {
+        ASSERT_EQ(reminder.title(), QStringLiteral("First of two"));
+        if (reminder.calendar().calendarIdentifier() == QStringLiteral("inbox")) {
+            store->removeReminder(reminder, true);
+        } else {
+            Reminder moving = reminder;
+            moving.setCalendar(store->calendarWithIdentifier(QStringLiteral("other")));
+            store->saveReminder(moving, true);
+        }
+    }
+    EXPECT_EQ(readFile(inboxFile(QStringLiteral("removed.ics"))), withoutFirst);
+    EXPECT_EQ(readFile(m_root + QStringLiteral("/moving/moved.ics")), withoutFirst);
+    const QStringList movedFiles = QDir(m_root + QStringLiteral("/other")).entryList({"*.ics"});
+    ASSERT_EQ(movedFiles.size(), 1);
+    const QByteArray moved = readFile(m_root + QStringLiteral("/other/") + movedFiles[0]);
+    EXPECT_TRUE(moved.contains("UID:first-of-two"));
+    EXPECT_FALSE(moved.contains("second-of-two"));
 }
