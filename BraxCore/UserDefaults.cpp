@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <optional>
 
 namespace brax {
 
@@ -43,17 +44,64 @@ QVariant UserDefaults::value(const QString& key) const {
     return {};
 }
 
+QVariant UserDefaults::registeredDefault(const QString& key) const {
+    std::lock_guard lock(m_mutex);
+    for (const auto& [k, v] : m_defaults) {
+        if (k == key)
+            return v;
+    }
+    return {};
+}
+
+namespace {
+
+// A stored value as a Boolean: true/false, yes/no, on/off in any case, or a number.
+std::optional<bool> readBool(const QVariant& value) {
+    if (!value.isValid())
+        return std::nullopt;
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString text = value.toString().trimmed().toLower();
+    if (text == u"true" || text == u"yes" || text == u"on")
+        return true;
+    if (text == u"false" || text == u"no" || text == u"off")
+        return false;
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return ok ? std::optional<bool>(number != 0) : std::nullopt;
+}
+
+std::optional<double> readDouble(const QVariant& value) {
+    if (!value.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const double number = value.typeId() == QMetaType::Bool
+                              ? double(value.toBool())
+                              : value.toString().trimmed().toDouble(&ok);
+    if (value.typeId() == QMetaType::Bool || ok)
+        return number;
+    return std::nullopt;
+}
+
+} // namespace
+
+// A value of the wrong type (a word where a number belongs, a settings file edited by hand)
+// reads as the registered default, as if the key had never been written.
 bool UserDefaults::boolValue(const QString& key) const {
-    return value(key).toBool();
+    if (auto stored = readBool(value(key)))
+        return *stored;
+    return readBool(registeredDefault(key)).value_or(false);
 }
 
 int UserDefaults::integer(const QString& key) const {
     // Values written as floating-point numbers read back truncated, as integers do elsewhere.
-    return static_cast<int>(value(key).toDouble());
+    return static_cast<int>(doubleValue(key));
 }
 
 double UserDefaults::doubleValue(const QString& key) const {
-    return value(key).toDouble();
+    if (auto stored = readDouble(value(key)))
+        return *stored;
+    return readDouble(registeredDefault(key)).value_or(0.0);
 }
 
 QString UserDefaults::string(const QString& key) const {

@@ -36,6 +36,8 @@ public:
 
     // The stored value, else the registered default, else an invalid QVariant.
     QVariant value(const QString& key) const;
+    // The typed readers answer the registered default (else false or 0) when the stored value
+    // is not of their type.
     bool boolValue(const QString& key) const;
     int integer(const QString& key) const;
     double doubleValue(const QString& key) const;
@@ -54,6 +56,7 @@ public:
 private:
     UserDefaults();
     void notify(const QString& key, const QVariant& newValue);
+    QVariant registeredDefault(const QString& key) const;
 
     mutable std::mutex m_mutex;
     std::unique_ptr<QSettings> m_settings;

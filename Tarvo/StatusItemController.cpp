@@ -4,6 +4,7 @@
 #include "MainViewPanel.h"
 #include "PanelPlacement.h"
 #include "Popover.h"
+#include "Preferences/Localization.h"
 #include "QuickTaskPanel.h"
 #include "RemindersAccessViewController.h"
 #include "Shortcuts/GlobalShortcutBinder.h"
@@ -150,10 +151,12 @@ void StatusItemController::buildMenu() {
             toggleQuickTaskPanel();
     });
     m_menu->addSeparator();
-    QAction* preferences = m_menu->addAction(tr("Preferences\u2026"), this, [this] {
-        if (openPreferences)
-            openPreferences();
-    });
+    QAction* preferences = m_menu->addAction(
+        preferences::Localization::text(preferences::Localization::Text::preferencesEllipsis), this,
+        [this] {
+            if (openPreferences)
+                openPreferences();
+        });
     QAction* help = m_menu->addAction(tr("Help"), this, [this] {
         if (openHelp)
             openHelp();

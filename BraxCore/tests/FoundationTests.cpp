@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -78,6 +79,31 @@ TEST(UserDefaults, RegisteredDefaultsAnswerUntilAValueIsWritten) {
     EXPECT_FALSE(reopened.boolValue("ShowListHeaders"));
     EXPECT_DOUBLE_EQ(reopened.doubleValue("WindowWidth"), 412.5);
     EXPECT_EQ(reopened.integer("WindowWidth"), 412);
+}
+
+TEST(UserDefaults, ValuesOfTheWrongTypeReadAsTheirDefaults) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("settings.conf");
+    {
+        QFile edited(file);
+        ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+        edited.write("[General]\nViewMode=wide\nShowListHeaders=maybe\nHideEmptyLists=yes\n"
+                     "WindowWidth=400.5\nSortMode=\nColorizeTaskTitles=0\n");
+    }
+    UserDefaults defaults(file);
+    defaults.registerDefaults({{"ViewMode", 1},
+                               {"ShowListHeaders", true},
+                               {"HideEmptyLists", false},
+                               {"WindowWidth", 381},
+                               {"SortMode", 2},
+                               {"ColorizeTaskTitles", true}});
+    EXPECT_EQ(defaults.integer("ViewMode"), 1);
+    EXPECT_TRUE(defaults.boolValue("ShowListHeaders"));
+    EXPECT_TRUE(defaults.boolValue("HideEmptyLists"));
+    EXPECT_EQ(defaults.integer("WindowWidth"), 400);
+    EXPECT_EQ(defaults.integer("SortMode"), 2);
+    EXPECT_FALSE(defaults.boolValue("ColorizeTaskTitles"));
+    EXPECT_EQ(defaults.integer("ShowListHeaders"), 1);
 }
 
 TEST(UserDefaults, ObserversSeeOnlyTheirKey) {

@@ -89,16 +89,16 @@ void BackupCommands::run(const QStringList& arguments, CalendarIO* engine,
             return usageError(QStringLiteral("'backups' takes no arguments"));
         const QString folder = taskBackups::defaultFolder();
         const auto found = brax::CoreDataBackupManager::backups(folder);
-        if (found.empty())
-            return done(0, QStringLiteral("No backups in %1\n").arg(folder), {});
-        QString text = QStringLiteral("Backups in %1:\n").arg(folder);
+        QString text = found.empty() ? QStringLiteral("No backups in %1\n").arg(folder)
+                                     : QStringLiteral("Backups in %1:\n").arg(folder);
         for (const brax::BackupFile& file : found) {
             text +=
                 QStringLiteral("  %1  %2  %3\n")
                     .arg(file.created.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                          sizeText(file.size).rightJustified(9), QFileInfo(file.path).fileName());
         }
-        return done(0, text, {});
+        // Answered from the event loop, as every other command is.
+        return brax::dispatchMain([done, text] { done(0, text, {}); });
     }
     if (command == u"restore") {
         return done(1, {},

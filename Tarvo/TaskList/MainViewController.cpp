@@ -11,6 +11,7 @@
 #include "../AppDelegate.h"
 
 #include "../MainViewPanel.h"
+#include "../Preferences/Localization.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
@@ -322,7 +323,8 @@ QMenu* MainViewController::buildMainMenu() {
     redoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     connect(redoItem, &QAction::triggered, this, &MainViewController::redo);
     menu->addSeparator();
-    m_preferencesAction = menu->addAction(tr("Preferences…", "Menu item"));
+    m_preferencesAction = menu->addAction(
+        preferences::Localization::text(preferences::Localization::Text::preferencesEllipsis));
     m_preferencesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     connect(m_preferencesAction, &QAction::triggered, this, [this] {
         if (openPreferences)
