@@ -23,7 +23,7 @@ std::optional<ParsedResult> DECasualDateParser::extract(std::u16string_view, Dat
     static const Regex& lastNight = Regex::shared(u"letzte\\s*nacht");
     static const Regex& now = Regex::shared(u"jetzt");
 
-    ParsedResult result(ref, match.start() + match.length(1), std::u16string(match.group(2)));
+    ParsedResult result = resultFromMatch(ref, match);
     const std::u16string lowerText = ENText::fold(result.text);
     const DateFields refFields = Calendar::fields(ref);
     std::optional<Date> date = ref;

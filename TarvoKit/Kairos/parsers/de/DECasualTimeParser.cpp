@@ -25,7 +25,7 @@ bool DECasualTimeParser::mayMatch(std::u16string_view text) const {
 std::optional<ParsedResult> DECasualTimeParser::extract(std::u16string_view, Date ref,
                                                         const RegexMatch& match,
                                                         const Options& opt) const {
-    ParsedResult result(ref, match.start() + match.length(1), std::u16string(match.group(2)));
+    ParsedResult result = resultFromMatch(ref, match);
     const std::u16string word = ENText::fold(match.group(4));
     if (word == u"früh") {
         result.start.imply(ComponentUnit::hour, optionOr(opt, OptionType::morning, 6));

@@ -24,9 +24,7 @@ std::optional<ParsedResult> DEDeadlineFormatParser::extract(std::u16string_view,
     const std::optional<ENTimeUnit> unit = DEConstants::unit(match.group(4));
     if (!quantity || !unit)
         return std::nullopt;
-    ParsedResult result(
-        ref, match.start() + match.length(1),
-        std::u16string(match.group().substr(static_cast<std::size_t>(match.length(1)))));
+    ParsedResult result = resultFromMatch(ref, match);
     if (!applyDeadline(result, ref, *quantity, *unit))
         return std::nullopt;
     result.tags.insert(TagUnit::deDeadlineFormatParser);

@@ -20,7 +20,7 @@ bool DEMorgenTimeParser::mayMatch(std::u16string_view text) const {
 std::optional<ParsedResult> DEMorgenTimeParser::extract(std::u16string_view, Date ref,
                                                         const RegexMatch& match,
                                                         const Options& opt) const {
-    ParsedResult result(ref, match.start() + match.length(1), std::u16string(match.group(2)));
+    ParsedResult result = resultFromMatch(ref, match);
     result.tags.insert(TagUnit::deMorgenTimeParser);
     const auto morning = opt.find(OptionType::morning);
     result.start.imply(ComponentUnit::hour, morning == opt.end() ? 6 : morning->second);

@@ -27,9 +27,7 @@ std::optional<ParsedResult> DETimeAgoFormatParser::extract(std::u16string_view t
     const std::optional<ENTimeUnit> unit = DEConstants::unit(match.group(3));
     if (!quantity || !unit)
         return std::nullopt;
-    ParsedResult result(
-        ref, match.start() + match.length(1),
-        std::u16string(match.group().substr(static_cast<std::size_t>(match.length(1)))));
+    ParsedResult result = resultFromMatch(ref, match);
     if (!applyTimeAgo(result, ref, *quantity, *unit))
         return std::nullopt;
     result.tags.insert(TagUnit::deTimeAgoFormatParser);
