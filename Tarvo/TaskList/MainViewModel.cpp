@@ -205,6 +205,18 @@ void MainViewModel::refetchTasks() {
                        });
 }
 
+void MainViewModel::reloadFromStore() {
+    m_ui.startSpinner();
+    std::weak_ptr<bool> alive = m_alive;
+    m_calendarIO.refresh(true, [this, alive] {
+        brax::dispatchMain([this, alive] {
+            if (!alive.lock())
+                return;
+            refetchTasks();
+        });
+    });
+}
+
 void MainViewModel::finishReload() {
     m_table.deselectAll();
     m_table.reloadData();

@@ -90,6 +90,9 @@ public:
     // Fetches the open (or, with "ShowCompletedTasks", the completed) tasks of all lists; the
     // answer is taken on the main thread, filtered and shown.
     void refetchTasks();
+    // Reads every task again from the store (after a write was refused because another program
+    // changed a task first) and shows what is stored.
+    void reloadFromStore();
     // Deselects, reloads and scrolls the table to the top, stops the spinner, focuses search.
     void finishReload();
 

@@ -7,6 +7,7 @@
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/EventStoreError.h>
 #include <TarvoKit/Sync/CalendarIO.h>
 
 #include <BraxCore/Clock.h>
@@ -58,6 +59,20 @@ bool TaskListActions::runReportingErrors(const std::function<void()>& operation)
     try {
         operation();
         return true;
+    } catch (const EventStoreError& error) {
+        if (error.code() != EventStoreError::Code::conflict) {
+            m_model.ui().presentError(error.message());
+            return false;
+        }
+        // Another program changed the task first. The task is read again at once, so that
+        // what the panel shows is what is stored and the next change can be saved.
+        m_model.ui().presentError(
+            tr("Another program changed this task after Tarvo read it, so your change was not "
+               "saved. Tarvo now shows the task as the other program left it; make your change "
+               "again if you still want it.",
+               "Error after a refused save"));
+        m_model.reloadFromStore();
+        return false;
     } catch (const std::exception& error) {
         m_model.ui().presentError(QString::fromUtf8(error.what()));
         return false;

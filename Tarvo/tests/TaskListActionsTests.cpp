@@ -199,11 +199,20 @@ TEST_F(TaskListActionsTest, AFailedStoreOperationIsShownAndStopsTheCommand) {
     actions.markCompleted(1);
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(ui.saves, 0);
+    // Said in plain words, without file paths or identifiers.
+    EXPECT_TRUE(ui.errors.first().startsWith("Another program changed this task"));
+    EXPECT_FALSE(ui.errors.first().contains(".ics"));
+
+    // The task is read again at once, with the other program's change, and the next change is
+    // saved.
+    waitUntil([&] { return rows() == QStringList({"[Inbox]", "Changed elsewhere task"}); });
     table.selected = 1;
-    model->tasks.push_back(task);
-    model->updateFilter();
-    actions.setPriority(2);
-    EXPECT_EQ(ui.errors.size(), 2);
+    actions.setPriority(3);
+    EXPECT_EQ(ui.errors.size(), 1);
+    const QList<tarvo::Reminder> stored = storedReminders();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().priority(), 1);
+    EXPECT_EQ(stored.first().title(), "Changed elsewhere task");
 }
 
 TEST_F(TaskListActionsTest, PriorityCommandsSaveAndMoveTheRow) {
