@@ -3,21 +3,28 @@
 #include "AddSelectionCommand.h"
 #include "AppStore.h"
 #include "Backups/BackupCommands.h"
+#include "Cli/CommandSyntax.h"
+#include "Cli/TaskPrinter.h"
+#include "Cli/TaskReference.h"
 #include "CommandHandOver.h"
 #include "CommandInput.h"
 #include "QuickEntry/QuickCommands.h"
 #include "Shortcuts/ToggleSwitches.h"
 #include "SingleInstance.h"
 #include "StoreChoice.h"
+#include "TaskList/TaskDueDate.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
 #include <TarvoKit/EventStore/EventStore.h>
 #include <TarvoKit/EventStore/LocalEventStore.h>
+#include <TarvoKit/QuickEntry/KairosParseHelper.h>
 #include <TarvoKit/Sync/CalendarIO.h>
 
+#include <BraxCore/Clock.h>
 #include <BraxCore/Dispatch.h>
 #include <BraxCore/Log.h>
+#include <BraxCore/ManagedObjectSupport.h>
 #include <BraxCore/UserDefaults.h>
 
 #include <QCoreApplication>
@@ -26,11 +33,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cstdio>
+
 #include <memory>
+#include <unistd.h>
 
 namespace tarvo::app {
 namespace {
@@ -38,186 +49,66 @@ namespace {
 constexpr const char* applicationId = "org.tarvo.Tarvo";
 // How long a command waits while another command owns the task database.
 constexpr int kOwnerPatienceMs = 30000;
-const QStringList commands = {QStringLiteral("lists"), QStringLiteral("list"),
-                              QStringLiteral("add"), QStringLiteral("complete"),
-                              QStringLiteral("delete")};
 const QStringList helpWords = {QStringLiteral("help"), QStringLiteral("--help"),
                                QStringLiteral("-h"), QStringLiteral("--version")};
-
-struct UsageError {
-    QString message;
-};
-
-QString isoDate(const std::optional<QDateTime>& date) {
-    return date ? date->toOffsetFromUtc(date->offsetFromUtc()).toString(Qt::ISODate) : QString();
-}
-
-// A parsed command: its name, its positional arguments and its options.
-struct Invocation {
-    QString command;
-    QStringList positional;
-    QHash<QString, QString> options; // value options
-    QSet<QString> flags;             // options without a value
-};
-
-Invocation parse(const QStringList& arguments) {
-    static const QHash<QString, QStringList> valueOptions = {
-        {QStringLiteral("add"),
-         {QStringLiteral("--list"), QStringLiteral("--due"), QStringLiteral("--priority"),
-          QStringLiteral("--notes")}},
-    };
-    static const QHash<QString, QStringList> flagOptions = {
-        {QStringLiteral("list"), {QStringLiteral("--completed"), QStringLiteral("--json")}},
-        {QStringLiteral("add"), {QStringLiteral("--flag")}},
-    };
-    Invocation invocation;
-    invocation.command = arguments.value(0);
-    if (!commands.contains(invocation.command))
-        throw UsageError{(invocation.command.startsWith(u'-')
-                              ? QStringLiteral("unknown option '%1'")
-                              : QStringLiteral("unknown command '%1'"))
-                             .arg(CommandInput::printable(invocation.command))};
-    bool optionsEnded = false;
-    for (int i = 1; i < arguments.size(); ++i) {
-        QString argument = arguments[i];
-        if (optionsEnded || !argument.startsWith(u'-') || argument == u'-') {
-            invocation.positional << argument;
-            continue;
-        }
-        if (argument == QStringLiteral("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        QString value;
-        bool inlineValue = false;
-        if (const auto equals = argument.indexOf(u'='); equals > 0) {
-            value = argument.mid(equals + 1);
-            argument = argument.left(equals);
-            inlineValue = true;
-        }
-        if (valueOptions.value(invocation.command).contains(argument)) {
-            if (!inlineValue) {
-                if (i + 1 >= arguments.size())
-                    throw UsageError{QStringLiteral("option '%1' needs a value").arg(argument)};
-                value = arguments[++i];
-            }
-            invocation.options.insert(argument, value);
-        } else if (flagOptions.value(invocation.command).contains(argument) && !inlineValue) {
-            invocation.flags.insert(argument);
-        } else {
-            throw UsageError{
-                QStringLiteral("unknown option '%1' for '%2'").arg(argument, invocation.command)};
-        }
-    }
-    const int wanted = invocation.command == u"lists" || invocation.command == u"list" ? 0 : 1;
-    if (invocation.positional.size() != wanted) {
-        throw UsageError{
-            wanted == 0
-                ? QStringLiteral("'%1' takes no arguments").arg(invocation.command)
-                : QStringLiteral("'%1' takes exactly one argument").arg(invocation.command)};
-    }
-    return invocation;
-}
-
-QString priorityName(int priority) {
-    switch (priority) {
-    case 1:
-        return QStringLiteral("low");
-    case 2:
-        return QStringLiteral("medium");
-    case 3:
-        return QStringLiteral("high");
-    default:
-        return {};
-    }
-}
-
-QString formatTasks(const std::vector<Task*>& tasks, const std::vector<List*>& lists, bool json) {
-    if (json) {
-        QJsonArray array;
-        for (const Task* task : tasks) {
-            const auto due = task->dueDate();
-            array.append(QJsonObject{
-                {QStringLiteral("id"), task->reminder().calendarItemExternalIdentifier()},
-                {QStringLiteral("list"), task->reminder().calendar().title()},
-                {QStringLiteral("title"), task->title().value_or(QString())},
-                {QStringLiteral("notes"),
-                 task->notes() ? QJsonValue(*task->notes()) : QJsonValue(QJsonValue::Null)},
-                {QStringLiteral("due"), due ? QJsonValue(isoDate(due)) : QJsonValue()},
-                {QStringLiteral("priority"), task->priority()},
-                {QStringLiteral("flagged"), task->flagged()},
-                {QStringLiteral("completed"), task->isCompleted()},
-            });
-        }
-        return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
-    }
-
-    // Grouped under their lists, in the lists' order; lists without tasks are left out.
-    QString text;
-    auto appendTask = [&text](const Task* task) {
-        text += task->isCompleted() ? QStringLiteral("  [x] ") : QStringLiteral("  [ ] ");
-        text += CommandInput::printable(task->title().value_or(QString()));
-        QStringList details;
-        if (const auto due = task->dueDate())
-            details << QStringLiteral("due ") + due->toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-        if (const QString priority = priorityName(task->priority()); !priority.isEmpty())
-            details << priority + QStringLiteral(" priority");
-        if (task->flagged())
-            details << QStringLiteral("flagged");
-        if (!details.isEmpty())
-            text += QStringLiteral("  (") + details.join(QStringLiteral(", ")) + u')';
-        text +=
-            QStringLiteral("  id: ") + task->reminder().calendarItemExternalIdentifier() + u'\n';
-    };
-    QHash<QString, std::vector<const Task*>> byList;
-    for (const Task* task : tasks)
-        byList[task->calendarId()].push_back(task);
-    for (const List* list : lists) {
-        const auto group = byList.constFind(list->calendarId());
-        if (group == byList.constEnd())
-            continue;
-        text += CommandInput::printable(list->title()) + u'\n';
-        for (const Task* task : *group)
-            appendTask(task);
-        byList.erase(group);
-    }
-    if (!byList.isEmpty()) {
-        text += QStringLiteral("(other lists)\n");
-        for (const Task* task : tasks) {
-            if (byList.contains(task->calendarId()))
-                appendTask(task);
-        }
-    }
-    return text;
-}
-
-// The task with this external identifier, or the only one whose identifier starts with it.
-Task* findTask(const std::vector<Task*>& tasks, const QString& id) {
-    CommandInput::requireId(id);
-    Task* match = nullptr;
-    int prefixMatches = 0;
-    for (Task* task : tasks) {
-        const QString taskId = task->reminder().calendarItemExternalIdentifier();
-        if (taskId == id)
-            return task;
-        if (taskId.startsWith(id)) {
-            match = task;
-            ++prefixMatches;
-        }
-    }
-    if (prefixMatches > 1)
-        throw UsageError{QStringLiteral("'%1' matches %2 tasks; give more of the id")
-                             .arg(id)
-                             .arg(prefixMatches)};
-    return match;
-}
 
 int parsePriority(const QString& text) {
     bool ok = false;
     const int priority = text.toInt(&ok);
     if (!ok || priority < 0 || priority > 3)
-        throw UsageError{QStringLiteral("the priority must be 0, 1, 2 or 3, not '%1'").arg(text)};
+        throw UsageError(QStringLiteral("the priority must be 0, 1, 2 or 3, not '%1'")
+                             .arg(CommandInput::printable(text)));
     return priority;
+}
+
+// The list named `name` (its exact title, else the only one whose title matches ignoring case).
+List* findList(CalendarIO& engine, const QString& name) {
+    const QString checked = CommandInput::checkedText(name, CommandInput::TextKind::listName);
+    if (List* list = engine.list(checked))
+        return list;
+    List* match = nullptr;
+    for (List* list : engine.lists()) {
+        if (list->title().compare(checked, Qt::CaseInsensitive) == 0) {
+            if (match)
+                throw UsageError(QStringLiteral("several lists are named '%1'; give the exact name")
+                                     .arg(CommandInput::printable(checked)));
+            match = list;
+        }
+    }
+    if (!match)
+        throw UsageError(QStringLiteral("no list named '%1' (see 'tarvo lists')")
+                             .arg(CommandInput::printable(checked)));
+    return match;
+}
+
+// A due date as typed: ISO 8601 (a date alone is a whole-day due date, as other task tools
+// write it), or words the date parser reads ("tomorrow 5pm", "next friday", "in 3 days"), which
+// must make up the whole text.
+DueDate parseDueText(const QString& text) {
+    try {
+        const QDateTime moment = CommandInput::parseDue(text);
+        if (!text.contains(u'T'))
+            return DueDate{moment.date(), std::nullopt};
+        const QDateTime local = moment.toLocalTime();
+        return DueDate{local.date(), QTime(local.time().hour(), local.time().minute())};
+    } catch (const CommandInputError&) {
+        // What starts as an ISO date is read as one, strictly.
+        static const QRegularExpression isoStart(QStringLiteral("^\\s*\\d{4}-\\d"));
+        if (isoStart.match(text).hasMatch())
+            throw;
+        static const KairosParseHelper helper;
+        const auto item = helper.parse(text, brax::Clock::now());
+        if (!item || !item->title().trimmed().isEmpty() || !item->dueDate().isValid())
+            throw CommandInputError(
+                QStringLiteral("'%1' is not a date; give one such as 2027-01-05T09:00, "
+                               "\"tomorrow 5pm\" or \"next friday\"")
+                    .arg(CommandInput::printable(text)));
+        const QDateTime local = item->dueDate().toLocalTime();
+        if (local.date().year() < 1900 || local.date().year() > 2999)
+            throw CommandInputError(QStringLiteral("'%1' is too far away for a due date")
+                                        .arg(CommandInput::printable(text)));
+        return DueDate{local.date(), QTime(local.time().hour(), local.time().minute())};
+    }
 }
 
 // Runs the part of a command that follows the fetch of `tasks`.
@@ -237,7 +128,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
     }
 
     void start() {
-        const bool completedOnly = invocation.flags.contains(QStringLiteral("--completed"));
+        const bool completedOnly = invocation.flags.contains(QStringLiteral("--completed")) ||
+                                   invocation.command == u"uncomplete";
         auto self = shared_from_this();
         // Another program may have changed the folder a moment ago, before the store noticed.
         engine->fetchLatest(std::nullopt, completedOnly,
@@ -253,33 +145,96 @@ struct Runner : std::enable_shared_from_this<Runner> {
                     text += CommandInput::printable(list->title()) + u'\n';
                 finish(0, text);
             } else if (command == u"list") {
-                finish(0, formatTasks(tasks, engine->lists(),
-                                      invocation.flags.contains(QStringLiteral("--json"))));
+                list(tasks);
             } else if (command == u"add") {
                 add();
-            } else if (command == u"complete") {
+            } else if (command == u"list-add" || command == u"list-rename" ||
+                       command == u"list-delete") {
+                changeList();
+            } else {
                 Task* task = findTask(tasks, invocation.positional[0]);
                 if (!task)
-                    return fail(QStringLiteral("no open task with id '%1'")
-                                    .arg(CommandInput::printable(invocation.positional[0])));
-                complete(task);
-            } else if (command == u"delete") {
-                Task* task = findTask(tasks, invocation.positional[0]);
-                if (!task)
-                    return fail(QStringLiteral("no open task with id '%1'")
-                                    .arg(CommandInput::printable(invocation.positional[0])));
-                const QString title = task->title().value_or(QString());
-                engine->remove(task, true);
-                finish(0, QStringLiteral("Deleted \"%1\"\n").arg(CommandInput::printable(title)),
-                       savedMirror());
+                    return fail(QStringLiteral("no %1 task matches '%2'")
+                                    .arg(command == u"uncomplete" ? QStringLiteral("completed")
+                                                                  : QStringLiteral("open"),
+                                         CommandInput::printable(invocation.positional[0])));
+                changeTask(task);
             }
         } catch (const UsageError& error) {
-            fail(error.message, 2);
+            fail(error.message(), 2);
         } catch (const CommandInputError& error) {
             fail(error.message(), 2);
         } catch (const std::exception& error) {
             fail(QString::fromUtf8(error.what()));
         }
+    }
+
+    // Gives every task without a number the next free one, so that numbers stay as they are
+    // until the mirror is rebuilt.
+    QHash<QString, int> numbers(const std::vector<Task*>& tasks) {
+        QHash<QString, int> byId;
+        bool assigned = false;
+        int highest = 0;
+        if (auto* context = engine->managedContext()) {
+            for (const Task* task : brax::fetchAll<Task>(*context))
+                highest = std::max(highest, task->number());
+        }
+        for (Task* task : tasks) {
+            if (task->number() <= 0) {
+                task->setNumber(++highest);
+                assigned = true;
+            }
+            byId.insert(task->reminderId(), task->number());
+        }
+        if (assigned)
+            save();
+        return byId;
+    }
+
+    void list(const std::vector<Task*>& fetched) {
+        std::vector<Task*> tasks;
+        std::optional<QString> calendarId;
+        if (invocation.has(QStringLiteral("--list")))
+            calendarId =
+                findList(*engine, invocation.value(QStringLiteral("--list")))->calendarId();
+        std::optional<Task::Filter> search;
+        if (invocation.has(QStringLiteral("--search")))
+            search = Task::filterForSearch(invocation.value(QStringLiteral("--search")));
+        const QString dueFilter = invocation.value(QStringLiteral("--due"));
+        if (invocation.has(QStringLiteral("--due")) && dueFilter != u"today" &&
+            dueFilter != u"overdue" && dueFilter != u"week")
+            throw UsageError(QStringLiteral("--due takes today, overdue or week, not '%1'")
+                                 .arg(CommandInput::printable(dueFilter)));
+        const QDateTime now = brax::Clock::now();
+        const bool flaggedOnly = invocation.flags.contains(QStringLiteral("--flagged"));
+        for (Task* task : fetched) {
+            if (calendarId && task->calendarId() != *calendarId)
+                continue;
+            if (flaggedOnly && !task->flagged())
+                continue;
+            if (search && *search && !(*search)(task))
+                continue;
+            if (dueFilter == u"today" && !task->isDueTodayOrEarlier())
+                continue;
+            if (dueFilter == u"overdue" && !task->isPastDue())
+                continue;
+            if (dueFilter == u"week") {
+                const auto due = task->dueDate();
+                if (!due || *due > now.addDays(7))
+                    continue;
+            }
+            tasks.push_back(task);
+        }
+        const QHash<QString, int> numbered = numbers(fetched);
+        TaskPrinter::Options options;
+        options.colors = colors;
+        options.notes = invocation.flags.contains(QStringLiteral("--notes"));
+        options.sortMode = brax::UserDefaults::standard().integer(QStringLiteral("SortMode"));
+        options.now = now;
+        const TaskPrinter printer(options, numbered);
+        finish(0, invocation.flags.contains(QStringLiteral("--json"))
+                      ? printer.json(tasks)
+                      : printer.text(tasks, engine->lists()));
     }
 
     // Saves the mirror after the task's file was written. The file is what counts: a mirror that
@@ -297,22 +252,176 @@ struct Runner : std::enable_shared_from_this<Runner> {
         }
     }
 
-    // The task's file is written first; when that fails the task stays open in memory too.
-    void complete(Task* task) {
-        const QList<Alarm> alarms = task->reminder().alarms();
-        task->setIsCompleted(true);
+    QString quotedTitle(const Task* task) const {
+        return u'"' + CommandInput::printable(task->title().value_or(QString())) + u'"';
+    }
+
+    // Complete, uncomplete, edit, move and delete. The task's file is written first; when that
+    // fails, the task in memory is put back as it was.
+    void changeTask(Task* task) {
+        const QString& command = invocation.command;
+        if (command == u"delete") {
+            const QString title = quotedTitle(task);
+            engine->remove(task, true);
+            return finish(0, QStringLiteral("Deleted %1\n").arg(title), savedMirror());
+        }
+        if (command == u"move") {
+            List* list = findList(*engine, invocation.positional[1]);
+            engine->move(task, list);
+            return finish(0,
+                          QStringLiteral("Moved %1 to %2\n")
+                              .arg(quotedTitle(task), CommandInput::printable(list->title())),
+                          savedMirror());
+        }
+
+        Reminder reminder = task->reminder();
+        const QString titleBefore = reminder.title();
+        const auto notesBefore = reminder.notes();
+        const int priorityBefore = reminder.priority();
+        const auto dueBefore = reminder.dueDateComponents();
+        const QList<Alarm> alarmsBefore = reminder.alarms();
+        const bool completedBefore = reminder.isCompleted();
+        const auto completionDateBefore = reminder.completionDate();
+        const bool flaggedBefore = task->flagged();
+        const bool mirrorCompletedBefore = task->completed();
+        const auto restore = [&] {
+            reminder.setTitle(titleBefore);
+            reminder.setNotes(notesBefore);
+            reminder.setPriority(priorityBefore);
+            reminder.setDueDateComponents(dueBefore);
+            reminder.setAlarms(alarmsBefore);
+            reminder.setCompleted(completedBefore);
+            reminder.setCompletionDate(completionDateBefore);
+            task->setCompleted(mirrorCompletedBefore);
+            task->setFlagged(flaggedBefore);
+        };
+        QString verb;
+        List* target = nullptr;
+        if (command == u"complete" || command == u"uncomplete") {
+            task->setIsCompleted(command == u"complete");
+            verb = command == u"complete" ? QStringLiteral("Completed")
+                                          : QStringLiteral("Marked open");
+        } else {
+            verb = QStringLiteral("Changed");
+            target = applyEdits(task);
+        }
         try {
             engine->save(task, false);
+            if (target && target->calendarId() != task->calendarId())
+                engine->move(task, target);
         } catch (...) {
-            task->setIsCompleted(false);
-            Reminder reminder = task->reminder();
-            reminder.setAlarms(alarms);
+            restore();
             throw;
         }
-        finish(0,
-               QStringLiteral("Completed \"%1\"\n")
-                   .arg(CommandInput::printable(task->title().value_or(QString()))),
-               savedMirror());
+        finish(0, QStringLiteral("%1 %2\n").arg(verb, quotedTitle(task)), savedMirror());
+    }
+
+    // Sets what `tarvo edit` was given on the task in memory; answers the list to move it to.
+    List* applyEdits(Task* task) {
+        using CommandInput::TextKind;
+        const auto given = [this](const char* option) {
+            return invocation.has(QString::fromLatin1(option));
+        };
+        const auto value = [this](const char* option) {
+            return invocation.value(QString::fromLatin1(option));
+        };
+        if (given("--due") && given("--no-due"))
+            throw UsageError(QStringLiteral("give either --due or --no-due"));
+        if (given("--flag") && given("--no-flag"))
+            throw UsageError(QStringLiteral("give either --flag or --no-flag"));
+        // Everything is checked before anything changes.
+        std::optional<QString> title;
+        if (given("--title")) {
+            title = CommandInput::checkedText(value("--title").trimmed(), TextKind::title);
+            if (title->isEmpty())
+                throw UsageError(QStringLiteral("the title is empty"));
+        }
+        std::optional<DueDate> due;
+        if (given("--due"))
+            due = parseDueText(value("--due"));
+        std::optional<int> priority;
+        if (given("--priority"))
+            priority = parsePriority(value("--priority"));
+        std::optional<QString> notes;
+        if (given("--notes"))
+            notes = CommandInput::checkedText(value("--notes"), TextKind::notes);
+        List* list = given("--list") ? findList(*engine, value("--list")) : nullptr;
+        if (!title && !due && !given("--no-due") && !priority && !notes && !given("--flag") &&
+            !given("--no-flag") && !list)
+            throw UsageError(QStringLiteral("nothing to change; see 'tarvo help edit'"));
+
+        if (title)
+            task->setTitle(*title);
+        if (due)
+            setDueDateOf(*task, due);
+        if (given("--no-due"))
+            setDueDateOf(*task, std::nullopt);
+        if (priority)
+            task->setPriority(*priority);
+        if (notes)
+            task->setNotes(notes->isEmpty() ? std::nullopt : notes);
+        if (given("--flag") || given("--no-flag"))
+            task->setFlagged(given("--flag"));
+        return list;
+    }
+
+    void changeList() {
+        using CommandInput::TextKind;
+        const QString& command = invocation.command;
+        if (command == u"list-add") {
+            const QString title =
+                CommandInput::checkedText(invocation.positional[0].trimmed(), TextKind::listName);
+            if (title.isEmpty())
+                throw UsageError(QStringLiteral("the list name is empty"));
+            std::optional<Color> color;
+            if (invocation.has(QStringLiteral("--color"))) {
+                const QString hex = invocation.value(QStringLiteral("--color"));
+                if (const auto rgb = RgbColor::fromHex(hex))
+                    color = Color::fromRgb(*rgb);
+                if (!color)
+                    throw UsageError(QStringLiteral("'%1' is not a colour such as #1E88E5")
+                                         .arg(CommandInput::printable(hex)));
+            }
+            if (engine->list(title))
+                throw UsageError(QStringLiteral("there is already a list named '%1'")
+                                     .arg(CommandInput::printable(title)));
+            List* list = engine->createList(title);
+            if (!list)
+                return fail(QStringLiteral("the list could not be made"));
+            if (color) {
+                list->setColor(*color);
+                engine->save(list);
+            }
+            return finish(0,
+                          QStringLiteral("Added the list %1\n").arg(CommandInput::printable(title)),
+                          savedMirror());
+        }
+        List* list = findList(*engine, invocation.positional[0]);
+        const QString oldTitle = CommandInput::printable(list->title());
+        if (command == u"list-rename") {
+            const QString title =
+                CommandInput::checkedText(invocation.positional[1].trimmed(), TextKind::listName);
+            if (title.isEmpty())
+                throw UsageError(QStringLiteral("the list name is empty"));
+            const QString previous = list->title();
+            list->setTitle(title);
+            try {
+                engine->save(list);
+            } catch (...) {
+                list->setTitle(previous);
+                throw;
+            }
+            return finish(0,
+                          QStringLiteral("Renamed the list %1 to %2\n")
+                              .arg(oldTitle, CommandInput::printable(title)),
+                          savedMirror());
+        }
+        if (!invocation.flags.contains(QStringLiteral("--yes")))
+            throw UsageError(QStringLiteral("deleting the list %1 deletes its tasks too; add "
+                                            "--yes to go ahead")
+                                 .arg(oldTitle));
+        engine->remove(list);
+        finish(0, QStringLiteral("Deleted the list %1\n").arg(oldTitle), savedMirror());
     }
 
     void add() {
@@ -320,23 +429,18 @@ struct Runner : std::enable_shared_from_this<Runner> {
         const QString title =
             CommandInput::checkedText(invocation.positional[0].trimmed(), TextKind::title);
         if (title.isEmpty())
-            throw UsageError{QStringLiteral("the title is empty")};
+            throw UsageError(QStringLiteral("the title is empty"));
         List* list = nullptr;
         if (invocation.options.contains(QStringLiteral("--list"))) {
-            const QString name = CommandInput::checkedText(
-                invocation.options.value(QStringLiteral("--list")), TextKind::listName);
-            list = engine->list(name);
-            if (!list)
-                throw UsageError{QStringLiteral("no list named '%1' (see 'tarvo lists')")
-                                     .arg(CommandInput::printable(name))};
+            list = findList(*engine, invocation.options.value(QStringLiteral("--list")));
         } else {
             auto& defaults = brax::UserDefaults::standard();
             engine->setDefaultList(defaults.string(QStringLiteral("DefaultListId")),
                                    defaults.string(QStringLiteral("DefaultListTitle")));
         }
-        std::optional<QDateTime> due;
+        std::optional<DueDate> due;
         if (invocation.options.contains(QStringLiteral("--due")))
-            due = CommandInput::parseDue(invocation.options.value(QStringLiteral("--due")));
+            due = parseDueText(invocation.options.value(QStringLiteral("--due")));
         const int priority =
             invocation.options.contains(QStringLiteral("--priority"))
                 ? parsePriority(invocation.options.value(QStringLiteral("--priority")))
@@ -345,12 +449,29 @@ struct Runner : std::enable_shared_from_this<Runner> {
         if (invocation.options.contains(QStringLiteral("--notes")))
             notes = CommandInput::checkedText(invocation.options.value(QStringLiteral("--notes")),
                                               TextKind::notes);
+        const bool wholeDay = due && !due->time;
         Task* task = engine->createTask(
-            title, list, notes, invocation.flags.contains(QStringLiteral("--flag")), priority, due);
+            title, list, notes, invocation.flags.contains(QStringLiteral("--flag")), priority,
+            due && !wholeDay ? std::optional<QDateTime>(due->moment()) : std::nullopt);
         if (!task)
             return fail(QStringLiteral("there is no list to add the task to"));
-        finish(0, task->reminder().calendarItemExternalIdentifier() + u'\n', savedMirror());
+        const QString id = task->reminder().calendarItemExternalIdentifier();
+        if (wholeDay) {
+            setDueDateOf(*task, due);
+            try {
+                engine->save(task, false);
+            } catch (const std::exception& error) {
+                return finish(1, id + u'\n',
+                              savedMirror() +
+                                  QStringLiteral("tarvo: the task was added, but its due date "
+                                                 "could not be saved: %1\n")
+                                      .arg(QString::fromUtf8(error.what())));
+            }
+        }
+        finish(0, id + u'\n', savedMirror());
     }
+
+    bool colors = false;
 };
 
 // Where the reminders are, for messages.
@@ -368,6 +489,34 @@ void print(const QString& text, FILE* stream) {
     std::fflush(stream);
 }
 
+// What only the terminal's side can decide, settled before the command runs anywhere: whether
+// `list` prints colours, and the confirmation that `list-delete` asks for. False when the user
+// declined.
+bool prepareForTerminal(QStringList& arguments) {
+    const QString command = arguments.value(0);
+    if (command == u"list" && !arguments.contains(QStringLiteral("--")) &&
+        std::none_of(arguments.begin(), arguments.end(),
+                     [](const QString& a) { return a.startsWith(QStringLiteral("--color")); }))
+        arguments << QStringLiteral("--color=%1")
+                         .arg(TaskPrinter::wantsColors(QStringLiteral("auto"),
+                                                       ::isatty(STDOUT_FILENO) == 1)
+                                  ? QStringLiteral("always")
+                                  : QStringLiteral("never"));
+    if (command == u"list-delete" && !arguments.contains(QStringLiteral("--yes")) &&
+        arguments.size() == 2 && ::isatty(STDIN_FILENO) == 1) {
+        print(QStringLiteral("Delete the list \"%1\" and all its tasks? [y/N] ")
+                  .arg(CommandInput::printable(arguments[1])),
+              stdout);
+        char answer[16] = {};
+        if (!std::fgets(answer, sizeof answer, stdin) || (answer[0] != 'y' && answer[0] != 'Y')) {
+            print(QStringLiteral("Nothing was deleted.\n"), stdout);
+            return false;
+        }
+        arguments << QStringLiteral("--yes");
+    }
+    return true;
+}
+
 } // namespace
 
 bool CommandLine::isCommand(const QStringList& arguments) {
@@ -378,51 +527,39 @@ bool CommandLine::isCommand(const QStringList& arguments) {
 
 QString CommandLine::usage() {
     return QStringLiteral(
-               "Usage: tarvo [COMMAND [ARGUMENTS]]\n"
+               "Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]\n"
                "\n"
                "Without a command, starts the tray application (or brings the running one "
                "forward).\n"
                "\n"
-               "Commands, on the same reminders as the application (handed to it when it runs):\n"
-               "  tarvo lists                      the lists, in their order\n"
-               "  tarvo list [--completed] [--json]\n"
-               "                                   the open (or completed) tasks, grouped by "
-               "list;\n"
-               "                                   --json prints one array of objects with id, "
-               "list,\n"
-               "                                   title, notes, due, priority (0-3), flagged, "
-               "completed\n"
-               "  tarvo add TITLE [--list NAME] [--due ISO-8601] [--priority 0-3] [--flag]\n"
-               "                  [--notes TEXT]   adds a task (to the default list without "
-               "--list)\n"
-               "                                   and prints its id\n"
-               "  tarvo complete ID                marks an open task completed\n"
-               "  tarvo delete ID                  deletes an open task\n"
+               "Commands, on the same tasks as the application (handed to it when it runs):\n"
+               "%1"
                "  tarvo add-selection [--from primary|clipboard|stdin]\n"
-               "                                   makes a task of the selected text (the "
-               "primary\n"
-               "                                   selection, else the clipboard): its first line "
-               "is\n"
-               "                                   the title, the others the notes\n"
-               "%1%2"
+               "    makes a task of the selected text: its first line is the title, the others\n"
+               "    the notes\n"
+               "%2%3"
                "  tarvo --toggle-panel | --toggle-quick-entry\n"
-               "                                   opens or closes the running application's "
-               "panel\n"
-               "                                   or quick entry (bind these to keys in the\n"
-               "                                   desktop's keyboard settings)\n"
-               "  tarvo --help | --version\n"
+               "    opens or closes the running application's panel or quick entry (bind these\n"
+               "    to keys in the desktop's keyboard settings)\n"
+               "  tarvo help [COMMAND] | --help | --version\n"
                "\n"
-               "ID is a task's id as 'tarvo list' prints it, or an unambiguous beginning of it.\n"
-               "Dates: 2027-01-05, 2027-01-05T09:00 (local time) or 2027-01-05T09:00+01:00.\n"
+               "TASK is a task's number or id as 'tarvo list' prints them, an unambiguous\n"
+               "beginning of its id, or its title or an unambiguous beginning of it.\n"
+               "WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or\n"
+               "2027-01-05T09:00+01:00, or words such as \"tomorrow 5pm\", \"next friday\" or\n"
+               "\"in 3 days\".\n"
                "Priorities: 0 none, 1 low, 2 medium, 3 high.\n"
                "\n"
+               "--folder PATH uses the task folder PATH (a folder of list folders of .ics files,\n"
+               "as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder\n"
+               "chooses it otherwise.\n"
                "--store local|eds, before or after a command, works on the tasks on this computer\n"
                "or on the desktop's task store (Evolution Data Server) for this run; the setting\n"
                "EventStoreBackend chooses otherwise (local by default).\n"
                "\n"
                "Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when\n"
                "the running application stopped before it answered.\n")
-        .arg(QuickCommands::usage(), BackupCommands::usage());
+        .arg(CommandSyntax::summary(), QuickCommands::usage(), BackupCommands::usage());
 }
 
 void CommandLine::run(const QStringList& arguments, CalendarIO& engine, std::function<void()> save,
@@ -436,9 +573,16 @@ void CommandLine::run(const QStringList& arguments, CalendarIO& engine, std::fun
     runner->save = std::move(save);
     runner->done = std::move(done);
     try {
-        runner->invocation = parse(arguments);
+        runner->invocation = CommandSyntax::parse(arguments);
+        if (runner->invocation.command == u"list")
+            runner->colors = TaskPrinter::wantsColors(
+                runner->invocation.value(QStringLiteral("--color")), false);
     } catch (const UsageError& error) {
-        runner->fail(error.message + QStringLiteral("\nTry 'tarvo --help'."), 2);
+        runner->fail(error.message() + QStringLiteral("\nTry 'tarvo help %1'.")
+                                           .arg(CommandSyntax::isCommand(arguments.value(0))
+                                                    ? arguments.value(0)
+                                                    : QString()),
+                     2);
         return;
     }
     if (engine.authorizationStatus() != AuthorizationStatus::notDetermined) {
@@ -478,8 +622,7 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("tarvo"));
     QCoreApplication::setApplicationName(QStringLiteral("Tarvo"));
     // Paths are handed on absolute: the running application has another working folder.
-    const QStringList arguments =
-        BackupCommands::resolvePaths(QCoreApplication::arguments().mid(1));
+    QStringList arguments = BackupCommands::resolvePaths(QCoreApplication::arguments().mid(1));
 
     const QString first = arguments.value(0);
     if (first == u"--version") {
@@ -487,9 +630,23 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
         return 0;
     }
     if (helpWords.contains(first)) {
-        print(usage(), stdout);
+        const QString topic = arguments.value(1);
+        if (topic.isEmpty() || first != u"help") {
+            print(usage(), stdout);
+            return 0;
+        }
+        const QString help = CommandSyntax::help(topic);
+        if (help.isEmpty()) {
+            print(QStringLiteral("tarvo: no help on '%1'; 'tarvo --help' lists the commands\n")
+                      .arg(CommandInput::printable(topic)),
+                  stderr);
+            return 2;
+        }
+        print(help, stdout);
         return 0;
     }
+    if (!prepareForTerminal(arguments))
+        return 2;
 
     if (ToggleSwitches::handles(arguments))
         return ToggleSwitches::run(arguments);
@@ -509,9 +666,10 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
 
     // One process owns the store: the running application runs the command, or, when another
     // command owns it, this one waits for its turn.
-    if (StoreChoice::override() && SingleInstance::isRunning(QString::fromLatin1(applicationId))) {
-        print(QStringLiteral("tarvo: --store cannot be used while Tarvo runs: the running "
-                             "application works on its own store\n"),
+    if ((StoreChoice::override() || StoreChoice::folderOverride()) &&
+        SingleInstance::isRunning(QString::fromLatin1(applicationId))) {
+        print(QStringLiteral("tarvo: --store and --folder cannot be used while Tarvo runs: the "
+                             "running application works on its own tasks\n"),
               stderr);
         return 1;
     }

@@ -33,6 +33,7 @@ const std::vector<std::pair<QString, QVariant>>& registeredDefaults() {
         {QStringLiteral("RemindersTimeIsMidnight"), false},
         {QStringLiteral("MinimalistMode"), false},
         {QStringLiteral("TableAlternatingRows"), false},
+        {QStringLiteral("ReminderFolder"), QString()},
     };
     return defaults;
 }

@@ -13,8 +13,18 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace tarvo::app {
 namespace {
+
+std::optional<QString>& folderOption() {
+    static std::optional<QString> value;
+    return value;
+}
 
 std::optional<QString>& storeOverride() {
     static std::optional<QString> value;
@@ -27,7 +37,7 @@ bool isBackendName(const QString& name) {
 
 void useLocalStore() {
     CalendarIO::setDefaultEventStoreFactory(
-        [] { return std::make_shared<LocalEventStore>(LocalEventStore::defaultLocation()); });
+        [] { return std::make_shared<LocalEventStore>(StoreChoice::localFolder()); });
 }
 
 void useStore(std::shared_ptr<EventStore> store) {
@@ -66,6 +76,49 @@ bool StoreChoice::takeStoreOption(int& argc, char** argv, QString* error) {
     return true;
 }
 
+bool StoreChoice::takeFolderOption(int& argc, char** argv, QString* error) {
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (std::strcmp(argument, "--") == 0)
+            break;
+        int used = 0;
+        QString path;
+        if (std::strcmp(argument, "--folder") == 0) {
+            used = 2;
+            path = i + 1 < argc ? QFile::decodeName(argv[i + 1]) : QString();
+        } else if (std::strncmp(argument, "--folder=", 9) == 0) {
+            used = 1;
+            path = QFile::decodeName(argument + 9);
+        } else {
+            continue;
+        }
+        const QFileInfo folder(path);
+        if (path.isEmpty() || !folder.isDir()) {
+            *error = path.isEmpty() ? QStringLiteral("--folder needs the path of a task folder")
+                                    : QStringLiteral("--folder: \"%1\" is not a folder").arg(path);
+            return false;
+        }
+        folderOption() = folder.canonicalFilePath();
+        for (int j = i; j + used <= argc; ++j)
+            argv[j] = argv[j + used];
+        argc -= used;
+        --i;
+    }
+    return true;
+}
+
+std::optional<QString> StoreChoice::folderOverride() {
+    return folderOption();
+}
+
+QString StoreChoice::localFolder() {
+    if (folderOption())
+        return *folderOption();
+    const QString setting =
+        brax::UserDefaults::standard().string(QStringLiteral("ReminderFolder")).trimmed();
+    return setting.isEmpty() ? LocalEventStore::defaultLocation() : QDir::cleanPath(setting);
+}
+
 std::optional<QString> StoreChoice::override() {
     return storeOverride();
 }
@@ -79,8 +132,17 @@ QString StoreChoice::backend() {
 }
 
 QString StoreChoice::mirrorFilePath(const QString& backend) {
-    const QString name = backend == QLatin1String(eds) ? QStringLiteral("Tarvo-eds.sqlite")
-                                                       : QStringLiteral("Tarvo.sqlite");
+    QString name = backend == QLatin1String(eds) ? QStringLiteral("Tarvo-eds.sqlite")
+                                                 : QStringLiteral("Tarvo.sqlite");
+    // Another folder keeps its own flags, colours and list order.
+    const QString folder = localFolder();
+    if (backend != QLatin1String(eds) && folder != LocalEventStore::defaultLocation()) {
+        const QByteArray hash =
+            QCryptographicHash::hash(QFile::encodeName(folder), QCryptographicHash::Sha1)
+                .toHex()
+                .left(12);
+        name = QStringLiteral("Tarvo-folder-%1.sqlite").arg(QString::fromLatin1(hash));
+    }
     return brax::PersistentContainer::defaultDirectory() + u'/' + name;
 }
 

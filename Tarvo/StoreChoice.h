@@ -22,6 +22,16 @@ public:
     // Takes `--store NAME` or `--store=NAME` out of the program's arguments and keeps it as the
     // choice for this run. False, with a message in `error`, when the switch has no valid name.
     static bool takeStoreOption(int& argc, char** argv, QString* error);
+    // Takes `--folder PATH` or `--folder=PATH` out of the program's arguments: the local store
+    // works on that folder for this run. False, with a message in `error`, when PATH is missing
+    // or not a folder.
+    static bool takeFolderOption(int& argc, char** argv, QString* error);
+    // The `--folder` given for this run, if any.
+    static std::optional<QString> folderOverride();
+    // The folder of the local store: `--folder`, else the setting "ReminderFolder", else the
+    // application's own folder.
+    static QString localFolder();
+
     // The `--store` given for this run, if any.
     static std::optional<QString> override();
 

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     brax::setApplicationId(QString::fromLatin1(applicationId));
 
     QString storeError;
-    if (!StoreChoice::takeStoreOption(argc, argv, &storeError)) {
+    if (!StoreChoice::takeStoreOption(argc, argv, &storeError) ||
+        !StoreChoice::takeFolderOption(argc, argv, &storeError)) {
         std::fprintf(stderr, "tarvo: %s\n", qPrintable(storeError));
         return 2;
     }

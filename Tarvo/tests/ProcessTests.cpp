@@ -499,3 +499,137 @@ TEST_F(ProcessTest, KilledAndConcurrentCommandsLeaveTheDiskAsReported) {
     titles.sort();
     EXPECT_EQ(listedTitles, titles);
 }
+
+namespace {
+
+QJsonArray listJson(const TempHome& home, const QStringList& extra = {}) {
+    const Result result = runTarvo(home, QStringList{"list", "--json"} + extra);
+    EXPECT_EQ(result.status, 0) << result.errors.toStdString();
+    return QJsonDocument::fromJson(result.output.toUtf8()).array();
+}
+
+QJsonObject taskTitled(const QJsonArray& tasks, const QString& title) {
+    for (const auto& task : tasks) {
+        if (task.toObject()["title"].toString() == title)
+            return task.toObject();
+    }
+    return {};
+}
+
+// The everyday verbs, run one after another as a user would; `check` says where each stands.
+void runEverydayVerbs(const TempHome& home) {
+    ASSERT_EQ(runTarvo(home, {"add", "Buy milk", "--due", "tomorrow 5pm"}).status, 0);
+    ASSERT_EQ(runTarvo(home, {"add", "Buy bread"}).status, 0);
+    ASSERT_EQ(runTarvo(home, {"list-add", "Groceries", "--color", "#33AA55"}).status, 0);
+
+    QJsonArray tasks = listJson(home);
+    const int milk = taskTitled(tasks, "Buy milk")["number"].toInt();
+    const int bread = taskTitled(tasks, "Buy bread")["number"].toInt();
+    ASSERT_GT(milk, 0);
+    ASSERT_GT(bread, 0);
+    EXPECT_NE(milk, bread);
+    const QDateTime due =
+        QDateTime::fromString(taskTitled(tasks, "Buy milk")["due"].toString(), Qt::ISODate);
+    EXPECT_EQ(due.toLocalTime().time(), QTime(17, 0));
+
+    // An ambiguous title prefix names the candidates and changes nothing.
+    const Result ambiguous = runTarvo(home, {"complete", "buy"});
+    EXPECT_EQ(ambiguous.status, 2);
+    EXPECT_TRUE(ambiguous.errors.contains("Buy milk") && ambiguous.errors.contains("Buy bread"))
+        << ambiguous.errors.toStdString();
+    EXPECT_EQ(listJson(home).size(), 2);
+
+    const std::pair<QStringList, int> steps[] = {
+        {{"edit", QString::number(milk), "--title", "Buy oat milk", "--priority", "2", "--flag",
+          "--notes", "two cartons", "--list", "groceries"},
+         0},
+        {{"move", "buy br", "Groceries"}, 0},
+        {{"edit", "buy bread", "--due", "2027-03-01"}, 0},
+        {{"edit", "Buy bread", "--due", "soon-ish"}, 2},
+        {{"edit", "Buy bread"}, 2},
+        {{"complete", QString::number(bread)}, 0},
+        {{"uncomplete", "buy bread"}, 0},
+        {{"list-rename", "groceries", "Shopping"}, 0},
+        {{"list-delete", "Shopping"}, 2},
+    };
+    for (const auto& [arguments, status] : steps) {
+        const Result result = runTarvo(home, arguments);
+        EXPECT_EQ(result.status, status)
+            << arguments.join(' ').toStdString() << ": " << result.errors.toStdString();
+    }
+
+    tasks = listJson(home);
+    const QJsonObject oat = taskTitled(tasks, "Buy oat milk");
+    EXPECT_EQ(oat["number"].toInt(), milk) << "numbers stay with their tasks";
+    EXPECT_EQ(oat["priority"].toInt(), 2);
+    EXPECT_TRUE(oat["flagged"].toBool());
+    EXPECT_EQ(oat["notes"].toString(), "two cartons");
+    EXPECT_EQ(oat["list"].toString(), "Shopping");
+    const QJsonObject breadTask = taskTitled(tasks, "Buy bread");
+    EXPECT_EQ(breadTask["number"].toInt(), bread);
+    EXPECT_EQ(breadTask["list"].toString(), "Shopping");
+    EXPECT_FALSE(breadTask["completed"].toBool());
+
+    EXPECT_EQ(listJson(home, {"--flagged"}).size(), 1);
+    EXPECT_EQ(listJson(home, {"--search", "OAT"}).size(), 1);
+    EXPECT_EQ(listJson(home, {"--list", "Reminders"}).size(), 0);
+    EXPECT_EQ(runTarvo(home, {"list", "--due", "someday"}).status, 2);
+
+    const Result text = runTarvo(home, {"list", "--notes"});
+    EXPECT_TRUE(text.output.contains("two cartons")) << text.output.toStdString();
+    EXPECT_TRUE(text.output.contains("2027-03-01\u0020")) << "a whole-day due date has no time";
+    EXPECT_FALSE(text.output.contains(QChar(0x1b))) << "no colours when not on a terminal";
+
+    EXPECT_EQ(runTarvo(home, {"list-delete", "Shopping", "--yes"}).status, 0);
+    EXPECT_EQ(listJson(home).size(), 0);
+}
+
+} // namespace
+
+TEST_F(ProcessTest, EverydayVerbsWorkAloneAndThroughTheRunningApplication) {
+    runEverydayVerbs(home);
+    EXPECT_TRUE(runTarvo(home, {"help", "edit"}).output.contains("--no-due"));
+
+    TempHome other;
+    QProcess app;
+    app.setProcessEnvironment(environment(other));
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(program, {});
+    ASSERT_TRUE(waitFor(applicationIsRegistered));
+    ASSERT_TRUE(
+        waitFor([&] { return !runTarvo(other, {"lists"}).errors.contains("still starting"); }));
+    runEverydayVerbs(other);
+    ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(20000));
+}
+
+TEST_F(ProcessTest, AFolderOfAnotherToolIsUsedInPlaceAndItsTextPrintedSafely) {
+    // As todoman and vdirsyncer keep it: a folder of list folders, one VTODO per file.
+    const QString root = home.path() + "/calendars";
+    QDir().mkpath(root + "/work");
+    QFile name(root + "/work/displayname");
+    ASSERT_TRUE(name.open(QIODevice::WriteOnly));
+    name.write("Work");
+    name.close();
+    QFile item(root + "/work/0f1e2d3c4b5a@host.ics");
+    ASSERT_TRUE(item.open(QIODevice::WriteOnly));
+    item.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//other//tool//EN\r\nBEGIN:VTODO\r\n"
+               "UID:0f1e2d3c4b5a@host\r\nSUMMARY:Review \x1b[31mred\x1b[0m text\r\n"
+               "DUE;VALUE=DATE:20270301\r\nSTATUS:NEEDS-ACTION\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    item.close();
+
+    const Result listed = runTarvo(home, {"--folder", root, "list", "--color=always"});
+    ASSERT_EQ(listed.status, 0) << listed.errors.toStdString();
+    EXPECT_TRUE(listed.output.contains("@Work")) << listed.output.toStdString();
+    EXPECT_TRUE(listed.output.contains("Review \\x1b[31mred\\x1b[0m text"))
+        << listed.output.toStdString();
+    EXPECT_FALSE(listed.output.contains("\x1b[31mred")) << "the task's own escapes are shown";
+
+    ASSERT_EQ(runTarvo(home, {"--folder", root, "complete", "review"}).status, 0);
+    QFile written(item.fileName());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("STATUS:COMPLETED"));
+    EXPECT_FALSE(QFileInfo::exists(home.dataHome() + "/tarvo/Tarvo/Reminders"))
+        << "the application's own folder is left alone";
+    EXPECT_EQ(runTarvo(home, {"--folder", home.path() + "/missing", "list"}).status, 2);
+}

@@ -23,6 +23,7 @@ std::shared_ptr<const brax::ManagedObjectModel> TarvoModel::shared() {
             .addAttribute(QStringLiteral("important"), AttributeType::Boolean, false)
             .addAttribute(QStringLiteral("order"), AttributeType::Integer16, 0)
             .addAttribute(QStringLiteral("hexColor"), AttributeType::String)
+            .addAttribute(QStringLiteral("number"), AttributeType::Integer32, 0)
             .addToManyRelationship(QStringLiteral("tags"), QStringLiteral("Tag"),
                                    QStringLiteral("tasks"));
         model->addEntity(QStringLiteral("List"), QStringLiteral("Item"))
@@ -38,6 +39,10 @@ std::shared_ptr<const brax::ManagedObjectModel> TarvoModel::shared() {
             .addAttribute(QStringLiteral("title"), AttributeType::String)
             .addToManyRelationship(QStringLiteral("tasks"), QStringLiteral("Task"),
                                    QStringLiteral("tags"));
+        // Version 2: the command line's short task numbers.
+        model->addMigration(1, [](brax::SchemaMigration& migration) {
+            migration.addColumn(QStringLiteral("Task"), QStringLiteral("number"));
+        });
         model->finalize();
         return model;
     }();

@@ -10,7 +10,7 @@ namespace tarvo {
 // made of the classes of the same names. Schema changes raise version() and add a migration.
 class TarvoModel {
 public:
-    static constexpr int version = 1;
+    static constexpr int version = 2;
 
     // The model, built once.
     static std::shared_ptr<const brax::ManagedObjectModel> shared();

@@ -25,6 +25,7 @@ const QString kFlagged = QStringLiteral("flagged");
 const QString kImportant = QStringLiteral("important");
 const QString kOrder = QStringLiteral("order");
 const QString kHexColor = QStringLiteral("hexColor");
+const QString kNumber = QStringLiteral("number");
 const QString kTags = QStringLiteral("tags");
 
 // Orders canonically equivalent texts alike and otherwise by code point.
@@ -80,6 +81,49 @@ Task* Task::fetch(const Reminder& reminder, brax::ManagedObjectContext& managedC
         for (std::size_t i = 1; i < found.size(); ++i)
             managedContext.deleteObject(found[i]);
         return oldest;
+    });
+}
+
+std::vector<Task*> Task::fetch(const QList<Reminder>& reminders,
+                               brax::ManagedObjectContext& managedContext) {
+    return managedContext.performAndWait([&] {
+        std::vector<Task*> all = brax::fetchAll<Task>(managedContext);
+        // Oldest first, so that the first mirror of an identifier is the one to keep.
+        std::stable_sort(all.begin(), all.end(), [](const Task* a, const Task* b) {
+            return a->timestamp() < b->timestamp();
+        });
+        QHash<QString, std::vector<Task*>> byId;
+        byId.reserve(static_cast<qsizetype>(all.size()));
+        for (Task* task : all)
+            byId[task->reminderId()].push_back(task);
+        std::vector<Task*> found;
+        found.reserve(static_cast<std::size_t>(reminders.size()));
+        for (const Reminder& reminder : reminders) {
+            const Source source = reminder.calendar().source();
+            const QString sourceId = source.sourceIdentifier();
+            const QString sourceTitle = source.title();
+            Task* kept = nullptr;
+            auto candidates = byId.find(reminder.calendarItemExternalIdentifier());
+            if (candidates != byId.end()) {
+                std::vector<Task*>& mirrors = *candidates;
+                for (auto it = mirrors.begin(); it != mirrors.end();) {
+                    Task* task = *it;
+                    if (task->sourceId() != sourceId && task->sourceId() != sourceTitle) {
+                        ++it;
+                    } else if (!kept) {
+                        kept = task;
+                        ++it;
+                    } else {
+                        managedContext.deleteObject(task);
+                        it = mirrors.erase(it);
+                    }
+                }
+            }
+            if (kept)
+                kept->setReminder(reminder);
+            found.push_back(kept);
+        }
+        return found;
     });
 }
 
@@ -172,6 +216,14 @@ qint16 Task::order() const {
 
 void Task::setOrder(qint16 order) {
     setValue(kOrder, order);
+}
+
+int Task::number() const {
+    return value(kNumber).toInt();
+}
+
+void Task::setNumber(int number) {
+    setValue(kNumber, number);
 }
 
 QString Task::hexColor() const {

@@ -51,6 +51,11 @@ public:
     static Task* fetch(const Reminder& reminder, brax::ManagedObjectContext& managedContext);
     // A new mirror of `reminder` in the context.
     static Task* create(const Reminder& reminder, brax::ManagedObjectContext& managedContext);
+    // The mirrors of many reminders at once, in their order (null where a reminder has none),
+    // found as fetch() finds each one but from one read of every task mirror. Throws
+    // PersistenceError.
+    static std::vector<Task*> fetch(const QList<Reminder>& reminders,
+                                    brax::ManagedObjectContext& managedContext);
 
     // The event-store scale (0 none, 1 highest .. 9 lowest) and back.
     static int priorityFromEventStore(int eventStorePriority);
@@ -72,6 +77,9 @@ public:
     qint16 order() const;
     void setOrder(qint16 order);
     // "#RRGGBB"; empty when the task has no colour of its own.
+    // The short number the command line shows for the task; 0 until it is given one.
+    int number() const;
+    void setNumber(int number);
     QString hexColor() const;
     void setHexColor(const QString& hexColor);
     std::vector<Tag*> tags() const;

@@ -335,8 +335,17 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
         context->perform([context, ready, reminders = reminders.value_or(QList<Reminder>())] {
             std::vector<Task*> tasks;
             tasks.reserve(static_cast<std::size_t>(reminders.size()));
-            for (const Reminder& reminder : reminders) {
-                Task* task = mirrorOrNull([&] { return Task::fetch(reminder, *context); });
+            // One read of every mirror instead of one query per reminder.
+            // A failed lookup counts as not found: new mirrors are made.
+            std::vector<Task*> mirrors;
+            try {
+                mirrors = Task::fetch(reminders, *context);
+            } catch (const std::exception&) {
+            }
+            mirrors.resize(static_cast<std::size_t>(reminders.size()));
+            for (qsizetype i = 0; i < reminders.size(); ++i) {
+                const Reminder& reminder = reminders[i];
+                Task* task = mirrors[static_cast<std::size_t>(i)];
                 if (!task) {
                     const QString id = reminder.calendarItemExternalIdentifier();
                     const Source source = reminder.calendar().source();

@@ -1,0 +1,223 @@
+#include "CommandSyntax.h"
+
+#include "../CommandInput.h"
+
+#include <vector>
+
+namespace tarvo::app::CommandSyntax {
+namespace {
+
+struct Command {
+    QString name;
+    QStringList valueOptions;
+    QStringList flagOptions;
+    int minimumArguments;
+    int maximumArguments;
+    QString usage;       // "tarvo NAME ..." lines
+    QString description; // what it does, with its options
+};
+
+const std::vector<Command>& table() {
+    static const std::vector<Command> commands = {
+        {QStringLiteral("lists"),
+         {},
+         {QStringLiteral("--json")},
+         0,
+         0,
+         QStringLiteral("tarvo lists [--json]"),
+         QStringLiteral("Prints the lists in their order, with their number of open tasks.\n")},
+        {QStringLiteral("list"),
+         {QStringLiteral("--list"), QStringLiteral("--due"), QStringLiteral("--search"),
+          QStringLiteral("--color")},
+         {QStringLiteral("--completed"), QStringLiteral("--json"), QStringLiteral("--flagged"),
+          QStringLiteral("--notes")},
+         0,
+         0,
+         QStringLiteral("tarvo list [--list NAME] [--due today|overdue|week] [--flagged]\n"
+                        "           [--search TEXT] [--completed] [--notes] [--json]\n"
+                        "           [--color auto|always|never]"),
+         QStringLiteral(
+             "Prints the open tasks (the completed ones with --completed), grouped by list and\n"
+             "in the panel's order. Each line shows the completion mark, the task's number (use\n"
+             "it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due\n"
+             "date, a flag, the title and the beginning of its ID.\n"
+             "  --list NAME     only the tasks of that list\n"
+             "  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)\n"
+             "  --flagged       only flagged tasks\n"
+             "  --search TEXT   only tasks whose title or notes contain TEXT\n"
+             "  --notes         each task's notes on the lines below it\n"
+             "  --json          one array of objects with number, id, list, title, notes, due,\n"
+             "                  priority (0-3), flagged, completed\n"
+             "  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them\n"
+             "                  off), always or never\n")},
+        {QStringLiteral("add"),
+         {QStringLiteral("--list"), QStringLiteral("--due"), QStringLiteral("--priority"),
+          QStringLiteral("--notes")},
+         {QStringLiteral("--flag")},
+         1,
+         1,
+         QStringLiteral("tarvo add TITLE [--list NAME] [--due WHEN] [--priority 0-3] [--flag]\n"
+                        "          [--notes TEXT]"),
+         QStringLiteral("Adds a task (to the default list without --list) and prints its id.\n")},
+        {QStringLiteral("edit"),
+         {QStringLiteral("--title"), QStringLiteral("--due"), QStringLiteral("--priority"),
+          QStringLiteral("--notes"), QStringLiteral("--list")},
+         {QStringLiteral("--no-due"), QStringLiteral("--flag"), QStringLiteral("--no-flag")},
+         1,
+         1,
+         QStringLiteral("tarvo edit TASK [--title TEXT] [--due WHEN | --no-due] [--priority 0-3]\n"
+                        "           [--flag | --no-flag] [--notes TEXT] [--list NAME]"),
+         QStringLiteral("Changes an open task; what is not given stays as it is. --notes \"\"\n"
+                        "removes the notes.\n")},
+        {QStringLiteral("complete"),
+         {},
+         {},
+         1,
+         1,
+         QStringLiteral("tarvo complete TASK"),
+         QStringLiteral("Marks an open task completed.\n")},
+        {QStringLiteral("uncomplete"),
+         {},
+         {},
+         1,
+         1,
+         QStringLiteral("tarvo uncomplete TASK"),
+         QStringLiteral("Marks a completed task open again (see 'tarvo list --completed').\n")},
+        {QStringLiteral("move"),
+         {},
+         {},
+         2,
+         2,
+         QStringLiteral("tarvo move TASK LIST"),
+         QStringLiteral("Moves an open task into another list.\n")},
+        {QStringLiteral("delete"),
+         {},
+         {},
+         1,
+         1,
+         QStringLiteral("tarvo delete TASK"),
+         QStringLiteral("Deletes an open task.\n")},
+        {QStringLiteral("list-add"),
+         {QStringLiteral("--color")},
+         {},
+         1,
+         1,
+         QStringLiteral("tarvo list-add NAME [--color #RRGGBB]"),
+         QStringLiteral("Adds a list.\n")},
+        {QStringLiteral("list-rename"),
+         {},
+         {},
+         2,
+         2,
+         QStringLiteral("tarvo list-rename NAME NEW-NAME"),
+         QStringLiteral("Renames a list.\n")},
+        {QStringLiteral("list-delete"),
+         {},
+         {QStringLiteral("--yes")},
+         1,
+         1,
+         QStringLiteral("tarvo list-delete NAME [--yes]"),
+         QStringLiteral("Deletes a list with all its tasks. Asks first on a terminal; elsewhere\n"
+                        "--yes is needed.\n")},
+    };
+    return commands;
+}
+
+const Command* find(const QString& name) {
+    for (const Command& command : table()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+QString countWord(int count) {
+    return count == 1 ? QStringLiteral("one argument") : QStringLiteral("%1 arguments").arg(count);
+}
+
+} // namespace
+
+QStringList commandNames() {
+    QStringList names;
+    for (const Command& command : table())
+        names << command.name;
+    return names;
+}
+
+bool isCommand(const QString& name) {
+    return find(name) != nullptr;
+}
+
+Invocation parse(const QStringList& arguments) {
+    Invocation invocation;
+    invocation.command = arguments.value(0);
+    const Command* command = find(invocation.command);
+    if (!command)
+        throw UsageError((invocation.command.startsWith(u'-')
+                              ? QStringLiteral("unknown option '%1'")
+                              : QStringLiteral("unknown command '%1'"))
+                             .arg(CommandInput::printable(invocation.command)));
+    bool optionsEnded = false;
+    for (int i = 1; i < arguments.size(); ++i) {
+        QString argument = arguments[i];
+        if (optionsEnded || !argument.startsWith(u'-') || argument == u'-') {
+            invocation.positional << argument;
+            continue;
+        }
+        if (argument == QStringLiteral("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        QString value;
+        bool inlineValue = false;
+        if (const auto equals = argument.indexOf(u'='); equals > 0) {
+            value = argument.mid(equals + 1);
+            argument = argument.left(equals);
+            inlineValue = true;
+        }
+        if (command->valueOptions.contains(argument)) {
+            if (!inlineValue) {
+                if (i + 1 >= arguments.size())
+                    throw UsageError(QStringLiteral("option '%1' needs a value").arg(argument));
+                value = arguments[++i];
+            }
+            invocation.options.insert(argument, value);
+        } else if (command->flagOptions.contains(argument) && !inlineValue) {
+            invocation.flags.insert(argument);
+        } else {
+            throw UsageError(QStringLiteral("unknown option '%1' for '%2'")
+                                 .arg(CommandInput::printable(argument), invocation.command));
+        }
+    }
+    const auto count = invocation.positional.size();
+    if (count < command->minimumArguments || count > command->maximumArguments) {
+        if (command->maximumArguments == 0)
+            throw UsageError(QStringLiteral("'%1' takes no arguments").arg(command->name));
+        throw UsageError(QStringLiteral("'%1' takes %2: %3")
+                             .arg(command->name, countWord(command->maximumArguments),
+                                  command->usage.section(u'\n', 0, 0)));
+    }
+    return invocation;
+}
+
+QString summary() {
+    QString text;
+    for (const Command& command : table())
+        text += QStringLiteral("  ") +
+                QString(command.usage).replace(u'\n', QStringLiteral("\n  ")) + u'\n';
+    return text;
+}
+
+QString help(const QString& name) {
+    const Command* command = find(name);
+    if (!command)
+        return {};
+    return QStringLiteral("Usage: %1\n\n%2").arg(command->usage, command->description);
+}
+
+QStringList options(const QString& name) {
+    const Command* command = find(name);
+    return command ? command->valueOptions + command->flagOptions : QStringList();
+}
+
+} // namespace tarvo::app::CommandSyntax

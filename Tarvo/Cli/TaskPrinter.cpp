@@ -1,0 +1,292 @@
+#include "TaskPrinter.h"
+
+#include "../CommandInput.h"
+#include "CommandSyntax.h"
+
+#include <TarvoKit/Entities/List.h>
+#include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/Calendar.h>
+#include <TarvoKit/EventStore/DateComponents.h>
+
+#include <QLocale>
+#include <QStringBuilder>
+
+#include <algorithm>
+
+namespace tarvo::app {
+namespace {
+
+const QString kReset = QStringLiteral("\x1b[0m");
+const QString kRed = QStringLiteral("\x1b[31m");
+const QString kYellow = QStringLiteral("\x1b[33m");
+const QString kDim = QStringLiteral("\x1b[2m");
+const QString kBold = QStringLiteral("\x1b[1m");
+
+// What one printed line needs of a task, read once.
+struct Row {
+    Task* task = nullptr;
+    QString calendarId;
+    int priority = 0;
+    std::optional<QDateTime> due;
+    bool dueHasTime = true;
+    QString title;
+    std::optional<QDateTime> created;
+};
+
+Row rowOf(Task* task) {
+    Row row;
+    row.task = task;
+    const Reminder reminder = task->reminder();
+    row.calendarId = reminder.calendar().calendarIdentifier();
+    row.priority = task->priority();
+    row.due = task->dueDate();
+    if (const auto components = reminder.dueDateComponents())
+        row.dueHasTime = components->hasTime();
+    row.title = task->title().value_or(QString());
+    row.created = task->creationDate();
+    return row;
+}
+
+// Orders rows as the panel's sort mode does: 0 and 1 by priority (high first, low first), 2 and
+// 3 by due date (latest first, earliest first; undated last), 4 by title, 5 and 6 by creation
+// (newest first, oldest first).
+void sortRows(std::vector<Row>& rows, int mode, const QDateTime& now) {
+    const auto byDue = [](bool ascending) {
+        return [ascending](const Row& a, const Row& b) {
+            if (!a.due || !b.due)
+                return a.due.has_value() && !b.due.has_value();
+            return ascending ? *a.due < *b.due : *a.due > *b.due;
+        };
+    };
+    const auto byCreation = [now](bool ascending) {
+        return [now, ascending](const Row& a, const Row& b) {
+            const QDateTime x = a.created.value_or(now);
+            const QDateTime y = b.created.value_or(now);
+            return ascending ? x < y : x > y;
+        };
+    };
+    switch (mode) {
+    case 1:
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const Row& a, const Row& b) { return a.priority < b.priority; });
+        break;
+    case 2:
+        std::stable_sort(rows.begin(), rows.end(), byDue(false));
+        break;
+    case 3:
+        std::stable_sort(rows.begin(), rows.end(), byDue(true));
+        break;
+    case 4:
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+            return QString::compare(a.title, b.title, Qt::CaseInsensitive) < 0;
+        });
+        break;
+    case 5:
+        std::stable_sort(rows.begin(), rows.end(), byCreation(false));
+        break;
+    case 6:
+        std::stable_sort(rows.begin(), rows.end(), byCreation(true));
+        break;
+    default:
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const Row& a, const Row& b) { return a.priority > b.priority; });
+        break;
+    }
+}
+
+QString priorityMarks(int priority) {
+    return QString(std::clamp(priority, 0, 3), u'!');
+}
+
+// Appends `text` as a JSON string.
+void appendJsonString(QString& out, const QString& text) {
+    out += u'"';
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'"':
+            out += QLatin1String("\\\"");
+            break;
+        case u'\\':
+            out += QLatin1String("\\\\");
+            break;
+        case u'\n':
+            out += QLatin1String("\\n");
+            break;
+        case u'\r':
+            out += QLatin1String("\\r");
+            break;
+        case u'\t':
+            out += QLatin1String("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    out += u'"';
+}
+
+QString isoDate(const QDateTime& date) {
+    return date.toOffsetFromUtc(date.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+// `text` padded with blanks to `width` characters.
+QString padded(const QString& text, qsizetype width) {
+    return text.size() >= width ? text : text + QString(width - text.size(), u' ');
+}
+
+} // namespace
+
+TaskPrinter::TaskPrinter(Options options, QHash<QString, int> numbers)
+    : m_options(std::move(options))
+    , m_numbers(std::move(numbers)) {
+    if (!m_options.now.isValid())
+        m_options.now = QDateTime::currentDateTime();
+}
+
+QString TaskPrinter::dueText(const QDateTime& due, bool hasTime, const QDateTime& now) {
+    const QDateTime local = due.toLocalTime();
+    const qint64 days = now.date().daysTo(local.date());
+    const QString time = hasTime ? u' ' + local.toString(QStringLiteral("HH:mm")) : QString();
+    if (days == 0)
+        return QStringLiteral("today") + time;
+    if (days == 1)
+        return QStringLiteral("tomorrow") + time;
+    if (days == -1)
+        return QStringLiteral("yesterday") + time;
+    if (days > 1 && days < 7)
+        return QLocale::c().dayName(local.date().dayOfWeek()) + time;
+    return local.toString(QStringLiteral("yyyy-MM-dd")) + time;
+}
+
+bool TaskPrinter::wantsColors(const QString& mode, bool isTerminal) {
+    if (mode == u"always")
+        return true;
+    if (mode == u"never")
+        return false;
+    if (!mode.isEmpty() && mode != u"auto")
+        throw UsageError(QStringLiteral("--color takes auto, always or never, not '%1'")
+                             .arg(CommandInput::printable(mode)));
+    return isTerminal && qEnvironmentVariableIsEmpty("NO_COLOR");
+}
+
+QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<List*>& lists) const {
+    QHash<QString, std::vector<Row>> byList;
+    for (Task* task : tasks) {
+        Row row = rowOf(task);
+        byList[row.calendarId].push_back(std::move(row));
+    }
+    std::vector<std::pair<QString, std::vector<Row>>> groups;
+    for (const List* list : lists) {
+        const auto group = byList.find(list->calendarId());
+        if (group == byList.end())
+            continue;
+        groups.emplace_back(CommandInput::printable(list->title()), std::move(*group));
+        byList.erase(group);
+    }
+    for (auto it = byList.begin(); it != byList.end(); ++it)
+        groups.emplace_back(QStringLiteral("(other list)"), std::move(*it));
+
+    // Column widths over everything printed, so that the columns line up across lists.
+    qsizetype numberWidth = 1;
+    qsizetype dueWidth = 0;
+    qsizetype titleWidth = 0;
+    for (auto& [name, rows] : groups) {
+        sortRows(rows, m_options.sortMode, m_options.now);
+        for (const Row& row : rows) {
+            numberWidth = std::max(numberWidth,
+                                   QString::number(m_numbers.value(row.task->reminderId())).size());
+            if (row.due)
+                dueWidth =
+                    std::max(dueWidth, dueText(*row.due, row.dueHasTime, m_options.now).size());
+            titleWidth = std::max(titleWidth, CommandInput::printable(row.title).size());
+        }
+    }
+    titleWidth = std::min<qsizetype>(titleWidth, 60);
+
+    const bool colors = m_options.colors;
+    const auto paint = [colors](const QString& code, const QString& text) {
+        return colors && !code.isEmpty() && !text.trimmed().isEmpty() ? code + text + kReset : text;
+    };
+    QString out;
+    for (const auto& [listName, rows] : groups) {
+        for (const Row& row : rows) {
+            const Task* task = row.task;
+            const int number = m_numbers.value(task->reminderId());
+            const QString id = task->reminder().calendarItemExternalIdentifier().left(8);
+            QString due;
+            bool overdue = false;
+            if (row.due) {
+                due = dueText(*row.due, row.dueHasTime, m_options.now);
+                overdue = !task->isCompleted() &&
+                          (row.dueHasTime ? *row.due < m_options.now
+                                          : row.due->date() < m_options.now.date());
+            }
+            const QString title = CommandInput::printable(row.title);
+            out += (task->isCompleted() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) %
+                   QString::number(number).rightJustified(numberWidth) % u' ' %
+                   paint(kDim, padded(id, 8)) % u' ' %
+                   paint(kYellow, padded(priorityMarks(row.priority), 3)) % u' ';
+            if (dueWidth > 0)
+                out += paint(overdue ? kRed : QString(), padded(due, dueWidth)) + u' ';
+            out += (task->flagged() ? paint(kRed, QStringLiteral("⚑")) : QStringLiteral(" ")) %
+                   u' ' % paint(kBold, padded(title, titleWidth)) % QStringLiteral("  ") %
+                   paint(kDim, u'@' + listName);
+            // Trailing blanks of the last column help nobody.
+            while (out.endsWith(u' '))
+                out.chop(1);
+            out += u'\n';
+            if (m_options.notes) {
+                if (const auto notes = task->notes(); notes && !notes->isEmpty()) {
+                    const QString indent(4 + numberWidth + 1, u' ');
+                    for (const QString& line : notes->split(u'\n'))
+                        out += indent + paint(kDim, CommandInput::printable(line)) + u'\n';
+                }
+            }
+        }
+    }
+    return out;
+}
+
+QString TaskPrinter::json(const std::vector<Task*>& tasks) const {
+    // Written directly: building QJsonObjects for ten thousand tasks costs more than reading them.
+    QString out;
+    out.reserve(static_cast<qsizetype>(tasks.size()) * 256 + 4);
+    out += u'[';
+    bool first = true;
+    for (const Task* task : tasks) {
+        const Reminder reminder = task->reminder();
+        out += first ? QLatin1String("\n    {\n") : QLatin1String(",\n    {\n");
+        first = false;
+        out += QLatin1String("        \"completed\": ") %
+               (task->isCompleted() ? QLatin1String("true") : QLatin1String("false")) %
+               QLatin1String(",\n        \"due\": ");
+        if (const auto due = task->dueDate())
+            appendJsonString(out, isoDate(*due));
+        else
+            out += QLatin1String("null");
+        out += QLatin1String(",\n        \"flagged\": ") %
+               (task->flagged() ? QLatin1String("true") : QLatin1String("false")) %
+               QLatin1String(",\n        \"id\": ");
+        appendJsonString(out, reminder.calendarItemExternalIdentifier());
+        out += QLatin1String(",\n        \"list\": ");
+        appendJsonString(out, reminder.calendar().title());
+        out += QLatin1String(",\n        \"notes\": ");
+        if (const auto notes = task->notes())
+            appendJsonString(out, *notes);
+        else
+            out += QLatin1String("null");
+        out += QLatin1String(",\n        \"number\": ") %
+               QString::number(m_numbers.value(task->reminderId())) %
+               QLatin1String(",\n        \"priority\": ") % QString::number(task->priority()) %
+               QLatin1String(",\n        \"title\": ");
+        appendJsonString(out, task->title().value_or(QString()));
+        out += QLatin1String("\n    }");
+    }
+    out += QLatin1String("\n]\n");
+    return out;
+}
+
+} // namespace tarvo::app
