@@ -439,7 +439,9 @@ TEST_F(ProcessTest, KilledAndConcurrentCommandsLeaveTheDiskAsReported) {
             startApp();
         } else {
             Command& victim = commands[random.bounded(3)];
-            victim.killed = victim.process->state() == QProcess::Running;
+            // Without an event loop a started command may still read as starting: anything but
+            // not running may be killed part way.
+            victim.killed = victim.process->state() != QProcess::NotRunning;
             victim.process->kill();
         }
         for (Command& command : commands) {
