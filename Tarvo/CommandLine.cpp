@@ -478,7 +478,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
 QString storeLocation(CalendarIO& engine) {
     if (auto* local = dynamic_cast<LocalEventStore*>(&engine.eventStore()))
         return local->rootPath();
-    return LocalEventStore::defaultLocation();
+    return StoreChoice::localFolder();
 }
 
 void print(const QString& text, FILE* stream) {

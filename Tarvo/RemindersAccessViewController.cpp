@@ -1,6 +1,9 @@
 #include "RemindersAccessViewController.h"
 
+#include "StoreChoice.h"
 #include "SyncEngine.h"
+
+#include <BraxCore/UserDefaults.h>
 
 #include <BraxCore/Dispatch.h>
 #include <BraxCore/Log.h>
@@ -9,9 +12,11 @@
 #include <Helvane/Helvane.h>
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -51,6 +56,17 @@ RemindersAccessViewController::RemindersAccessViewController(SyncEngine& engine,
         this));
     m_layout->addWidget(makeText(
         tr("Allow access to create that folder, or to use it if it is already there."), this));
+    if (StoreChoice::backend() == QLatin1String(StoreChoice::local)) {
+        auto* location = makeText(tr("The folder: %1").arg(StoreChoice::localFolder()), this);
+        location->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        location->setObjectName(QStringLiteral("folderLocation"));
+        m_layout->addWidget(location);
+        auto* another = new QPushButton(tr("Use Another Folder…", "Button title"), this);
+        another->setObjectName(QStringLiteral("useAnotherFolder"));
+        connect(another, &QPushButton::clicked, this,
+                &RemindersAccessViewController::useAnotherFolder);
+        m_layout->addWidget(another, 0, Qt::AlignLeft);
+    }
 
     auto* errorLayout = new QVBoxLayout(m_errorView);
     errorLayout->setContentsMargins(0, 0, 0, 0);
@@ -124,6 +140,24 @@ void RemindersAccessViewController::showDenied() {
 
 void RemindersAccessViewController::openTroubleshooting() {
     helvane::Helvane::shared().openTopic(QStringLiteral("Troubleshooting"));
+}
+
+void RemindersAccessViewController::useAnotherFolder() {
+    const QString folder = QFileDialog::getExistingDirectory(
+        window(), tr("Choose the Folder of Your Task Lists", "Dialog title"),
+        StoreChoice::localFolder());
+    if (folder.isEmpty())
+        return;
+    brax::UserDefaults::standard().set(QStringLiteral("ReminderFolder"), folder);
+    BRAX_LOG_INFO(brax::ui::log()) << "Using the task folder" << folder << "from now on";
+    // The store is chosen at start-up: a new copy starts on the folder once this one has gone.
+    QProcess::startDetached(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("while kill -0 \"$0\" 2>/dev/null; do sleep 0.1; done; exec \"$1\""),
+         QString::number(QCoreApplication::applicationPid()),
+         QCoreApplication::applicationFilePath()});
+    QCoreApplication::quit();
 }
 
 void RemindersAccessViewController::startSpinner() {

@@ -29,6 +29,9 @@ public:
     // The denied state: the action button quits, and the explanation of the error shows.
     void showDenied();
     void openTroubleshooting();
+    // Asks for another folder of lists (one that todoman or vdirsyncer keeps, say), remembers it
+    // under "ReminderFolder" and starts Tarvo again on it.
+    void useAnotherFolder();
 
 signals:
     // Access was granted and the first refresh ran; the popup's window is closed.

@@ -20,7 +20,10 @@ set(expected
     ${DATADIR}/icons/hicolor/48x48/apps/org.tarvo.Tarvo.png
     ${DATADIR}/icons/hicolor/256x256/apps/org.tarvo.Tarvo.png
     "${DATADIR}/tarvo/Tarvo Manual.pdf"
-    ${MANDIR}/man1/tarvo.1)
+    ${MANDIR}/man1/tarvo.1
+    ${DATADIR}/bash-completion/completions/tarvo
+    ${DATADIR}/zsh/vendor-completions/_tarvo
+    ${DATADIR}/fish/vendor_completions.d/tarvo.fish)
 foreach(file IN LISTS expected)
     if(NOT EXISTS "${INSTALL_DIR}/${file}")
         message(FATAL_ERROR "the installation lacks ${file}")

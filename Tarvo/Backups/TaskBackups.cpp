@@ -29,7 +29,7 @@ QString remindersFolder(CalendarIO* engine) {
         if (const auto* local = dynamic_cast<const LocalEventStore*>(&engine->eventStore()))
             return local->rootPath();
     }
-    return LocalEventStore::defaultLocation();
+    return StoreChoice::localFolder();
 }
 
 std::vector<brax::BackupFolder> folders(const QString& remindersFolder) {

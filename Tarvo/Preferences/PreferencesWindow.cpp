@@ -5,6 +5,8 @@
 #include "PreferencesWindowController.h"
 #include "TasksPreferencesViewController.h"
 
+#include "Tarvo/StoreChoice.h"
+
 #include <TarvoKit/EventStore/LocalEventStore.h>
 #include <TarvoKit/Sync/CalendarIO.h>
 
@@ -13,7 +15,7 @@ namespace tarvo::app::preferences {
 std::unique_ptr<PreferencesWindowController> makePreferencesWindow(CalendarIO& calendarIO,
                                                                    brax::UserDefaults& defaults) {
     const auto* local = dynamic_cast<const LocalEventStore*>(&calendarIO.eventStore());
-    const QString tasksLocation = local ? local->rootPath() : LocalEventStore::defaultLocation();
+    const QString tasksLocation = local ? local->rootPath() : StoreChoice::localFolder();
     std::vector<PreferencePane*> panes = {
         new GeneralPreferencesViewController(defaults, tasksLocation),
         new TasksPreferencesViewController(calendarIO, defaults),

@@ -5,6 +5,7 @@
 #include <Tarvo/QuickTaskPanel.h>
 #include <Tarvo/RemindersAccessViewController.h>
 #include <Tarvo/StatusItemController.h>
+#include <Tarvo/StoreChoice.h>
 
 #include <BraxCore/NotificationCenter.h>
 #include <BraxCore/UserDefaults.h>
@@ -269,6 +270,11 @@ TEST(RemindersAccessViewController, GrantedAccessRefreshesAndClosesThePopup) {
     popover.setContent(access);
     popover.show();
     QSignalSpy granted(access, &RemindersAccessViewController::accessGranted);
+    // It says where the folder is and offers another one.
+    const auto* location = access->findChild<QLabel*>(QStringLiteral("folderLocation"));
+    ASSERT_NE(location, nullptr);
+    EXPECT_TRUE(location->text().contains(tarvo::app::StoreChoice::localFolder()));
+    EXPECT_NE(access->findChild<QPushButton*>(QStringLiteral("useAnotherFolder")), nullptr);
 
     access->actionButton()->click();
     EXPECT_FALSE(access->actionButton()->isEnabled());
