@@ -1,5 +1,6 @@
 #include "GlobalShortcutBinder.h"
 
+#include "PortalShortcutBackend.h"
 #include "X11ShortcutBackend.h"
 
 #include <BraxCore/Log.h>
@@ -22,6 +23,15 @@ std::unique_ptr<GlobalShortcutBackend> GlobalShortcutBackend::makeForSession() {
         auto x11 = std::make_unique<X11ShortcutBackend>();
         if (x11->isConnected())
             return x11;
+    } else if (PortalShortcutBackend::isOffered()) {
+        return std::make_unique<PortalShortcutBackend>();
+    }
+    static bool logged = false;
+    if (!logged) {
+        logged = true;
+        BRAX_LOG_INFO(log()) << "The desktop offers no way to bind global shortcuts; bind "
+                                "tarvo --toggle-panel or --toggle-quick-entry in its keyboard "
+                                "settings";
     }
     return std::make_unique<NoShortcutBackend>();
 }
