@@ -15,6 +15,7 @@
 #include "TaskList/MainViewController.h"
 
 #include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/Eds/EdsEventStore.h>
 #include <TarvoKit/Sync/CalendarIO.h>
 
 #include <Helvane/Helvane.h>
@@ -148,6 +149,32 @@ void AppDelegate::applicationDidFinishLaunching() {
     // 3. Ask for access at launch only when the user asked for that.
     if (brax::UserDefaults::standard().boolValue(QStringLiteral("RequestAccessOnLaunch")))
         CalendarIO::shared().requestAccess([](bool, std::exception_ptr) {});
+
+    // 4. The desktop's task store going away is worth one notification; the store reconnects
+    //    by itself.
+    auto& center = brax::NotificationCenter::defaultCenter();
+    QPointer<AppDelegate> self(this);
+    m_storeConnectionLostObserver = brax::ObserverGuard(
+        center, center.addObserver(QString::fromLatin1(EdsEventStore::connectionLostNotification),
+                                   [self](const brax::Notification& notification) {
+                                       const auto* message =
+                                           std::any_cast<QString>(&notification.userInfo);
+                                       if (!message)
+                                           return;
+                                       brax::dispatchMain([self, body = *message] {
+                                           if (self)
+                                               self->showStoreConnectionLost(body);
+                                       });
+                                   }));
+}
+
+void AppDelegate::showStoreConnectionLost(const QString& message) {
+    UserNotification notification;
+    notification.title = QStringLiteral("Tarvo");
+    notification.body = message;
+    notification.category = QStringLiteral("Store Connection");
+    notification.playsSound = false;
+    notificationCenter().add(notification);
 }
 
 void AppDelegate::backgroundStartUp() {

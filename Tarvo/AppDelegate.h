@@ -2,6 +2,7 @@
 
 #include "ApplicationBus.h"
 
+#include <BraxCore/NotificationCenter.h>
 #include <BraxCore/UserDefaults.h>
 
 #include <QObject>
@@ -109,6 +110,7 @@ signals:
 private:
     void openUrl(const QString& address);
     void backgroundStartUp();
+    void showStoreConnectionLost(const QString& message);
     void finishLaunching();
     // Start-up is over: commands held meanwhile run.
     void launched();
@@ -129,6 +131,7 @@ private:
     std::unique_ptr<preferences::PreferencesWindowController> m_preferencesWindowController;
     std::unique_ptr<AutomaticBackups> m_automaticBackups;
     brax::UserDefaults::Token m_launchAtLoginObserver = 0;
+    brax::ObserverGuard m_storeConnectionLostObserver;
     // Read by the sync engine on the event store's thread.
     std::atomic<bool> m_mainPanelVisible{false};
     bool m_launched = false;

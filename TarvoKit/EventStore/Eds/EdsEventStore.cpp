@@ -33,6 +33,7 @@ const QLoggingCategory& storeLog() {
 }
 
 const char* const kLocalParent = "local-stub";
+const char* const kRegistryBusName = "org.gnome.evolution.dataserver.Sources5";
 const char* const kLocalBackend = "local";
 constexpr int kAnnounceDelayMs = 200;
 // How long a change of the store's own is expected to come back through a view.
@@ -182,7 +183,10 @@ struct EdsEventStore::Private {
     // announcement is due.
     QHash<QString, Connection> connections;
     std::vector<gulong> registryHandlers;
+    guint registryWatch = 0;
     bool announceScheduled = false;
+    // Set once the connection to EDS was lost; the user hears of it only the first time.
+    bool connectionLostAnnounced = false;
     // What the last fetch of each list and kind read, by UID, so that a VTODO whose text did not
     // change is not parsed again. The loop's own.
     QHash<QString, QHash<QString, std::pair<QByteArray, ReminderFields>>> parsedTodos;
@@ -422,9 +426,7 @@ struct EdsEventStore::Private {
             if (E_CLIENT(it->client.get()) == client)
                 identifier = it.key();
         }
-        self->warnOnce(QStringLiteral("backend-died"),
-                       QStringLiteral("The desktop's task store (Evolution Data Server) stopped; "
-                                      "Tarvo connects again and refreshes."));
+        self->announceConnectionLost();
         // Not while the client is still emitting its signal.
         self->loop.post([self, identifier] {
             self->dropConnection(identifier);
@@ -434,6 +436,56 @@ struct EdsEventStore::Private {
             }
             self->scheduleAnnouncement();
         });
+    }
+
+    // Tells the log and the application, once per store, that EDS went away.
+    void announceConnectionLost() {
+        if (connectionLostAnnounced)
+            return;
+        connectionLostAnnounced = true;
+        const QString message = connectionLostMessage();
+        qCWarning(storeLog).noquote() << message;
+        brax::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(EdsEventStore::connectionLostNotification),
+            static_cast<const EventStore*>(q), message);
+    }
+
+    static QString connectionLostMessage() {
+        return QStringLiteral("The desktop's task store (Evolution Data Server) stopped; Tarvo "
+                              "connects again and refreshes.");
+    }
+
+    // The source registry's bus name. The registry object's sources and signal subscriptions
+    // belong to the process that owned the name; when it goes, the object and every list's
+    // connection are dropped, and a new one is made on the next use (which starts the registry
+    // again by D-Bus activation) or as soon as the name has an owner again.
+    void watchRegistry() {
+        registryWatch = g_bus_watch_name(
+            G_BUS_TYPE_SESSION, kRegistryBusName, G_BUS_NAME_WATCHER_FLAGS_NONE,
+            &Private::onRegistryAppeared, &Private::onRegistryVanished, this, nullptr);
+    }
+
+    static void onRegistryVanished(GDBusConnection*, const gchar*, gpointer data) {
+        auto* self = static_cast<Private*>(data);
+        // Also called at once when the registry does not run yet; nothing is connected then.
+        if (!self->currentRegistry())
+            return;
+        self->announceConnectionLost();
+        self->disconnectAll();
+        {
+            std::lock_guard lock(self->mutex);
+            self->calendars.reset();
+            self->registryError.clear();
+        }
+        self->scheduleAnnouncement();
+    }
+
+    static void onRegistryAppeared(GDBusConnection*, const gchar*, const gchar*, gpointer data) {
+        auto* self = static_cast<Private*>(data);
+        if (self->currentRegistry())
+            return;
+        if (self->connectRegistry())
+            self->scheduleAnnouncement();
     }
 
     static void onSourceEvent(ESourceRegistry*, ESource* source, gpointer data) {
@@ -482,6 +534,8 @@ struct EdsEventStore::Private {
             if (calendars)
                 return *calendars;
         }
+        if (!currentRegistry())
+            connectRegistry();
         const Ref<ESourceRegistry> reg = currentRegistry();
         if (!reg)
             return {};
@@ -914,10 +968,16 @@ struct EdsEventStore::Private {
 EdsEventStore::EdsEventStore()
     : d(std::make_unique<Private>(this)) {
     d->connectRegistry();
+    d->loop.call([this] {
+        d->watchRegistry();
+        return true;
+    });
 }
 
 EdsEventStore::~EdsEventStore() {
     d->loop.call([this] {
+        if (d->registryWatch)
+            g_bus_unwatch_name(d->registryWatch);
         d->disconnectAll();
         return true;
     });
@@ -1007,7 +1067,7 @@ void EdsEventStore::reset() {
 void EdsEventStore::fetchReminders(const ReminderPredicate& predicate, FetchCompletion completion) {
     d->loop.post([this, predicate, completion = std::move(completion)] {
         std::optional<QList<Reminder>> reminders;
-        if (d->currentRegistry()) {
+        if (d->currentRegistry() || d->connectRegistry()) {
             reminders.emplace();
             for (const Calendar& calendar : d->loadCalendars()) {
                 if (!predicate.includesCalendar(calendar))

@@ -23,8 +23,9 @@ namespace tarvo {
 //   coloured and removed through EDS, as the account allows.
 // - Changes made by other clients (seen through one live view per list) and to the lists
 //   themselves are announced as changedNotification, 200 ms after the first of a burst; the
-//   store's own writes are not announced. When an EDS process stops, the store drops its
-//   connections, warns once, announces a change and connects again on the next use.
+//   store's own writes are not announced. When an EDS process stops (the source registry or a
+//   list's backend), the store drops its connections, announces a change and connects again on
+//   the next use; the first time, it also posts connectionLostNotification.
 // - Authorisation: authorized while the EDS source registry answers on the session bus, denied
 //   when it cannot be reached (reachabilityError() says why); requestAccess tries again.
 //
@@ -32,6 +33,10 @@ namespace tarvo {
 // answers fetches and posts the change notification.
 class EdsEventStore final : public EventStore {
 public:
+    // Posted (on the store's own thread) the first time the store loses its connection to EDS;
+    // the object is the store, the payload a QString to show to the user.
+    static constexpr const char* connectionLostNotification = "EdsEventStoreConnectionLost";
+
     EdsEventStore();
     ~EdsEventStore() override;
     EdsEventStore(const EdsEventStore&) = delete;

@@ -6,9 +6,13 @@
 
 #include <WaitUntil.h>
 
+#include <BraxCore/NotificationCenter.h>
+
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace tarvo;
 using namespace tarvo::testing;
@@ -228,18 +232,48 @@ TEST_F(EdsEventStoreTest, ManagesListsThroughTheRegistry) {
 }
 
 TEST_F(EdsEventStoreTest, ReconnectsWhenEdsStopsAndLosesNothing) {
+    auto& center = brax::NotificationCenter::defaultCenter();
+    std::atomic<int> lostNotices{0};
+    const auto token = center.addObserver(
+        QString::fromLatin1(EdsEventStore::connectionLostNotification),
+        [&](const brax::Notification&) { ++lostNotices; }, m_store.get());
     saveNew(*m_store, m_list, QStringLiteral("before the crash"));
-    ChangeCounter changes(*m_store);
-    ASSERT_GT(EdsSession::shared().killCalendarFactory(), 0);
-    EXPECT_TRUE(changes.waitFor(1, std::chrono::seconds(10)))
-        << "the lost connection was not announced";
 
-    m_store->reset();
-    const Calendar list = m_store->calendarWithIdentifier(m_list.calendarIdentifier());
-    saveNew(*m_store, list, QStringLiteral("after the crash"));
-    const QList<Reminder> all = readBack(list);
-    EXPECT_FALSE(findByTitle(all, QStringLiteral("before the crash")).isNull());
-    EXPECT_FALSE(findByTitle(all, QStringLiteral("after the crash")).isNull());
+    // The calendar factory serves the tasks, the source registry the lists; either may crash.
+    const std::pair<const char*, int (EdsSession::*)() const> crashes[] = {
+        {"calendar factory", &EdsSession::killCalendarFactory},
+        {"source registry", &EdsSession::killSourceRegistry},
+    };
+    for (const auto& [process, kill] : crashes) {
+        SCOPED_TRACE(process);
+        m_store->reset();
+        ChangeCounter changes(*m_store);
+        ASSERT_GT((EdsSession::shared().*kill)(), 0);
+        EXPECT_TRUE(changes.waitFor(1, std::chrono::seconds(10)))
+            << "the lost connection was not announced";
+
+        m_store->reset();
+        Calendar list = m_store->calendarWithIdentifier(m_list.calendarIdentifier());
+        ASSERT_FALSE(list.isNull()) << "the list is not listed after the restart";
+        const QString title = QStringLiteral("after the %1 crashed").arg(QLatin1String(process));
+        saveNew(*m_store, list, title);
+        const QList<Reminder> all = readBack(list);
+        EXPECT_FALSE(findByTitle(all, QStringLiteral("before the crash")).isNull());
+        EXPECT_FALSE(findByTitle(all, title).isNull());
+
+        // The lists themselves can be written again, and other programs' changes are seen.
+        list.setTitle(title);
+        m_store->saveCalendar(list, true);
+        EXPECT_EQ(
+            m_store->newConnection()->calendarWithIdentifier(list.calendarIdentifier()).title(),
+            title);
+        ChangeCounter theirs(*m_store);
+        saveNew(*m_store->newConnection(), list, QStringLiteral("theirs"));
+        EXPECT_TRUE(theirs.waitFor(1, std::chrono::seconds(10)))
+            << "another program's change after the restart was not announced";
+    }
+    center.removeObserver(token);
+    EXPECT_EQ(lostNotices.load(), 1) << "the user is told of a lost connection once";
 }
 
 TEST_F(EdsEventStoreTest, RefusesWritesToARemovedOrReadOnlyList) {

@@ -82,6 +82,14 @@ void keepOnlyEdsList(EventStore& store, const QString& title) {
 }
 
 int EdsSession::killCalendarFactory() const {
+    return killProcesses("evolution-calendar-factory");
+}
+
+int EdsSession::killSourceRegistry() const {
+    return killProcesses("evolution-source-registry");
+}
+
+int EdsSession::killProcesses(const QByteArray& program) const {
     // The session's EDS processes are those that run with its home folder.
     const QByteArray home = "HOME=" + m_home.path().toUtf8();
     int killed = 0;
@@ -94,7 +102,7 @@ int EdsSession::killCalendarFactory() const {
         QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
         if (!command.open(QIODevice::ReadOnly) || !environment.open(QIODevice::ReadOnly))
             continue;
-        if (!command.readAll().contains("evolution-calendar-factory") ||
+        if (!command.readAll().contains(program) ||
             !environment.readAll().split('\0').contains(home))
             continue;
         ::kill(static_cast<pid_t>(pid), SIGKILL);

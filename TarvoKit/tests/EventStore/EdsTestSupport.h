@@ -29,9 +29,12 @@ public:
     // spawned, as a crash would; the bus starts it again on the next call. Answers how many
     // processes were killed.
     int killCalendarFactory() const;
+    // Likewise the source registry, which holds the lists themselves.
+    int killSourceRegistry() const;
 
 private:
     EdsSession();
+    int killProcesses(const QByteArray& program) const;
     QTemporaryDir m_home;
     QProcess m_bus;
 };
