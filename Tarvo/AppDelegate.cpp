@@ -10,6 +10,8 @@
 #include "Preferences/PreferencesWindow.h"
 #include "Preferences/PreferencesWindowController.h"
 #include "QuickEntry/QuickTaskViewController.h"
+#include "Reminders/ClockWatcher.h"
+#include "Reminders/ReminderScheduler.h"
 #include "ServiceProvider.h"
 #include "StatusItemController.h"
 #include "TaskList/MainViewController.h"
@@ -91,6 +93,7 @@ AppDelegate::AppDelegate(QObject* parent)
 }
 
 AppDelegate::~AppDelegate() {
+    m_reminderScheduler.reset();
     m_serviceProvider.reset();
     if (m_launchAtLoginObserver)
         brax::UserDefaults::standard().removeObserver(m_launchAtLoginObserver);
@@ -131,6 +134,7 @@ UserNotificationCenter& AppDelegate::notificationCenter() {
 }
 
 void AppDelegate::setNotificationCenter(std::unique_ptr<UserNotificationCenter> center) {
+    m_reminderScheduler.reset();
     m_serviceProvider.reset();
     m_notificationCenter = std::move(center);
 }
@@ -256,6 +260,7 @@ void AppDelegate::finishLaunching() {
 
 void AppDelegate::launched() {
     m_launched = true;
+    startReminders();
     for (const QString& text : std::exchange(m_pendingTaskTexts, {}))
         addTaskFromText(text);
     emit launchFinished();
@@ -280,6 +285,35 @@ QMessageBox* AppDelegate::makeRatingInvitation() {
             self->openUrl(QString::fromLatin1(websiteAddress));
     });
     return box;
+}
+
+void AppDelegate::startReminders() {
+    auto* context = managedContext();
+    if (!context || m_reminderScheduler)
+        return;
+    ReminderScheduler::registerDefaults(brax::UserDefaults::standard());
+    m_reminderScheduler = std::make_unique<ReminderScheduler>(
+        CalendarIO::shared(), notificationCenter(), brax::UserDefaults::standard(), *context);
+    m_reminderScheduler->save = [this] { saveAction(); };
+    m_reminderScheduler->openTask = [this](const QString& reminderId) { openTask(reminderId); };
+    m_reminderScheduler->presentError = [this](const QString& message) {
+        if (presentError)
+            presentError(message);
+    };
+    // After midnight and after sleep, tasks due "tomorrow" are due today: the badge counts anew.
+    m_clockWatcher = std::make_unique<ClockWatcher>();
+    auto redrawBadge = [this] { statusItemController()->updateStatusIcon(true); };
+    connect(m_clockWatcher.get(), &ClockWatcher::dayChanged, this, redrawBadge);
+    connect(m_clockWatcher.get(), &ClockWatcher::resumed, this, redrawBadge);
+    for (auto signal : {&ClockWatcher::clockChanged, &ClockWatcher::resumed}) {
+        connect(m_clockWatcher.get(), signal, m_reminderScheduler.get(),
+                &ReminderScheduler::clockChanged);
+    }
+    m_reminderScheduler->start();
+}
+
+void AppDelegate::openTask(const QString& /*reminderId*/) {
+    statusItemController()->openMainPanel();
 }
 
 void AppDelegate::countLaunch() {

@@ -25,6 +25,8 @@ namespace tarvo::app {
 
 class AppStore;
 class AutomaticBackups;
+class ClockWatcher;
+class ReminderScheduler;
 class ServiceProvider;
 class StatusItemController;
 class UserNotificationCenter;
@@ -83,6 +85,8 @@ public:
     brax::ManagedObjectContext* managedContext() const;
 
     StatusItemController* statusItemController();
+    // Due-time reminders; null until start-up has finished.
+    ReminderScheduler* reminderScheduler() const { return m_reminderScheduler.get(); }
     // The desktop's notifications (the freedesktop service unless replaced before first use).
     UserNotificationCenter& notificationCenter();
     void setNotificationCenter(std::unique_ptr<UserNotificationCenter> center);
@@ -112,8 +116,11 @@ private:
     void backgroundStartUp();
     void showStoreConnectionLost(const QString& message);
     void finishLaunching();
-    // Start-up is over: commands held meanwhile run.
+    // Start-up is over: commands held meanwhile run, reminders start.
     void launched();
+    void startReminders();
+    // Opens the main panel (on a task when one is named).
+    void openTask(const QString& reminderId);
     void launchAtLoginChanged(bool enabled);
     void storeFailedToLoad(const QString& message);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -126,6 +133,8 @@ private:
     std::unique_ptr<StatusItemController> m_statusItemController;
     std::unique_ptr<UserNotificationCenter> m_notificationCenter;
     std::unique_ptr<ServiceProvider> m_serviceProvider;
+    std::unique_ptr<ReminderScheduler> m_reminderScheduler;
+    std::unique_ptr<ClockWatcher> m_clockWatcher;
     // Texts for new tasks that arrived before start-up finished.
     QStringList m_pendingTaskTexts;
     std::unique_ptr<preferences::PreferencesWindowController> m_preferencesWindowController;

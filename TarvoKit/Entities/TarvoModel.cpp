@@ -43,6 +43,12 @@ std::shared_ptr<const brax::ManagedObjectModel> TarvoModel::shared() {
         model->addMigration(1, [](brax::SchemaMigration& migration) {
             migration.addColumn(QStringLiteral("Task"), QStringLiteral("number"));
         });
+        // Version 3: what the reminders delivered so far (one object).
+        model->addEntity(QStringLiteral("ReminderLog"))
+            .addAttribute(QStringLiteral("deliveredUntil"), AttributeType::Date);
+        model->addMigration(2, [](brax::SchemaMigration& migration) {
+            migration.createTable(QStringLiteral("ReminderLog"));
+        });
         model->finalize();
         return model;
     }();

@@ -7,10 +7,11 @@
 namespace tarvo {
 
 // The mirror's model "Tarvo": the entities Item (abstract), Task and List (both Items) and Tag,
-// made of the classes of the same names. Schema changes raise version() and add a migration.
+// made of the classes of the same names, and ReminderLog (the reminders' delivery record, see
+// Reminders/ReminderLog). Schema changes raise version() and add a migration.
 class TarvoModel {
 public:
-    static constexpr int version = 2;
+    static constexpr int version = 3;
 
     // The model, built once.
     static std::shared_ptr<const brax::ManagedObjectModel> shared();

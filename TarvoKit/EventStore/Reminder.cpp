@@ -20,6 +20,7 @@ struct Reminder::Data {
         , priority(other.priority)
         , due(other.due)
         , alarms(other.alarms)
+        , dueRelativeAlarmOffsets(other.dueRelativeAlarmOffsets)
         , completed(other.completed)
         , completionDate(other.completionDate)
         , creationDate(other.creationDate)
@@ -35,6 +36,7 @@ struct Reminder::Data {
     int priority = 0;
     std::optional<DateComponents> due;
     QList<Alarm> alarms;
+    QList<qint64> dueRelativeAlarmOffsets;
     bool completed = false;
     std::optional<QDateTime> completionDate;
     std::optional<QDateTime> creationDate;
@@ -125,6 +127,14 @@ void Reminder::removeAlarm(const Alarm& alarm) {
 
 bool Reminder::hasAlarms() const {
     return !alarms().isEmpty();
+}
+
+QList<qint64> Reminder::dueRelativeAlarmOffsets() const {
+    return readMember(d, &Data::dueRelativeAlarmOffsets);
+}
+
+void Reminder::setDueRelativeAlarmOffsets(const QList<qint64>& offsets) {
+    writeMember(d, &Data::dueRelativeAlarmOffsets, offsets);
 }
 
 bool Reminder::isCompleted() const {

@@ -68,6 +68,11 @@ public:
     // Removes every alarm equal to `alarm`.
     void removeAlarm(const Alarm& alarm);
     bool hasAlarms() const;
+    // The offsets in seconds from the due date (negative: before it) of the display alarms
+    // that other programs set relative to the due date. They follow the due date when it moves
+    // and are kept in the store as they are; backends fill them in when reading.
+    QList<qint64> dueRelativeAlarmOffsets() const;
+    void setDueRelativeAlarmOffsets(const QList<qint64>& offsets);
 
     bool isCompleted() const;
     // Completing sets the completion date to now (brax::Clock, whole seconds) when there is none;

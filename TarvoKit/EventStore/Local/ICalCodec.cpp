@@ -157,18 +157,40 @@ std::optional<DateComponents> readDue(icalcomponent* todo, icalcomponent* calend
     return components;
 }
 
-// An alarm Tarvo shows as one of the reminder's alarms: a display alarm at an absolute moment.
-std::optional<QDateTime> absoluteAlarmDate(icalcomponent* alarm, icalcomponent* calendar) {
+// What a display alarm says: an absolute moment, or an offset from the due date. A
+// start-relative alarm of a to-do with a start date is another program's business, and so are
+// sounds and e-mails. A trigger that cannot be read adds a warning when `warnings` is given.
+struct DisplayAlarm {
+    std::optional<QDateTime> absoluteDate;
+    std::optional<qint64> dueOffset;
+};
+
+DisplayAlarm displayAlarm(icalcomponent* alarm, icalcomponent* todo, icalcomponent* calendar,
+                          QStringList* warnings) {
     icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
     if (action && icalproperty_get_action(action) != ICAL_ACTION_DISPLAY)
-        return std::nullopt;
+        return {};
     icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
-    if (!trigger)
-        return std::nullopt;
+    if (!trigger) {
+        // libical drops a trigger it cannot read and leaves an error note in its place.
+        if (warnings && icalcomponent_count_errors(alarm) > 0)
+            *warnings << QStringLiteral("an alarm's trigger cannot be read; that alarm is skipped");
+        return {};
+    }
     const icaltriggertype value = icalproperty_get_trigger(trigger);
-    if (icaltime_is_null_time(value.time))
-        return std::nullopt;
-    return momentOf(value.time, tzidOf(trigger), calendar);
+    if (!icaltime_is_null_time(value.time))
+        return {momentOf(value.time, tzidOf(trigger), calendar), std::nullopt};
+    icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
+    const bool fromDue = related && icalparameter_get_related(related) == ICAL_RELATED_END;
+    if (!fromDue && icalcomponent_get_first_property(todo, ICAL_DTSTART_PROPERTY))
+        return {};
+    return {std::nullopt, icaldurationtype_as_int(value.duration)};
+}
+
+// An alarm Tarvo shows as one of the reminder's alarms: a display alarm at an absolute moment.
+std::optional<QDateTime> absoluteAlarmDate(icalcomponent* alarm, icalcomponent* todo,
+                                           icalcomponent* calendar) {
+    return displayAlarm(alarm, todo, calendar, nullptr).absoluteDate;
 }
 
 std::vector<icalcomponent*> children(icalcomponent* parent, icalcomponent_kind kind) {
@@ -202,8 +224,11 @@ ReminderFields readFields(icalcomponent* todo, icalcomponent* calendar, QStringL
         fields.priority = icalproperty_get_priority(priority);
     fields.due = readDue(todo, calendar, warnings);
     for (icalcomponent* alarm : children(todo, ICAL_VALARM_COMPONENT)) {
-        if (const auto date = absoluteAlarmDate(alarm, calendar))
-            fields.alarms.append(Alarm::withAbsoluteDate(*date));
+        const DisplayAlarm display = displayAlarm(alarm, todo, calendar, &warnings);
+        if (display.absoluteDate)
+            fields.alarms.append(Alarm::withAbsoluteDate(*display.absoluteDate));
+        else if (display.dueOffset)
+            fields.dueRelativeAlarmOffsets.append(*display.dueOffset);
     }
     fields.creationDate = propertyMoment(todo, ICAL_CREATED_PROPERTY, calendar);
     fields.lastModifiedDate = propertyMoment(todo, ICAL_LASTMODIFIED_PROPERTY, calendar);
@@ -589,7 +614,7 @@ QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fi
     }
     if (after.alarms != before.alarms) {
         for (icalcomponent* alarm : children(todo, ICAL_VALARM_COMPONENT))
-            edits.removedAlarms.push_back(absoluteAlarmDate(alarm, calendar).has_value());
+            edits.removedAlarms.push_back(absoluteAlarmDate(alarm, todo, calendar).has_value());
         for (const Alarm& alarm : after.alarms) {
             if (alarm.absoluteDate().isValid())
                 edits.addedAlarms += alarmText(alarm.absoluteDate(), after.title);

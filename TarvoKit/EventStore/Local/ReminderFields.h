@@ -19,6 +19,8 @@ struct ReminderFields {
     int priority = 0;
     std::optional<DateComponents> due;
     QList<Alarm> alarms;
+    // Read only: a save leaves these alarms in the file as they are.
+    QList<qint64> dueRelativeAlarmOffsets;
     bool completed = false;
     std::optional<QDateTime> completionDate;
     std::optional<QDateTime> creationDate;
@@ -32,6 +34,7 @@ struct ReminderFields {
         fields.priority = reminder.priority();
         fields.due = reminder.dueDateComponents();
         fields.alarms = reminder.alarms();
+        fields.dueRelativeAlarmOffsets = reminder.dueRelativeAlarmOffsets();
         fields.completed = reminder.isCompleted();
         fields.completionDate = reminder.completionDate();
         fields.creationDate = reminder.creationDate();
@@ -46,6 +49,7 @@ struct ReminderFields {
         reminder.setPriority(priority);
         reminder.setDueDateComponents(due);
         reminder.setAlarms(alarms);
+        reminder.setDueRelativeAlarmOffsets(dueRelativeAlarmOffsets);
         reminder.setCompleted(completed);
         reminder.setCompletionDate(completionDate);
         reminder.setCreationDate(creationDate);

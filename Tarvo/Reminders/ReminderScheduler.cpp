@@ -1,0 +1,323 @@
+#include "ReminderScheduler.h"
+
+#include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/EventStore.h>
+#include <TarvoKit/Reminders/ReminderLog.h>
+#include <TarvoKit/Reminders/ReminderText.h>
+#include <TarvoKit/Sync/CalendarIO.h>
+
+#include <BraxCore/Clock.h>
+#include <BraxCore/Dispatch.h>
+#include <BraxCore/Log.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <climits>
+
+namespace tarvo::app {
+namespace {
+
+const QLoggingCategory& log() {
+    return brax::logCategory("Reminders");
+}
+
+const QString completeAction = QStringLiteral("complete");
+const QString snoozeAction = QStringLiteral("snooze");
+constexpr int reloadDelayMs = 150;
+
+} // namespace
+
+ReminderScheduler::ReminderScheduler(CalendarIO& engine, UserNotificationCenter& notifications,
+                                     brax::UserDefaults& defaults,
+                                     brax::ManagedObjectContext& context, QObject* parent)
+    : QObject(parent)
+    , m_engine(engine)
+    , m_notifications(notifications)
+    , m_defaults(defaults)
+    , m_context(context) {
+    m_timer.setSingleShot(true);
+    // A coarse timer may fire minutes late over a wait of hours.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] { deliverAndSchedule(); });
+    m_reloadDelay.setSingleShot(true);
+    m_reloadDelay.setInterval(reloadDelayMs);
+    connect(&m_reloadDelay, &QTimer::timeout, this, [this] { read(); });
+    connect(&m_notifications, &UserNotificationCenter::actionInvoked, this,
+            &ReminderScheduler::notificationAction);
+    connect(&m_notifications, &UserNotificationCenter::closed, this,
+            [this](UserNotificationCenter::Id id) { m_shown.remove(id); });
+}
+
+ReminderScheduler::~ReminderScheduler() {
+    m_storeObserver.reset();
+    m_refreshObserver.reset();
+    for (const auto token : m_defaultsObservers)
+        m_defaults.removeObserver(token);
+    // Waits for a read under way on the store's thread; what it queued here is dropped with
+    // this object.
+    m_store.reset();
+}
+
+void ReminderScheduler::registerDefaults(brax::UserDefaults& defaults) {
+    defaults.registerDefaults({{QString::fromLatin1(showNotificationsKey), true},
+                               {QString::fromLatin1(morningHourKey), 9}});
+}
+
+void ReminderScheduler::start() {
+    if (m_started)
+        return;
+    m_started = true;
+    m_store = m_engine.eventStore().newConnection();
+    // This connection sees every write to the store as a change, the application's own too.
+    auto& center = brax::NotificationCenter::defaultCenter();
+    m_storeObserver =
+        brax::ObserverGuard(center, center.addObserver(
+                                        QString::fromLatin1(EventStore::changedNotification),
+                                        [this](const brax::Notification&) {
+                                            QMetaObject::invokeMethod(
+                                                this, [this] { reload(); }, Qt::QueuedConnection);
+                                        },
+                                        m_store.get()));
+    // Access granted later, or a refresh after another program's change: read again.
+    m_refreshObserver =
+        brax::ObserverGuard(center, center.addObserver(
+                                        QString::fromLatin1(CalendarIO::refreshedNotification),
+                                        [this](const brax::Notification&) {
+                                            QMetaObject::invokeMethod(
+                                                this, [this] { reload(); }, Qt::QueuedConnection);
+                                        },
+                                        &m_engine));
+    for (const char* key : {morningHourKey}) {
+        m_defaultsObservers.push_back(
+            m_defaults.observe(QString::fromLatin1(key), [this](const QString&, const QVariant&) {
+                QMetaObject::invokeMethod(
+                    this, [this] { reload(); }, Qt::QueuedConnection);
+            }));
+    }
+    read();
+}
+
+void ReminderScheduler::reload() {
+    if (m_started)
+        m_reloadDelay.start();
+}
+
+void ReminderScheduler::clockChanged() {
+    // Floating due dates and mornings move with the zone: the moments are worked out anew.
+    reload();
+}
+
+std::optional<QDateTime> ReminderScheduler::nextReminderDate() const {
+    if (!m_next)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(*m_next);
+}
+
+void ReminderScheduler::read() {
+    if (m_loading) {
+        m_reloadAgain = true;
+        return;
+    }
+    m_loading = true;
+    if (m_store->authorizationStatus() != AuthorizationStatus::authorized) {
+        QMetaObject::invokeMethod(
+            this, [this] { itemsRead({}); }, Qt::QueuedConnection);
+        return;
+    }
+    const int morningHour = m_defaults.integer(QString::fromLatin1(morningHourKey));
+    m_store->fetchReminders(
+        EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, {}),
+        [this, morningHour](const std::optional<QList<Reminder>>& reminders) {
+            // On the store's thread: the moments are worked out here, off the main thread.
+            std::optional<std::vector<ReminderItem>> items;
+            if (reminders) {
+                items.emplace();
+                items->reserve(static_cast<std::size_t>(reminders->size()));
+                for (const Reminder& reminder : *reminders) {
+                    if (auto item = ReminderPlanner::item(reminder, morningHour))
+                        items->push_back(std::move(*item));
+                }
+            }
+            QMetaObject::invokeMethod(
+                this,
+                [this, items = std::move(items)]() mutable {
+                    // A failed read keeps the reminders known so far.
+                    itemsRead(items ? std::move(*items) : std::move(m_items));
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void ReminderScheduler::itemsRead(std::vector<ReminderItem> items) {
+    m_loading = false;
+    m_items = std::move(items);
+    deliverAndSchedule();
+    emit planned();
+    if (std::exchange(m_reloadAgain, false))
+        read();
+}
+
+void ReminderScheduler::deliverAndSchedule() {
+    const QDateTime nowDate = brax::Clock::now();
+    const qint64 now = nowDate.toMSecsSinceEpoch();
+    std::optional<QDateTime> deliveredUntil;
+    try {
+        ReminderLog record(m_context);
+        deliveredUntil = record.deliveredUntil();
+        // Before the first delivery ever, reminders of the past are no news.
+        const qint64 from = deliveredUntil ? deliveredUntil->toMSecsSinceEpoch() : now;
+        const ReminderPlanner::Plan plan = ReminderPlanner::plan(m_items, from, now);
+        if (!plan.due.empty() && m_defaults.boolValue(QString::fromLatin1(showNotificationsKey)))
+            deliver(plan.due, now);
+        if (from < now || !deliveredUntil)
+            record.setDeliveredUntil(nowDate);
+        if (!plan.due.empty() && save)
+            save();
+        m_next = plan.next;
+    } catch (const std::exception& error) {
+        BRAX_LOG_ERROR(log()) << "Could not plan the reminders:" << error.what();
+        m_next.reset();
+    }
+    if (m_next) {
+        const qint64 wait = std::clamp<qint64>(*m_next - now, 0, INT_MAX);
+        m_timer.start(static_cast<int>(wait));
+    } else {
+        m_timer.stop();
+    }
+}
+
+void ReminderScheduler::deliver(const std::vector<ReminderPlanner::Due>& due, qint64 now) {
+    const QDateTime nowDate = QDateTime::fromMSecsSinceEpoch(now);
+    auto remember = [this](const QString& reminderId) {
+        return [this, reminderId](UserNotificationCenter::Id id) {
+            if (id)
+                m_shown.insert(id, reminderId);
+        };
+    };
+    if (due.size() > static_cast<std::size_t>(maximumSingleNotifications)) {
+        QStringList titles;
+        for (std::size_t i = 0; i < due.size() && i < 3; ++i)
+            titles << m_items[due[i].item].title;
+        UserNotification summary;
+        summary.category = QStringLiteral("Reminder");
+        summary.title = tr("%n tasks are due", "Reminder summary notification title",
+                           static_cast<int>(due.size()));
+        summary.body = tr("%1 and %n more",
+                          "Reminder summary notification body; %1 is a list "
+                          "of task titles",
+                          static_cast<int>(due.size() - 3))
+                           .arg(titles.join(QStringLiteral(", ")));
+        summary.clickable = true;
+        BRAX_LOG_INFO(log()) << "Showing one summary of" << due.size() << "reminders";
+        m_notifications.add(summary, remember(QString()));
+        return;
+    }
+    for (const ReminderPlanner::Due& entry : due) {
+        const ReminderItem& item = m_items[entry.item];
+        UserNotification notification;
+        notification.category = QStringLiteral("Reminder");
+        notification.title = item.title.isEmpty()
+                                 ? tr("Untitled task", "Reminder notification without a title")
+                                 : item.title;
+        const QString when = item.dueDate
+                                 ? ReminderText::dueText(*item.dueDate, item.dueHasTime, nowDate)
+                                 : QString();
+        notification.body = when.isEmpty() ? item.listTitle
+                            : item.listTitle.isEmpty()
+                                ? when
+                                : tr("%1 · %2", "Reminder notification body: the list, then when "
+                                                "the task is due")
+                                      .arg(item.listTitle, when);
+        notification.actions = {
+            {completeAction, tr("Complete", "Reminder notification button")},
+            {snoozeAction, tr("Snooze 10 minutes", "Reminder notification button")}};
+        notification.clickable = true;
+        m_notifications.add(notification, remember(item.id));
+    }
+}
+
+void ReminderScheduler::notificationAction(UserNotificationCenter::Id id,
+                                           const QString& actionKey) {
+    const auto shown = m_shown.constFind(id);
+    if (shown == m_shown.constEnd())
+        return;
+    const QString reminderId = *shown;
+    if (actionKey == completeAction && !reminderId.isEmpty()) {
+        complete(reminderId);
+    } else if (actionKey == snoozeAction && !reminderId.isEmpty()) {
+        snooze(reminderId);
+    } else if (actionKey == QLatin1String(UserNotificationCenter::defaultActionKey)) {
+        if (openTask)
+            openTask(reminderId);
+    } else {
+        return;
+    }
+    m_notifications.remove(id);
+    m_shown.remove(id);
+}
+
+void ReminderScheduler::withOpenTask(const QString& reminderId, std::function<void(Task*)> work) {
+    auto find = [reminderId](const std::vector<Task*>& tasks) -> Task* {
+        const auto found = std::find_if(tasks.begin(), tasks.end(), [&](const Task* task) {
+            return task->reminder().calendarItemExternalIdentifier() == reminderId;
+        });
+        return found == tasks.end() ? nullptr : *found;
+    };
+    const FetchResults cached = m_engine.cachedResults();
+    if (!cached.completedOnly) {
+        if (Task* task = find(cached.tasks))
+            return work(task);
+    }
+    // Not among the tasks the engine holds (the panel may show completed ones): fetch the open
+    // ones, and give the panel its mode back afterwards.
+    const bool restoreCompleted = cached.completedOnly;
+    m_engine.fetch(
+        std::nullopt, false,
+        [this, find, work = std::move(work), restoreCompleted,
+         reminderId](const std::vector<Task*>& tasks) {
+            brax::dispatchMain([this, task = find(tasks), work, restoreCompleted, reminderId] {
+                if (task)
+                    work(task);
+                else
+                    BRAX_LOG_DEFAULT(log())
+                        << "The reminded task" << reminderId << "is no longer open";
+                if (restoreCompleted)
+                    m_engine.fetch(std::nullopt, true, [](const std::vector<Task*>&) {});
+            });
+        });
+}
+
+void ReminderScheduler::complete(const QString& reminderId) {
+    withOpenTask(reminderId, [this](Task* task) {
+        task->setIsCompleted(true);
+        try {
+            m_engine.save(task, false);
+        } catch (const std::exception& error) {
+            if (presentError)
+                presentError(QString::fromUtf8(error.what()));
+        }
+        if (save)
+            save();
+        reload();
+    });
+}
+
+void ReminderScheduler::snooze(const QString& reminderId) {
+    withOpenTask(reminderId, [this](Task* task) {
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(
+            brax::Clock::now().addSecs(snoozeMinutes * 60).toSecsSinceEpoch());
+        Reminder reminder = task->reminder();
+        reminder.addAlarm(Alarm::withAbsoluteDate(at));
+        try {
+            m_engine.save(task, false);
+        } catch (const std::exception& error) {
+            reminder.removeAlarm(Alarm::withAbsoluteDate(at));
+            if (presentError)
+                presentError(QString::fromUtf8(error.what()));
+        }
+        reload();
+    });
+}
+
+} // namespace tarvo::app
