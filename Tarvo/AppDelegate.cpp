@@ -312,8 +312,12 @@ void AppDelegate::startReminders() {
     m_reminderScheduler->start();
 }
 
-void AppDelegate::openTask(const QString& /*reminderId*/) {
-    statusItemController()->openMainPanel();
+void AppDelegate::openTask(const QString& reminderId) {
+    StatusItemController* controller = statusItemController();
+    controller->openMainPanel();
+    if (auto* view = qobject_cast<MainViewController*>(controller->mainViewController());
+        view && !reminderId.isEmpty())
+        view->revealTask(reminderId);
 }
 
 void AppDelegate::countLaunch() {

@@ -39,6 +39,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -756,6 +757,36 @@ void MainViewController::reloadData() {
     m_tableModel->reset(m_model->filteredItems());
     followSelection(selected);
     updateNoMatchesLabel();
+    if (!m_pendingReveal.isEmpty()) {
+        // After the reload has finished with the table (it scrolls to the top last).
+        QTimer::singleShot(0, this, [this] {
+            revealPendingTask();
+            m_pendingReveal.clear();
+        });
+    }
+}
+
+void MainViewController::revealTask(const QString& reminderId) {
+    m_pendingReveal = reminderId;
+    revealPendingTask();
+    // Without a fetch under way there is nothing more to wait for.
+    QTimer::singleShot(2000, this, [this, reminderId] {
+        if (m_pendingReveal == reminderId)
+            m_pendingReveal.clear();
+    });
+}
+
+void MainViewController::revealPendingTask() {
+    const std::vector<Item*>& items = m_model->filteredItems();
+    for (int row = 0; row < static_cast<int>(items.size()); ++row) {
+        const auto* task = dynamic_cast<const Task*>(items[static_cast<std::size_t>(row)]);
+        if (task && !m_pendingReveal.isEmpty() &&
+            task->reminder().calendarItemExternalIdentifier() == m_pendingReveal) {
+            selectRow(row);
+            scrollRowToVisible(row);
+            return;
+        }
+    }
 }
 
 void MainViewController::beginUpdates() {

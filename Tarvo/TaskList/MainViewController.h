@@ -87,6 +87,10 @@ public:
     // Check marks of the sort menu: tags 0 to 99 off, then the one with tag `mode` on.
     void updateSortModeMenu(int mode);
 
+    // Selects and shows the row of the task with this external identifier, now and again once
+    // rows being fetched arrive (a reminder's notification opens the panel on its task).
+    void revealTask(const QString& reminderId);
+
     // Commands started from menus, buttons and keys.
     void selectColor(int row);
     void setReminder();
@@ -136,6 +140,7 @@ private:
     void editorClosed(QAbstractItemDelegate::EndEditHint hint);
     void hideUndoMessage();
     Item* selectedItem() const;
+    void revealPendingTask();
     // Selects the row of `item` in the shown rows, or nothing when it has none.
     void followSelection(Item* item);
     void updateNoMatchesLabel();
@@ -188,6 +193,8 @@ private:
     bool m_titleCommitted = false;
     // A task whose row moves to its sorted place once the pointer leaves the row.
     Task* m_repositionOnExit = nullptr;
+    // The task revealTask() is to show when the rows next arrive.
+    QString m_pendingReveal;
     int m_hoveredRow = -1;
     // The search field hides again when it loses focus after Find showed it.
     bool m_searchShownByFind = false;

@@ -177,12 +177,16 @@ TEST_F(ReminderSchedulerTest, CompleteAndSnoozeFromTheNotificationReachTheTasksF
     startScheduler();
     advanceTo(at(9, 0));
     ASSERT_EQ(notifications.added.size(), 2);
+    // The center's ids are the positions of the notifications, from 1.
+    const UserNotificationCenter::Id bankId =
+        notifications.added[0].title == "Call the bank" ? 1 : 2;
+    const UserNotificationCenter::Id plantsId = 3 - bankId;
 
-    emit notifications.actionInvoked(1, "complete");
+    emit notifications.actionInvoked(bankId, "complete");
     ASSERT_TRUE(waitUntil([&] { return fileOf(bank).contains("STATUS:COMPLETED"); }));
-    EXPECT_TRUE(notifications.removed.contains(1u));
+    EXPECT_TRUE(notifications.removed.contains(bankId));
 
-    emit notifications.actionInvoked(2, "snooze");
+    emit notifications.actionInvoked(plantsId, "snooze");
     ASSERT_TRUE(waitUntil([&] {
         return fileOf(plants).contains("TRIGGER;VALUE=DATE-TIME:20261212T081000Z");
     })) << fileOf(plants).toStdString();

@@ -53,8 +53,9 @@ ReminderPlanner::Plan ReminderPlanner::plan(const std::vector<ReminderItem>& ite
         if (after != moments.begin() && *std::prev(after) > deliveredUntil)
             plan.due.push_back({i, *std::prev(after)});
     }
-    std::sort(plan.due.begin(), plan.due.end(),
-              [](const Due& a, const Due& b) { return a.moment < b.moment; });
+    // By moment; reminders of the same moment in the order they were read.
+    std::stable_sort(plan.due.begin(), plan.due.end(),
+                     [](const Due& a, const Due& b) { return a.moment < b.moment; });
     return plan;
 }
 
