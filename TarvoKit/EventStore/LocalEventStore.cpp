@@ -5,6 +5,7 @@
 
 #include <BraxCore/NotificationCenter.h>
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -16,6 +17,20 @@
 namespace tarvo {
 
 using namespace local;
+
+namespace {
+
+// The parsed reminder files of the store at `root`, kept between processes: one file per store
+// in the user's cache, named by a hash of the store's path.
+QString itemCacheFile(const QString& root) {
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(root), QCryptographicHash::Sha256).toHex();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/tarvo/") + QString::fromLatin1(hash.left(32)) +
+           QStringLiteral(".items");
+}
+
+} // namespace
 
 void LocalEventStore::Private::checkOwnSource(const Calendar& calendar) const {
     const Source other = calendar.source();
@@ -209,11 +224,14 @@ void LocalEventStore::fetchReminders(const ReminderPredicate& predicate,
             std::lock_guard lock(d->mutex);
             if (isDirectory(d->root)) {
                 reminders.emplace();
+                if (!d->cache.isRestored())
+                    d->cache.restore(itemCacheFile(d->root), d->root);
                 for (const Calendar& calendar : d->loadedCalendars()) {
                     if (predicate.includesCalendar(calendar))
                         d->cache.readFolder(d->folderPath(calendar.calendarIdentifier()), calendar,
                                             predicate, *reminders, d->warnings);
                 }
+                d->cache.saveIfChanged();
             } else {
                 qCWarning(storeLog)
                     << "Cannot fetch reminders: the folder" << d->root << "does not exist";

@@ -7,12 +7,184 @@
 #include <TarvoKit/EventStore/EventStoreError.h>
 #include <TarvoKit/EventStore/LocalEventStore.h>
 
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
+
+#include <cstring>
 
 namespace tarvo::local {
 
+namespace {
+
+// Changed whenever the layout below changes; a cache of another layout is ignored.
+constexpr char kMagic[] = "TarvoItemCache";
+constexpr quint32 kFormatVersion = 1;
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
+
+// A checksum of the cache's bytes, so that a damaged file is never taken for a valid one; fast
+// enough not to count next to reading the file.
+quint64 checksum(QByteArrayView bytes) {
+    quint64 hash = 0x9e3779b97f4a7c15ull ^ quint64(bytes.size());
+    const auto mix = [&hash](quint64 word) {
+        hash = (hash ^ word) * 0x100000001b3ull;
+        hash ^= hash >> 29;
+    };
+    qsizetype at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        mix(word);
+    }
+    quint64 tail = 0;
+    if (at < bytes.size())
+        std::memcpy(&tail, bytes.data() + at, std::size_t(bytes.size() - at));
+    mix(tail);
+    return hash;
+}
+
+// A zone: none, UTC or an IANA id (the only zones the codec produces).
+void writeZone(QDataStream& out, const std::optional<QTimeZone>& zone) {
+    if (!zone)
+        out << quint8(0);
+    else if (*zone == QTimeZone::utc())
+        out << quint8(1);
+    else
+        out << quint8(2) << zone->id();
+}
+
+std::optional<QTimeZone> readZone(QDataStream& in, QHash<QByteArray, QTimeZone>& zones) {
+    quint8 kind = 0;
+    in >> kind;
+    if (kind == 0)
+        return std::nullopt;
+    if (kind == 1)
+        return QTimeZone::utc();
+    QByteArray id;
+    in >> id;
+    auto known = zones.find(id);
+    if (known == zones.end())
+        known = zones.insert(id, QTimeZone(id));
+    if (kind != 2 || !known->isValid())
+        in.setStatus(QDataStream::ReadCorruptData);
+    return *known;
+}
+
+// The exact moment and how it is seen: a wall time in the local zone stays a wall time.
+void writeMoment(QDataStream& out, const std::optional<QDateTime>& moment) {
+    if (!moment) {
+        out << quint8(0);
+    } else if (!moment->isValid()) {
+        out << quint8(1);
+    } else if (moment->timeSpec() == Qt::LocalTime) {
+        out << quint8(2) << qint64(moment->date().toJulianDay())
+            << qint32(moment->time().msecsSinceStartOfDay());
+    } else if (moment->timeSpec() == Qt::UTC) {
+        out << quint8(3) << qint64(moment->toMSecsSinceEpoch());
+    } else if (moment->timeSpec() == Qt::OffsetFromUTC) {
+        out << quint8(4) << qint64(moment->toMSecsSinceEpoch()) << qint32(moment->offsetFromUtc());
+    } else {
+        out << quint8(5) << qint64(moment->toMSecsSinceEpoch());
+        writeZone(out, moment->timeZone());
+    }
+}
+
+std::optional<QDateTime> readMoment(QDataStream& in, QHash<QByteArray, QTimeZone>& zones) {
+    quint8 kind = 0;
+    in >> kind;
+    qint64 value = 0;
+    qint32 extra = 0;
+    switch (kind) {
+    case 0:
+        return std::nullopt;
+    case 1:
+        return QDateTime();
+    case 2:
+        in >> value >> extra;
+        return QDateTime(QDate::fromJulianDay(value), QTime::fromMSecsSinceStartOfDay(extra),
+                         Qt::LocalTime);
+    case 3:
+        in >> value;
+        return QDateTime::fromMSecsSinceEpoch(value, Qt::UTC);
+    case 4:
+        in >> value >> extra;
+        return QDateTime::fromMSecsSinceEpoch(value, Qt::OffsetFromUTC, extra);
+    case 5: {
+        in >> value;
+        const std::optional<QTimeZone> zone = readZone(in, zones);
+        return QDateTime::fromMSecsSinceEpoch(value, zone.value_or(QTimeZone::utc()));
+    }
+    default:
+        in.setStatus(QDataStream::ReadCorruptData);
+        return std::nullopt;
+    }
+}
+
+void writeNumber(QDataStream& out, const std::optional<int>& number) {
+    out << bool(number) << qint32(number.value_or(0));
+}
+
+std::optional<int> readNumber(QDataStream& in) {
+    bool present = false;
+    qint32 number = 0;
+    in >> present >> number;
+    return present ? std::optional<int>(number) : std::nullopt;
+}
+
+void writeFields(QDataStream& out, const ReminderFields& fields) {
+    out << fields.uid << fields.title << bool(fields.notes) << fields.notes.value_or(QString())
+        << qint32(fields.priority) << bool(fields.due);
+    if (fields.due) {
+        const DateComponents& due = *fields.due;
+        for (const auto* number :
+             {&due.year, &due.month, &due.day, &due.hour, &due.minute, &due.second})
+            writeNumber(out, *number);
+        writeZone(out, due.timeZone);
+    }
+    out << quint32(fields.alarms.size());
+    for (const Alarm& alarm : fields.alarms)
+        writeMoment(out, alarm.absoluteDate());
+    out << fields.completed;
+    writeMoment(out, fields.completionDate);
+    writeMoment(out, fields.creationDate);
+    writeMoment(out, fields.lastModifiedDate);
+}
+
+ReminderFields readFields(QDataStream& in, QHash<QByteArray, QTimeZone>& zones) {
+    ReminderFields fields;
+    bool hasNotes = false;
+    QString notes;
+    qint32 priority = 0;
+    bool hasDue = false;
+    in >> fields.uid >> fields.title >> hasNotes >> notes >> priority >> hasDue;
+    if (hasNotes)
+        fields.notes = notes;
+    fields.priority = priority;
+    if (hasDue) {
+        DateComponents due;
+        for (auto* number : {&due.year, &due.month, &due.day, &due.hour, &due.minute, &due.second})
+            *number = readNumber(in);
+        due.timeZone = readZone(in, zones);
+        fields.due = due;
+    }
+    quint32 alarms = 0;
+    in >> alarms;
+    // No reserve: a damaged count ends with the data instead of allocating.
+    for (quint32 i = 0; i < alarms && in.status() == QDataStream::Ok; ++i)
+        fields.alarms.append(Alarm::withAbsoluteDate(readMoment(in, zones).value_or(QDateTime())));
+    in >> fields.completed;
+    fields.completionDate = readMoment(in, zones);
+    fields.creationDate = readMoment(in, zones);
+    fields.lastModifiedDate = readMoment(in, zones);
+    return fields;
+}
+
+} // namespace
+
 ItemCache::Item ItemCache::load(const QString& path, const FileVersion& version) {
-    Item item{version, std::nullopt, {}};
+    Item item{version, std::nullopt, {}, false};
     try {
         item.data = AtomicFile::read(path, LocalEventStore::maximumFileSize);
     } catch (const EventStoreError& error) {
@@ -27,6 +199,7 @@ ItemCache::Item ItemCache::load(const QString& path, const FileVersion& version)
         qCWarning(storeLog).noquote() << QStringLiteral("Reading \"%1\" as far as possible: %2")
                                              .arg(path, parsed.warnings.join(QLatin1String("; ")));
     }
+    item.clean = parsed.fields && parsed.warnings.isEmpty();
     item.fields = std::move(parsed.fields);
     return item;
 }
@@ -51,8 +224,10 @@ void ItemCache::readFolder(const QString& folder, const Calendar& calendar,
             return;
         }
         const auto cached = previous.find(fileName);
-        Item item = cached != previous.end() && cached->version == *version ? std::move(*cached)
-                                                                            : load(path, *version);
+        const bool reused = cached != previous.end() && cached->version == *version;
+        Item item = reused ? std::move(*cached) : load(path, *version);
+        // A file read afresh, or one kept on disk that is gone or changed, changes the cache.
+        m_changed |= reused ? false : item.clean || (cached != previous.end() && cached->clean);
         if (item.fields) {
             const ReminderFields& fields = *item.fields;
             Reminder reminder = Reminder::create(
@@ -69,7 +244,101 @@ void ItemCache::readFolder(const QString& folder, const Calendar& calendar,
     if (!readable)
         warnings.warnOnce(folder,
                           QStringLiteral("Could not read the list folder \"%1\"").arg(folder));
+    for (auto gone = previous.cbegin(); gone != previous.cend() && !m_changed; ++gone)
+        m_changed |= gone->clean && !current.contains(gone.key());
     previous = std::move(current);
+}
+
+void ItemCache::restore(const QString& cacheFile, const QString& root) {
+    m_restored = true;
+    m_cacheFile = cacheFile;
+    m_root = root;
+    QFile file(cacheFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray bytes = file.readAll();
+    quint64 stored = 0;
+    if (bytes.size() < qsizetype(sizeof stored))
+        return;
+    std::memcpy(&stored, bytes.constData() + bytes.size() - sizeof stored, sizeof stored);
+    bytes.chop(sizeof stored);
+    if (stored != checksum(bytes))
+        return;
+    QDataStream in(bytes);
+    in.setVersion(kStreamVersion);
+    QByteArray magic;
+    quint32 format = 0;
+    QString cachedRoot;
+    in >> magic >> format;
+    if (in.status() != QDataStream::Ok || magic != kMagic || format != kFormatVersion)
+        return;
+    in >> cachedRoot;
+    if (cachedRoot != root)
+        return;
+    QHash<QString, QHash<QString, Item>> items;
+    QHash<QByteArray, QTimeZone> zones;
+    quint32 folders = 0;
+    in >> folders;
+    for (quint32 f = 0; f < folders && in.status() == QDataStream::Ok; ++f) {
+        QString folderName;
+        quint32 count = 0;
+        in >> folderName >> count;
+        QHash<QString, Item>& folder = items[folderName];
+        for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+            QString fileName;
+            qint64 inode = 0, size = 0, modifiedNs = 0;
+            Item item;
+            item.clean = true;
+            in >> fileName >> inode >> size >> modifiedNs >> item.data;
+            item.version = {static_cast<std::uint64_t>(inode), size, modifiedNs};
+            item.fields = readFields(in, zones);
+            folder.insert(fileName, std::move(item));
+        }
+    }
+    QByteArray end;
+    in >> end;
+    // Anything damaged or cut short drops the whole cache: it is rebuilt by the next read.
+    if (in.status() != QDataStream::Ok || end != kMagic || !in.atEnd())
+        return;
+    // Folders already read by this process keep what they read.
+    for (auto folder = items.begin(); folder != items.end(); ++folder) {
+        if (!m_items.contains(folder.key()))
+            m_items.insert(folder.key(), std::move(folder.value()));
+    }
+}
+
+void ItemCache::saveIfChanged() {
+    if (!m_changed || m_cacheFile.isEmpty())
+        return;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(kStreamVersion);
+        out << QByteArray(kMagic) << kFormatVersion << m_root << quint32(m_items.size());
+        for (auto folder = m_items.cbegin(); folder != m_items.cend(); ++folder) {
+            quint32 clean = 0;
+            for (const Item& item : folder.value())
+                clean += item.clean;
+            out << folder.key() << clean;
+            for (auto item = folder->cbegin(); item != folder->cend(); ++item) {
+                if (!item->clean)
+                    continue;
+                out << item.key() << qint64(item->version.inode) << qint64(item->version.size)
+                    << qint64(item->version.modifiedNs) << item->data;
+                writeFields(out, *item->fields);
+            }
+        }
+        out << QByteArray(kMagic);
+    }
+    const quint64 sum = checksum(bytes);
+    bytes.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+    try {
+        QDir().mkpath(QFileInfo(m_cacheFile).path());
+        AtomicFile::replace(m_cacheFile, bytes);
+        m_changed = false;
+    } catch (const EventStoreError& error) {
+        qCWarning(storeLog).noquote() << "Could not keep the parsed reminders:" << error.message();
+    }
 }
 
 } // namespace tarvo::local

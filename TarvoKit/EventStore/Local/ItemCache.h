@@ -19,16 +19,28 @@ namespace tarvo::local {
 class WarningLog;
 
 // The reminder files of the list folders as last read, by folder and file name: a file whose
-// version did not change is not read or parsed again.
+// version did not change is not read or parsed again. The files read cleanly are also kept in a
+// file of the user's cache, so that the next process need not parse them either; a file whose
+// version differs from the one kept there is always read afresh.
 class ItemCache {
 public:
     // A file as last read: its version, what it says (nothing when it cannot be read) and its
-    // text.
+    // text. `clean` when it was read without any warning: only those are kept on disk, so that
+    // the warnings about a faulty file are given again by every process that reads it.
     struct Item {
         FileVersion version;
         std::optional<ReminderFields> fields;
         QByteArray data;
+        bool clean = false;
     };
+
+    // Takes what `cacheFile` holds for the store at `root`, once, before the first read; a file
+    // that is missing, unreadable, of another format or for another root is ignored.
+    void restore(const QString& cacheFile, const QString& root);
+    // Writes the cache file (atomically) when a read changed what it should hold. A failure is
+    // logged: the cache only saves work.
+    void saveIfChanged();
+    bool isRestored() const { return m_restored; }
 
     // Appends the reminders of `calendar`'s folder (at `folder`) that match `predicate`,
     // reading only the files that changed since the last read.
@@ -36,12 +48,16 @@ public:
                     const ReminderPredicate& predicate, QList<Reminder>& reminders,
                     WarningLog& warnings);
     // Forgets the files of the list folder `name`.
-    void remove(const QString& name) { m_items.remove(name); }
+    void remove(const QString& name) { m_changed |= m_items.remove(name); }
 
 private:
     static Item load(const QString& path, const FileVersion& version);
 
     QHash<QString, QHash<QString, Item>> m_items;
+    QString m_cacheFile;
+    QString m_root;
+    bool m_restored = false;
+    bool m_changed = false;
 };
 
 } // namespace tarvo::local
