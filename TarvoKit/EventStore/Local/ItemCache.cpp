@@ -21,7 +21,7 @@ namespace {
 
 // Changed whenever the layout below changes; a cache of another layout is ignored.
 constexpr char kMagic[] = "TarvoItemCache";
-constexpr quint32 kFormatVersion = 1;
+constexpr quint32 kFormatVersion = 2;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
 
 // A checksum of the cache's bytes, so that a damaged file is never taken for a valid one; fast
@@ -146,6 +146,9 @@ void writeFields(QDataStream& out, const ReminderFields& fields) {
     out << quint32(fields.alarms.size());
     for (const Alarm& alarm : fields.alarms)
         writeMoment(out, alarm.absoluteDate());
+    out << quint32(fields.dueRelativeAlarmOffsets.size());
+    for (const qint64 offset : fields.dueRelativeAlarmOffsets)
+        out << offset;
     out << fields.completed;
     writeMoment(out, fields.completionDate);
     writeMoment(out, fields.creationDate);
@@ -174,6 +177,13 @@ ReminderFields readFields(QDataStream& in, QHash<QByteArray, QTimeZone>& zones) 
     // No reserve: a damaged count ends with the data instead of allocating.
     for (quint32 i = 0; i < alarms && in.status() == QDataStream::Ok; ++i)
         fields.alarms.append(Alarm::withAbsoluteDate(readMoment(in, zones).value_or(QDateTime())));
+    quint32 offsets = 0;
+    in >> offsets;
+    for (quint32 i = 0; i < offsets && in.status() == QDataStream::Ok; ++i) {
+        qint64 offset = 0;
+        in >> offset;
+        fields.dueRelativeAlarmOffsets.append(offset);
+    }
     in >> fields.completed;
     fields.completionDate = readMoment(in, zones);
     fields.creationDate = readMoment(in, zones);

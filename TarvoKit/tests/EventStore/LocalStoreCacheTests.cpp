@@ -100,6 +100,7 @@ TEST_F(LocalStoreCacheTest, AReadAnswersTheSameWithTheCache) {
         EXPECT_EQ(actual.priority(), expected.priority());
         EXPECT_EQ(actual.dueDateComponents(), expected.dueDateComponents());
         EXPECT_EQ(actual.alarms(), expected.alarms());
+        EXPECT_EQ(actual.dueRelativeAlarmOffsets(), expected.dueRelativeAlarmOffsets());
         EXPECT_EQ(actual.isCompleted(), expected.isCompleted());
         EXPECT_TRUE(sameMoment(actual.completionDate(), expected.completionDate()));
         EXPECT_TRUE(sameMoment(actual.creationDate(), expected.creationDate()));
