@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* interfaceName = "org.freedesktop.Notifications";
 constexpr const char* applicationIcon = "org.tarvo.Tarvo";
-// The sound naming specification's sound for a new message: the desktop's default.
+// The freedesktop sound theme's name for a new message: the desktop's default sound.
 constexpr const char* defaultSoundName = "message-new-instant";
 
 const QLoggingCategory& log() {

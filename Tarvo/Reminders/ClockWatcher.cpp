@@ -55,11 +55,11 @@ void ClockWatcher::armForNextMidnight() {
     const QDateTime midnight =
         QDateTime(QDateTime::currentDateTime().date().addDays(1), QTime(0, 0));
     const qint64 at = midnight.toMSecsSinceEpoch();
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(at / 1000);
-    spec.it_value.tv_nsec = static_cast<long>((at % 1000) * 1000000);
-    if (::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) !=
-        0)
+    itimerspec nextMidnight{};
+    nextMidnight.it_value.tv_sec = static_cast<time_t>(at / 1000);
+    nextMidnight.it_value.tv_nsec = static_cast<long>((at % 1000) * 1000000);
+    if (::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &nextMidnight,
+                          nullptr) != 0)
         BRAX_LOG_ERROR(log()) << "Cannot set the midnight timer:" << strerror(errno);
 }
 
