@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
+#include <QtEndian>
 
 #include <cstring>
 
@@ -45,6 +46,81 @@ quint64 checksum(QByteArrayView bytes) {
     return hash;
 }
 
+// Reads what a QDataStream of kStreamVersion wrote, straight from the bytes: several times
+// faster than QDataStream over a QBuffer, which goes through QIODevice for every number.
+class CacheReader {
+public:
+    explicit CacheReader(QByteArrayView bytes)
+        : m_at(bytes.data())
+        , m_end(bytes.data() + bytes.size()) {}
+
+    QDataStream::Status status() const { return m_status; }
+    void setStatus(QDataStream::Status status) {
+        if (m_status == QDataStream::Ok)
+            m_status = status;
+    }
+    bool atEnd() const { return m_at == m_end; }
+
+    CacheReader& operator>>(bool& value) {
+        value = number<quint8>() != 0;
+        return *this;
+    }
+    CacheReader& operator>>(quint8& value) { return read(value); }
+    CacheReader& operator>>(qint32& value) { return read(value); }
+    CacheReader& operator>>(quint32& value) { return read(value); }
+    CacheReader& operator>>(qint64& value) { return read(value); }
+    CacheReader& operator>>(QByteArray& value) {
+        value.clear();
+        const quint32 length = number<quint32>();
+        if (length != 0xffffffffu && take(length))
+            value = QByteArray(m_at - length, qsizetype(length));
+        return *this;
+    }
+    CacheReader& operator>>(QString& value) {
+        value.clear();
+        const quint32 length = number<quint32>();
+        if (length == 0xffffffffu || !take(length))
+            return *this;
+        if (length % 2 != 0) {
+            setStatus(QDataStream::ReadCorruptData);
+            return *this;
+        }
+        value.resize(qsizetype(length / 2));
+        const uchar* bytes = reinterpret_cast<const uchar*>(m_at - length);
+        char16_t* out = reinterpret_cast<char16_t*>(value.data());
+        for (quint32 i = 0; i < length / 2; ++i)
+            out[i] = char16_t((bytes[2 * i] << 8) | bytes[2 * i + 1]);
+        return *this;
+    }
+
+private:
+    // Moves past `size` bytes when there are that many.
+    bool take(quint32 size) {
+        if (m_status != QDataStream::Ok || quint64(m_end - m_at) < size) {
+            setStatus(QDataStream::ReadPastEnd);
+            return false;
+        }
+        m_at += size;
+        return true;
+    }
+    template <typename Number>
+    Number number() {
+        Number value = 0;
+        if (take(sizeof value))
+            value = qFromBigEndian<Number>(m_at - sizeof value);
+        return value;
+    }
+    template <typename Number>
+    CacheReader& read(Number& value) {
+        value = number<Number>();
+        return *this;
+    }
+
+    const char* m_at;
+    const char* m_end;
+    QDataStream::Status m_status = QDataStream::Ok;
+};
+
 // A zone: none, UTC or an IANA id (the only zones the codec produces).
 void writeZone(QDataStream& out, const std::optional<QTimeZone>& zone) {
     if (!zone)
@@ -55,7 +131,7 @@ void writeZone(QDataStream& out, const std::optional<QTimeZone>& zone) {
         out << quint8(2) << zone->id();
 }
 
-std::optional<QTimeZone> readZone(QDataStream& in, QHash<QByteArray, QTimeZone>& zones) {
+std::optional<QTimeZone> readZone(CacheReader& in, QHash<QByteArray, QTimeZone>& zones) {
     quint8 kind = 0;
     in >> kind;
     if (kind == 0)
@@ -91,7 +167,7 @@ void writeMoment(QDataStream& out, const std::optional<QDateTime>& moment) {
     }
 }
 
-std::optional<QDateTime> readMoment(QDataStream& in, QHash<QByteArray, QTimeZone>& zones) {
+std::optional<QDateTime> readMoment(CacheReader& in, QHash<QByteArray, QTimeZone>& zones) {
     quint8 kind = 0;
     in >> kind;
     qint64 value = 0;
@@ -126,7 +202,7 @@ void writeNumber(QDataStream& out, const std::optional<int>& number) {
     out << bool(number) << qint32(number.value_or(0));
 }
 
-std::optional<int> readNumber(QDataStream& in) {
+std::optional<int> readNumber(CacheReader& in) {
     bool present = false;
     qint32 number = 0;
     in >> present >> number;
@@ -155,7 +231,7 @@ void writeFields(QDataStream& out, const ReminderFields& fields) {
     writeMoment(out, fields.lastModifiedDate);
 }
 
-ReminderFields readFields(QDataStream& in, QHash<QByteArray, QTimeZone>& zones) {
+ReminderFields readFields(CacheReader& in, QHash<QByteArray, QTimeZone>& zones) {
     ReminderFields fields;
     bool hasNotes = false;
     QString notes;
@@ -274,8 +350,7 @@ void ItemCache::restore(const QString& cacheFile, const QString& root) {
     bytes.chop(sizeof stored);
     if (stored != checksum(bytes))
         return;
-    QDataStream in(bytes);
-    in.setVersion(kStreamVersion);
+    CacheReader in(bytes);
     QByteArray magic;
     quint32 format = 0;
     QString cachedRoot;

@@ -81,7 +81,10 @@ TEST_F(LocalStoreCacheTest, AReadAnswersTheSameWithTheCache) {
     }
     const QList<Reminder> parsed = readByNewStore();
     ASSERT_TRUE(QFile::exists(cacheFile()));
+    const ino_t written = inodeOf(cacheFile());
     const QList<Reminder> cached = readByNewStore();
+    ASSERT_EQ(inodeOf(cacheFile()), written)
+        << "a cache that was taken as it is is not written again";
 
     ASSERT_EQ(cached.size(), parsed.size());
     const auto sameMoment = [](const std::optional<QDateTime>& a,
