@@ -1,6 +1,6 @@
 #include "TarvoKit/Kairos/parsers/en/ENTimeFromNowFormatParser.h"
 
-#include "TarvoKit/Kairos/Calendar.h"
+#include "TarvoKit/Kairos/parsers/common/Duration.h"
 #include "TarvoKit/Kairos/parsers/en/ENConstants.h"
 #include "TarvoKit/Kairos/parsers/en/ENQuantity.h"
 #include "TarvoKit/Kairos/parsers/en/ENText.h"
@@ -30,35 +30,9 @@ std::optional<ParsedResult> ENTimeFromNowFormatParser::extract(std::u16string_vi
                          ENTimeUnit::day, ENTimeUnit::month, ENTimeUnit::year});
     if (!quantity || !unit)
         return std::nullopt;
-    const std::optional<Date> date = quantity->shift(ref, *unit, +1);
-    if (!date)
-        return std::nullopt;
-
     ParsedResult result = resultFromMatch(ref, match);
-    ParsedComponents& start = result.start;
-    const DateFields fields = Calendar::fields(*date);
-    switch (*unit) {
-    case ENTimeUnit::hour:
-    case ENTimeUnit::minute:
-    case ENTimeUnit::second:
-        // A time of day: the moment that far ahead.
-        start.imply(ComponentUnit::day, fields.day);
-        start.imply(ComponentUnit::month, fields.month);
-        start.imply(ComponentUnit::year, fields.year);
-        start.assign(ComponentUnit::hour, fields.hour);
-        start.assign(ComponentUnit::minute, fields.minute);
-        start.assign(ComponentUnit::second, fields.second);
-        break;
-    case ENTimeUnit::week:
-    case ENTimeUnit::day:
-    case ENTimeUnit::month:
-    case ENTimeUnit::year:
-        // A day: the time of day stays open, as for "in 2 weeks".
-        start.assign(ComponentUnit::day, fields.day);
-        start.assign(ComponentUnit::month, fields.month);
-        start.assign(ComponentUnit::year, fields.year);
-        break;
-    }
+    if (!applyDeadline(result, ref, *quantity, *unit))
+        return std::nullopt;
     return result;
 }
 
