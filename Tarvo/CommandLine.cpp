@@ -661,6 +661,18 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
         return status;
     }
 
+    // A usage error is answered before any store is opened or any application is asked.
+    if (!QuickCommands::handles(first) && !BackupCommands::handles(first)) {
+        try {
+            CommandSyntax::parse(arguments);
+        } catch (const UsageError& error) {
+            print(QStringLiteral("tarvo: %1\nTry 'tarvo help %2'.\n")
+                      .arg(error.message(), CommandSyntax::isCommand(first) ? first : QString()),
+                  stderr);
+            return 2;
+        }
+    }
+
     if (first == u"restore")
         return BackupCommands::restoreFromTerminal(arguments.mid(1));
 
