@@ -76,9 +76,7 @@ struct Stack {
         engine = std::make_unique<CalendarIO>(store);
         engine->setManagedContext(&container->viewContext());
     }
-    ~Stack() {
-        spinUntil([this] { return !engine->isRefreshing(); });
-    }
+    ~Stack() { engine->waitForWorkUnderWay(); }
 
     double refresh() {
         bool done = false;

@@ -123,10 +123,9 @@ protected:
     ~TaskListFixture() override {
         // Refreshes still under way use the engine and the context: let them finish, and let
         // what they queued on the main thread run, before the engine goes.
-        waitUntil([&] {
-            return QThreadPool::globalInstance()->activeThreadCount() == 0 &&
-                   !calendarIO->isRefreshing();
-        });
+        // A refresh still queued is not yet "refreshing": wait for every one in flight.
+        calendarIO->waitForWorkUnderWay();
+        waitUntil([&] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
         for (int turn = 0; turn < 3; ++turn)
             QCoreApplication::processEvents();
         model.reset();

@@ -92,7 +92,7 @@ protected:
 
     void TearDown() override {
         // Let queued work of the engine finish before the objects it points to go away.
-        waitUntil([this] { return !m_engine->isRefreshing(); });
+        m_engine->waitForWorkUnderWay();
         QCoreApplication::processEvents();
     }
 
