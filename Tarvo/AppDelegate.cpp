@@ -25,6 +25,7 @@
 #include <BraxCore/Dispatch.h>
 #include <BraxCore/Log.h>
 #include <BraxCore/ManagedObjectContext.h>
+#include <BraxCore/NotificationCenter.h>
 #include <BraxCore/PersistenceError.h>
 
 #include <QApplication>
@@ -456,6 +457,9 @@ void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::Comma
         CalendarIO& engine = CalendarIO::shared();
         if (engine.cachedResults().completedOnly != showCompleted)
             engine.fetch(std::nullopt, showCompleted, [](const std::vector<Task*>&) {});
+        // What the command wrote shows at once in an open panel and in the badge.
+        brax::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(CalendarIO::storeChangedNotification), &engine);
     };
     CommandLine::run(
         arguments, CalendarIO::shared(), [this] { m_store->save(); }, std::move(restoreMode));

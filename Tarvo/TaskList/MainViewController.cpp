@@ -1,6 +1,7 @@
 #include "MainViewController.h"
 
 #include "MainViewModel.h"
+#include "PanelStoreFollower.h"
 #include "RowColors.h"
 #include "Spinner.h"
 #include "TaskListActions.h"
@@ -84,9 +85,13 @@ MainViewController::MainViewController(CalendarIO& calendarIO, brax::UserDefault
     buildInterface();
     buildShortcuts();
     viewDidLoad();
+    m_storeFollower = new PanelStoreFollower(
+        *m_model, [this] { return isBusyWithRows(); }, this);
 }
 
 MainViewController::~MainViewController() {
+    // It refers to the model, which goes before the children.
+    delete std::exchange(m_storeFollower, nullptr);
     // The children go after this part of the object: what they signal while they are destroyed
     // (the pointer leaving the list, a closing menu) must not reach it.
     for (QObject* child : findChildren<QObject*>())
@@ -677,6 +682,7 @@ void MainViewController::showEvent(QShowEvent* event) {
     }
     applyTheme();
     updateViewModeButtons();
+    m_storeFollower->setActive(true);
     m_model->refetchTasks();
 }
 
@@ -684,6 +690,7 @@ void MainViewController::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (event->spontaneous())
         return;
+    m_storeFollower->setActive(false);
     if (m_colorPanel)
         m_colorPanel->close();
     deselectAll();
@@ -741,6 +748,13 @@ void MainViewController::followSelection(Item* item) {
     const int row = int(found - rows.begin());
     if (row != selectedRow())
         selectRow(row);
+}
+
+bool MainViewController::isBusyWithRows() const {
+    return m_tableView->isBusy() || m_clickedRow != -1 || m_updateDepth > 0 ||
+           QApplication::mouseButtons() != Qt::NoButton ||
+           QApplication::activePopupWidget() != nullptr ||
+           QApplication::activeModalWidget() != nullptr;
 }
 
 void MainViewController::updateNoMatchesLabel() {

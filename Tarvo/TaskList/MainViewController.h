@@ -35,6 +35,7 @@ class Task;
 namespace tarvo::app {
 
 class MainViewModel;
+class PanelStoreFollower;
 class TaskListDragAndDrop;
 class TaskListTableModel;
 class TaskListView;
@@ -79,6 +80,8 @@ public:
     QLabel* noMatchesLabel() const { return m_noMatchesLabel; }
     // The short message after a change, with its Undo button.
     QWidget* undoMessage() const { return m_undoMessage; }
+    // Brings in changes made to the store while the panel is open.
+    PanelStoreFollower* storeFollower() const { return m_storeFollower; }
 
     // The row menu for `row` (the clicked row while it is open), validated.
     QMenu* makeContextMenu(int row);
@@ -144,6 +147,8 @@ private:
     // Selects the row of `item` in the shown rows, or nothing when it has none.
     void followSelection(Item* item);
     void updateNoMatchesLabel();
+    // The user is in the middle of something on the rows: editing, dragging, a menu or a dialog.
+    bool isBusyWithRows() const;
     void taskEdited(int row, const TaskRowValues& values);
     void hoveredRowChanged(int row);
     void colorPanelColorChanged(const QColor& color);
@@ -184,6 +189,7 @@ private:
     QWidget* m_undoMessage = nullptr;
     QLabel* m_undoMessageLabel = nullptr;
     QTimer m_undoMessageTimer;
+    PanelStoreFollower* m_storeFollower = nullptr;
 
     int m_clickedRow = -1;
     int m_updateDepth = 0;

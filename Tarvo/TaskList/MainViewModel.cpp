@@ -217,6 +217,18 @@ void MainViewModel::reloadFromStore() {
     });
 }
 
+bool MainViewModel::takeEngineTasks() {
+    const FetchResults cache = m_calendarIO.cachedResults();
+    if (cache.completedOnly != m_defaults.boolValue(kShowCompletedTasks) ||
+        (cache.lists && !cache.lists->empty()))
+        return false;
+    m_table.beginUpdates();
+    tasks = cache.tasks;
+    updateFilter();
+    m_table.endUpdates();
+    return true;
+}
+
 void MainViewModel::finishReload() {
     m_table.deselectAll();
     m_table.reloadData();

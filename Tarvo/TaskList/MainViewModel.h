@@ -93,6 +93,11 @@ public:
     // Reads every task again from the store (after a write was refused because another program
     // changed a task first) and shows what is stored.
     void reloadFromStore();
+    // Takes the engine's cached tasks when they are all tasks of the kind the panel shows (the
+    // engine and the rest of the application changed them meanwhile) and rebuilds the rows in
+    // one table batch, keeping the selection on its task. Answers false, changing nothing, when
+    // the cache holds another kind (completed instead of open) or only some lists.
+    bool takeEngineTasks();
     // Deselects, reloads and scrolls the table to the top, stops the spinner, focuses search.
     void finishReload();
 

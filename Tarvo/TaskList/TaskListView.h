@@ -16,6 +16,8 @@ public:
 
     void setDragAndDrop(TaskListDragAndDrop* dragAndDrop) { m_dragAndDrop = dragAndDrop; }
     int hoveredRow() const { return m_hoveredRow; }
+    // True while a row is edited or dragged.
+    bool isBusy() const { return state() != NoState; }
     // The gap a drop at `point` (viewport coordinates) goes to: the row it goes before.
     int proposedDropRow(const QPoint& point) const;
 

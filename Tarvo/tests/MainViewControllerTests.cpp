@@ -3,6 +3,7 @@
 #include "TaskListFixture.h"
 
 #include <Tarvo/TaskList/MainViewController.h>
+#include <Tarvo/TaskList/PanelStoreFollower.h>
 #include <Tarvo/TaskList/TaskListActions.h>
 #include <Tarvo/TaskList/TaskListTableModel.h>
 #include <Tarvo/TaskList/TaskListView.h>
@@ -29,7 +30,10 @@ protected:
         view = std::make_unique<MainViewController>(*calendarIO, *defaults);
         view->resize(380, 500);
         view->show();
-        waitUntil([&] { return view->tableModel()->rowCount() == 4; });
+        // The rows may show from the engine's cache before the panel's own fetch has answered.
+        waitUntil([&] {
+            return view->tableModel()->rowCount() == 4 && !view->progressIndicator()->isVisible();
+        });
     }
     void TearDown() override { view.reset(); }
 
@@ -238,6 +242,53 @@ TEST_F(MainViewControllerTest, TheRowMenuFitsTheRow) {
     EXPECT_EQ(visibleTitles(task.get()),
               QStringList({"Complete", "Flag", "Priority", "Set Due Date…", "Colour…", "Remove",
                            "New Task", "New List"}));
+}
+
+} // namespace
+
+namespace {
+
+// An open panel takes in tasks written meanwhile: at once what the application writes through
+// its engine, and what another program writes into the folder as soon as no row is edited.
+TEST_F(MainViewControllerTest, AnOpenPanelShowsTasksAddedMeanwhile) {
+    tarvo::List* home = listNamed("Home");
+    // The selected task keeps its selection while rows are added above it.
+    view->tableView()->setCurrentIndex(view->tableModel()->index(3));
+    ASSERT_EQ(view->model().selectedTask()->title(), "w1");
+
+    // As "tarvo add" handed over to the running application writes it.
+    calendarIO->createTask("from the command line", home, std::nullopt, false, 0, std::nullopt);
+    context->save();
+    waitUntil([&] { return shownRows().contains("from the command line"); });
+    EXPECT_EQ(view->model().selectedTask()->title(), "w1");
+
+    // Another program writes into the folder.
+    const std::shared_ptr<tarvo::EventStore> other = store->newConnection();
+    const auto writeElsewhere = [&](const QString& title) {
+        tarvo::Reminder reminder = other->newReminder();
+        reminder.setTitle(title);
+        reminder.setCalendar(other->calendarWithIdentifier(home->calendarId()));
+        other->saveReminder(reminder, true);
+    };
+    writeElsewhere("from todoman");
+    waitUntil([&] { return shownRows().contains("from todoman"); });
+    EXPECT_EQ(view->model().selectedTask()->title(), "w1");
+
+    // While a row is edited, the change waits; it shows once the edit is done.
+    view->tableView()->setFocus();
+    view->tableView()->edit(
+        view->tableModel()->index(view->model().rowOf(view->model().selectedTask())));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    writeElsewhere("while editing");
+    waitUntil([&] { return view->storeFollower()->hasWaitingChanges(); });
+    EXPECT_FALSE(shownRows().contains("while editing"));
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    editor->setText("w1 renamed");
+    QTest::keyClick(editor, Qt::Key_Return);
+    waitUntil([&] { return shownRows().contains("while editing"); });
+    EXPECT_TRUE(shownRows().contains("w1 renamed"));
+    EXPECT_FALSE(view->storeFollower()->hasWaitingChanges());
 }
 
 } // namespace

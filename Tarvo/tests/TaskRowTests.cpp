@@ -47,7 +47,10 @@ protected:
         view->resize(380, 500);
         view->show();
         QApplication::setActiveWindow(view.get());
-        waitUntil([&] { return view->tableModel()->rowCount() == 2; });
+        // The rows may show from the engine's cache before the panel's own fetch has answered.
+        waitUntil([&] {
+            return view->tableModel()->rowCount() == 2 && !view->progressIndicator()->isVisible();
+        });
     }
     void TearDown() override { view.reset(); }
 

@@ -72,6 +72,8 @@ struct CalendarIO::Private {
     std::vector<Task*> openTasks;
     std::atomic<bool> needsRefresh{true};
     std::atomic<bool> isRefreshing{false};
+    // The store changed while a refresh was running: what that refresh read may predate it.
+    std::atomic<bool> changedDuringRefresh{false};
     std::function<bool()> shouldRefreshOnStoreChanged = [] { return false; };
     // Refreshes and purges under way; they refer to this engine until their last step.
     std::atomic<int> inFlight{0};
@@ -370,18 +372,25 @@ void CalendarIO::Private::finishRefresh(std::vector<Task*> tasks,
                                         std::optional<std::vector<List*>> lists, bool completedOnly,
                                         const Completion& completion,
                                         const RefreshQueue::Done& done) {
+    bool changedMeanwhile = false;
     {
         std::lock_guard lock(mutex);
         if (!completedOnly && (!lists || lists->empty()))
             openTasks = tasks;
         cachedResults = FetchResults{std::move(tasks), std::move(lists), completedOnly};
+        // A change announced while this refresh ran is not dropped: the cache stays stale and,
+        // when allowed, the next refresh starts behind this one. (Under the lock, so that a
+        // change seen as "during the refresh" is always seen here.)
+        changedMeanwhile = changedDuringRefresh.exchange(false);
+        needsRefresh = changedMeanwhile;
+        isRefreshing = false;
     }
-    needsRefresh = false;
-    isRefreshing = false;
     BRAX_LOG_DEBUG(log()) << "Finished refreshing all reminders from source";
     if (completion)
         completion();
     done();
+    if (changedMeanwhile && q->shouldRefreshOnStoreChanged())
+        q->refresh(true);
     brax::dispatchMain([this] {
         brax::NotificationCenter::defaultCenter().post(
             QString::fromLatin1(CalendarIO::refreshedNotification), q);
@@ -424,8 +433,13 @@ void CalendarIO::fetchLatest(const std::optional<std::vector<List*>>& lists, boo
 }
 
 void CalendarIO::Private::eventStoreChanged() {
-    if (isRefreshing)
-        return;
+    {
+        std::lock_guard lock(mutex);
+        if (isRefreshing) {
+            changedDuringRefresh = true;
+            return;
+        }
+    }
     BRAX_LOG_INFO(log())
         << "Received EventKit store changed notification. Marking as needing refresh.";
     needsRefresh = true;

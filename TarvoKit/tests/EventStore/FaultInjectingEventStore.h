@@ -3,6 +3,7 @@
 #include <TarvoKit/EventStore/EventStore.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace tarvo::testing {
@@ -16,6 +17,8 @@ public:
         std::atomic<bool> saveReminder{false};
         std::atomic<bool> removeReminder{false};
         std::atomic<bool> removeCalendar{false};
+        // Runs on the store's thread after a fetch has read the reminders, before its answer.
+        std::function<void()> afterFetch;
     };
 
     explicit FaultInjectingEventStore(std::shared_ptr<EventStore> real,
@@ -45,7 +48,16 @@ public:
     void refreshSourcesIfNecessary() override { m_real->refreshSourcesIfNecessary(); }
     void reset() override { m_real->reset(); }
     void fetchReminders(const ReminderPredicate& predicate, FetchCompletion completion) override {
-        m_real->fetchReminders(predicate, std::move(completion));
+        std::function<void()> afterFetch = m_faults->afterFetch;
+        if (!afterFetch) {
+            m_real->fetchReminders(predicate, std::move(completion));
+            return;
+        }
+        m_real->fetchReminders(predicate, [afterFetch, completion = std::move(completion)](
+                                              const std::optional<QList<Reminder>>& reminders) {
+            afterFetch();
+            completion(reminders);
+        });
     }
     Reminder newReminder() override { return m_real->newReminder(); }
     Calendar newCalendar() override { return m_real->newCalendar(); }

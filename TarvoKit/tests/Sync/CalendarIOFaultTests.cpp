@@ -9,6 +9,7 @@
 #include <TarvoKit/Sync/CalendarIO.h>
 
 #include <BraxCore/ManagedObjectContext.h>
+#include <BraxCore/NotificationCenter.h>
 #include <BraxCore/PersistentContainer.h>
 
 #include <TempHome.h>
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 using namespace tarvo;
 using tarvo::testing::FaultInjectingEventStore;
@@ -112,4 +115,30 @@ TEST_F(CalendarIOFaultTest, FetchLatestSeesAChangeTheStoreHasNotAnnouncedYet) {
     const std::vector<Task*> tasks = fetchLatest();
     ASSERT_EQ(tasks.size(), 1u);
     EXPECT_EQ(tasks[0]->title(), "From todoman");
+}
+
+TEST_F(CalendarIOFaultTest, AChangeAnnouncedDuringARefreshIsRefreshedAfterIt) {
+    fetchLatest();
+    m_engine->setShouldRefreshOnStoreChanged([] { return true; });
+    // Another program adds a task just after the refresh has read the folder, while it runs.
+    const auto other = m_local->newConnection();
+    auto written = std::make_shared<std::atomic<bool>>(false);
+    m_store->faults().afterFetch = [other, written, store = m_store.get()] {
+        if (written->exchange(true))
+            return;
+        Reminder reminder = other->newReminder();
+        reminder.setTitle("Written meanwhile");
+        reminder.setCalendar(other->calendars().front());
+        other->saveReminder(reminder, true);
+        brax::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(EventStore::changedNotification),
+            static_cast<const EventStore*>(store));
+    };
+    m_engine->refresh(true);
+
+    ASSERT_TRUE(waitUntil([&] {
+        const auto tasks = m_engine->cachedResults().tasks;
+        return tasks.size() == 1 && tasks[0]->title() == "Written meanwhile";
+    }));
+    EXPECT_FALSE(m_engine->needsRefresh());
 }
