@@ -280,6 +280,11 @@ TEST_F(EdsEventStoreTest, RefusesWritesToARemovedOrReadOnlyList) {
     // Removed by another client while Tarvo still shows it.
     const Calendar shown = makeEdsList(*m_store, QStringLiteral("About to go"));
     m_store->newConnection()->removeCalendar(shown, true);
+    // The registry tells this connection of the removal a moment later.
+    ASSERT_TRUE(waitUntil([&] {
+        m_store->reset();
+        return m_store->calendarWithIdentifier(shown.calendarIdentifier()).isNull();
+    }));
     Reminder orphan = m_store->newReminder();
     orphan.setCalendar(shown);
     orphan.setTitle(QStringLiteral("nowhere to go"));
