@@ -3,6 +3,8 @@
 #include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/Kairos.h"
 
+#include <cmath>
+
 namespace tarvo::kairos {
 
 ParsedComponents::ParsedComponents(const ComponentValues& components, std::optional<Date> ref) {
@@ -30,6 +32,21 @@ void ParsedComponents::assign(ComponentUnit component, std::optional<int> value)
         return;
     m_known[index(component)] = value;
     m_implied[index(component)].reset();
+}
+
+void ParsedComponents::assignDay(Date date) {
+    const DateFields fields = Calendar::fields(date);
+    assign(ComponentUnit::day, fields.day);
+    assign(ComponentUnit::month, fields.month);
+    assign(ComponentUnit::year, fields.year);
+}
+
+void ParsedComponents::implyTimeOf(Date date) {
+    const DateFields fields = Calendar::fields(date);
+    imply(ComponentUnit::hour, fields.hour);
+    imply(ComponentUnit::minute, fields.minute);
+    imply(ComponentUnit::second, fields.second);
+    imply(ComponentUnit::millisecond, static_cast<int>(std::ceil(fields.nanosecond / 1e6)));
 }
 
 std::optional<int> ParsedComponents::operator[](ComponentUnit component) const {

@@ -21,6 +21,10 @@ public:
     void imply(ComponentUnit component, std::optional<int> value);
     // Stores a known value and drops the implied one; an absent value changes nothing.
     void assign(ComponentUnit component, std::optional<int> value);
+    // Knows the day, month and year of a date (local time zone).
+    void assignDay(Date date);
+    // Implies the hour, minute, second and millisecond of a date ("now").
+    void implyTimeOf(Date date);
     bool isCertain(ComponentUnit component) const { return known(component).has_value(); }
     // The known value, else the implied one, else nothing.
     std::optional<int> operator[](ComponentUnit component) const;

@@ -41,7 +41,6 @@ public:
 
     bool strictMode() const { return m_strictMode; }
 
-protected:
     // A result following the common conventions: index = match start + length of group 1,
     // text = the match without group 1, start = ParsedComponents({}, ref), no tags.
     static ParsedResult resultFromMatch(Date ref, const RegexMatch& match);

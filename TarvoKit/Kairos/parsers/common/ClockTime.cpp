@@ -1,5 +1,6 @@
 #include "TarvoKit/Kairos/parsers/common/ClockTime.h"
 
+#include "TarvoKit/Kairos/Parser.h"
 #include "TarvoKit/Kairos/parsers/en/ENText.h"
 
 #include <string>
@@ -202,9 +203,7 @@ std::optional<ParsedResult> readClockTime(std::u16string_view text, Date ref,
             return std::nullopt;
     }
 
-    const int prefix = match.length(1);
-    ParsedResult result(ref, match.start() + prefix,
-                        std::u16string(match.group().substr(static_cast<std::size_t>(prefix))));
+    ParsedResult result = Parser::resultFromMatch(ref, match);
     result.tags.insert(syntax.tag);
     result.start.assign(ComponentUnit::second, second);
     result.start.assign(ComponentUnit::hour, hour);

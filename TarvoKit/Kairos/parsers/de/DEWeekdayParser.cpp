@@ -1,6 +1,5 @@
 #include "TarvoKit/Kairos/parsers/de/DEWeekdayParser.h"
 
-#include "TarvoKit/Kairos/UpdateParsedComponent.h"
 #include "TarvoKit/Kairos/parsers/common/WeekdayWord.h"
 #include "TarvoKit/Kairos/parsers/de/DEConstants.h"
 #include "TarvoKit/Kairos/parsers/en/ENText.h"
@@ -36,23 +35,8 @@ bool DEWeekdayParser::mayMatch(std::u16string_view text) const {
 std::optional<ParsedResult> DEWeekdayParser::extract(std::u16string_view text, Date ref,
                                                      const RegexMatch& match,
                                                      const Options&) const {
-    const std::optional<int> offset = DEConstants::weekdays().lookup(match.group(3));
-    if (!offset)
-        return std::nullopt;
-    std::u16string_view modifier;
-    if (!match.group(2).empty())
-        modifier = match.group(2);
-    else if (match.matched(4))
-        modifier = match.group(4);
-
-    // A modifier, or a word or bracket before the weekday ("am Do", "(sam"), makes it a date.
-    const bool introduced = !modifier.empty() || match.start(3) > match.end(1);
-    if (!weekdayWordStands(text, match, 3, introduced))
-        return std::nullopt;
-
-    ParsedResult result = resultFromMatch(ref, match);
-    result.tags.insert(TagUnit::deWeekdayParser);
-    return updateParsedComponent(std::move(result), ref, *offset, modifierOf(modifier));
+    return readWeekday(text, ref, match, DEConstants::weekdays(), TagUnit::deWeekdayParser,
+                       modifierOf);
 }
 
 } // namespace tarvo::kairos

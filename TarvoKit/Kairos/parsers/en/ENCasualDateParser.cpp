@@ -3,8 +3,6 @@
 #include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/parsers/en/ENText.h"
 
-#include <cmath>
-
 namespace tarvo::kairos {
 
 std::u16string ENCasualDateParser::pattern() const {
@@ -42,19 +40,12 @@ std::optional<ParsedResult> ENCasualDateParser::extract(std::u16string_view, Dat
         if (refFields.hour > 6)
             date = Calendar::add(ref, CalendarUnit::day, -1);
     } else if (now.matches(lowerText)) {
-        result.start.imply(ComponentUnit::hour, refFields.hour);
-        result.start.imply(ComponentUnit::minute, refFields.minute);
-        result.start.imply(ComponentUnit::second, refFields.second);
-        result.start.imply(ComponentUnit::millisecond,
-                           static_cast<int>(std::ceil(refFields.nanosecond / 1e6)));
+        result.start.implyTimeOf(ref);
     }
     if (!date)
         return std::nullopt;
 
-    const DateFields fields = Calendar::fields(*date);
-    result.start.assign(ComponentUnit::day, fields.day);
-    result.start.assign(ComponentUnit::month, fields.month);
-    result.start.assign(ComponentUnit::year, fields.year);
+    result.start.assignDay(*date);
     result.tags.insert(TagUnit::enCasualDateParser);
     return result;
 }

@@ -24,10 +24,7 @@ std::optional<ParsedResult> ENDayAfterTomorrowParser::extract(std::u16string_vie
     if (!date)
         return std::nullopt;
     ParsedResult result = resultFromMatch(ref, match);
-    const DateFields fields = Calendar::fields(*date);
-    result.start.assign(ComponentUnit::day, fields.day);
-    result.start.assign(ComponentUnit::month, fields.month);
-    result.start.assign(ComponentUnit::year, fields.year);
+    result.start.assignDay(*date);
     result.tags.insert(TagUnit::enCasualDateParser);
     return result;
 }

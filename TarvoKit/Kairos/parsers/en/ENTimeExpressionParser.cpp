@@ -1,110 +1,9 @@
 #include "TarvoKit/Kairos/parsers/en/ENTimeExpressionParser.h"
 
+#include "TarvoKit/Kairos/parsers/common/ClockTime.h"
 #include "TarvoKit/Kairos/parsers/en/ENText.h"
 
 namespace tarvo::kairos {
-
-namespace {
-
-constexpr int am = 0;
-constexpr int pm = 1;
-
-// The meridiem a marker such as "a.m.", "AM", "p" stands for.
-int meridiemOf(std::u16string_view marker) {
-    return ENText::fold(marker.substr(0, 1)) == u"a" ? am : pm;
-}
-
-// The end of a range that follows a start time: "- 7pm", "to 11:30".
-const Regex& rangeEndRegex() {
-    static const Regex& regex = Regex::shared(
-        uR"(^\s*(\-|\–|\~|\〜|to|\?)\s*(\d{1,4})(?:(?:\.|\:|\：)(\d{1,2})(?:(?:\.|\:|\：)(\d{1,2}))?)?(?:\s*(A\.M\.|P\.M\.|AM?|PM?))?(?=\W|$))");
-    return regex;
-}
-
-// Reads the range end after the start time into result.end, or declines (nothing).
-std::optional<ParsedResult> withRangeEnd(ParsedResult result, const RegexMatch& match) {
-    static const Regex& timeZoneLike = Regex::shared(uR"(^\s*(\+|\-)\s*\d{3,4}$)");
-    if (timeZoneLike.matches(match.group()))
-        return result;
-
-    if (!result.end)
-        result.end = ParsedComponents({}, result.start.date());
-    ParsedComponents& end = *result.end;
-    ParsedComponents& start = result.start;
-
-    if (match.matched(4)) {
-        const std::optional<int> second = ENText::decimalValue(match.group(4));
-        if (!second || *second >= 60)
-            return std::nullopt;
-        end.assign(ComponentUnit::second, *second);
-    }
-
-    std::optional<int> hour = ENText::decimalValue(match.group(2));
-    if (!hour)
-        return std::nullopt;
-    int minute = 0;
-    if (match.matched(3)) {
-        const std::optional<int> value = ENText::decimalValue(match.group(3));
-        if (!value)
-            return std::nullopt;
-        if (*value >= 60)
-            return result;
-        minute = *value;
-    } else if (*hour > 100) {
-        minute = *hour % 100;
-        *hour /= 100;
-    }
-    if (*hour > 24)
-        return std::nullopt;
-
-    std::optional<int> meridiem;
-    if (*hour >= 12)
-        meridiem = pm;
-    if (match.matched(5)) {
-        if (*hour > 12)
-            return std::nullopt;
-        meridiem = meridiemOf(match.group(5));
-        if (*meridiem == am) {
-            if (*hour == 12) {
-                *hour = 0;
-                if (!end.isCertain(ComponentUnit::day))
-                    end.imply(ComponentUnit::day, end[ComponentUnit::day].value_or(1) + 1);
-            }
-        } else if (*hour != 12) {
-            *hour += 12;
-        }
-        if (!start.isCertain(ComponentUnit::meridiem)) {
-            const int startHour = start[ComponentUnit::hour].value_or(0);
-            if (*meridiem == am) {
-                start.imply(ComponentUnit::meridiem, am);
-                if (startHour == 12)
-                    start.assign(ComponentUnit::hour, 0);
-            } else {
-                start.imply(ComponentUnit::meridiem, pm);
-                if (startHour != 12)
-                    start.assign(ComponentUnit::hour, startHour + 12);
-            }
-        }
-    }
-
-    result.text += match.group();
-    end.assign(ComponentUnit::hour, *hour);
-    end.assign(ComponentUnit::minute, minute);
-    if (meridiem) {
-        end.assign(ComponentUnit::meridiem, *meridiem);
-    } else if (start.known(ComponentUnit::meridiem) == pm &&
-               start[ComponentUnit::hour].value_or(0) > *hour) {
-        end.imply(ComponentUnit::meridiem, am);
-    } else if (*hour > 12) {
-        end.imply(ComponentUnit::meridiem, pm);
-    }
-    // An end before the start runs past midnight: "10pm-1".
-    if (end.date() < start.date())
-        end.imply(ComponentUnit::day, end[ComponentUnit::day].value_or(1) + 1);
-    return result;
-}
-
-} // namespace
 
 std::u16string ENTimeExpressionParser::pattern() const {
     return uR"((^|\s|T)(?:(?:at|from)\s*)?(\d{1,4}|noon|midnight)(?:(?:\.|\:|\：)(\d{1,2})(?:(?:\:|\：)(\d{2}))?)?(?:\s*(A\.M\.|P\.M\.|AM?|PM?))?(?=\W|$))";
@@ -117,83 +16,12 @@ bool ENTimeExpressionParser::mayMatch(std::u16string_view text) const {
 std::optional<ParsedResult> ENTimeExpressionParser::extract(std::u16string_view text, Date ref,
                                                             const RegexMatch& match,
                                                             const Options&) const {
-    // "(^|\s|T)" also matches the "t" inside a word ("at5pm" in "cat5pm"): not a time.
-    if (ENText::isWordCharacterBefore(text, static_cast<std::size_t>(match.start())))
-        return std::nullopt;
-
-    // Every reason to decline is checked before the result is built: most matches in a line
-    // are bare numbers.
-    std::optional<int> second;
-    if (match.matched(4)) {
-        second = ENText::decimalValue(match.group(4));
-        if (!second || *second >= 60)
-            return std::nullopt;
-    }
-
-    std::optional<int> meridiem;
-    int hour = 0;
-    const std::u16string hourWord = ENText::fold(match.group(2));
-    if (hourWord == u"noon") {
-        hour = 12;
-        meridiem = pm;
-    } else if (hourWord == u"midnight") {
-        hour = 0;
-        meridiem = am;
-    } else {
-        const std::optional<int> value = ENText::decimalValue(match.group(2));
-        if (!value)
-            return std::nullopt;
-        hour = *value;
-    }
-
-    int minute = 0;
-    if (match.matched(3)) {
-        const std::optional<int> value = ENText::decimalValue(match.group(3));
-        if (!value)
-            return std::nullopt;
-        minute = *value;
-    } else if (hour > 100) {
-        minute = hour % 100;
-        hour /= 100;
-    }
-    if (minute >= 60 || hour > 24)
-        return std::nullopt;
-    if (hour >= 12)
-        meridiem = pm;
-
-    if (match.matched(5)) {
-        if (hour > 12)
-            return std::nullopt;
-        meridiem = meridiemOf(match.group(5));
-        if (*meridiem == am && hour == 12)
-            hour = 0;
-        else if (*meridiem == pm && hour != 12)
-            hour += 12;
-    }
-
-    const std::optional<RegexMatch> rangeEnd =
-        rangeEndRegex().firstMatch(text, static_cast<std::size_t>(match.end()));
-    if (!rangeEnd) {
-        static const Regex& bareNumber = Regex::shared(uR"(^\d+$)");
-        const int prefix = match.length(1);
-        if (bareNumber.matches(match.group().substr(static_cast<std::size_t>(prefix))))
-            return std::nullopt;
-    }
-
-    // The day, month and year of the reference date are implied from the start.
-    ParsedResult result = resultFromMatch(ref, match);
-    result.tags.insert(TagUnit::enTimeExpressionParser);
-    result.start.assign(ComponentUnit::second, second);
-    result.start.assign(ComponentUnit::hour, hour);
-    result.start.assign(ComponentUnit::minute, minute);
-    if (meridiem)
-        result.start.assign(ComponentUnit::meridiem, *meridiem);
-    else if (!result.start.isCertain(ComponentUnit::meridiem))
-        result.start.imply(ComponentUnit::meridiem, am);
-
-    if (!rangeEnd)
-        return result;
-    return withRangeEnd(std::move(result), *rangeEnd);
+    // The end of a range that follows a start time: "- 7pm", "to 11:30".
+    static const Regex& rangeEnd = Regex::shared(
+        uR"(^\s*(\-|\–|\~|\〜|to|\?)\s*(\d{1,4})(?:(?:\.|\:|\：)(\d{1,2})(?:(?:\.|\:|\：)(\d{1,2}))?)?(?:\s*(A\.M\.|P\.M\.|AM?|PM?))?(?=\W|$))");
+    static const ClockTimeSyntax syntax{
+        TagUnit::enTimeExpressionParser, u"noon", u"midnight", {}, &rangeEnd};
+    return readClockTime(text, ref, match, syntax);
 }
 
 } // namespace tarvo::kairos

@@ -3,8 +3,6 @@
 #include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/parsers/en/ENText.h"
 
-#include <cmath>
-
 namespace tarvo::kairos {
 
 namespace {
@@ -57,11 +55,7 @@ std::optional<ParsedResult> ESCasualDateParser::extract(std::u16string_view, Dat
     std::optional<Date> date = ref;
 
     if (lowerText == u"ahora") {
-        result.start.imply(ComponentUnit::hour, refFields.hour);
-        result.start.imply(ComponentUnit::minute, refFields.minute);
-        result.start.imply(ComponentUnit::second, refFields.second);
-        result.start.imply(ComponentUnit::millisecond,
-                           static_cast<int>(std::ceil(refFields.nanosecond / 1e6)));
+        result.start.implyTimeOf(ref);
     } else if (match.matched(3)) {
         implyPartOfDay(result.start, match.group(3));
     } else if (match.matched(4)) {
@@ -88,10 +82,7 @@ std::optional<ParsedResult> ESCasualDateParser::extract(std::u16string_view, Dat
     if (!date)
         return std::nullopt;
 
-    const DateFields fields = Calendar::fields(*date);
-    result.start.assign(ComponentUnit::day, fields.day);
-    result.start.assign(ComponentUnit::month, fields.month);
-    result.start.assign(ComponentUnit::year, fields.year);
+    result.start.assignDay(*date);
     result.tags.insert(TagUnit::esCasualDateParser);
     return result;
 }

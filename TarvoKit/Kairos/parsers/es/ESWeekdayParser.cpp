@@ -1,6 +1,5 @@
 #include "TarvoKit/Kairos/parsers/es/ESWeekdayParser.h"
 
-#include "TarvoKit/Kairos/UpdateParsedComponent.h"
 #include "TarvoKit/Kairos/parsers/common/WeekdayWord.h"
 #include "TarvoKit/Kairos/parsers/en/ENText.h"
 #include "TarvoKit/Kairos/parsers/es/ESConstants.h"
@@ -38,23 +37,8 @@ bool ESWeekdayParser::mayMatch(std::u16string_view text) const {
 std::optional<ParsedResult> ESWeekdayParser::extract(std::u16string_view text, Date ref,
                                                      const RegexMatch& match,
                                                      const Options&) const {
-    const std::optional<int> offset = ESConstants::weekdays().lookup(match.group(3));
-    if (!offset)
-        return std::nullopt;
-    std::u16string_view modifier;
-    if (!match.group(2).empty())
-        modifier = match.group(2);
-    else if (match.matched(4))
-        modifier = match.group(4);
-
-    // A modifier, or a word or bracket before the weekday ("am Do", "(sam"), makes it a date.
-    const bool introduced = !modifier.empty() || match.start(3) > match.end(1);
-    if (!weekdayWordStands(text, match, 3, introduced))
-        return std::nullopt;
-
-    ParsedResult result = resultFromMatch(ref, match);
-    result.tags.insert(TagUnit::esWeekdayParser);
-    return updateParsedComponent(std::move(result), ref, *offset, modifierOf(modifier));
+    return readWeekday(text, ref, match, ESConstants::weekdays(), TagUnit::esWeekdayParser,
+                       modifierOf);
 }
 
 } // namespace tarvo::kairos

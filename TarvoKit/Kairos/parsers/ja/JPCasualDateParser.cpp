@@ -33,10 +33,7 @@ std::optional<ParsedResult> JPCasualDateParser::extract(std::u16string_view, Dat
     }
     if (!date)
         return std::nullopt;
-    const DateFields fields = Calendar::fields(*date);
-    result.start.assign(ComponentUnit::day, fields.day);
-    result.start.assign(ComponentUnit::month, fields.month);
-    result.start.assign(ComponentUnit::year, fields.year);
+    result.start.assignDay(*date);
     result.tags.insert(TagUnit::jpCasualDateParser);
     return result;
 }

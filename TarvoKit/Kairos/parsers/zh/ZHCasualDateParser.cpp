@@ -4,8 +4,6 @@
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHConstants.h"
 
-#include <cmath>
-
 namespace tarvo::kairos {
 
 std::u16string ZHCasualDateParser::pattern() const {
@@ -31,11 +29,7 @@ std::optional<ParsedResult> ZHCasualDateParser::extract(std::u16string_view, Dat
     ParsedComponents& start = result.start;
 
     if (match.matched(1)) {
-        const DateFields now = Calendar::fields(ref);
-        start.imply(ComponentUnit::hour, now.hour);
-        start.imply(ComponentUnit::minute, now.minute);
-        start.imply(ComponentUnit::second, now.second);
-        start.imply(ComponentUnit::millisecond, static_cast<int>(std::ceil(now.nanosecond / 1e6)));
+        start.implyTimeOf(ref);
         return result;
     }
 
