@@ -77,7 +77,7 @@ void setDueDateOf(Task& task, const std::optional<DueDate>& due) {
     if (reminder.isNull())
         return;
     reminder.setDueDateComponents(DateComponents::fromDate(due->day));
-    reminder.setAlarms({});
+    reminder.replaceOwnAlarms({});
 }
 
 DueDate defaultDueDate(const QDateTime& now, bool midnight) {

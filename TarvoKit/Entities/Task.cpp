@@ -284,10 +284,10 @@ void Task::setDueDate(const std::optional<QDateTime>& dueDate) {
     if (dueDate) {
         m_reminder.setDueDateComponents(
             DateComponents::fromDateTime(*dueDate, QTimeZone::systemTimeZone()));
-        m_reminder.setAlarms({Alarm::withAbsoluteDate(*dueDate)});
+        m_reminder.replaceOwnAlarms({Alarm::withAbsoluteDate(*dueDate)});
     } else {
         m_reminder.setDueDateComponents(std::nullopt);
-        m_reminder.setAlarms({});
+        m_reminder.replaceOwnAlarms({});
     }
 }
 
@@ -308,7 +308,7 @@ void Task::setIsCompleted(bool completed) {
     m_reminder.setCompleted(completed);
     setCompleted(completed);
     if (completed)
-        m_reminder.setAlarms({});
+        m_reminder.replaceOwnAlarms({});
 }
 
 bool Task::isPastDue() const {

@@ -100,14 +100,16 @@ public:
     // Values outside 0..3 write "none".
     void setPriority(int priority);
     std::optional<QDateTime> dueDate() const;
-    // Stores the date's components in the local time zone and replaces every alarm by one alarm
-    // at that moment; no date clears the due date and every alarm.
+    // Stores the date's components in the local time zone and replaces the alarms Tarvo set by
+    // one alarm at that moment; no date clears the due date and those alarms. Alarms of other
+    // programs stay.
     void setDueDate(const std::optional<QDateTime>& dueDate);
     std::optional<QDateTime> creationDate() const;
     std::optional<QDateTime> completionDate() const;
     // True only when the reminder says it is completed and has a completion date.
     bool isCompleted() const;
-    // Sets the reminder's completion and the stored `completed`; completing removes every alarm.
+    // Sets the reminder's completion and the stored `completed`; completing removes the alarms
+    // Tarvo set and keeps those of other programs.
     void setIsCompleted(bool completed);
     // There is a due date and it is now or earlier.
     bool isPastDue() const;

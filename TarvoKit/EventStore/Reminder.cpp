@@ -125,6 +125,14 @@ void Reminder::removeAlarm(const Alarm& alarm) {
     d->alarms.removeAll(alarm);
 }
 
+void Reminder::replaceOwnAlarms(const QList<Alarm>& alarms) {
+    if (!d)
+        return;
+    std::lock_guard lock(d->mutex);
+    d->alarms.removeIf([](const Alarm& alarm) { return alarm.isOwn(); });
+    d->alarms.append(alarms);
+}
+
 bool Reminder::hasAlarms() const {
     return !alarms().isEmpty();
 }

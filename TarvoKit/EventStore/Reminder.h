@@ -67,6 +67,8 @@ public:
     void addAlarm(const Alarm& alarm);
     // Removes every alarm equal to `alarm`.
     void removeAlarm(const Alarm& alarm);
+    // Replaces the alarms Tarvo set (Alarm::isOwn) by `alarms`; other programs' alarms stay.
+    void replaceOwnAlarms(const QList<Alarm>& alarms);
     bool hasAlarms() const;
     // The offsets in seconds from the due date (negative: before it) of the display alarms
     // that other programs set relative to the due date. They follow the due date when it moves

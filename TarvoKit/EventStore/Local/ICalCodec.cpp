@@ -187,10 +187,35 @@ DisplayAlarm displayAlarm(icalcomponent* alarm, icalcomponent* todo, icalcompone
     return {std::nullopt, icaldurationtype_as_int(value.duration)};
 }
 
+// Marks the alarms Tarvo writes, so that it later replaces or removes only those.
+constexpr const char* kOwnAlarmProperty = "X-TARVO-ALARM";
+
+bool hasOwnAlarmMark(icalcomponent* alarm) {
+    for (icalproperty* property = icalcomponent_get_first_property(alarm, ICAL_X_PROPERTY);
+         property; property = icalcomponent_get_next_property(alarm, ICAL_X_PROPERTY)) {
+        const char* name = icalproperty_get_x_name(property);
+        if (name && qstricmp(name, kOwnAlarmProperty) == 0)
+            return true;
+    }
+    return false;
+}
+
 // An alarm Tarvo shows as one of the reminder's alarms: a display alarm at an absolute moment.
-std::optional<QDateTime> absoluteAlarmDate(icalcomponent* alarm, icalcomponent* todo,
-                                           icalcomponent* calendar) {
-    return displayAlarm(alarm, todo, calendar, nullptr).absoluteDate;
+// It is Tarvo's own when it carries Tarvo's mark, or, as Tarvo wrote it before it marked its
+// alarms, when it fires exactly at the due date.
+std::optional<Alarm> absoluteAlarm(icalcomponent* alarm, icalcomponent* todo,
+                                   icalcomponent* calendar, const std::optional<QDateTime>& due,
+                                   QStringList* warnings) {
+    const std::optional<QDateTime> date =
+        displayAlarm(alarm, todo, calendar, warnings).absoluteDate;
+    if (!date)
+        return std::nullopt;
+    const bool own = hasOwnAlarmMark(alarm) || (due && *due == *date);
+    return Alarm::withAbsoluteDate(*date, own ? Alarm::Origin::tarvo : Alarm::Origin::otherProgram);
+}
+
+std::optional<QDateTime> dueMoment(const std::optional<DateComponents>& due) {
+    return due && due->hasTime() ? due->date() : std::nullopt;
 }
 
 std::vector<icalcomponent*> children(icalcomponent* parent, icalcomponent_kind kind) {
@@ -223,12 +248,12 @@ ReminderFields readFields(icalcomponent* todo, icalcomponent* calendar, QStringL
     if (icalproperty* priority = icalcomponent_get_first_property(todo, ICAL_PRIORITY_PROPERTY))
         fields.priority = icalproperty_get_priority(priority);
     fields.due = readDue(todo, calendar, warnings);
+    const std::optional<QDateTime> due = dueMoment(fields.due);
     for (icalcomponent* alarm : children(todo, ICAL_VALARM_COMPONENT)) {
-        const DisplayAlarm display = displayAlarm(alarm, todo, calendar, &warnings);
-        if (display.absoluteDate)
-            fields.alarms.append(Alarm::withAbsoluteDate(*display.absoluteDate));
-        else if (display.dueOffset)
-            fields.dueRelativeAlarmOffsets.append(*display.dueOffset);
+        if (const auto absolute = absoluteAlarm(alarm, todo, calendar, due, &warnings))
+            fields.alarms.append(*absolute);
+        else if (const auto offset = displayAlarm(alarm, todo, calendar, nullptr).dueOffset)
+            fields.dueRelativeAlarmOffsets.append(*offset);
     }
     fields.creationDate = propertyMoment(todo, ICAL_CREATED_PROPERTY, calendar);
     fields.lastModifiedDate = propertyMoment(todo, ICAL_LASTMODIFIED_PROPERTY, calendar);
@@ -482,16 +507,21 @@ icalproperty* dueProperty(const DateComponents& due, icalcomponent* calendar,
     return property;
 }
 
-QByteArray alarmText(const QDateTime& date, const QString& title) {
+QByteArray alarmText(const Alarm& value, const QString& title) {
     icalcomponent* alarm = icalcomponent_new_valarm();
     icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
     const QString description = title.isEmpty() ? QStringLiteral("Reminder") : title;
     icalcomponent_add_property(alarm,
                                icalproperty_new_description(description.toUtf8().constData()));
     icaltriggertype trigger{};
-    trigger.time = utcTime(date);
+    trigger.time = utcTime(value.absoluteDate());
     trigger.duration = icaldurationtype_null_duration();
     icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+    if (value.isOwn()) {
+        icalproperty* mark = icalproperty_new_x("TRUE");
+        icalproperty_set_x_name(mark, kOwnAlarmProperty);
+        icalcomponent_add_property(alarm, mark);
+    }
     return componentText(alarm);
 }
 
@@ -523,7 +553,7 @@ ReminderFields normalized(ReminderFields fields) {
             **date = wholeSeconds(**date);
     }
     for (Alarm& alarm : fields.alarms)
-        alarm = Alarm::withAbsoluteDate(wholeSeconds(alarm.absoluteDate()));
+        alarm = Alarm::withAbsoluteDate(wholeSeconds(alarm.absoluteDate()), alarm.origin());
     return fields;
 }
 
@@ -613,11 +643,26 @@ QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fi
         edits.properties.insert("DUE", due ? propertyText(due) : QByteArray());
     }
     if (after.alarms != before.alarms) {
-        for (icalcomponent* alarm : children(todo, ICAL_VALARM_COMPONENT))
-            edits.removedAlarms.push_back(absoluteAlarmDate(alarm, todo, calendar).has_value());
-        for (const Alarm& alarm : after.alarms) {
+        // Alarms that stay keep their lines; only the ones that went are removed and only the
+        // new ones are written.
+        QList<Alarm> added = after.alarms;
+        const std::optional<QDateTime> due = dueMoment(before.due);
+        for (icalcomponent* alarm : children(todo, ICAL_VALARM_COMPONENT)) {
+            bool removed = false;
+            if (auto existing = absoluteAlarm(alarm, todo, calendar, due, nullptr)) {
+                existing = Alarm::withAbsoluteDate(wholeSeconds(existing->absoluteDate()),
+                                                   existing->origin());
+                const qsizetype kept = added.indexOf(*existing);
+                if (kept >= 0)
+                    added.removeAt(kept);
+                else
+                    removed = true;
+            }
+            edits.removedAlarms.push_back(removed);
+        }
+        for (const Alarm& alarm : added) {
             if (alarm.absoluteDate().isValid())
-                edits.addedAlarms += alarmText(alarm.absoluteDate(), after.title);
+                edits.addedAlarms += alarmText(alarm, after.title);
         }
     }
     if (after.completed != before.completed ||

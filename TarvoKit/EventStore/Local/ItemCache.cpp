@@ -22,7 +22,7 @@ namespace {
 
 // Changed whenever the layout below changes; a cache of another layout is ignored.
 constexpr char kMagic[] = "TarvoItemCache";
-constexpr quint32 kFormatVersion = 2;
+constexpr quint32 kFormatVersion = 3;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
 
 // A checksum of the cache's bytes, so that a damaged file is never taken for a valid one; fast
@@ -220,8 +220,10 @@ void writeFields(QDataStream& out, const ReminderFields& fields) {
         writeZone(out, due.timeZone);
     }
     out << quint32(fields.alarms.size());
-    for (const Alarm& alarm : fields.alarms)
+    for (const Alarm& alarm : fields.alarms) {
         writeMoment(out, alarm.absoluteDate());
+        out << alarm.isOwn();
+    }
     out << quint32(fields.dueRelativeAlarmOffsets.size());
     for (const qint64 offset : fields.dueRelativeAlarmOffsets)
         out << offset;
@@ -251,8 +253,13 @@ ReminderFields readFields(CacheReader& in, QHash<QByteArray, QTimeZone>& zones) 
     quint32 alarms = 0;
     in >> alarms;
     // No reserve: a damaged count ends with the data instead of allocating.
-    for (quint32 i = 0; i < alarms && in.status() == QDataStream::Ok; ++i)
-        fields.alarms.append(Alarm::withAbsoluteDate(readMoment(in, zones).value_or(QDateTime())));
+    for (quint32 i = 0; i < alarms && in.status() == QDataStream::Ok; ++i) {
+        const QDateTime moment = readMoment(in, zones).value_or(QDateTime());
+        bool own = false;
+        in >> own;
+        fields.alarms.append(Alarm::withAbsoluteDate(moment, own ? Alarm::Origin::tarvo
+                                                                 : Alarm::Origin::otherProgram));
+    }
     quint32 offsets = 0;
     in >> offsets;
     for (quint32 i = 0; i < offsets && in.status() == QDataStream::Ok; ++i) {

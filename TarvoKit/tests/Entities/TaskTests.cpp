@@ -75,31 +75,36 @@ TEST_F(TaskTest, WithoutAReminderEveryDerivedPropertyIsEmpty) {
     EXPECT_EQ(task->timestamp(), now());
 }
 
-TEST_F(TaskTest, DueDateSetsComponentsInTheLocalZoneAndExactlyOneAlarm) {
+TEST_F(TaskTest, DueDateSetsComponentsInTheLocalZoneAndReplacesOnlyTarvosAlarms) {
     Task* task = taskDue(std::nullopt);
     tarvo::Reminder reminder = task->reminder();
-    reminder.setAlarms(
-        {tarvo::Alarm::withAbsoluteDate(now()), tarvo::Alarm::withAbsoluteDate(now().addDays(1))});
+    const tarvo::Alarm other =
+        tarvo::Alarm::withAbsoluteDate(now().addDays(2), tarvo::Alarm::Origin::otherProgram);
+    reminder.setAlarms({tarvo::Alarm::withAbsoluteDate(now()), other,
+                        tarvo::Alarm::withAbsoluteDate(now().addDays(1))});
     const QDateTime due(QDate(2024, 3, 12), QTime(17, 30));
     task->setDueDate(due.toUTC());
     ASSERT_TRUE(reminder.dueDateComponents());
     EXPECT_EQ(reminder.dueDateComponents()->hour, 17);
     EXPECT_EQ(reminder.dueDateComponents()->timeZone, QTimeZone::systemTimeZone());
     EXPECT_EQ(task->dueDate(), due);
-    EXPECT_EQ(reminder.alarms(), (QList<tarvo::Alarm>{tarvo::Alarm::withAbsoluteDate(due)}));
+    EXPECT_EQ(reminder.alarms(), (QList<tarvo::Alarm>{other, tarvo::Alarm::withAbsoluteDate(due)}));
 
     task->setDueDate(std::nullopt);
     EXPECT_FALSE(reminder.dueDateComponents());
-    EXPECT_TRUE(reminder.alarms().isEmpty());
+    EXPECT_EQ(reminder.alarms(), QList<tarvo::Alarm>{other});
 }
 
-TEST_F(TaskTest, CompletingSetsReminderAndMirrorAndDropsAlarms) {
+TEST_F(TaskTest, CompletingSetsReminderAndMirrorAndDropsTarvosAlarms) {
     Task* task = taskDue(now().addDays(1));
+    const tarvo::Alarm other =
+        tarvo::Alarm::withAbsoluteDate(now().addDays(2), tarvo::Alarm::Origin::otherProgram);
+    task->reminder().addAlarm(other);
     task->setIsCompleted(true);
     EXPECT_TRUE(task->isCompleted());
     EXPECT_TRUE(task->completed());
     EXPECT_TRUE(task->completionDate().has_value());
-    EXPECT_TRUE(task->reminder().alarms().isEmpty());
+    EXPECT_EQ(task->reminder().alarms(), QList<tarvo::Alarm>{other});
     EXPECT_EQ(task->notesColor(), Color::tertiaryLabel());
     task->setIsCompleted(false);
     EXPECT_FALSE(task->isCompleted());

@@ -73,9 +73,9 @@ protected:
 } // namespace
 
 TEST_F(LocalStoreCacheTest, AReadAnswersTheSameWithTheCache) {
-    for (const char* name :
-         {"todoman-task.ics", "zoned-due.ics", "all-day-completed.ics", "floating-no-uid.ics",
-          "custom-zone.ics", "bad-priority.ics", "two-todos.ics", "not-icalendar.ics"}) {
+    for (const char* name : {"todoman-task.ics", "zoned-due.ics", "all-day-completed.ics",
+                             "floating-no-uid.ics", "custom-zone.ics", "bad-priority.ics",
+                             "two-todos.ics", "not-icalendar.ics", "other-alarm.ics"}) {
         ASSERT_TRUE(
             QFile::copy(dataFile(QString::fromLatin1(name)), itemPath(QString::fromLatin1(name))));
     }

@@ -3,6 +3,7 @@
 #include "../EventStore/EventStoreTestSupport.h"
 
 #include <TarvoKit/Entities/TarvoModel.h>
+#include <TarvoKit/Entities/Task.h>
 #include <TarvoKit/Reminders/ReminderLog.h>
 #include <TarvoKit/Reminders/ReminderPlanner.h>
 #include <TarvoKit/Reminders/ReminderText.h>
@@ -178,7 +179,8 @@ TEST(ReminderAlarms, ReadsTheDisplayAlarmsOtherProgramsWriteAndKeepsTheRest) {
     const Reminder alarms = findByTitle(all, "Alarms");
     EXPECT_EQ(alarms.dueRelativeAlarmOffsets(), QList<qint64>{-15 * 60});
     EXPECT_EQ(alarms.alarms(), QList<Alarm>{Alarm::withAbsoluteDate(
-                                   QDateTime(QDate(2026, 12, 14), QTime(7, 0), Qt::UTC))});
+                                   QDateTime(QDate(2026, 12, 14), QTime(7, 0), Qt::UTC),
+                                   Alarm::Origin::otherProgram)});
     // Relative to a start date: not a reminder of the due date.
     EXPECT_TRUE(findByTitle(all, "Started").dueRelativeAlarmOffsets().isEmpty());
 
@@ -196,6 +198,69 @@ TEST(ReminderAlarms, ReadsTheDisplayAlarmsOtherProgramsWriteAndKeepsTheRest) {
     const Reminder reread = findByTitle(fetchAll(*store), "Alarms");
     EXPECT_EQ(reread.alarms().size(), 2);
     EXPECT_EQ(reread.dueRelativeAlarmOffsets(), QList<qint64>{-15 * 60});
+}
+
+TEST(ReminderAlarms, CompletingOrRedatingATaskKeepsTheAlarmsOfOtherPrograms) {
+    QTemporaryDir dir;
+    const QString root = dir.path() + "/Reminders";
+    makeListFolder(root, "inbox", "Inbox");
+    // An alarm another program set the day before, one Tarvo wrote at the due date before it
+    // marked its alarms, and a relative one.
+    const QByteArray otherAlarm = "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Pack the bag\r\n"
+                                  "TRIGGER;VALUE=DATE-TIME:20261213T180000Z\r\n"
+                                  "X-OTHER-TOOL:kept\r\nEND:VALARM\r\n";
+    const QByteArray relativeAlarm =
+        "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;RELATED=END:-PT15M\r\nEND:VALARM\r\n";
+    const QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\n"
+                            "BEGIN:VTODO\r\nUID:trip\r\nSUMMARY:Trip\r\n"
+                            "DUE:20261214T090000Z\r\n" +
+                            otherAlarm +
+                            "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Trip\r\n"
+                            "TRIGGER;VALUE=DATE-TIME:20261214T090000Z\r\nEND:VALARM\r\n" +
+                            relativeAlarm + "END:VTODO\r\nEND:VCALENDAR\r\n";
+    const QString path = root + "/inbox/trip.ics";
+    brax::PersistentContainer container("Tarvo", TarvoModel::shared());
+    container.setStoreFilePath(dir.filePath("Tarvo.sqlite"));
+    container.loadPersistentStores();
+    auto store = openStore(root);
+
+    const auto taskOfFile = [&] {
+        writeFile(path, text);
+        store->reset();
+        return Task::create(findByTitle(fetchAll(*store), "Trip"), container.viewContext());
+    };
+    const QDateTime otherMoment(QDate(2026, 12, 13), QTime(18, 0), Qt::UTC);
+    const Alarm other = Alarm::withAbsoluteDate(otherMoment, Alarm::Origin::otherProgram);
+
+    Task* task = taskOfFile();
+    EXPECT_EQ(task->reminder().alarms().size(), 2);
+    EXPECT_TRUE(task->reminder().alarms().contains(other));
+    task->setIsCompleted(true);
+    store->saveReminder(task->reminder(), true);
+    QByteArray written = readFile(path);
+    EXPECT_TRUE(written.contains(otherAlarm)) << written.toStdString();
+    EXPECT_TRUE(written.contains(relativeAlarm));
+    EXPECT_FALSE(written.contains("20261214T090000Z\r\nEND:VALARM")) << "Tarvo's own alarm goes";
+
+    task = taskOfFile();
+    const QDateTime later(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC);
+    task->setDueDate(later);
+    store->saveReminder(task->reminder(), true);
+    written = readFile(path);
+    EXPECT_TRUE(written.contains(otherAlarm)) << written.toStdString();
+    EXPECT_TRUE(written.contains(relativeAlarm));
+    EXPECT_EQ(written.count("BEGIN:VALARM"), 3);
+    store->reset();
+    const QList<Alarm> reread = findByTitle(fetchAll(*store), "Trip").alarms();
+    EXPECT_EQ(reread, (QList<Alarm>{other, Alarm::withAbsoluteDate(later)}));
+
+    // Marked as Tarvo's, its alarm goes with the next change of the due date as well.
+    task = Task::create(findByTitle(fetchAll(*store), "Trip"), container.viewContext());
+    task->setDueDate(std::nullopt);
+    store->saveReminder(task->reminder(), true);
+    written = readFile(path);
+    EXPECT_EQ(written.count("BEGIN:VALARM"), 2);
+    EXPECT_TRUE(written.contains(otherAlarm));
 }
 
 TEST(ReminderLog, IsAddedToAnOlderMirrorAndIsNoUndoableChange) {
