@@ -339,18 +339,32 @@ std::optional<QByteArray> preparedForParsing(const QByteArray& text, QStringList
     return folded ? prepared : text;
 }
 
-// A parsed file: its top component, the VCALENDAR that holds the to-do, and the to-do.
+// A parsed file: its top component, and each to-do it holds with the VCALENDAR around it.
 struct Document {
+    struct Todo {
+        icalcomponent* calendar = nullptr;
+        icalcomponent* todo = nullptr;
+    };
+
     ComponentPtr root;
+    // The to-do a reminder stands for, and the VCALENDAR that holds it.
     icalcomponent* calendar = nullptr;
     icalcomponent* todo = nullptr;
+    // Every to-do of the file once, in file order: the first component of each UID that is not
+    // a recurrence exception.
+    std::vector<Todo> todos;
     // The text is a VTODO without a VCALENDAR around it.
     bool bare = false;
 };
 
-// Finds the to-do a reminder file stands for: the first VTODO that is not a recurrence
-// exception, in the first VCALENDAR that has one. A bare VTODO is wrapped in a VCALENDAR.
-Document openDocument(const QByteArray& text, QStringList& warnings) {
+QString uidOf(icalcomponent* todo) {
+    icalproperty* uid = icalcomponent_get_first_property(todo, ICAL_UID_PROPERTY);
+    return uid ? textOf(icalproperty_get_uid(uid)) : QString();
+}
+
+// Finds the to-dos of a reminder file and picks the one with `uid` (the first when none has
+// it, or when no `uid` is asked for). A bare VTODO is wrapped in a VCALENDAR.
+Document openDocument(const QByteArray& text, QStringList& warnings, const QString& uid = {}) {
     Document document;
     const std::optional<QByteArray> prepared = preparedForParsing(text, warnings);
     if (!prepared)
@@ -380,30 +394,42 @@ Document openDocument(const QByteArray& text, QStringList& warnings) {
         break;
     }
     bool hasEvents = false;
+    Document::Todo firstOfAll;
+    QSet<QString> uids;
     for (icalcomponent* calendar : calendars) {
-        const std::vector<icalcomponent*> todos = children(calendar, ICAL_VTODO_COMPONENT);
         hasEvents = hasEvents || icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
-        if (todos.empty())
-            continue;
-        document.calendar = calendar;
-        QSet<QString> uids;
-        for (icalcomponent* todo : todos) {
-            icalproperty* uid = icalcomponent_get_first_property(todo, ICAL_UID_PROPERTY);
-            uids.insert(uid ? textOf(icalproperty_get_uid(uid)) : QString());
-            if (!document.todo &&
-                !icalcomponent_get_first_property(todo, ICAL_RECURRENCEID_PROPERTY))
-                document.todo = todo;
+        for (icalcomponent* todo : children(calendar, ICAL_VTODO_COMPONENT)) {
+            if (!firstOfAll.todo)
+                firstOfAll = {calendar, todo};
+            if (icalcomponent_get_first_property(todo, ICAL_RECURRENCEID_PROPERTY))
+                continue;
+            const QString todoUid = uidOf(todo);
+            if (uids.contains(todoUid))
+                continue;
+            uids.insert(todoUid);
+            document.todos.push_back({calendar, todo});
         }
-        if (!document.todo)
-            document.todo = todos.front();
-        if (uids.size() > 1) {
-            warnings << QStringLiteral("it holds %1 different to-dos; only the first is read")
-                            .arg(uids.size());
-        }
+    }
+    if (document.todos.empty() && firstOfAll.todo) {
+        // Only recurrence exceptions: the first stands for the to-do.
+        document.todos.push_back(firstOfAll);
+    }
+    if (document.todos.empty()) {
+        warnings << (hasEvents ? QStringLiteral("it holds events but no to-do")
+                               : QStringLiteral("it holds no to-do"));
         return document;
     }
-    warnings << (hasEvents ? QStringLiteral("it holds events but no to-do")
-                           : QStringLiteral("it holds no to-do"));
+    Document::Todo chosen = document.todos.front();
+    if (!uid.isEmpty()) {
+        for (const Document::Todo& candidate : document.todos) {
+            if (uidOf(candidate.todo) == uid) {
+                chosen = candidate;
+                break;
+            }
+        }
+    }
+    document.calendar = chosen.calendar;
+    document.todo = chosen.todo;
     return document;
 }
 
@@ -588,8 +614,24 @@ ICalCodec::ParseResult ICalCodec::parse(const QByteArray& text) {
     Document document = openDocument(text, result.warnings);
     if (!document.todo)
         return result;
-    errorsOf(document.calendar, result.warnings);
+    std::vector<icalcomponent*> calendars;
+    for (const Document::Todo& todo : document.todos) {
+        if (std::find(calendars.begin(), calendars.end(), todo.calendar) == calendars.end())
+            calendars.push_back(todo.calendar);
+    }
+    for (icalcomponent* calendar : calendars)
+        errorsOf(calendar, result.warnings);
     result.fields = readFields(document.todo, document.calendar, result.warnings);
+    for (std::size_t i = 1; i < document.todos.size(); ++i) {
+        ReminderFields fields =
+            readFields(document.todos[i].todo, document.todos[i].calendar, result.warnings);
+        // Without a UID a further to-do could not be told apart from the first.
+        if (fields.uid.isEmpty() || result.fields->uid.isEmpty()) {
+            result.warnings << QStringLiteral("a further to-do without a UID is skipped");
+            continue;
+        }
+        result.others.append(std::move(fields));
+    }
     return result;
 }
 
@@ -604,12 +646,12 @@ QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fi
     QByteArray text = original;
     Document document;
     if (!text.isEmpty())
-        document = openDocument(text, ignored);
+        document = openDocument(text, ignored, fields.uid);
     if (document.todo && document.bare) {
         // A bare VTODO: put it into a calendar, where its zones can go.
         text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:" + QByteArray(kProductId) + "\r\n" +
                text + (text.endsWith('\n') ? "" : "\r\n") + "END:VCALENDAR\r\n";
-        document = openDocument(text, ignored);
+        document = openDocument(text, ignored, fields.uid);
     }
     const bool isNew = !document.todo;
     if (isNew) {

@@ -10,14 +10,16 @@
 
 namespace tarvo::local {
 
-// Reads and writes the iCalendar text of one reminder file (one VCALENDAR holding one VTODO and
-// the VTIMEZONEs it needs) with libical. All libical calls of the process go through here and
-// are serialised by one lock.
+// Reads and writes the iCalendar text of one reminder file (one VCALENDAR holding a VTODO and
+// the VTIMEZONEs it needs; some programs put several to-dos into one file) with libical. All
+// libical calls of the process go through here and are serialised by one lock.
 class ICalCodec {
 public:
     struct ParseResult {
-        // Nothing when the text holds no to-do that can be read.
+        // The file's first to-do; nothing when the text holds no to-do that can be read.
         std::optional<ReminderFields> fields;
+        // The file's further to-dos (other UIDs), in file order.
+        QList<ReminderFields> others;
         // What was wrong with the text: the reason it was skipped, or what was read leniently.
         QStringList warnings;
     };
@@ -26,7 +28,8 @@ public:
 
     // The text of `original` (empty for a new reminder) with the properties of `fields` that
     // differ from what `original` says written in, the modification stamps updated at `now`,
-    // and everything else left as it was.
+    // and everything else left as it was. In a file of several to-dos only the one with
+    // `fields.uid` changes.
     static QByteArray write(const QByteArray& original, const ReminderFields& fields,
                             const QDateTime& now);
 };

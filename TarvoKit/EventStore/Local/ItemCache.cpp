@@ -277,7 +277,7 @@ ReminderFields readFields(CacheReader& in, QHash<QByteArray, QTimeZone>& zones) 
 } // namespace
 
 ItemCache::Item ItemCache::load(const QString& path, const FileVersion& version) {
-    Item item{version, std::nullopt, {}, false};
+    Item item{version, std::nullopt, {}, false, {}};
     try {
         item.data = AtomicFile::read(path, LocalEventStore::maximumFileSize);
     } catch (const EventStoreError& error) {
@@ -294,6 +294,7 @@ ItemCache::Item ItemCache::load(const QString& path, const FileVersion& version)
     }
     item.clean = parsed.fields && parsed.warnings.isEmpty();
     item.fields = std::move(parsed.fields);
+    item.others = std::move(parsed.others);
     return item;
 }
 
@@ -321,8 +322,7 @@ void ItemCache::readFolder(const QString& folder, const Calendar& calendar,
         Item item = reused ? std::move(*cached) : load(path, *version);
         // A file read afresh, or one kept on disk that is gone or changed, changes the cache.
         m_changed |= reused ? false : item.clean || (cached != previous.end() && cached->clean);
-        if (item.fields) {
-            const ReminderFields& fields = *item.fields;
+        const auto add = [&](const ReminderFields& fields) {
             Reminder reminder = Reminder::create(
                 fileName,
                 fields.uid.isEmpty() ? QFileInfo(fileName).completeBaseName() : fields.uid);
@@ -331,6 +331,11 @@ void ItemCache::readFolder(const QString& folder, const Calendar& calendar,
             reminder.setStorage({path, version->toBytes(), item.data});
             if (predicate.matches(reminder))
                 reminders.append(reminder);
+        };
+        if (item.fields) {
+            add(*item.fields);
+            for (const ReminderFields& fields : item.others)
+                add(fields);
         }
         current.emplace(fileName, std::move(item));
     });
@@ -384,6 +389,10 @@ void ItemCache::restore(const QString& cacheFile, const QString& root) {
             in >> fileName >> inode >> size >> modifiedNs >> item.data;
             item.version = {static_cast<std::uint64_t>(inode), size, modifiedNs};
             item.fields = readFields(in, zones);
+            quint32 others = 0;
+            in >> others;
+            for (quint32 o = 0; o < others && in.status() == QDataStream::Ok; ++o)
+                item.others.append(readFields(in, zones));
             folder.insert(fileName, std::move(item));
         }
     }
@@ -418,6 +427,9 @@ void ItemCache::saveIfChanged() {
                 out << item.key() << qint64(item->version.inode) << qint64(item->version.size)
                     << qint64(item->version.modifiedNs) << item->data;
                 writeFields(out, *item->fields);
+                out << quint32(item->others.size());
+                for (const ReminderFields& fields : item->others)
+                    writeFields(out, fields);
             }
         }
         out << QByteArray(kMagic);

@@ -32,6 +32,8 @@ public:
         std::optional<ReminderFields> fields;
         QByteArray data;
         bool clean = false;
+        // The further to-dos of a file that holds several.
+        QList<ReminderFields> others;
     };
 
     // Takes what `cacheFile` holds for the store at `root`, once, before the first read; a file

@@ -148,6 +148,7 @@ LinePatcher::Split LinePatcher::splitByTodo(const QByteArray& text, const QByteA
         }
         if (blockUid == uid) {
             split.own += block;
+            split.ownTodos += block;
             ++split.ownCount;
         } else {
             split.others += block;

@@ -34,6 +34,8 @@ public:
     struct Split {
         QByteArray own;
         QByteArray others;
+        // Only the VTODO components of `uid`.
+        QByteArray ownTodos;
         // VTODO components of `uid` and of other UIDs.
         int ownCount = 0;
         int otherCount = 0;

@@ -52,12 +52,12 @@ void LocalEventStore::Private::apply(PendingChange& change) {
 }
 
 // A new version with the same content (touched, or rewritten as it was) is no change.
-void LocalEventStore::Private::ensureUnchanged(const Reminder& reminder,
-                                               const ReminderStorage& storage,
-                                               const QString& action) const {
+QByteArray LocalEventStore::Private::currentText(const Reminder& reminder,
+                                                 const ReminderStorage& storage,
+                                                 const QString& action) const {
     const std::optional<FileVersion> current = FileVersion::of(storage.location);
     if (current && FileVersion::fromBytes(storage.version) == current)
-        return;
+        return storage.data;
     if (current) {
         QByteArray data;
         try {
@@ -66,7 +66,13 @@ void LocalEventStore::Private::ensureUnchanged(const Reminder& reminder,
             data.clear();
         }
         if (data == storage.data)
-            return;
+            return data;
+        const QByteArray uid = reminder.calendarItemExternalIdentifier().toUtf8();
+        const LinePatcher::Split before = LinePatcher::splitByTodo(storage.data, uid);
+        const LinePatcher::Split now = LinePatcher::splitByTodo(data, uid);
+        if ((before.isShared() || now.isShared()) && now.ownCount > 0 &&
+            now.ownTodos == before.ownTodos)
+            return data;
     }
     throw EventStoreError(
         EventStoreError::Code::conflict,
@@ -111,8 +117,12 @@ void LocalEventStore::Private::applySaveReminder(PendingChange& change) {
     const QDateTime now = nowToTheSecond();
     const ReminderStorage storage = reminder.storage();
     if (storage.location.isEmpty()) {
-        // A reminder brought back after its removal carries the text it was read from.
-        const QByteArray data = ICalCodec::write(storage.data, change.fields, now);
+        // A reminder brought back after its removal carries the text it was read from; of a
+        // file it shared with other to-dos, only its own part, as the others stayed there.
+        const LinePatcher::Split split = LinePatcher::splitByTodo(
+            storage.data, reminder.calendarItemExternalIdentifier().toUtf8());
+        const QByteArray data =
+            ICalCodec::write(split.isShared() ? split.own : storage.data, change.fields, now);
         QString path;
         const FileVersion version =
             createItem(folderName, reminder.calendarItemIdentifier(), data, &path);
@@ -124,11 +134,11 @@ void LocalEventStore::Private::applySaveReminder(PendingChange& change) {
         reminder.setLastModifiedDate(now);
         return;
     }
-    ensureUnchanged(reminder, storage, QStringLiteral("save"));
-    const QByteArray data = ICalCodec::write(storage.data, change.fields, now);
+    const QByteArray text = currentText(reminder, storage, QStringLiteral("save"));
+    const QByteArray data = ICalCodec::write(text, change.fields, now);
     const QFileInfo old(storage.location);
     if (old.path() == folder) {
-        if (data == storage.data)
+        if (data == text)
             return;
         const FileVersion version = AtomicFile::replace(storage.location, data);
         snapshot[folderName].items.insert(old.fileName(), version);
@@ -145,7 +155,7 @@ void LocalEventStore::Private::applySaveReminder(PendingChange& change) {
     const FileVersion version = createItem(folderName, old.fileName(), moved, &path);
     reminder.setStorage({path, version.toBytes(), moved});
     reminder.setLastModifiedDate(now);
-    removeOwnTodo(storage, reminder.calendarItemExternalIdentifier());
+    removeOwnTodo(storage.location, text, reminder.calendarItemExternalIdentifier());
 }
 
 void LocalEventStore::Private::applyRemoveReminder(PendingChange& change) {
@@ -154,8 +164,8 @@ void LocalEventStore::Private::applyRemoveReminder(PendingChange& change) {
     if (storage.location.isEmpty())
         return;
     if (FileVersion::of(storage.location)) {
-        ensureUnchanged(reminder, storage, QStringLiteral("remove"));
-        removeOwnTodo(storage, reminder.calendarItemExternalIdentifier());
+        const QByteArray text = currentText(reminder, storage, QStringLiteral("remove"));
+        removeOwnTodo(storage.location, text, reminder.calendarItemExternalIdentifier());
     } else {
         const QFileInfo file(storage.location);
         snapshot[file.dir().dirName()].items.remove(file.fileName());
@@ -165,15 +175,16 @@ void LocalEventStore::Private::applyRemoveReminder(PendingChange& change) {
 
 // Removes the reminder's file; when the file also holds other to-dos, only the reminder's
 // components go and the rest of the file stays byte for byte.
-void LocalEventStore::Private::removeOwnTodo(const ReminderStorage& storage, const QString& uid) {
-    const QFileInfo file(storage.location);
-    const LinePatcher::Split split = LinePatcher::splitByTodo(storage.data, uid.toUtf8());
+void LocalEventStore::Private::removeOwnTodo(const QString& path, const QByteArray& text,
+                                             const QString& uid) {
+    const QFileInfo file(path);
+    const LinePatcher::Split split = LinePatcher::splitByTodo(text, uid.toUtf8());
     if (split.isShared()) {
-        snapshot[file.dir().dirName()].items.insert(
-            file.fileName(), AtomicFile::replace(storage.location, split.others));
+        snapshot[file.dir().dirName()].items.insert(file.fileName(),
+                                                    AtomicFile::replace(path, split.others));
         return;
     }
-    AtomicFile::remove(storage.location);
+    AtomicFile::remove(path);
     snapshot[file.dir().dirName()].items.remove(file.fileName());
 }
 

@@ -64,16 +64,18 @@ struct LocalEventStore::Private {
     // Writing (LocalStoreCommit.cpp).
     void requireRoot() const;
     void apply(local::PendingChange& change);
-    // Refuses to go on when the reminder's file is no longer what the reminder was read from.
-    void ensureUnchanged(const Reminder& reminder, const ReminderStorage& storage,
-                         const QString& action) const;
+    // The text of the reminder's file to change. Refuses to go on when the reminder's to-do is
+    // no longer what the reminder was read from; in a file of several to-dos, a change of the
+    // others (by another program, or a save of another reminder) is none.
+    QByteArray currentText(const Reminder& reminder, const ReminderStorage& storage,
+                           const QString& action) const;
     local::FileVersion createItem(const QString& folderName, const QString& preferredName,
                                   const QByteArray& data, QString* path);
     void applySaveReminder(local::PendingChange& change);
     void applyRemoveReminder(local::PendingChange& change);
     void applySaveCalendar(local::PendingChange& change);
     void applyRemoveCalendar(local::PendingChange& change);
-    void removeOwnTodo(const ReminderStorage& storage, const QString& uid);
+    void removeOwnTodo(const QString& path, const QByteArray& text, const QString& uid);
     void forgetCalendar(const QString& name);
 };
 

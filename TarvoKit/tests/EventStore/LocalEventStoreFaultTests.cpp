@@ -75,16 +75,17 @@ TEST_F(LocalEventStoreFaultTest, BrokenFilesAreSkippedOrReadLenientlyAndNeverRew
     for (const Reminder& reminder : all)
         titles << reminder.title();
     titles.sort();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Caf\uFFFD"), QStringLiteral("First of two"),
-                                   QStringLiteral("Priority in words"),
-                                   QStringLiteral("Water the plants")}));
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("Caf\uFFFD"), QStringLiteral("First of two"),
+                           QStringLiteral("Priority in words"), QStringLiteral("Second of two"),
+                           QStringLiteral("Water the plants")}));
 
     // An edit of another reminder in the same list, and a second read, leave them all alone.
     Reminder good = findByTitle(all, QStringLiteral("Water the plants"));
     good.setTitle(QStringLiteral("Water the plants twice"));
     store->saveReminder(good, true);
     store->reset();
-    EXPECT_EQ(fetchAll(*store).size(), 4);
+    EXPECT_EQ(fetchAll(*store).size(), 5);
     for (auto it = untouchable.cbegin(); it != untouchable.cend(); ++it)
         EXPECT_EQ(readFile(inboxFile(it.key())), it.value()) << it.key().toStdString();
 
@@ -364,32 +365,71 @@ TEST_F(LocalEventStoreFaultTest, StaleLeftoversOfKilledWritersAreRemovedAtOpen) 
     EXPECT_TRUE(QFileInfo::exists(othersFile));
 }
 
-// A file of another program holding two to-dos: removing or moving the one Tarvo shows takes
-// only its component, and the other stays byte for byte.
-TEST_F(LocalEventStoreFaultTest, RemovingOrMovingOneToDoOfASharedFileKeepsTheOther) {
+// A file of another program holding two to-dos: both are shown; a change of one rewrites only
+// its component, and removing or moving it leaves the other byte for byte.
+TEST_F(LocalEventStoreFaultTest, EachToDoOfASharedFileIsShownAndChangedOnItsOwn) {
     const QByteArray original = readFile(dataFile(QStringLiteral("two-todos.ics")));
-    const qsizetype first = original.indexOf("BEGIN:VTODO");
-    const qsizetype second = original.indexOf("BEGIN:VTODO", first + 1);
-    ASSERT_GT(second, first);
-    const QByteArray withoutFirst = original.left(first) + original.mid(second);
-    writeFile(inboxFile(QStringLiteral("removed.ics")), original);
-    makeListFolder(m_root, QStringLiteral("other"), QStringLiteral("Other"));
-    makeListFolder(m_root, QStringLiteral("moving"), QStringLiteral("Moving"));
-    writeFile(m_root + QStringLiteral("/moving/moved.ics"), original);
+    const auto secondStart = [](const QByteArray& text) {
+        return text.indexOf("BEGIN:VTODO", text.indexOf("BEGIN:VTODO") + 1);
+    };
+    const qsizetype second = secondStart(original);
+    ASSERT_GT(second, 0);
+    const QString shared = inboxFile(QStringLiteral("shared.ics"));
+    writeFile(shared, original);
     auto store = openStore(m_root);
+    const QList<Reminder> read = fetchAll(*store);
+    ASSERT_EQ(read.size(), 2);
+    Reminder first = findByTitle(read, QStringLiteral("First of two"));
+    Reminder other = findByTitle(read, QStringLiteral("Second of two"));
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(other.isNull());
 
-    for (const Reminder& reminder : fetchAll(*store)) {
-        ASSERT_EQ(reminder.title(), QStringLiteral("First of two"));
-        if (reminder.calendar().calendarIdentifier() == QStringLiteral("inbox")) {
-            store->removeReminder(reminder, true);
-        } else {
-            Reminder moving = reminder;
-            moving.setCalendar(store->calendarWithIdentifier(QStringLiteral("other")));
-            store->saveReminder(moving, true);
-        }
-    }
-    EXPECT_EQ(readFile(inboxFile(QStringLiteral("removed.ics"))), withoutFirst);
-    EXPECT_EQ(readFile(m_root + QStringLiteral("/moving/moved.ics")), withoutFirst);
+    // The second changes; the calendar's lines and the first to-do stay as they were.
+    other.setTitle(QStringLiteral("Second edited"));
+    store->saveReminder(other, true);
+    const QByteArray afterSecond = readFile(shared);
+    EXPECT_EQ(afterSecond.left(second), original.left(second));
+    EXPECT_TRUE(afterSecond.mid(second).contains("SUMMARY:Second edited"));
+
+    // The first was read before that save: the file changed, its own to-do did not.
+    first.setPriority(1);
+    store->saveReminder(first, true);
+    const QByteArray afterFirst = readFile(shared);
+    const QByteArray secondBlock = afterSecond.mid(secondStart(afterSecond));
+    EXPECT_TRUE(afterFirst.endsWith(secondBlock));
+    EXPECT_TRUE(afterFirst.left(secondStart(afterFirst)).contains("PRIORITY:1"));
+    store->reset();
+    EXPECT_EQ(fetchAll(*store).size(), 2);
+
+    // Removing the first leaves the second to-do byte for byte; brought back, the first comes
+    // alone into a file of its own.
+    const QByteArray readText = first.storage().data;
+    store->removeReminder(first, true);
+    const QByteArray afterRemoval = readFile(shared);
+    EXPECT_EQ(afterRemoval, original.left(original.indexOf("BEGIN:VTODO")) + secondBlock);
+    store->reset();
+    const QList<Reminder> left = fetchAll(*store);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0].title(), QStringLiteral("Second edited"));
+    Reminder restored = first.detachedCopy();
+    restored.setStorage({QString(), QByteArray(), readText});
+    store->saveReminder(restored, true);
+    EXPECT_EQ(readFile(shared), afterRemoval);
+    const QByteArray restoredText = readFile(restored.storage().location);
+    EXPECT_TRUE(restoredText.contains("UID:first-of-two"));
+    EXPECT_FALSE(restoredText.contains("second-of-two"));
+    ASSERT_TRUE(QFile::remove(restored.storage().location));
+
+    // Moving one to another list takes only its component along.
+    ASSERT_TRUE(QFile::remove(shared));
+    makeListFolder(m_root, QStringLiteral("other"), QStringLiteral("Other"));
+    writeFile(shared, original);
+    store->reset();
+    Reminder moving = findByTitle(fetchAll(*store), QStringLiteral("First of two"));
+    moving.setCalendar(store->calendarWithIdentifier(QStringLiteral("other")));
+    store->saveReminder(moving, true);
+    EXPECT_EQ(readFile(shared),
+              original.left(original.indexOf("BEGIN:VTODO")) + original.mid(second));
     const QStringList movedFiles = QDir(m_root + QStringLiteral("/other")).entryList({"*.ics"});
     ASSERT_EQ(movedFiles.size(), 1);
     const QByteArray moved = readFile(m_root + QStringLiteral("/other/") + movedFiles[0]);

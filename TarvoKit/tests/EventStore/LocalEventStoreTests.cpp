@@ -100,7 +100,7 @@ TEST_F(LocalEventStoreTest, ReadsTheFilesOfOtherTools) {
         copyData(QString::fromLatin1(name));
     store->reset();
     const QList<Reminder> all = fetchAll(*store);
-    EXPECT_EQ(all.size(), 7)
+    EXPECT_EQ(all.size(), 8)
         << "the file with only an event and the one that is no iCalendar are skipped";
 
     const QTimeZone berlin("Europe/Berlin");
@@ -157,7 +157,7 @@ TEST_F(LocalEventStoreTest, ReadsTheFilesOfOtherTools) {
     EXPECT_EQ(words.dueDateComponents(), std::nullopt);
 
     EXPECT_FALSE(findByTitle(all, QStringLiteral("First of two")).isNull());
-    EXPECT_TRUE(findByTitle(all, QStringLiteral("Second of two")).isNull());
+    EXPECT_FALSE(findByTitle(all, QStringLiteral("Second of two")).isNull());
 }
 
 TEST_F(LocalEventStoreTest, ListsComeFromFoldersOrderedByTitle) {
