@@ -30,6 +30,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 
@@ -227,6 +229,60 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(path));
         QWidget* popup = QApplication::activePopupWidget();
         if (popup)
+            popup->close();
+        trayIcon->click();
+        waitFor([&] { return !controller.mainViewPanel()->isVisible(); });
+        settle(200);
+    }
+
+    // The keyboard on the list (its focus ring), the sort menu and the swatch's colour choice,
+    // in the dark appearance; taken from the screen, since menus are windows of their own.
+    defaults.set("ViewMode", 1);
+    defaults.set("DefaultTheme", 1);
+    for (const char* name : {"focus-dark", "sort-menu-dark", "color-menu-dark"}) {
+        trayIcon->click();
+        tarvo::app::MainViewController* view = nullptr;
+        waitFor([&] {
+            view = qobject_cast<tarvo::app::MainViewController*>(controller.mainViewController());
+            return view && controller.mainViewPanel()->isVisible() &&
+                   view->tableModel()->rowCount() > 0;
+        });
+        settle(300);
+        const QString shot = QString::fromLatin1(name);
+        if (shot == "focus-dark") {
+            // Tab from the search field to the list, then down to a task.
+            view->searchField()->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 6; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(view->tableView(), Qt::Key_Down);
+            QTest::keyClick(view->tableView(), Qt::Key_Down);
+        }
+        const QRect frame = controller.mainViewPanel()->frameGeometry().adjusted(0, 0, 160, 0);
+        const QString path = output + "/panel-" + shot + ".png";
+        bool saved = false;
+        const auto grab = [&] {
+            settle(400);
+            saved = QGuiApplication::primaryScreen()
+                        ->grabWindow(0, frame.left(), frame.top(), frame.width(), frame.height())
+                        .save(path);
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        };
+        if (shot == "sort-menu-dark") {
+            // The menu runs its own event loop until it closes.
+            QTimer::singleShot(0, grab);
+            view->sortModePopupButton()->showMenu();
+        } else {
+            if (shot == "color-menu-dark")
+                view->selectColor(3);
+            grab();
+        }
+        if (!saved) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(path));
+        if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         trayIcon->click();
         waitFor([&] { return !controller.mainViewPanel()->isVisible(); });

@@ -1,6 +1,9 @@
 #include "MainViewController.h"
 
+#include "ColorPaletteMenu.h"
 #include "MainViewModel.h"
+#include "MenuPopupButton.h"
+#include "MinimalistSegmentedControl.h"
 #include "PanelStoreFollower.h"
 #include "RowColors.h"
 #include "Spinner.h"
@@ -29,7 +32,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -64,12 +66,7 @@ int tagOf(const QAction* action) {
 }
 
 QToolButton* makePopupButton(const QString& text, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setText(text);
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setMenu(new QMenu(button));
-    return button;
+    return new MenuPopupButton(text, parent);
 }
 
 } // namespace
@@ -137,16 +134,14 @@ void MainViewController::buildInterface() {
             &MainViewController::showListsPopupButtonClicked);
     topBar->addWidget(m_showListsPopupButton);
 
-    m_expandedButton = new QToolButton(this);
-    m_expandedButton->setText(tr("Expanded", "View mode"));
-    m_expandedButton->setCheckable(true);
-    m_compactButton = new QToolButton(this);
-    m_compactButton->setText(tr("Compact", "View mode"));
-    m_compactButton->setCheckable(true);
-    connect(m_expandedButton, &QToolButton::clicked, this, [this] { setViewMode(1); });
-    connect(m_compactButton, &QToolButton::clicked, this, [this] { setViewMode(0); });
-    topBar->addWidget(m_expandedButton);
-    topBar->addWidget(m_compactButton);
+    m_viewModeControl = new MinimalistSegmentedControl(this);
+    m_viewModeControl->setBordered(false);
+    m_viewModeControl->setAccessibleName(tr("View mode", "Accessible name"));
+    m_viewModeControl->addSegment(tr("Expanded", "View mode"), kViewModeExpanded);
+    m_viewModeControl->addSegment(tr("Compact", "View mode"), 0);
+    connect(m_viewModeControl, &MinimalistSegmentedControl::segmentClicked, this,
+            &MainViewController::setViewMode);
+    topBar->addWidget(m_viewModeControl);
     topBar->addStretch(1);
 
     m_spinner = new Spinner(this);
@@ -177,22 +172,15 @@ void MainViewController::buildInterface() {
     auto* filterLayout = new QHBoxLayout(m_filterBar);
     filterLayout->setContentsMargins(0, 0, 0, 0);
     filterLayout->setSpacing(4);
-    m_listingModeButtons = new QButtonGroup(m_filterBar);
-    m_listingModeButtons->setExclusive(true);
-    const std::pair<int, QString> listingModes[] = {
-        {0, tr("All", "Listing mode: all tasks")},
-        {1, tr("Top", "Listing mode: top priority tasks")},
-        {2, tr("Flagged", "Listing mode: flagged tasks")},
-    };
-    for (const auto& [tag, title] : listingModes) {
-        auto* button = new QToolButton(m_filterBar);
-        button->setText(title);
-        button->setCheckable(true);
-        m_listingModeButtons->addButton(button, tag);
-        filterLayout->addWidget(button);
-    }
-    connect(m_listingModeButtons, &QButtonGroup::idClicked, this,
+    m_listingModeControl = new MinimalistSegmentedControl(m_filterBar);
+    m_listingModeControl->setBordered(false);
+    m_listingModeControl->setAccessibleName(tr("Show", "Accessible name of the listing modes"));
+    m_listingModeControl->addSegment(tr("All", "Listing mode: all tasks"), 0);
+    m_listingModeControl->addSegment(tr("Top", "Listing mode: top priority tasks"), 1);
+    m_listingModeControl->addSegment(tr("Flagged", "Listing mode: flagged tasks"), 2);
+    connect(m_listingModeControl, &MinimalistSegmentedControl::segmentClicked, this,
             [this](int mode) { m_actions->listingMode(mode); });
+    filterLayout->addWidget(m_listingModeControl);
     filterLayout->addStretch(1);
 
     m_dueModePopupButton = makePopupButton(tr("Due", "Due mode menu title"), m_filterBar);
@@ -282,6 +270,19 @@ void MainViewController::buildInterface() {
     m_noMatchesLabel->setEnabled(false);
     m_noMatchesLabel->hide();
     root->addWidget(m_noMatchesLabel);
+
+    // Over the list's empty space: what to do on a panel without tasks.
+    m_emptyHintLabel = new QLabel(m_tableView->viewport());
+    m_emptyHintLabel->setObjectName(QStringLiteral("emptyHint"));
+    m_emptyHintLabel->setAlignment(Qt::AlignCenter);
+    m_emptyHintLabel->setWordWrap(true);
+    m_emptyHintLabel->setEnabled(false);
+    m_emptyHintLabel->hide();
+    m_tableView->viewport()->installEventFilter(this);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_tableModel, signal, this, &MainViewController::updateEmptyHint);
+    connect(m_tableModel, &QAbstractItemModel::modelReset, this,
+            &MainViewController::updateEmptyHint);
 
     m_undoMessage = new QWidget(this);
     m_undoMessage->setObjectName(QStringLiteral("undoMessage"));
@@ -393,8 +394,7 @@ void MainViewController::buildShortcuts() {
 
 void MainViewController::viewDidLoad() {
     m_model->viewDidLoad();
-    if (QAbstractButton* button = m_listingModeButtons->button(m_defaults.integer(kListingMode)))
-        button->setChecked(true);
+    m_listingModeControl->setSelectedTag(m_defaults.integer(kListingMode));
     const int dueMode = m_defaults.integer(kDueMode);
     for (QAction* item : m_dueModeItems->actions()) {
         if (tagOf(item) == dueMode) {
@@ -422,8 +422,7 @@ void MainViewController::updateSortModeMenu(int mode) {
 
 void MainViewController::updateViewModeButtons() {
     const bool expanded = m_model->isExpandedView();
-    m_expandedButton->setChecked(expanded);
-    m_compactButton->setChecked(!expanded);
+    m_viewModeControl->setSelectedTag(expanded ? kViewModeExpanded : 0);
     m_delegate->setCompact(!expanded);
 }
 
@@ -464,6 +463,7 @@ QAction* MainViewController::addCommand(QMenu* menu, const QString& title, MenuA
 QMenu* MainViewController::makeContextMenu(int row) {
     m_clickedRow = row;
     auto* menu = new QMenu(this);
+    menu->setPalette(window()->palette());
     if (Task* task = m_model->taskAt(row)) {
         const QString title = task->isCompleted() ? TaskListActions::markIncompleteTitle()
                                                   : TaskListActions::completeTitle();
@@ -472,6 +472,7 @@ QMenu* MainViewController::makeContextMenu(int row) {
     addCommand(menu, TaskListActions::flagTitle(), MenuAction::flag,
                [this] { m_actions->toggleFlag(); });
     QMenu* priority = menu->addMenu(tr("Priority", "Menu item"));
+    priority->setPalette(menu->palette());
     const QString levels[] = {tr("None", "Priority"), tr("Low", "Priority"),
                               tr("Medium", "Priority"), tr("High", "Priority")};
     const Task* clickedTask = m_model->selectedTask();
@@ -581,6 +582,31 @@ void MainViewController::selectionDidChange() {
 }
 
 void MainViewController::selectColor(int row) {
+    if (!m_model->itemAt(row))
+        return;
+    selectRow(row);
+    Task* task = m_model->taskAt(row);
+    List* list = m_model->listAt(row);
+    const QString current =
+        task ? task->hexColor() : hexFromColor(listColor(*list, m_tableView->palette()));
+    if (m_colorMenu)
+        m_colorMenu->close();
+    // A task can go without a colour; a list always shows one.
+    auto* menu = new ColorPaletteMenu(current, task != nullptr, this);
+    menu->setPalette(window()->palette());
+    m_colorMenu = menu;
+    connect(menu, &ColorPaletteMenu::colorChosen, this, [this](const QString& hex) {
+        m_actions->selectSpecificColor(hex, false);
+        m_tableView->viewport()->update();
+    });
+    connect(menu, &ColorPaletteMenu::customColorRequested, this,
+            [this, row] { showColorPanel(row); });
+    // Under the row's swatch.
+    const QRect rect = m_tableView->visualRect(m_tableModel->index(row));
+    menu->popup(m_tableView->viewport()->mapToGlobal(rect.bottomLeft() + QPoint(4, 0)));
+}
+
+void MainViewController::showColorPanel(int row) {
     if (!m_model->itemAt(row))
         return;
     selectRow(row);
@@ -702,6 +728,9 @@ void MainViewController::hideEvent(QHideEvent* event) {
 }
 
 bool MainViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (m_tableView && watched == m_tableView->viewport() && event->type() == QEvent::Resize &&
+        m_emptyHintLabel->isVisible())
+        updateEmptyHint();
     // Escape clears a search first; only an empty field lets it close the panel.
     if (watched == m_searchField && event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
@@ -759,6 +788,40 @@ bool MainViewController::isBusyWithRows() const {
 
 void MainViewController::updateNoMatchesLabel() {
     m_noMatchesLabel->setVisible(m_model->isSearching() && m_model->filteredItems().empty());
+    updateEmptyHint();
+}
+
+QString MainViewController::emptyListHint(const QString& quickEntryShortcut) {
+    QString hint = tr("Add a task with + or %1", "Hint in an empty task list")
+                       .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText));
+    const QKeySequence quickEntry =
+        QKeySequence::fromString(quickEntryShortcut, QKeySequence::PortableText);
+    if (!quickEntry.isEmpty())
+        hint += u'\n' + tr("or press %1 anywhere for quick entry", "Hint in an empty task list")
+                            .arg(quickEntry.toString(QKeySequence::NativeText));
+    return hint;
+}
+
+void MainViewController::updateEmptyHint() {
+    const auto& items = m_model->filteredItems();
+    const bool noTasks = std::none_of(items.begin(), items.end(), [](const Item* item) {
+        return dynamic_cast<const Task*>(item) != nullptr;
+    });
+    const bool shown = noTasks && !m_model->isSearching() && !m_spinner->isAnimating();
+    if (!shown) {
+        m_emptyHintLabel->hide();
+        return;
+    }
+    m_emptyHintLabel->setText(
+        emptyListHint(m_defaults.string(QStringLiteral("QuickTaskShortcut"))));
+    // In the space below the rows (list headers stay above it).
+    const int rows = m_tableModel->rowCount();
+    const int top =
+        rows > 0 ? m_tableView->visualRect(m_tableModel->index(rows - 1)).bottom() + 1 : 0;
+    const QRect area = m_tableView->viewport()->rect().adjusted(12, top, -12, 0);
+    m_emptyHintLabel->setGeometry(area.height() > 60 ? area.adjusted(0, 0, 0, -area.height() / 3)
+                                                     : area);
+    m_emptyHintLabel->show();
 }
 
 void MainViewController::reloadData() {
@@ -871,10 +934,12 @@ void MainViewController::editRow(int row, bool selectAll) {
 
 void MainViewController::startSpinner() {
     m_spinner->startAnimation();
+    updateEmptyHint();
 }
 
 void MainViewController::stopSpinner() {
     m_spinner->stopAnimation();
+    updateEmptyHint();
 }
 
 void MainViewController::focusSearchField() {
@@ -950,13 +1015,15 @@ void MainViewController::applyTheme() {
         panel->setPalette(QApplication::palette());
         break;
     }
+    // Menus are windows of their own and take no palette from the panel by themselves.
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->setPalette(panel->palette());
 }
 
 void MainViewController::applyMinimalistMode(bool minimalist, bool animated) {
     brax::ui::setSubviewVisibility(m_mainStackView, m_searchField, !minimalist, animated);
     brax::ui::setSubviewVisibility(m_mainStackView, m_filterBar, !minimalist, animated);
-    for (QToolButton* button : {m_showListsPopupButton, m_mainMenuPopupButton, m_expandedButton,
-                                m_compactButton, m_newTaskButton})
+    for (QToolButton* button : {m_showListsPopupButton, m_mainMenuPopupButton, m_newTaskButton})
         button->setAutoRaise(minimalist);
 }
 

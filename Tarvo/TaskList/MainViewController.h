@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColorPaletteMenu.h"
 #include "TaskListActions.h"
 #include "TaskListUi.h"
 #include "TaskRowDelegate.h"
@@ -16,7 +17,6 @@
 class QAction;
 class QLabel;
 class QActionGroup;
-class QButtonGroup;
 class QLineEdit;
 class QMenu;
 class QToolButton;
@@ -35,6 +35,7 @@ class Task;
 namespace tarvo::app {
 
 class MainViewModel;
+class MinimalistSegmentedControl;
 class PanelStoreFollower;
 class TaskListDragAndDrop;
 class TaskListTableModel;
@@ -74,8 +75,17 @@ public:
     QToolButton* sortModePopupButton() const { return m_sortModePopupButton; }
     QToolButton* showListsPopupButton() const { return m_showListsPopupButton; }
     QToolButton* mainMenuPopupButton() const { return m_mainMenuPopupButton; }
+    MinimalistSegmentedControl* viewModeControl() const { return m_viewModeControl; }
+    MinimalistSegmentedControl* listingModeControl() const { return m_listingModeControl; }
     QWidget* progressIndicator() const;
     QColorDialog* colorPanel() const { return m_colorPanel; }
+    // The colour choice open on a row's swatch, if any.
+    ColorPaletteMenu* colorMenu() const { return m_colorMenu; }
+    // What a task list without tasks says, shown over its empty space.
+    QLabel* emptyHintLabel() const { return m_emptyHintLabel; }
+    // The text of that hint, naming quick entry's key when one is bound (a key sequence in
+    // portable text, as settings keep it).
+    static QString emptyListHint(const QString& quickEntryShortcut);
     // "No matching tasks", shown while a search finds nothing.
     QLabel* noMatchesLabel() const { return m_noMatchesLabel; }
     // The short message after a change, with its Undo button.
@@ -95,7 +105,9 @@ public:
     void revealTask(const QString& reminderId);
 
     // Commands started from menus, buttons and keys.
+    // Opens the colour choice on the row's swatch; showColorPanel() the full colour dialog.
     void selectColor(int row);
+    void showColorPanel(int row);
     void setReminder();
     void find();
     void undo();
@@ -149,6 +161,7 @@ private:
     void updateNoMatchesLabel();
     // The user is in the middle of something on the rows: editing, dragging, a menu or a dialog.
     bool isBusyWithRows() const;
+    void updateEmptyHint();
     void taskEdited(int row, const TaskRowValues& values);
     void hoveredRowChanged(int row);
     void colorPanelColorChanged(const QColor& color);
@@ -167,14 +180,13 @@ private:
     QVBoxLayout* m_mainStackView = nullptr;
     QLineEdit* m_searchField = nullptr;
     QWidget* m_filterBar = nullptr;
-    QButtonGroup* m_listingModeButtons = nullptr;
+    MinimalistSegmentedControl* m_listingModeControl = nullptr;
     QToolButton* m_dueModePopupButton = nullptr;
     QActionGroup* m_dueModeItems = nullptr;
     QToolButton* m_sortModePopupButton = nullptr;
     QToolButton* m_showListsPopupButton = nullptr;
     QToolButton* m_mainMenuPopupButton = nullptr;
-    QToolButton* m_expandedButton = nullptr;
-    QToolButton* m_compactButton = nullptr;
+    MinimalistSegmentedControl* m_viewModeControl = nullptr;
     QToolButton* m_newTaskButton = nullptr;
     QAction* m_showCompletedAction = nullptr;
     QAction* m_preferencesAction = nullptr;
@@ -184,6 +196,8 @@ private:
     TaskListTableModel* m_tableModel = nullptr;
     TaskRowDelegate* m_delegate = nullptr;
     QPointer<QColorDialog> m_colorPanel;
+    QPointer<ColorPaletteMenu> m_colorMenu;
+    QLabel* m_emptyHintLabel = nullptr;
 
     QLabel* m_noMatchesLabel = nullptr;
     QWidget* m_undoMessage = nullptr;

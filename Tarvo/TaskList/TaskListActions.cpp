@@ -464,14 +464,15 @@ bool TaskListActions::editTask(int row, const TaskRowValues& values) {
     return true;
 }
 
-void TaskListActions::selectSpecificColor(const QString& hexColor) {
+void TaskListActions::selectSpecificColor(const QString& hexColor, bool mergesWithLastColor) {
     if (Task* task = m_model.selectedTask()) {
         if (task->hexColor() == hexColor)
             return;
         const TaskState before = TaskState::of(*task);
         task->setHexColor(hexColor);
         m_model.ui().saveContext();
-        recordTaskChange(tr("Change Colour", "Undo step"), task, before, task);
+        recordTaskChange(tr("Change Colour", "Undo step"), task, before,
+                         mergesWithLastColor ? task : nullptr);
         return;
     }
     if (List* list = m_model.selectedList()) {

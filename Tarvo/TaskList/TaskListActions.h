@@ -88,8 +88,10 @@ public:
     // An empty title keeps the old one (and drops a task just made). A refused save is shown
     // and the task gets its old values back. Answers whether the task keeps its row's values.
     bool editTask(int row, const TaskRowValues& values);
-    // Applies a colour ("#RRGGBB") to the selected task, else to the selected list.
-    void selectSpecificColor(const QString& hexColor);
+    // Applies a colour ("#RRGGBB", "" for none) to the selected task, else to the selected
+    // list. With `mergesWithLastColor`, one undo step covers the colours tried one after
+    // another on the same task (the colour dialog).
+    void selectSpecificColor(const QString& hexColor, bool mergesWithLastColor = true);
     void hideList();
     // Shows or hides a list from the lists menu.
     void selectListsToShow(List* list, bool visible);

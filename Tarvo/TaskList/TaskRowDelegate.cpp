@@ -278,6 +278,17 @@ void TaskRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     else if (auto* task = dynamic_cast<Task*>(item))
         // The row's editor covers its texts.
         paintTask(painter, option, task, hovered, index.row() == m_editingRow);
+    if ((option.state & QStyle::State_HasFocus) && option.widget &&
+        option.widget->window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        // The keyboard's place in the list, once the keyboard moved the focus: the row that
+        // its keys act on.
+        QColor ring = semanticColor(SemanticColor::ControlAccent, option.palette);
+        if (brax::ui::isDarkMode(option.palette))
+            ring = ring.lighter(150);
+        painter->setPen(QPen(ring, 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option.rect).adjusted(2, 2, -2, -2), 4, 4);
+    }
     painter->restore();
 }
 

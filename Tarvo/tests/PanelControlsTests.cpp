@@ -1,0 +1,127 @@
+// The panel's own controls on the offscreen platform, over a real local store: the keyboard path
+// through them, the segmented choices, the hint of an empty list and the colour choice.
+#include "TaskListFixture.h"
+
+#include <Tarvo/TaskList/ColorPaletteMenu.h>
+#include <Tarvo/TaskList/MainViewController.h>
+#include <Tarvo/TaskList/MinimalistSegmentedControl.h>
+#include <Tarvo/TaskList/TaskListTableModel.h>
+#include <Tarvo/TaskList/TaskListView.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+using tarvo::app::MainViewController;
+
+namespace {
+
+class PanelControlsTest : public TaskListFixture {
+protected:
+    void open() {
+        view = std::make_unique<MainViewController>(*calendarIO, *defaults);
+        view->resize(380, 500);
+        view->show();
+        QApplication::setActiveWindow(view.get());
+    }
+    void TearDown() override { view.reset(); }
+
+    std::unique_ptr<MainViewController> view;
+};
+
+TEST_F(PanelControlsTest, TabStopsOnEveryChoiceAndChoosesWithTheKeyboard) {
+    makeTask("h1", makeList("Home"));
+    open();
+    waitUntil([&] { return view->tableModel()->rowCount() == 2; });
+    view->searchField()->setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    for (int i = 0; i < 14 && !stops.contains("Flagged"); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+            stops << button->text();
+    }
+    EXPECT_EQ(stops, QStringList({"All", "Top", "Flagged"}));
+
+    // Space chooses the focused segment; Left moves to its neighbour, Return chooses that.
+    QAbstractButton* flagged = view->listingModeControl()->segment(2);
+    QTest::keyClick(flagged, Qt::Key_Space);
+    EXPECT_EQ(defaults->integer("ListingMode"), 2);
+    EXPECT_EQ(view->listingModeControl()->selectedTag(), 2);
+    flagged->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(flagged, Qt::Key_Left);
+    ASSERT_TRUE(view->listingModeControl()->segment(1)->hasFocus());
+    QTest::keyClick(view->listingModeControl()->segment(1), Qt::Key_Return);
+    EXPECT_EQ(defaults->integer("ListingMode"), 1);
+    EXPECT_FALSE(view->listingModeControl()->segment(2)->isChecked());
+
+    // A click on the chosen segment keeps it chosen.
+    QAbstractButton* top = view->listingModeControl()->segment(1);
+    QTest::mouseClick(top, Qt::LeftButton);
+    EXPECT_TRUE(top->isChecked());
+    EXPECT_EQ(view->listingModeControl()->selectedTag(), 1);
+
+    QTest::mouseClick(view->viewModeControl()->segment(0), Qt::LeftButton);
+    EXPECT_EQ(defaults->integer("ViewMode"), 0);
+    EXPECT_EQ(view->viewModeControl()->selectedTag(), 0);
+}
+
+TEST_F(PanelControlsTest, AnEmptyListSaysHowToAddATask) {
+    makeList("Home");
+    open();
+    waitUntil([&] { return view->emptyHintLabel()->isVisible(); });
+    EXPECT_TRUE(view->emptyHintLabel()->text().startsWith("Add a task with + or Ctrl+N"));
+    EXPECT_FALSE(view->emptyHintLabel()->text().contains("quick entry"));
+
+    EXPECT_EQ(MainViewController::emptyListHint("Ctrl+Alt+T"),
+              "Add a task with + or Ctrl+N\nor press Ctrl+Alt+T anywhere for quick entry");
+
+    // Gone with the first task, and while a search finds nothing.
+    view->actions().newItem();
+    waitUntil([&] { return view->tableModel()->rowCount() == 2; });
+    EXPECT_FALSE(view->emptyHintLabel()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+}
+
+TEST_F(PanelControlsTest, TheSwatchOffersNamedColoursCustomAndNone) {
+    makeTask("h1", makeList("Home"));
+    open();
+    waitUntil([&] { return view->tableModel()->rowCount() == 2; });
+    tarvo::Task* task = view->model().taskAt(1);
+
+    view->selectColor(1);
+    ASSERT_NE(view->colorMenu(), nullptr);
+    const QString red = tarvo::app::ColorPaletteMenu::namedColors().front().hex;
+    view->colorMenu()->colorAction(red)->trigger();
+    EXPECT_EQ(task->hexColor(), red);
+
+    view->selectColor(1);
+    EXPECT_TRUE(view->colorMenu()->colorAction(red)->isChecked());
+    view->colorMenu()->noneAction()->trigger();
+    EXPECT_TRUE(task->hexColor().isEmpty());
+    view->undo();
+    task = view->model().taskAt(1);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->hexColor(), red);
+
+    // Custom… opens the full colour dialog on the task's colour.
+    view->selectColor(1);
+    view->colorMenu()->customAction()->trigger();
+    ASSERT_NE(view->colorPanel(), nullptr);
+    EXPECT_TRUE(view->colorPanel()->isVisible());
+    EXPECT_EQ(view->colorPanel()->currentColor(), QColor(red));
+    view->colorPanel()->setCurrentColor(QColor("#123456"));
+    EXPECT_EQ(task->hexColor(), "#123456");
+    view->colorPanel()->close();
+
+    // A list always has a colour: no None.
+    view->selectColor(0);
+    EXPECT_EQ(view->colorMenu()->noneAction(), nullptr);
+    view->colorMenu()->colorAction(red)->trigger();
+    EXPECT_EQ(view->model().listAt(0)->color().rgb(), tarvo::RgbColor::fromHex(red));
+}
+
+} // namespace
