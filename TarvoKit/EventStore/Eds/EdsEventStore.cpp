@@ -273,6 +273,10 @@ struct EdsEventStore::Private {
             while (g_main_context_iteration(loop.context(), FALSE)) {
             }
             g_signal_connect(made.get(), "backend-died", G_CALLBACK(&Private::onBackendDied), this);
+            // A list just made may report "read-only" until its backend has opened it: the
+            // next reading of the lists takes the state afresh.
+            g_signal_connect(made.get(), "notify::readonly",
+                             G_CALLBACK(&Private::onReadOnlyChanged), this);
             Connection connection;
             connection.client = made;
             ECalClientView* view = nullptr;
@@ -436,6 +440,14 @@ struct EdsEventStore::Private {
             }
             self->scheduleAnnouncement();
         });
+    }
+
+    static void onReadOnlyChanged(GObject*, GParamSpec*, gpointer data) {
+        auto* self = static_cast<Private*>(data);
+        {
+            std::lock_guard lock(self->mutex);
+            self->calendars.reset();
+        }
     }
 
     // Tells the log and the application, once per store, that EDS went away.

@@ -1,5 +1,7 @@
 #include "EdsTestSupport.h"
 
+#include <WaitUntil.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -116,7 +118,14 @@ Calendar makeEdsList(EventStore& store, const QString& title) {
     calendar.setTitle(title);
     calendar.setSource(store.sources().value(0));
     store.saveCalendar(calendar, true);
-    return store.calendarWithIdentifier(calendar.calendarIdentifier());
+    // A new list can be written once its backend has opened it, a moment after it is made.
+    Calendar made;
+    waitUntil([&] {
+        store.reset();
+        made = store.calendarWithIdentifier(calendar.calendarIdentifier());
+        return !made.isNull() && made.allowsContentModifications();
+    });
+    return made;
 }
 
 } // namespace tarvo::testing
