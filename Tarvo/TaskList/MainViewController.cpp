@@ -149,10 +149,12 @@ void MainViewController::buildInterface() {
     m_newTaskButton = new QToolButton(this);
     m_newTaskButton->setText(QStringLiteral("+"));
     m_newTaskButton->setToolTip(tr("New Task", "Button tooltip"));
+    m_newTaskButton->setAccessibleName(m_newTaskButton->toolTip());
     connect(m_newTaskButton, &QToolButton::clicked, this, [this] { m_actions->newItem(); });
     topBar->addWidget(m_newTaskButton);
     m_mainMenuPopupButton = makePopupButton(QStringLiteral("\u22EF"), this);
     m_mainMenuPopupButton->setToolTip(tr("More", "Main menu tooltip"));
+    m_mainMenuPopupButton->setAccessibleName(m_mainMenuPopupButton->toolTip());
     delete m_mainMenuPopupButton->menu();
     m_mainMenuPopupButton->setMenu(buildMainMenu());
     topBar->addWidget(m_mainMenuPopupButton);

@@ -1,6 +1,9 @@
 #include "TaskListView.h"
 
+#include "TaskListAccessibility.h"
 #include "TaskListDragAndDrop.h"
+
+#include <QAccessible>
 
 #include <QDrag>
 #include <QDragMoveEvent>
@@ -11,6 +14,11 @@ namespace tarvo::app {
 
 TaskListView::TaskListView(QWidget* parent)
     : QListView(parent) {
+    static const bool accessibleRows = [] {
+        QAccessible::installFactory(&taskListAccessibleFactory);
+        return true;
+    }();
+    (void)accessibleRows;
     setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_Hover);
     setSelectionMode(QAbstractItemView::SingleSelection);

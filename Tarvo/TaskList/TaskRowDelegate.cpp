@@ -231,6 +231,36 @@ TaskRowDelegate::Control TaskRowDelegate::controlAt(const Item* item, const QRec
     return Control::none;
 }
 
+QRect TaskRowDelegate::controlRect(const Item* item, const QRect& rowRect, Control control) const {
+    if (dynamic_cast<const List*>(item))
+        return control == Control::addTask ? centeredSquare(rowRect.right() - kHoverButton - 2,
+                                                            rowRect.center().y(), kHoverButton)
+                                           : QRect();
+    const auto* task = dynamic_cast<const Task*>(item);
+    if (!task)
+        return {};
+    const TaskLayout layout = taskLayout(rowRect, task, QApplication::font());
+    switch (control) {
+    case Control::color:
+        return layout.swatch;
+    case Control::checkbox:
+        return layout.checkbox;
+    case Control::flag:
+        return layout.flag;
+    case Control::priority:
+        return layout.priority;
+    case Control::remove:
+        return layout.remove;
+    case Control::due:
+    case Control::addDue:
+        return layout.due;
+    case Control::addTask:
+    case Control::none:
+        break;
+    }
+    return {};
+}
+
 QSize TaskRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     const bool header = dynamic_cast<List*>(m_model->itemAt(index.row())) != nullptr;

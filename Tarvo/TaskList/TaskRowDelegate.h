@@ -61,6 +61,8 @@ public:
     void setNewDatesAtMidnight(bool midnight) { m_newDatesAtMidnight = midnight; }
     // The control at a point of a row drawn in `rowRect`, for the row's item.
     Control controlAt(const Item* item, const QRect& rowRect, const QPoint& point) const;
+    // Where a control is drawn in a row drawn in `rowRect`; empty when the row does not show it.
+    QRect controlRect(const Item* item, const QRect& rowRect, Control control) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

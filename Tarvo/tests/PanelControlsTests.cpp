@@ -9,6 +9,7 @@
 #include <Tarvo/TaskList/TaskListView.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QLabel>
@@ -45,6 +46,18 @@ TEST_F(PanelControlsTest, TabStopsOnEveryChoiceAndChoosesWithTheKeyboard) {
             stops << button->text();
     }
     EXPECT_EQ(stops, QStringList({"All", "Top", "Flagged"}));
+
+    // Once around: every stop has a name a screen reader can say.
+    QStringList names;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == view->searchField())
+            break;
+        names << QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names, QStringList({"Any Date", "Sort", "Tasks", "Lists", "Expanded", "Compact",
+                                  "New Task", "More"}));
 
     // Space chooses the focused segment; Left moves to its neighbour, Return chooses that.
     QAbstractButton* flagged = view->listingModeControl()->segment(2);

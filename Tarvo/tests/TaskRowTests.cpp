@@ -225,6 +225,45 @@ TEST_F(TaskRowTest, EveryControlOfTheEditorAndTheCalendarIsNamed) {
               QStringList({"Title", "Notes", "Due date", "Due time", "Remove due date"}));
 }
 
+TEST_F(TaskRowTest, EveryPaintedControlOfARowIsNamedAndActs) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view->tableView());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 2);
+    QAccessibleInterface* header = list->child(0);
+    EXPECT_EQ(header->text(QAccessible::Name), "Home");
+    EXPECT_EQ(header->role(), QAccessible::Heading);
+    ASSERT_EQ(header->childCount(), 1);
+    EXPECT_EQ(header->child(0)->text(QAccessible::Name), "Add task");
+
+    const auto row = [&] { return list->child(1); };
+    EXPECT_EQ(row()->text(QAccessible::Name), "Buy milk");
+    EXPECT_EQ(row()->role(), QAccessible::ListItem);
+    QStringList names;
+    for (int i = 0; i < row()->childCount(); ++i) {
+        QAccessibleInterface* control = row()->child(i);
+        names << control->text(QAccessible::Name);
+        EXPECT_NE(control->actionInterface(), nullptr) << names.back().toStdString();
+        EXPECT_TRUE(row()->rect().contains(control->rect())) << names.back().toStdString();
+    }
+    EXPECT_EQ(names, QStringList({"Completed", "Colour: None", "Flagged", "Priority: None",
+                                  "Add due date", "Delete"}));
+
+    // A screen reader's actions do what clicks do, and the states follow.
+    const auto act = [&](int control) {
+        QAccessibleActionInterface* action = row()->child(control)->actionInterface();
+        action->doAction(action->actionNames().front());
+    };
+    act(2);
+    EXPECT_TRUE(row()->child(2)->state().checked);
+    EXPECT_TRUE(view->model().taskAt(1)->flagged());
+    act(3);
+    EXPECT_EQ(row()->child(3)->text(QAccessible::Name), "Priority: Low");
+    EXPECT_TRUE(fileOf(task).contains("PRIORITY:")) << fileOf(task).toStdString();
+    EXPECT_FALSE(row()->child(0)->state().checked);
+    act(0);
+    EXPECT_TRUE(fileOf(task).contains("STATUS:COMPLETED")) << fileOf(task).toStdString();
+}
+
 // The due-date control on its own, in a scrolling window.
 class DatePickerTest : public ::testing::Test {
 protected:
