@@ -32,6 +32,8 @@ Task* findTask(const std::vector<Task*>& tasks, const QString& reference) {
     CommandInput::requireId(reference);
     bool isNumber = false;
     const int number = reference.toInt(&isNumber);
+    // Copies of one task file share its id: an id is then no answer on its own.
+    std::vector<Task*> sameId;
     std::vector<Task*> idPrefix;
     std::vector<Task*> sameTitle;
     std::vector<Task*> titlePrefix;
@@ -39,7 +41,7 @@ Task* findTask(const std::vector<Task*>& tasks, const QString& reference) {
     for (Task* task : tasks) {
         const QString id = task->reminder().calendarItemExternalIdentifier();
         if (id == reference)
-            return task;
+            sameId.push_back(task);
         if (isNumber && number > 0 && task->number() == number)
             return task;
         if (id.startsWith(reference))
@@ -50,6 +52,8 @@ Task* findTask(const std::vector<Task*>& tasks, const QString& reference) {
         else if (title.startsWith(wanted, Qt::CaseInsensitive))
             titlePrefix.push_back(task);
     }
+    if (!sameId.empty())
+        return single(sameId, reference);
     if (!idPrefix.empty())
         return single(idPrefix, reference);
     if (!sameTitle.empty())

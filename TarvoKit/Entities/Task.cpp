@@ -96,14 +96,16 @@ std::vector<Task*> Task::fetch(const QList<Reminder>& reminders,
         byId.reserve(static_cast<qsizetype>(all.size()));
         for (Task* task : all)
             byId[task->reminderId()].push_back(task);
+        const std::vector<QString> keys = mirrorKeys(reminders);
         std::vector<Task*> found;
         found.reserve(static_cast<std::size_t>(reminders.size()));
-        for (const Reminder& reminder : reminders) {
+        for (qsizetype i = 0; i < reminders.size(); ++i) {
+            const Reminder& reminder = reminders[i];
             const Source source = reminder.calendar().source();
             const QString sourceId = source.sourceIdentifier();
             const QString sourceTitle = source.title();
             Task* kept = nullptr;
-            auto candidates = byId.find(reminder.calendarItemExternalIdentifier());
+            auto candidates = byId.find(keys[static_cast<std::size_t>(i)]);
             if (candidates != byId.end()) {
                 std::vector<Task*>& mirrors = *candidates;
                 for (auto it = mirrors.begin(); it != mirrors.end();) {
@@ -127,13 +129,45 @@ std::vector<Task*> Task::fetch(const QList<Reminder>& reminders,
     });
 }
 
-Task* Task::create(const Reminder& reminder, brax::ManagedObjectContext& managedContext) {
+Task* Task::create(const Reminder& reminder, brax::ManagedObjectContext& managedContext,
+                   const QString& mirrorKey) {
     return brax::createObject<Task>(managedContext, [&](Task& task) {
         task.setReminder(reminder);
         task.setCompleted(reminder.isCompleted());
-        task.setReminderId(reminder.calendarItemExternalIdentifier());
+        task.setReminderId(mirrorKey.isEmpty() ? reminder.calendarItemExternalIdentifier()
+                                               : mirrorKey);
         task.setSourceId(reminder.calendar().source().title());
     });
+}
+
+std::vector<QString> Task::mirrorKeys(const QList<Reminder>& reminders) {
+    std::vector<QString> keys;
+    keys.reserve(static_cast<std::size_t>(reminders.size()));
+    const auto place = [](const Reminder& reminder) {
+        return reminder.calendar().calendarIdentifier() + u'/' + reminder.calendarItemIdentifier();
+    };
+    // Positions by identifier and source; almost always one each.
+    QHash<QString, std::vector<qsizetype>> byIdentifier;
+    byIdentifier.reserve(reminders.size());
+    for (qsizetype i = 0; i < reminders.size(); ++i) {
+        const Reminder& reminder = reminders[i];
+        keys.push_back(reminder.calendarItemExternalIdentifier());
+        byIdentifier[keys.back() + QChar(0x1f) + reminder.calendar().source().sourceIdentifier()]
+            .push_back(i);
+    }
+    for (const std::vector<qsizetype>& positions : std::as_const(byIdentifier)) {
+        if (positions.size() < 2)
+            continue;
+        const qsizetype first =
+            *std::min_element(positions.begin(), positions.end(), [&](qsizetype a, qsizetype b) {
+                return place(reminders[a]) < place(reminders[b]);
+            });
+        for (const qsizetype i : positions) {
+            if (i != first)
+                keys[static_cast<std::size_t>(i)] += QChar(0x1f) + place(reminders[i]);
+        }
+    }
+    return keys;
 }
 
 int Task::priorityFromEventStore(int eventStorePriority) {

@@ -49,11 +49,18 @@ public:
     // identifier or title, with the reminder attached; younger duplicates are deleted. Null when
     // there is none. Throws brax::PersistenceError when the fetch fails.
     static Task* fetch(const Reminder& reminder, brax::ManagedObjectContext& managedContext);
-    // A new mirror of `reminder` in the context.
-    static Task* create(const Reminder& reminder, brax::ManagedObjectContext& managedContext);
+    // A new mirror of `reminder` in the context, stored under `mirrorKey` (see mirrorKeys;
+    // empty: the reminder's external identifier).
+    static Task* create(const Reminder& reminder, brax::ManagedObjectContext& managedContext,
+                        const QString& mirrorKey = {});
+    // The keys (reminderId) under which the mirrors of `reminders` are stored, in their order:
+    // the external identifier. When several reminders of one source share it (one task copied
+    // into two files or lists), the first by list and store identifier keeps it and each other
+    // one is told apart by its list and store identifier, so that each has a mirror of its own.
+    static std::vector<QString> mirrorKeys(const QList<Reminder>& reminders);
     // The mirrors of many reminders at once, in their order (null where a reminder has none),
-    // found as fetch() finds each one but from one read of every task mirror. Throws
-    // PersistenceError.
+    // found as fetch() finds each one but from one read of every task mirror, under the keys
+    // of mirrorKeys(). Throws PersistenceError.
     static std::vector<Task*> fetch(const QList<Reminder>& reminders,
                                     brax::ManagedObjectContext& managedContext);
 

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -77,6 +78,9 @@ struct CalendarIO::Private {
     std::function<bool()> shouldRefreshOnStoreChanged = [] { return false; };
     // Refreshes and purges under way; they refer to this engine until their last step.
     std::atomic<int> inFlight{0};
+    // The mirror keys of reminders that share their identifier with another, once reported.
+    // Context's thread only.
+    QSet<QString> reportedDuplicates;
 
     brax::ObserverGuard storeChangedObserver;
     brax::ObserverGuard contextChangedObserver;
@@ -97,7 +101,27 @@ struct CalendarIO::Private {
     void contextChanged(const brax::Notification& notification);
     Source defaultSource() const;
     void removeFromCache(const Task* task);
+    void reportDuplicates(const QList<Reminder>& reminders, const std::vector<QString>& keys);
 };
+
+void CalendarIO::Private::reportDuplicates(const QList<Reminder>& reminders,
+                                           const std::vector<QString>& keys) {
+    for (qsizetype i = 0; i < reminders.size(); ++i) {
+        const Reminder& reminder = reminders[i];
+        const QString& key = keys[static_cast<std::size_t>(i)];
+        if (key == reminder.calendarItemExternalIdentifier() || reportedDuplicates.contains(key))
+            continue;
+        reportedDuplicates.insert(key);
+        qCWarning(log()).noquote()
+            << QStringLiteral("The task \"%1\" in the list \"%2\" (%3) has the identifier %4, "
+                              "which another task has too; both are shown and changed apart, "
+                              "but other programs may take one for the other.")
+                   .arg(reminder.title(), reminder.calendar().title(),
+                        reminder.storage().location.isEmpty() ? reminder.calendarItemIdentifier()
+                                                              : reminder.storage().location,
+                        reminder.calendarItemExternalIdentifier());
+    }
+}
 
 CalendarIO& CalendarIO::shared() {
     // Never destroyed: refresh workers may still run while the process exits.
@@ -334,9 +358,11 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
             --inFlight;
             return;
         }
-        context->perform([context, ready, reminders = reminders.value_or(QList<Reminder>())] {
+        context->perform([this, context, ready, reminders = reminders.value_or(QList<Reminder>())] {
             std::vector<Task*> tasks;
             tasks.reserve(static_cast<std::size_t>(reminders.size()));
+            const std::vector<QString> keys = Task::mirrorKeys(reminders);
+            reportDuplicates(reminders, keys);
             // One read of every mirror instead of one query per reminder.
             // A failed lookup counts as not found: new mirrors are made.
             std::vector<Task*> mirrors;
@@ -357,8 +383,9 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
                                .arg(id.isEmpty() ? QStringLiteral("No reminder identifier") : id,
                                     source.isValid() ? source.title()
                                                      : QStringLiteral("No source"));
-                    task =
-                        context->performAndWait([&] { return Task::create(reminder, *context); });
+                    task = context->performAndWait([&] {
+                        return Task::create(reminder, *context, keys[static_cast<std::size_t>(i)]);
+                    });
                 }
                 if (task)
                     tasks.push_back(task);
@@ -750,8 +777,13 @@ void CalendarIO::purgeCompleted(Completion completion) {
         }
         // Mirrors are looked up and deleted on the context's thread.
         context->perform([this, context, reminders = *reminders, completion] {
-            for (const Reminder& reminder : reminders) {
-                Task* task = mirrorOrNull([&] { return Task::fetch(reminder, *context); });
+            // All at once, so that reminders sharing an identifier find their own mirrors.
+            std::vector<Task*> mirrors;
+            try {
+                mirrors = Task::fetch(reminders, *context);
+            } catch (const std::exception&) {
+            }
+            for (Task* task : mirrors) {
                 if (!task)
                     continue;
                 try {

@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QThread>
 
@@ -435,6 +436,59 @@ TEST_P(CalendarIOTest, StoreChangesMarkTheCacheStaleAndRefreshWhenAllowed) {
 
     ASSERT_TRUE(waitUntil([&] { return refreshed >= 1; }, 10000));
     EXPECT_EQ(m_engine->totalTaskCount(), 1);
+}
+
+// Another program copied a task file: both copies carry one identifier.
+TEST_P(CalendarIOTest, TasksSharingAnIdentifierAreShownAndChangedApartAndReportedOnce) {
+    if (GetParam() == Backend::eds)
+        GTEST_SKIP() << "copied files are a case of the reminders folder";
+    authorize();
+    const QString folder =
+        m_home.path() + "/Reminders/" + m_store->calendars().value(0).calendarIdentifier();
+    const auto write = [&](const QString& name, const QByteArray& title) {
+        QFile file(folder + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\n"
+                   "UID:copied\r\nSUMMARY:" +
+                   title + "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    };
+    const auto read = [&](const QString& name) {
+        QFile file(folder + u'/' + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    write("a.ics", "Copy A");
+    write("b.ics", "Copy B");
+    const QByteArray copyA = read("a.ics");
+    const auto byTitle = [&](const QString& title) -> Task* {
+        for (Task* task : m_engine->cachedResults().tasks) {
+            if (task->title() == title)
+                return task;
+        }
+        return nullptr;
+    };
+    LogCapture log;
+    refresh();
+    ASSERT_EQ(m_engine->cachedResults().tasks.size(), 2u);
+    Task* b = byTitle("Copy B");
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(byTitle("Copy A"), nullptr);
+    ASSERT_NE(byTitle("Copy A"), b);
+
+    b->setFlagged(true);
+    b->setTitle("Copy B edited");
+    m_engine->save(b, false);
+    m_container->viewContext().save();
+    EXPECT_EQ(read("a.ics"), copyA);
+    EXPECT_TRUE(read("b.ics").contains("SUMMARY:Copy B edited"));
+
+    refresh();
+    refresh();
+    ASSERT_EQ(m_engine->cachedResults().tasks.size(), 2u);
+    ASSERT_NE(byTitle("Copy B edited"), nullptr);
+    ASSERT_NE(byTitle("Copy A"), nullptr);
+    EXPECT_TRUE(byTitle("Copy B edited")->flagged());
+    EXPECT_FALSE(byTitle("Copy A")->flagged());
+    EXPECT_EQ(log.lines().filter("which another task has too").size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CalendarIOTest, ::testing::Values(Backend::local, Backend::eds),
