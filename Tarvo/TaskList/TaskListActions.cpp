@@ -1,5 +1,7 @@
 #include "TaskListActions.h"
 
+#include <stdexcept>
+
 #include "MainViewModel.h"
 #include "PanelUndo.h"
 #include "TaskListUi.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace tarvo::app {
 namespace {
@@ -380,12 +383,45 @@ bool TaskListActions::renameItem(int row, const QString& title) {
         return true;
     }
     if (List* list = m_model.listAt(row)) {
-        if (list->title() == title)
+        const QString before = list->title();
+        if (before == title)
             return true;
         list->setTitle(title);
-        return runReportingErrors([&] { m_model.calendarIO().save(list); });
+        if (!runReportingErrors([&] { m_model.calendarIO().save(list); })) {
+            // The header shows the name the store keeps.
+            list->setTitle(before);
+            m_model.table().reloadData();
+            return false;
+        }
+        recordListRename(list, before, title);
+        return true;
     }
     return false;
+}
+
+void TaskListActions::recordListRename(List* list, const QString& before, const QString& after) {
+    // By calendar, not by mirror: the list is found again when the step is taken.
+    MainViewModel* model = &m_model;
+    const auto rename = [model, calendarId = list->calendarId()](const QString& title) {
+        for (List* shown : model->calendarIO().lists()) {
+            if (shown->calendarId() != calendarId)
+                continue;
+            const QString previous = shown->title();
+            shown->setTitle(title);
+            try {
+                model->calendarIO().save(shown);
+            } catch (...) {
+                shown->setTitle(previous);
+                throw;
+            }
+            model->ui().saveContext();
+            model->table().reloadData();
+            return;
+        }
+        throw std::runtime_error(tr("The list no longer exists.", "Undo error").toStdString());
+    };
+    m_model.undoStack().push({tr("Rename List", "Undo step"), [rename, before] { rename(before); },
+                              [rename, after] { rename(after); }});
 }
 
 void TaskListActions::editingCancelled(int row) {

@@ -123,6 +123,7 @@ private:
     void setListVisible(List* list, bool visible);
     void discardNewTask(Task* task);
     // One undo step from `before` to the task's state now, reaching the store both ways.
+    void recordListRename(List* list, const QString& before, const QString& after);
     void recordTaskChange(const QString& name, Task* task, const TaskState& before,
                           const void* mergeKey = nullptr);
     // One undo step for a task made (`present`) or removed, from its state `state`.

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -168,6 +169,40 @@ TEST_F(TaskRowTest, ARefusedSaveShowsTheErrorAndPutsTheRowBack) {
     QMessageBox* error = view->window()->findChild<QMessageBox*>();
     ASSERT_NE(error, nullptr);
     EXPECT_FALSE(error->text().isEmpty());
+}
+
+TEST_F(TaskRowTest, AHeaderIsRenamedInPlaceAndTheRenameUndone) {
+    // The names the store keeps for its lists.
+    const auto storedNames = [&] {
+        QStringList names;
+        QDirIterator found(home.dataHome() + "/Reminders", {"displayname"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            QFile file(found.next());
+            if (file.open(QIODevice::ReadOnly))
+                names << QString::fromUtf8(file.readAll()).trimmed();
+        }
+        return names;
+    };
+    ASSERT_EQ(storedNames(), QStringList({"Home"}));
+    // F2 on the header, as the keyboard starts editing.
+    view->tableView()->setFocus();
+    view->tableView()->setCurrentIndex(view->tableModel()->index(0));
+    QTest::keyClick(view->tableView(), Qt::Key_F2);
+    auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "Home");
+    name->selectAll();
+    QTest::keyClicks(name, "House");
+    QTest::keyClick(name, Qt::Key_Return);
+    waitUntil([&] { return storedNames() == QStringList({"House"}); });
+    EXPECT_EQ(view->tableModel()->index(0).data().toString(), "House");
+
+    view->undo();
+    EXPECT_EQ(storedNames(), QStringList({"Home"}));
+    EXPECT_EQ(view->tableModel()->index(0).data().toString(), "Home");
+    view->redo();
+    EXPECT_EQ(storedNames(), QStringList({"House"}));
 }
 
 TEST_F(TaskRowTest, ADateInTheTitleIsOfferedAndTakenWithCtrlReturn) {
