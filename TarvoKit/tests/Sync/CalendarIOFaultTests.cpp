@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <memory>
 
 using namespace tarvo;
@@ -141,4 +142,40 @@ TEST_F(CalendarIOFaultTest, AChangeAnnouncedDuringARefreshIsRefreshedAfterIt) {
         return tasks.size() == 1 && tasks[0]->title() == "Written meanwhile";
     }));
     EXPECT_FALSE(m_engine->needsRefresh());
+}
+
+// A store that takes its time to answer (a folder on a network share that hangs) holds up only
+// the refresh waiting for it: the main thread goes on and a new task is written meanwhile.
+TEST_F(CalendarIOFaultTest, AStoreThatDoesNotAnswerHoldsUpOnlyTheRefresh) {
+    fetchLatest();
+    auto release = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = release->get_future().share();
+    auto stuck = std::make_shared<std::atomic<bool>>(false);
+    m_store->faults().afterFetch = [released, stuck] {
+        *stuck = true;
+        released.wait();
+    };
+    // Whatever happens below, the store's thread is let go before the test ends.
+    const std::shared_ptr<void> letGo(nullptr, [release](void*) {
+        try {
+            release->set_value();
+        } catch (const std::future_error&) {
+        }
+    });
+    bool refreshed = false;
+    m_engine->refresh(true, [&] { refreshed = true; });
+    ASSERT_TRUE(waitUntil([&] { return stuck->load(); }));
+
+    Task* written =
+        m_engine->createTask("Written meanwhile", nullptr, std::nullopt, false, 0, std::nullopt);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->title(), "Written meanwhile");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(refreshed);
+
+    m_store->faults().afterFetch = nullptr;
+    release->set_value();
+    ASSERT_TRUE(waitUntil([&] { return refreshed; }));
+    const std::vector<Task*> tasks = fetchLatest();
+    EXPECT_NE(std::find(tasks.begin(), tasks.end(), written), tasks.end());
 }
