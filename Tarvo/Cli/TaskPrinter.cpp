@@ -2,6 +2,7 @@
 
 #include "../CommandInput.h"
 #include "CommandSyntax.h"
+#include "JsonText.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
@@ -96,40 +97,6 @@ void sortRows(std::vector<Row>& rows, int mode, const QDateTime& now) {
 
 QString priorityMarks(int priority) {
     return QString(std::clamp(priority, 0, 3), u'!');
-}
-
-// Appends `text` as a JSON string.
-void appendJsonString(QString& out, const QString& text) {
-    out += u'"';
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'"':
-            out += QLatin1String("\\\"");
-            break;
-        case u'\\':
-            out += QLatin1String("\\\\");
-            break;
-        case u'\n':
-            out += QLatin1String("\\n");
-            break;
-        case u'\r':
-            out += QLatin1String("\\r");
-            break;
-        case u'\t':
-            out += QLatin1String("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    out += u'"';
-}
-
-QString isoDate(const QDateTime& date) {
-    return date.toOffsetFromUtc(date.offsetFromUtc()).toString(Qt::ISODate);
 }
 
 // `text` padded with blanks to `width` characters.
@@ -252,37 +219,46 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
 
 QString TaskPrinter::json(const std::vector<Task*>& tasks) const {
     // Written directly: building QJsonObjects for ten thousand tasks costs more than reading them.
+    // About what an ordinary task takes; plain appends, which grow the text geometrically where
+    // it takes more (a QStringBuilder appended to a large text reserves far more than needed).
     QString out;
-    out.reserve(static_cast<qsizetype>(tasks.size()) * 256 + 4);
+    out.reserve(static_cast<qsizetype>(tasks.size()) * 320 + 4);
+    const auto boolean = [](bool value) {
+        return value ? QLatin1String("true") : QLatin1String("false");
+    };
     out += u'[';
     bool first = true;
     for (const Task* task : tasks) {
         const Reminder reminder = task->reminder();
         out += first ? QLatin1String("\n    {\n") : QLatin1String(",\n    {\n");
         first = false;
-        out += QLatin1String("        \"completed\": ") %
-               (task->isCompleted() ? QLatin1String("true") : QLatin1String("false")) %
-               QLatin1String(",\n        \"due\": ");
-        if (const auto due = task->dueDate())
-            appendJsonString(out, isoDate(*due));
-        else
+        out += QLatin1String("        \"completed\": ");
+        out += boolean(task->isCompleted());
+        out += QLatin1String(",\n        \"due\": ");
+        if (const auto due = task->dueDate()) {
+            out += u'"';
+            JsonText::appendIsoDate(out, *due);
+            out += u'"';
+        } else {
             out += QLatin1String("null");
-        out += QLatin1String(",\n        \"flagged\": ") %
-               (task->flagged() ? QLatin1String("true") : QLatin1String("false")) %
-               QLatin1String(",\n        \"id\": ");
-        appendJsonString(out, reminder.calendarItemExternalIdentifier());
+        }
+        out += QLatin1String(",\n        \"flagged\": ");
+        out += boolean(task->flagged());
+        out += QLatin1String(",\n        \"id\": ");
+        JsonText::appendString(out, reminder.calendarItemExternalIdentifier());
         out += QLatin1String(",\n        \"list\": ");
-        appendJsonString(out, reminder.calendar().title());
+        JsonText::appendString(out, reminder.calendar().title());
         out += QLatin1String(",\n        \"notes\": ");
         if (const auto notes = task->notes())
-            appendJsonString(out, *notes);
+            JsonText::appendString(out, *notes);
         else
             out += QLatin1String("null");
-        out += QLatin1String(",\n        \"number\": ") %
-               QString::number(m_numbers.value(task->reminderId())) %
-               QLatin1String(",\n        \"priority\": ") % QString::number(task->priority()) %
-               QLatin1String(",\n        \"title\": ");
-        appendJsonString(out, task->title().value_or(QString()));
+        out += QLatin1String(",\n        \"number\": ");
+        out += QString::number(m_numbers.value(task->reminderId()));
+        out += QLatin1String(",\n        \"priority\": ");
+        out += QString::number(task->priority());
+        out += QLatin1String(",\n        \"title\": ");
+        JsonText::appendString(out, task->title().value_or(QString()));
         out += QLatin1String("\n    }");
     }
     out += QLatin1String("\n]\n");

@@ -1,0 +1,54 @@
+// The JSON text that `tarvo list --json` is made of.
+#include <Tarvo/Cli/JsonText.h>
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace tarvo::app;
+
+TEST(JsonTextTest, StringsEscapeQuotesBackslashesAndControlCharactersOnly) {
+    const std::pair<QString, const char*> cases[] = {
+        {QString(), R"("")"},
+        {QStringLiteral("plain"), R"("plain")"},
+        {QStringLiteral("say \"hi\" \\ bye"), R"("say \"hi\" \\ bye")"},
+        {QStringLiteral("a\nb\r\tc"), R"("a\nb\r\tc")"},
+        {QStringLiteral("\x1b[2J\a") + QChar(0) + QChar(0x1f), R"("\u001b[2J\u0007\u0000\u001f")"},
+        // Escapes at either end, and text beyond ASCII (a surrogate pair included) as it is.
+        {QStringLiteral("\"Café ☕ 😀\""), "\"\\\"Café ☕ 😀\\\"\""},
+    };
+    for (const auto& [text, expected] : cases) {
+        QString out = QStringLiteral("x");
+        JsonText::appendString(out, text);
+        EXPECT_EQ(out, u'x' + QString::fromUtf8(expected)) << expected;
+    }
+}
+
+TEST(JsonTextTest, DatesReadAsQtWritesThemAtTheirOwnOffset) {
+    const QTimeZone berlin("Europe/Berlin");
+    const QTimeZone newYork("America/New_York");
+    const QTimeZone kathmandu("Asia/Kathmandu");
+    const QDate day(2027, 3, 28);
+    const QDateTime cases[] = {
+        QDateTime(day, QTime(9, 5, 7), QTimeZone::utc()),
+        QDateTime(day, QTime(1, 59, 59, 999), berlin), // milliseconds are left out
+        QDateTime(day, QTime(3, 0), berlin),           // the first hour of summer time
+        QDateTime(QDate(2027, 11, 7), QTime(1, 30), newYork),
+        QDateTime(QDate(2028, 2, 29), QTime(23, 59, 59), kathmandu),
+        QDateTime(QDate(1969, 12, 31), QTime(23, 0), QTimeZone(-3600)),
+        QDateTime(QDate(1, 1, 1), QTime(12, 0), QTimeZone::utc()),
+        QDateTime(QDate(9999, 12, 31), QTime(23, 0), QTimeZone(3600)),
+        QDateTime(day, QTime(12, 0), Qt::LocalTime),
+        // The general way: a zone offset with seconds, years beyond four digits, no date.
+        QDateTime(day, QTime(12, 0), QTimeZone(3600 + 30)),
+        QDateTime(QDate(-44, 3, 15), QTime(12, 0), QTimeZone::utc()),
+        QDateTime(QDate(12345, 1, 1), QTime(0, 0), QTimeZone::utc()),
+        QDateTime(),
+    };
+    for (const QDateTime& moment : cases) {
+        QString out;
+        JsonText::appendIsoDate(out, moment);
+        EXPECT_EQ(out, moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate))
+            << qPrintable(moment.toString(Qt::ISODateWithMs));
+    }
+}
