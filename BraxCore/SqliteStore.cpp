@@ -527,10 +527,10 @@ SqliteStore::Row SqliteStore::readRow(sqlite3_stmt* statement,
             stored = QVariant(sqlite3_column_double(statement, column));
             break;
         case SQLITE_TEXT: {
+            // Stored as UTF-8: Qt decodes it faster than SQLite converts it to UTF-16.
             const auto* text =
-                static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
-            stored =
-                QVariant(QString::fromUtf16(text, sqlite3_column_bytes16(statement, column) / 2));
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            stored = QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
             break;
         }
         case SQLITE_BLOB: {

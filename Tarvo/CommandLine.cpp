@@ -173,21 +173,27 @@ struct Runner : std::enable_shared_from_this<Runner> {
     // until the mirror is rebuilt.
     QHash<QString, int> numbers(const std::vector<Task*>& tasks) {
         QHash<QString, int> byId;
-        bool assigned = false;
+        byId.reserve(static_cast<qsizetype>(tasks.size()));
+        std::vector<Task*> unnumbered;
+        for (Task* task : tasks) {
+            if (const int number = task->number(); number > 0)
+                byId.insert(task->reminderId(), number);
+            else
+                unnumbered.push_back(task);
+        }
+        if (unnumbered.empty())
+            return byId;
+        // The highest number in use, also among the tasks not listed.
         int highest = 0;
         if (auto* context = engine->managedContext()) {
             for (const Task* task : brax::fetchAll<Task>(*context))
                 highest = std::max(highest, task->number());
         }
-        for (Task* task : tasks) {
-            if (task->number() <= 0) {
-                task->setNumber(++highest);
-                assigned = true;
-            }
-            byId.insert(task->reminderId(), task->number());
+        for (Task* task : unnumbered) {
+            task->setNumber(++highest);
+            byId.insert(task->reminderId(), highest);
         }
-        if (assigned)
-            save();
+        save();
         return byId;
     }
 
@@ -482,10 +488,17 @@ QString storeLocation(CalendarIO& engine) {
 }
 
 void print(const QString& text, FILE* stream) {
-    if (text.isEmpty())
-        return;
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    // In pieces: a list of many tasks is megabytes, and needs no second copy of itself.
+    constexpr qsizetype piece = 32768;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype length = std::min(piece, text.size() - at);
+        // A surrogate pair stays whole.
+        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate())
+            --length;
+        const QByteArray bytes = QStringView(text).sliced(at, length).toUtf8();
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+        at += length;
+    }
     std::fflush(stream);
 }
 

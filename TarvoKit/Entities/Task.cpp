@@ -87,15 +87,19 @@ Task* Task::fetch(const Reminder& reminder, brax::ManagedObjectContext& managedC
 std::vector<Task*> Task::fetch(const QList<Reminder>& reminders,
                                brax::ManagedObjectContext& managedContext) {
     return managedContext.performAndWait([&] {
-        std::vector<Task*> all = brax::fetchAll<Task>(managedContext);
-        // Oldest first, so that the first mirror of an identifier is the one to keep.
-        std::stable_sort(all.begin(), all.end(), [](const Task* a, const Task* b) {
-            return a->timestamp() < b->timestamp();
-        });
+        const std::vector<Task*> all = brax::fetchAll<Task>(managedContext);
         QHash<QString, std::vector<Task*>> byId;
         byId.reserve(static_cast<qsizetype>(all.size()));
         for (Task* task : all)
             byId[task->reminderId()].push_back(task);
+        // Oldest first among the mirrors of one identifier, so that the first is the one to
+        // keep. Only duplicates need ordering; they are rare.
+        for (std::vector<Task*>& mirrors : byId) {
+            if (mirrors.size() > 1)
+                std::stable_sort(mirrors.begin(), mirrors.end(), [](const Task* a, const Task* b) {
+                    return a->timestamp() < b->timestamp();
+                });
+        }
         const std::vector<QString> keys = mirrorKeys(reminders);
         std::vector<Task*> found;
         found.reserve(static_cast<std::size_t>(reminders.size()));

@@ -81,6 +81,8 @@ struct CalendarIO::Private {
     // The mirror keys of reminders that share their identifier with another, once reported.
     // Context's thread only.
     QSet<QString> reportedDuplicates;
+    // Whether the mirrors were loaded into the context beside the first read of the store.
+    std::atomic<bool> mirrorsLoaded{false};
 
     brax::ObserverGuard storeChangedObserver;
     brax::ObserverGuard contextChangedObserver;
@@ -393,6 +395,19 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
             ready(std::move(tasks));
         });
     });
+    // While the store reads its files, the context loads every mirror, once: the lookup of the
+    // reminders' mirrors then finds them in memory instead of reading the database after the
+    // files.
+    if (auto* context = q->managedContext(); context && !mirrorsLoaded.exchange(true)) {
+        context->perform([context] {
+            try {
+                brax::fetchAll<Task>(*context);
+            } catch (const std::exception& error) {
+                // The lookup reads the database again and handles the failure there.
+                BRAX_LOG_DEBUG(log()) << "Could not load the mirrors ahead:" << error.what();
+            }
+        });
+    }
 }
 
 void CalendarIO::Private::finishRefresh(std::vector<Task*> tasks,
