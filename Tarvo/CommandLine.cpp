@@ -131,9 +131,14 @@ struct Runner : std::enable_shared_from_this<Runner> {
         const bool completedOnly = invocation.flags.contains(QStringLiteral("--completed")) ||
                                    invocation.command == u"uncomplete";
         auto self = shared_from_this();
+        auto fetched = [self](const std::vector<Task*>& tasks) { self->fetched(tasks); };
         // Another program may have changed the folder a moment ago, before the store noticed.
-        engine->fetchLatest(std::nullopt, completedOnly,
-                            [self](const std::vector<Task*>& tasks) { self->fetched(tasks); });
+        // What only reads is answered from the tasks at hand when the store knows of no change.
+        const QString& command = invocation.command;
+        if (command == u"list" || command == u"lists")
+            engine->fetchCurrent(std::nullopt, completedOnly, std::move(fetched));
+        else
+            engine->fetchLatest(std::nullopt, completedOnly, std::move(fetched));
     }
 
     void fetched(const std::vector<Task*>& tasks) {

@@ -605,6 +605,47 @@ TEST_F(ProcessTest, EverydayVerbsWorkAloneAndThroughTheRunningApplication) {
     ASSERT_TRUE(app.waitForFinished(20000));
 }
 
+TEST_F(ProcessTest, TheRunningApplicationListsWhatAnotherProgramChangedAMomentAgo) {
+    QProcess app;
+    app.setProcessEnvironment(environment(home));
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(program, {});
+    ASSERT_TRUE(waitFor(applicationIsRegistered));
+    ASSERT_TRUE(waitFor([&] {
+        return !runTarvo(home, {"add", "Call Anna"}).errors.contains("still starting");
+    }));
+    const auto listedTitle = [&] {
+        const Result listed = runTarvo(home, {"list", "--json"});
+        EXPECT_EQ(listed.status, 0) << listed.errors.toStdString();
+        return QJsonDocument::fromJson(listed.output.toUtf8())[0]["title"].toString();
+    };
+    ASSERT_EQ(listedTitle(), "Call Anna");
+
+    QString path;
+    QDirIterator files(home.dataHome() + "/tarvo/Tarvo/Reminders", {"*.ics"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (path.isEmpty() && files.hasNext())
+        path = files.next();
+    ASSERT_FALSE(path.isEmpty());
+    // Rewritten in place by another program right before each list: the same size, mostly
+    // within the same second, and before the application's watcher reports it.
+    QString before = "Anna";
+    for (const QString name : {"Emil", "Olga", "Anna"}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray text = file.readAll();
+        ASSERT_TRUE(text.contains("Call " + before.toUtf8()));
+        file.seek(0);
+        file.write(QByteArray(text).replace(before.toUtf8(), name.toUtf8()));
+        file.close();
+        EXPECT_EQ(listedTitle(), "Call " + name);
+        before = name;
+    }
+
+    ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(20000));
+}
+
 TEST_F(ProcessTest, AFolderOfAnotherToolIsUsedInPlaceAndItsTextPrintedSafely) {
     // As todoman and vdirsyncer keep it: a folder of list folders, one VTODO per file.
     const QString root = home.path() + "/calendars";

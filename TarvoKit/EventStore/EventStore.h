@@ -57,6 +57,13 @@ public:
 
     // Brings the sources up to date with their accounts when that is due.
     virtual void refreshSourcesIfNecessary() = 0;
+    // Announces at once every change by another program made before the call that is not
+    // announced yet, then calls `done` on the store's own thread, and answers true. A store that
+    // cannot know of every change answers false and never calls `done`.
+    virtual bool announcePendingChanges(std::function<void()> done) {
+        (void)done;
+        return false;
+    }
     // Forgets every object handed out and every change not committed; later reads come from
     // the store's saved state.
     virtual void reset() = 0;

@@ -206,6 +206,15 @@ Calendar LocalEventStore::calendarWithIdentifier(const QString& identifier) cons
 
 void LocalEventStore::refreshSourcesIfNecessary() {}
 
+bool LocalEventStore::announcePendingChanges(std::function<void()> done) {
+    d->runOnStoreThread([this, done = std::move(done)] {
+        if (d->watcher)
+            d->watcher->flush();
+        done();
+    });
+    return true;
+}
+
 void LocalEventStore::reset() {
     {
         std::lock_guard lock(d->mutex);

@@ -55,6 +55,7 @@ public:
     Calendar calendarWithIdentifier(const QString& identifier) const override;
     // Nothing to bring up to date for a local folder.
     void refreshSourcesIfNecessary() override;
+    bool announcePendingChanges(std::function<void()> done) override;
     void reset() override;
     void fetchReminders(const ReminderPredicate& predicate, FetchCompletion completion) override;
     Reminder newReminder() override;

@@ -474,6 +474,33 @@ void CalendarIO::fetchLatest(const std::optional<std::vector<List*>>& lists, boo
     });
 }
 
+void CalendarIO::fetchCurrent(const std::optional<std::vector<List*>>& lists, bool completedOnly,
+                              TasksCompletion completion) {
+    auto shared = std::make_shared<TasksCompletion>(std::move(completion));
+    ++d->inFlight;
+    const bool announcing =
+        d->eventStore->announcePendingChanges([this, lists, completedOnly, shared] {
+            // Every change made before the call is announced by now.
+            brax::dispatchMain([this, lists, completedOnly, shared] {
+                bool current = false;
+                {
+                    // Both are settled together when a refresh ends.
+                    std::lock_guard lock(d->mutex);
+                    current = !d->isRefreshing && !d->needsRefresh;
+                }
+                if (current)
+                    fetch(lists, completedOnly, std::move(*shared));
+                else
+                    fetchLatest(lists, completedOnly, std::move(*shared));
+                --d->inFlight;
+            });
+        });
+    if (!announcing) {
+        --d->inFlight;
+        fetchLatest(lists, completedOnly, std::move(*shared));
+    }
+}
+
 void CalendarIO::Private::eventStoreChanged() {
     {
         std::lock_guard lock(mutex);

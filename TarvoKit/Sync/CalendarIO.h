@@ -92,6 +92,11 @@ public:
     void refresh(bool force, Completion completion = {});
     void fetch(const std::optional<std::vector<List*>>& lists, bool completedOnly,
                TasksCompletion completion);
+    // Like fetch, answered from the cache when the store, asked for the changes it has not
+    // announced yet, has none since the last refresh; otherwise (or when the store cannot tell)
+    // like fetchLatest. For readers that must see every change made before the call.
+    void fetchCurrent(const std::optional<std::vector<List*>>& lists, bool completedOnly,
+                      TasksCompletion completion);
     // Like fetch, but always after a refresh (queued behind any under way), so that the answer
     // includes every change made to the store before the call, even one not announced yet.
     void fetchLatest(const std::optional<std::vector<List*>>& lists, bool completedOnly,

@@ -154,6 +154,20 @@ void FolderWatcher::readEvents() {
         m_delay.start();
 }
 
+void FolderWatcher::flush() {
+    if (m_poll.isActive()) {
+        m_rootDirty = true;
+        for (const QString& folder : m_watchOfFolder.keys())
+            m_dirty.insert(folder);
+    } else if (m_inotify >= 0) {
+        // The kernel queued the events of every change already made; they may not have been
+        // read yet.
+        readEvents();
+    }
+    m_delay.stop();
+    deliver();
+}
+
 void FolderWatcher::deliver() {
     const bool rootDirty = m_rootDirty;
     const QSet<QString> dirty = m_dirty;

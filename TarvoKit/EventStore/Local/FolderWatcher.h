@@ -29,6 +29,9 @@ public:
 
     // Watches the root (once it exists) and exactly the list folders named.
     void watch(const QStringList& folders);
+    // Reports now, without the delay, every change that happened before the call (while
+    // polling: every folder, to be compared).
+    void flush();
 
     static constexpr int coalescingDelayMs = 200;
     static constexpr int pollingIntervalMs = 1000;
