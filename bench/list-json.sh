@@ -1,14 +1,21 @@
 #!/bin/sh
 # Times `tarvo list --json` as a whole process over a folder of COUNT tasks in 20 lists, cold
-# (no parse cache) and warm, next to `todoman --porcelain list` on the same folder: best of
-# RUNS wall-clock seconds and the largest resident set. Everything lives in a temporary home.
+# (no parse cache) and warm, next to `todoman --porcelain list` on the same folder, then handed
+# to the running application (with nothing changed, and with one file changed by another
+# program before each run): best of RUNS wall-clock seconds and the largest resident set (of
+# the application itself for the last two). Everything lives in a temporary home, on a private
+# session bus.
 #   bench/list-json.sh [COUNT] [RUNS]      (from the source folder, after a release build)
 set -eu
+if [ -z "${LIST_JSON_BUS:-}" ]; then
+    LIST_JSON_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
 count=${1:-10000}
 runs=${2:-5}
 tarvo=${TARVO:-./build-release/Tarvo/tarvo}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+app=
+trap '[ -z "$app" ] || kill "$app" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME/todoman" "$XDG_RUNTIME_DIR"
@@ -62,3 +69,20 @@ measure "tarvo list --json, cold" 'rm -rf "$XDG_CACHE_HOME/tarvo"' \
 measure "tarvo list --json, warm" : "$tarvo" --folder "$work/tasks" list --json
 todoman --porcelain list >/dev/null
 measure "todoman --porcelain list" : todoman --porcelain list
+
+# The running application on the same folder; the first command waits for its first refresh.
+QT_QPA_PLATFORM=offscreen "$tarvo" --folder "$work/tasks" 2>"$work/app.log" &
+app=$!
+tries=0
+until "$tarvo" list --json >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 300 ]; then echo "the application did not answer" >&2; cat "$work/app.log" >&2; exit 1; fi
+    sleep 0.2
+done
+measure "  through the application" : "$tarvo" list --json
+# Another program rewrites a task (its title changes, its size does not) before each run.
+changed="$work/tasks/list-00/task-0.ics"
+measure "  after another's change" \
+    'sed -i "s/Task number 0 of/Task number 0 OF/;t;s/Task number 0 OF/Task number 0 of/" "$changed"' \
+    "$tarvo" list --json
+printf '%-28s max RSS %6d KB\n' "the application" "$(awk '/VmHWM/ {print $2}' /proc/$app/status)"
