@@ -189,10 +189,10 @@ void ReminderScheduler::deliverAndSchedule() {
 
 void ReminderScheduler::deliver(const std::vector<ReminderPlanner::Due>& due, qint64 now) {
     const QDateTime nowDate = QDateTime::fromMSecsSinceEpoch(now);
-    auto remember = [this](const QString& reminderId) {
-        return [this, reminderId](UserNotificationCenter::Id id) {
+    auto remember = [this](const Reminded& reminded) {
+        return [this, reminded](UserNotificationCenter::Id id) {
             if (id)
-                m_shown.insert(id, reminderId);
+                m_shown.insert(id, reminded);
         };
     };
     if (due.size() > static_cast<std::size_t>(maximumSingleNotifications)) {
@@ -210,7 +210,7 @@ void ReminderScheduler::deliver(const std::vector<ReminderPlanner::Due>& due, qi
                            .arg(titles.join(QStringLiteral(", ")));
         summary.clickable = true;
         BRAX_LOG_INFO(log()) << "Showing one summary of" << due.size() << "reminders";
-        m_notifications.add(summary, remember(QString()));
+        m_notifications.add(summary, remember({}));
         return;
     }
     for (const ReminderPlanner::Due& entry : due) {
@@ -233,7 +233,7 @@ void ReminderScheduler::deliver(const std::vector<ReminderPlanner::Due>& due, qi
             {completeAction, tr("Complete", "Reminder notification button")},
             {snoozeAction, tr("Snooze 10 minutes", "Reminder notification button")}};
         notification.clickable = true;
-        m_notifications.add(notification, remember(item.id));
+        m_notifications.add(notification, remember({item.id, item.place}));
     }
 }
 
@@ -242,14 +242,14 @@ void ReminderScheduler::notificationAction(UserNotificationCenter::Id id,
     const auto shown = m_shown.constFind(id);
     if (shown == m_shown.constEnd())
         return;
-    const QString reminderId = *shown;
-    if (actionKey == completeAction && !reminderId.isEmpty()) {
-        complete(reminderId);
-    } else if (actionKey == snoozeAction && !reminderId.isEmpty()) {
-        snooze(reminderId);
+    const Reminded reminded = *shown;
+    if (actionKey == completeAction && !reminded.id.isEmpty()) {
+        complete(reminded);
+    } else if (actionKey == snoozeAction && !reminded.id.isEmpty()) {
+        snooze(reminded);
     } else if (actionKey == QLatin1String(UserNotificationCenter::defaultActionKey)) {
         if (openTask)
-            openTask(reminderId);
+            openTask(reminded.id);
     } else {
         return;
     }
@@ -257,10 +257,15 @@ void ReminderScheduler::notificationAction(UserNotificationCenter::Id id,
     m_shown.remove(id);
 }
 
-void ReminderScheduler::withOpenTask(const QString& reminderId, std::function<void(Task*)> work) {
-    auto find = [reminderId](const std::vector<Task*>& tasks) -> Task* {
+void ReminderScheduler::withOpenTask(const Reminded& reminded, std::function<void(Task*)> work) {
+    const QString reminderId = reminded.id;
+    // By place as well: copies of one task file share the identifier.
+    auto find = [reminded](const std::vector<Task*>& tasks) -> Task* {
         const auto found = std::find_if(tasks.begin(), tasks.end(), [&](const Task* task) {
-            return task->reminder().calendarItemExternalIdentifier() == reminderId;
+            const Reminder reminder = task->reminder();
+            return reminder.calendarItemExternalIdentifier() == reminded.id &&
+                   (reminded.place.isEmpty() ||
+                    ReminderPlanner::placeOf(reminder) == reminded.place);
         });
         return found == tasks.end() ? nullptr : *found;
     };
@@ -288,8 +293,8 @@ void ReminderScheduler::withOpenTask(const QString& reminderId, std::function<vo
         });
 }
 
-void ReminderScheduler::complete(const QString& reminderId) {
-    withOpenTask(reminderId, [this](Task* task) {
+void ReminderScheduler::complete(const Reminded& reminded) {
+    withOpenTask(reminded, [this](Task* task) {
         task->setIsCompleted(true);
         try {
             m_engine.save(task, false);
@@ -303,8 +308,8 @@ void ReminderScheduler::complete(const QString& reminderId) {
     });
 }
 
-void ReminderScheduler::snooze(const QString& reminderId) {
-    withOpenTask(reminderId, [this](Task* task) {
+void ReminderScheduler::snooze(const Reminded& reminded) {
+    withOpenTask(reminded, [this](Task* task) {
         const QDateTime at = QDateTime::fromSecsSinceEpoch(
             brax::Clock::now().addSecs(snoozeMinutes * 60).toSecsSinceEpoch());
         Reminder reminder = task->reminder();

@@ -82,9 +82,14 @@ private:
     void deliverAndSchedule();
     void deliver(const std::vector<ReminderPlanner::Due>& due, qint64 now);
     void notificationAction(UserNotificationCenter::Id id, const QString& actionKey);
-    void withOpenTask(const QString& reminderId, std::function<void(Task*)> work);
-    void complete(const QString& reminderId);
-    void snooze(const QString& reminderId);
+    // The task a notification is about: its reminder's identifier and place (ReminderItem).
+    struct Reminded {
+        QString id;
+        QString place;
+    };
+    void withOpenTask(const Reminded& reminded, std::function<void(Task*)> work);
+    void complete(const Reminded& reminded);
+    void snooze(const Reminded& reminded);
 
     CalendarIO& m_engine;
     UserNotificationCenter& m_notifications;
@@ -100,7 +105,7 @@ private:
     bool m_started = false;
     std::optional<qint64> m_next;
     // Shown notifications: the reminder each is about (empty for a summary).
-    QHash<UserNotificationCenter::Id, QString> m_shown;
+    QHash<UserNotificationCenter::Id, Reminded> m_shown;
 
     brax::ObserverGuard m_storeObserver;
     brax::ObserverGuard m_refreshObserver;

@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -200,6 +201,43 @@ TEST_F(ReminderSchedulerTest, CompleteAndSnoozeFromTheNotificationReachTheTasksF
     ASSERT_EQ(notifications.added.size(), 3);
     EXPECT_EQ(notifications.added[2].title, "Water the plants");
     EXPECT_EQ(notifications.added[2].body, "Inbox · was due at 09:00");
+}
+
+// Another program copied a task's file: the copy shares the task's identifier.
+TEST_F(ReminderSchedulerTest, EachCopyOfATaskIsSnoozedFromItsOwnNotification) {
+    tarvo::Task* bank = task("Call the bank", at(9, 0));
+    const QString original = bank->reminder().storage().location;
+    QByteArray text = fileOf(bank);
+    text.replace("SUMMARY:Call the bank", "SUMMARY:Copy of the bank call");
+    const QString copy = QFileInfo(original).path() + "/copy.ics";
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    bool refreshed = false;
+    engine->refresh(true, [&] { refreshed = true; });
+    ASSERT_TRUE(waitUntil([&] { return refreshed; }));
+    startScheduler();
+    advanceTo(at(9, 0));
+    ASSERT_EQ(notifications.added.size(), 2);
+    const UserNotificationCenter::Id copyId =
+        notifications.added[0].title == "Copy of the bank call" ? 1 : 2;
+    const UserNotificationCenter::Id originalId = 3 - copyId;
+
+    // Snoozing keeps both open: each notification must reach its own file. A snooze adds an
+    // alarm beside the one at the due time.
+    const auto alarms = [&](const QString& path) { return read(path).count("BEGIN:VALARM"); };
+    emit notifications.actionInvoked(originalId, "snooze");
+    ASSERT_TRUE(waitUntil([&] { return alarms(original) == 2; }));
+    EXPECT_EQ(alarms(copy), 1);
+    emit notifications.actionInvoked(copyId, "snooze");
+    ASSERT_TRUE(waitUntil([&] { return alarms(copy) == 2; }));
+    EXPECT_EQ(alarms(original), 2);
 }
 
 TEST_F(ReminderSchedulerTest, ReplansWhenAnotherProgramChangesATask) {

@@ -4,6 +4,10 @@
 
 namespace tarvo {
 
+QString ReminderPlanner::placeOf(const Reminder& reminder) {
+    return reminder.calendar().calendarIdentifier() + u'/' + reminder.calendarItemIdentifier();
+}
+
 std::optional<ReminderItem> ReminderPlanner::item(const Reminder& reminder, int morningHour) {
     if (reminder.isNull() || reminder.isCompleted())
         return std::nullopt;
@@ -36,6 +40,7 @@ std::optional<ReminderItem> ReminderPlanner::item(const Reminder& reminder, int 
     std::sort(item.moments.begin(), item.moments.end());
     item.moments.erase(std::unique(item.moments.begin(), item.moments.end()), item.moments.end());
     item.id = reminder.calendarItemExternalIdentifier();
+    item.place = placeOf(reminder);
     item.title = reminder.title();
     item.listTitle = reminder.calendar().title();
     return item;

@@ -15,6 +15,8 @@ namespace tarvo {
 struct ReminderItem {
     // The reminder's external identifier.
     QString id;
+    // Its list's and the store's identifier of it, which tell apart copies sharing `id`.
+    QString place;
     QString title;
     QString listTitle;
     // The due date; for a date without a time, that day's midnight.
@@ -33,6 +35,8 @@ class ReminderPlanner {
 public:
     // The planner's view of `reminder`; nothing when it is completed or never reminds.
     static std::optional<ReminderItem> item(const Reminder& reminder, int morningHour);
+    // A reminder's ReminderItem::place.
+    static QString placeOf(const Reminder& reminder);
 
     struct Due {
         // Index into the planned items.
