@@ -18,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -95,6 +96,25 @@ void drawFlag(QPainter* painter, const QRectF& rect, bool filled, const QColor& 
     painter->drawPath(pennant);
     painter->drawLine(QPointF(left, rect.top() + rect.height() * 0.1),
                       QPointF(left, rect.bottom() - rect.height() * 0.05));
+}
+
+enum class RowIcon { flame, calendar };
+
+// The row's small icons in a colour, made once per colour and scale: every painted row would
+// otherwise draw and tint its own.
+QImage tintedIcon(RowIcon icon, const QColor& color, qreal ratio) {
+    static QHash<QString, QImage> made;
+    const QString key = QStringLiteral("%1/%2/%3").arg(int(icon)).arg(color.rgba()).arg(ratio);
+    const auto found = made.constFind(key);
+    if (found != made.constEnd())
+        return *found;
+    const QImage image = brax::ui::tinted(icon == RowIcon::flame ? flameTemplateImage(10, ratio)
+                                                                 : calendarTemplateImage(12, ratio),
+                                          color);
+    if (made.size() > 64)
+        made.clear();
+    made.insert(key, image);
+    return image;
 }
 
 // The font of a row's second line.
@@ -431,7 +451,7 @@ void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem
                                                                 : SemanticColor::SystemOrange,
                                               palette);
             const qreal ratio = painter->device()->devicePixelRatioF();
-            QImage flame = brax::ui::tinted(flameTemplateImage(10, ratio), tint);
+            const QImage flame = tintedIcon(RowIcon::flame, tint, ratio);
             painter->drawImage(QPoint(x, centerY - 5), flame);
             x += 14;
         }
@@ -447,8 +467,8 @@ void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem
         // The add-date button of a task without a due date.
         const qreal ratio = painter->device()->devicePixelRatioF();
         painter->drawImage(QPoint(x, centerY - 6),
-                           brax::ui::tinted(calendarTemplateImage(12, ratio),
-                                            semanticColor(SemanticColor::TertiaryLabel, palette)));
+                           tintedIcon(RowIcon::calendar,
+                                      semanticColor(SemanticColor::TertiaryLabel, palette), ratio));
         x += 20;
     }
 
