@@ -663,6 +663,8 @@ void MainViewController::undo() {
         return;
     try {
         steps.undo();
+    } catch (const PanelUndo::Refused&) {
+        // The user has been told why.
     } catch (const std::exception& error) {
         presentError(QString::fromUtf8(error.what()));
     }
@@ -675,6 +677,8 @@ void MainViewController::redo() {
         return;
     try {
         steps.redo();
+    } catch (const PanelUndo::Refused&) {
+        // The user has been told why.
     } catch (const std::exception& error) {
         presentError(QString::fromUtf8(error.what()));
     }

@@ -217,6 +217,36 @@ void MainViewModel::reloadFromStore() {
     });
 }
 
+void MainViewModel::reloadRefusedTask(Task* task, const QString& title) {
+    std::weak_ptr<bool> alive = m_alive;
+    m_calendarIO.reloadTask(task, [this, alive, task, title](bool stillStored) {
+        brax::dispatchMain([this, alive, task, title, stillStored] {
+            if (!alive.lock())
+                return;
+            const bool shown =
+                stillStored && task->isCompleted() == m_defaults.boolValue(kShowCompletedTasks);
+            const bool listed = std::find(tasks.begin(), tasks.end(), task) != tasks.end();
+            m_table.beginUpdates();
+            if (!shown)
+                std::erase(tasks, task);
+            else if (!listed)
+                tasks.push_back(task);
+            updateFilter();
+            m_table.endUpdates();
+            m_ui.presentError(
+                stillStored
+                    ? tr("\"%1\" was changed by another program after Tarvo read it, so your "
+                         "change was not saved. The task now shows as the other program left it; "
+                         "make your change again if you still want it.",
+                         "Error after a refused save; %1 is the task's title")
+                          .arg(title)
+                    : tr("\"%1\" was deleted by another program, so your change was not saved.",
+                         "Error after a refused save; %1 is the task's title")
+                          .arg(title));
+        });
+    });
+}
+
 bool MainViewModel::takeEngineTasks() {
     const FetchResults cache = m_calendarIO.cachedResults();
     if (cache.completedOnly != m_defaults.boolValue(kShowCompletedTasks) ||

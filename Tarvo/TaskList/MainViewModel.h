@@ -8,6 +8,7 @@
 
 #include <BraxCore/UserDefaults.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -36,6 +37,8 @@ inline constexpr int kViewModeExpanded = 1;
 // list the table shows, with a header row (a List) above each list's tasks. The commands of the
 // panel change tasks through it and drive the table through TaskTable.
 class MainViewModel {
+    Q_DECLARE_TR_FUNCTIONS(MainViewModel)
+
 public:
     using Filter = Task::Filter;
     using Sorter = Task::Sorter;
@@ -93,6 +96,10 @@ public:
     // Reads every task again from the store (after a write was refused because another program
     // changed a task first) and shows what is stored.
     void reloadFromStore();
+    // A write of `task` was refused because another program changed it first: reads that task
+    // again from the store, shows it as stored (or drops its row when it is gone), and tells the
+    // user in plain words, naming the task by `title`, the title the user knew.
+    void reloadRefusedTask(Task* task, const QString& title);
     // Takes the engine's cached tasks when they are all tasks of the kind the panel shows (the
     // engine and the rest of the application changed them meanwhile) and rebuilds the rows in
     // one table batch, keeping the selection on its task. Answers false, changing nothing, when

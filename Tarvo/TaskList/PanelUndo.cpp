@@ -26,6 +26,35 @@ void TaskState::applyTo(Task& task) const {
     target.setAlarms(reminder.alarms());
 }
 
+void TaskState::applyTo(Task& task, const TaskState& other) const {
+    if (flagged != other.flagged)
+        task.setFlagged(flagged);
+    if (hexColor != other.hexColor)
+        task.setHexColor(hexColor);
+    Reminder target = task.reminder();
+    const Reminder& from = other.reminder;
+    if (target.isNull() || reminder.isNull() || from.isNull())
+        return;
+    if (reminder.calendar().calendarIdentifier() != from.calendar().calendarIdentifier())
+        target.setCalendar(reminder.calendar());
+    if (reminder.title() != from.title())
+        target.setTitle(reminder.title());
+    if (reminder.notes() != from.notes())
+        target.setNotes(reminder.notes());
+    if (reminder.priority() != from.priority())
+        target.setPriority(reminder.priority());
+    if (reminder.dueDateComponents() != from.dueDateComponents())
+        target.setDueDateComponents(reminder.dueDateComponents());
+    if (reminder.isCompleted() != from.isCompleted()) {
+        target.setCompleted(reminder.isCompleted());
+        if (reminder.isCompleted())
+            target.setCompletionDate(reminder.completionDate());
+        task.setCompleted(reminder.isCompleted());
+    }
+    if (reminder.alarms() != from.alarms())
+        target.setAlarms(reminder.alarms());
+}
+
 void PanelUndo::push(Step step) {
     const bool merges = step.mergeKey && m_redoStack.empty() && !m_undoStack.empty() &&
                         m_undoStack.back().mergeKey == step.mergeKey;

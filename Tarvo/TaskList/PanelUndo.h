@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -27,6 +28,9 @@ struct TaskState {
     static TaskState of(const Task& task);
     // Writes the state into the task's reminder and mirror; saving is the caller's.
     void applyTo(Task& task) const;
+    // Writes only what differs from `other`: a step takes back (or does again) what it changed
+    // and leaves the rest as it is now, also where another program changed it meanwhile.
+    void applyTo(Task& task, const TaskState& other) const;
 };
 
 // The panel's undo and redo: every change made from the panel is one named step ("Delete
@@ -37,6 +41,10 @@ class PanelUndo {
 
 public:
     using Action = std::function<void()>;
+    // Thrown by a step that could not be taken and has told the user why already.
+    struct Refused : std::exception {
+        const char* what() const noexcept override { return "The step was refused"; }
+    };
     // Refers to the current mirror of a task across steps: undoing a deletion makes a new one.
     using TaskHandle = std::shared_ptr<Task*>;
 

@@ -58,13 +58,18 @@ QString TaskListActions::unflagTitle() {
     return tr("Unflag", "Action: to unflag something");
 }
 
-bool TaskListActions::runReportingErrors(const std::function<void()>& operation) {
+bool TaskListActions::runReportingErrors(const std::function<void()>& operation, Task* task,
+                                         const QString& title) {
     try {
         operation();
         return true;
     } catch (const EventStoreError& error) {
         if (error.code() != EventStoreError::Code::conflict) {
             m_model.ui().presentError(error.message());
+            return false;
+        }
+        if (task) {
+            m_model.reloadRefusedTask(task, title);
             return false;
         }
         // Another program changed the task first. The task is read again at once, so that
@@ -76,14 +81,18 @@ bool TaskListActions::runReportingErrors(const std::function<void()>& operation)
                "Error after a refused save"));
         m_model.reloadFromStore();
         return false;
+    } catch (const PanelUndo::Refused&) {
+        // An undo step that was refused has told the user already.
+        return false;
     } catch (const std::exception& error) {
         m_model.ui().presentError(QString::fromUtf8(error.what()));
         return false;
     }
 }
 
-bool TaskListActions::commitTaskChange(const std::function<void()>& operation) {
-    if (!runReportingErrors(operation))
+bool TaskListActions::commitTaskChange(const std::function<void()>& operation, Task* task,
+                                       const QString& title) {
+    if (!runReportingErrors(operation, task, title))
         return false;
     m_model.ui().saveContext();
     return true;
@@ -94,15 +103,24 @@ void TaskListActions::recordTaskChange(const QString& name, Task* task, const Ta
     PanelUndo& undo = m_model.undoStack();
     const PanelUndo::TaskHandle handle = undo.handleFor(task);
     MainViewModel* model = &m_model;
-    const auto apply = [model, handle](const TaskState& state) {
+    const auto apply = [model, handle](const TaskState& state, const TaskState& other) {
         Task* target = *handle;
-        state.applyTo(*target);
-        model->calendarIO().save(target, false);
+        const QString title = target->title().value_or(QString());
+        state.applyTo(*target, other);
+        try {
+            model->calendarIO().save(target, false);
+        } catch (const EventStoreError& error) {
+            if (error.code() != EventStoreError::Code::conflict)
+                throw;
+            model->reloadRefusedTask(target, title);
+            throw PanelUndo::Refused();
+        }
         model->ui().saveContext();
         model->taskChanged(target);
     };
-    undo.push({name, [apply, before] { apply(before); },
-               [apply, after = TaskState::of(*task)] { apply(after); }, mergeKey});
+    const TaskState after = TaskState::of(*task);
+    undo.push({name, [apply, before, after] { apply(before, after); },
+               [apply, before, after] { apply(after, before); }, mergeKey});
 }
 
 void TaskListActions::recordTaskInsertion(const QString& name, Task* task, bool present,
@@ -115,7 +133,14 @@ void TaskListActions::recordTaskInsertion(const QString& name, Task* task, bool 
     const auto remove = [model, handle, removed] {
         Task* target = *handle;
         *removed = TaskState::of(*target);
-        model->calendarIO().remove(target, true);
+        try {
+            model->calendarIO().remove(target, true);
+        } catch (const EventStoreError& error) {
+            if (error.code() != EventStoreError::Code::conflict)
+                throw;
+            model->reloadRefusedTask(target, target->title().value_or(QString()));
+            throw PanelUndo::Refused();
+        }
         model->ui().saveContext();
         std::erase(model->tasks, target);
         model->updateFilter();
@@ -222,7 +247,8 @@ void TaskListActions::deleteItem(int senderRow) {
     if (Task* task = m_model.taskAt(row)) {
         const TaskState before = TaskState::of(*task);
         removeTaskRow(task, row);
-        if (!commitTaskChange([&] { m_model.calendarIO().remove(task, true); })) {
+        if (!commitTaskChange([&] { m_model.calendarIO().remove(task, true); }, task,
+                              before.reminder.title())) {
             m_model.taskChanged(task);
             return;
         }
@@ -278,7 +304,8 @@ void TaskListActions::markCompleted(int row) {
     const bool completing = !task->isCompleted();
     task->setIsCompleted(completing);
     removeTaskRow(task, row);
-    if (!commitTaskChange([&] { m_model.calendarIO().save(task, false); })) {
+    if (!commitTaskChange([&] { m_model.calendarIO().save(task, false); }, task,
+                          before.reminder.title())) {
         before.applyTo(*task);
         m_model.taskChanged(task);
         return;
@@ -304,7 +331,8 @@ void TaskListActions::flag(int row, bool flagged) {
         table.removeRow(row, TaskTable::fade + TaskTable::slideUp);
         table.endUpdates();
     }
-    if (runReportingErrors([&] { m_model.calendarIO().save(task, false); }))
+    if (runReportingErrors([&] { m_model.calendarIO().save(task, false); }, task,
+                           before.reminder.title()))
         recordTaskChange(flagged ? tr("Flag Task", "Undo step") : tr("Unflag Task", "Undo step"),
                          task, before);
 }
@@ -322,7 +350,8 @@ void TaskListActions::toggleFlag() {
 bool TaskListActions::changePriority(Task* task, int priority) {
     const TaskState before = TaskState::of(*task);
     task->setPriority(priority);
-    if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); })) {
+    if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); }, task,
+                            before.reminder.title())) {
         before.applyTo(*task);
         return false;
     }
@@ -375,7 +404,8 @@ bool TaskListActions::renameItem(int row, const QString& title) {
             return true;
         const TaskState before = TaskState::of(*task);
         task->setTitle(title);
-        if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); })) {
+        if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); }, task,
+                                before.reminder.title())) {
             before.applyTo(*task);
             return false;
         }
@@ -450,7 +480,8 @@ void TaskListActions::setDueDate(int row, const std::optional<QDateTime>& dueDat
         return;
     const TaskState before = TaskState::of(*task);
     task->setDueDate(dueDate);
-    if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); })) {
+    if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); }, task,
+                            before.reminder.title())) {
         before.applyTo(*task);
         return;
     }
@@ -483,7 +514,8 @@ bool TaskListActions::editTask(int row, const TaskRowValues& values) {
                                               : std::optional<QString>(edited.notes));
     if (edited.due != old.due)
         setDueDateOf(*task, edited.due);
-    if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); })) {
+    if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); }, task,
+                            before.reminder.title())) {
         before.applyTo(*task);
         return false;
     }

@@ -116,8 +116,13 @@ public:
 private:
     // Runs one store operation; on failure shows its error and answers false, else runs the
     // application's save.
-    bool commitTaskChange(const std::function<void()>& operation);
-    bool runReportingErrors(const std::function<void()>& operation);
+    bool commitTaskChange(const std::function<void()>& operation, Task* task = nullptr,
+                          const QString& title = QString());
+    // Runs one store operation and shows its error, if any. When the operation wrote `task`
+    // and another program had changed it first, that task is read again and the message names
+    // it by `title`.
+    bool runReportingErrors(const std::function<void()>& operation, Task* task = nullptr,
+                            const QString& title = QString());
     void removeTaskRow(Task* task, int row);
     bool changePriority(Task* task, int priority);
     void setListVisible(List* list, bool visible);

@@ -33,6 +33,16 @@ protected:
         return result.value_or(QList<tarvo::Reminder>());
     }
 
+    // The shown task with this title.
+    tarvo::Task* shownTask(const QString& title) const {
+        for (tarvo::Item* item : model->filteredItems()) {
+            auto* task = dynamic_cast<tarvo::Task*>(item);
+            if (task && task->title() == title)
+                return task;
+        }
+        return nullptr;
+    }
+
     // Changes a reminder's file behind the store's back, so that the store refuses to write it.
     void touchFileOf(tarvo::Task* task) {
         const QString uid = task->reminder().calendarItemExternalIdentifier();
@@ -193,26 +203,53 @@ TEST_F(TaskListActionsTest, CompletingATaskSavesItAndTakesItsRowAway) {
 TEST_F(TaskListActionsTest, AFailedStoreOperationIsShownAndStopsTheCommand) {
     tarvo::List* inbox = makeList("Inbox");
     tarvo::Task* task = makeTask("task", inbox, 0);
+    makeTask("other", inbox, 0);
     model->updateFilter();
     touchFileOf(task);
+    table.log.clear();
 
     actions.markCompleted(1);
-    ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(ui.saves, 0);
-    // Said in plain words, without file paths or identifiers.
-    EXPECT_TRUE(ui.errors.first().startsWith("Another program changed this task"));
+    // The task alone is read again, with the other program's change; the message names it in
+    // plain words, without file paths or identifiers, and the list is not reloaded under the
+    // user.
+    waitUntil([&] { return ui.errors.size() == 1; });
+    EXPECT_TRUE(ui.errors.first().startsWith("\"task\" was changed by another program"))
+        << ui.errors.first().toStdString();
     EXPECT_FALSE(ui.errors.first().contains(".ics"));
+    EXPECT_TRUE(rows().contains("Changed elsewhere task"));
+    EXPECT_EQ(rows().size(), 3);
+    EXPECT_FALSE(table.log.contains("deselectAll"));
 
-    // The task is read again at once, with the other program's change, and the next change is
-    // saved.
-    waitUntil([&] { return rows() == QStringList({"[Inbox]", "Changed elsewhere task"}); });
-    table.selected = 1;
+    // The next change is saved.
+    table.selected = model->rowOf(task);
     actions.setPriority(3);
     EXPECT_EQ(ui.errors.size(), 1);
-    const QList<tarvo::Reminder> stored = storedReminders();
-    ASSERT_EQ(stored.size(), 1);
-    EXPECT_EQ(stored.first().priority(), 1);
-    EXPECT_EQ(stored.first().title(), "Changed elsewhere task");
+    int storedPriority = -1;
+    for (const tarvo::Reminder& stored : storedReminders()) {
+        if (stored.title() == "Changed elsewhere task")
+            storedPriority = stored.priority();
+    }
+    EXPECT_EQ(storedPriority, 1);
+
+    // Undoing a step on a task another program changed meanwhile is refused the same way, and
+    // the step stays to be tried again.
+    touchFileOf(task);
+    EXPECT_THROW(model->undoStack().undo(), tarvo::app::PanelUndo::Refused);
+    waitUntil([&] { return ui.errors.size() == 2; });
+    EXPECT_TRUE(ui.errors.last().startsWith("\"Changed elsewhere task\" was changed"));
+    EXPECT_EQ(model->undoStack().undoMenuTitle(), "Undo Change Priority");
+    model->undoStack().undo();
+    EXPECT_EQ(shownTask("Changed elsewhere Changed elsewhere task")->priority(), 0);
+
+    // A task another program deleted leaves the panel, and the message says so.
+    tarvo::Task* gone = shownTask("other");
+    ASSERT_TRUE(QFile::remove(gone->reminder().storage().location));
+    actions.renameItem(model->rowOf(gone), "renamed");
+    waitUntil([&] { return ui.errors.size() == 3; });
+    EXPECT_EQ(ui.errors.last(),
+              "\"other\" was deleted by another program, so your change was not saved.");
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "Changed elsewhere Changed elsewhere task"}));
 }
 
 TEST_F(TaskListActionsTest, PriorityCommandsSaveAndMoveTheRow) {

@@ -688,6 +688,57 @@ Task* CalendarIO::restoreTask(const Reminder& removed) {
     return task;
 }
 
+void CalendarIO::reloadTask(Task* task, std::function<void(bool stillStored)> completion) {
+    auto* context = managedContext();
+    const QString identifier = task->reminder().calendarItemExternalIdentifier();
+    if (!context || identifier.isEmpty())
+        return;
+    // The open reminders first, then the completed ones: the other program may have completed
+    // it. Every list, in case it was moved to another one.
+    const auto find = [identifier](const std::optional<QList<Reminder>>& reminders) {
+        std::optional<Reminder> found;
+        for (const Reminder& reminder : reminders.value_or(QList<Reminder>())) {
+            if (reminder.calendarItemExternalIdentifier() == identifier) {
+                found = reminder;
+                break;
+            }
+        }
+        return found;
+    };
+    const auto attach = [this, context, task, completion](std::optional<Reminder> found) {
+        context->perform([this, task, completion, found = std::move(found)] {
+            if (found) {
+                task->setReminder(*found);
+                // Through the stored value, so that the cache and the counts follow a completion
+                // made elsewhere as they follow one made here.
+                task->setCompleted(found->isCompleted());
+            } else {
+                BRAX_LOG_DEFAULT(log()) << QStringLiteral("Task '%1' is no longer in the store")
+                                               .arg(task->title().value_or(QString()));
+                d->removeFromCache(task);
+                task->setReminder(Reminder());
+            }
+            if (completion)
+                completion(found.has_value());
+            --d->inFlight;
+        });
+    };
+    ++d->inFlight;
+    d->eventStore->fetchReminders(
+        EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, {}),
+        [this, find, attach](const std::optional<QList<Reminder>>& open) {
+            if (std::optional<Reminder> found = find(open)) {
+                attach(std::move(found));
+                return;
+            }
+            d->eventStore->fetchReminders(
+                EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, {}),
+                [find, attach](const std::optional<QList<Reminder>>& completed) {
+                    attach(find(completed));
+                });
+        });
+}
+
 void CalendarIO::save(List* list) {
     const Calendar calendar = list->calendar();
     if (calendar.isNull()) {

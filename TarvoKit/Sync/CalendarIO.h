@@ -111,6 +111,12 @@ public:
     // Writes a removed task's reminder back into its list, as it was when read (same
     // identifier, same properties), and makes a new mirror for it. Throws.
     Task* restoreTask(const Reminder& removed);
+    // Reads one task's reminder again from the store (after another program changed it first)
+    // and attaches it to the task; the cache follows when its completion changed. The
+    // completion runs on the context's thread with true, or with false when the reminder is no
+    // longer in the store (the task then leaves the cache and keeps no reminder). Not called
+    // without a context.
+    void reloadTask(Task* task, std::function<void(bool stillStored)> completion);
     void save(List* list);
     void save(Task* task, bool batch);
     void commit();
