@@ -163,12 +163,15 @@ TEST_F(TaskRowTest, ARefusedSaveShowsTheErrorAndPutsTheRowBack) {
     QTest::keyClick(editor->titleField(), Qt::Key_Return);
     waitForEditorClosed();
 
-    EXPECT_EQ(task->title(), "Buy milk");
-    EXPECT_EQ(view->tableModel()->index(1).data().toString(), "Buy milk");
+    // The task is read again: the row shows what the other program wrote, and the message
+    // names the task the user knew.
+    QMessageBox* error = nullptr;
+    waitUntil([&] { return (error = view->window()->findChild<QMessageBox*>()) != nullptr; });
+    EXPECT_TRUE(error->text().startsWith("\"Buy milk\" was changed by another program"))
+        << error->text().toStdString();
+    EXPECT_EQ(task->title(), "Buy milk elsewhere");
+    EXPECT_EQ(view->tableModel()->index(1).data().toString(), "Buy milk elsewhere");
     EXPECT_TRUE(fileOf(task).contains("SUMMARY:Buy milk elsewhere"));
-    QMessageBox* error = view->window()->findChild<QMessageBox*>();
-    ASSERT_NE(error, nullptr);
-    EXPECT_FALSE(error->text().isEmpty());
 }
 
 TEST_F(TaskRowTest, AHeaderIsRenamedInPlaceAndTheRenameUndone) {
