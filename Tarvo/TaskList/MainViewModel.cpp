@@ -3,6 +3,7 @@
 #include "TaskListUi.h"
 #include "TaskTable.h"
 
+#include <TarvoKit/EventStore/EventStoreError.h>
 #include <TarvoKit/Sync/CalendarIO.h>
 
 #include <BraxCore/Clock.h>
@@ -247,6 +248,31 @@ void MainViewModel::reloadRefusedTask(Task* task, const QString& title) {
     });
 }
 
+void MainViewModel::recordTaskChange(const QString& name, Task* task, const TaskState& before,
+                                     const void* mergeKey) {
+    PanelUndo& undo = m_undo;
+    const PanelUndo::TaskHandle handle = undo.handleFor(task);
+    MainViewModel* model = this;
+    const auto apply = [model, handle](const TaskState& state, const TaskState& other) {
+        Task* target = *handle;
+        const QString title = target->title().value_or(QString());
+        state.applyTo(*target, other);
+        try {
+            model->calendarIO().save(target, false);
+        } catch (const EventStoreError& error) {
+            if (error.code() != EventStoreError::Code::conflict)
+                throw;
+            model->reloadRefusedTask(target, title);
+            throw PanelUndo::Refused();
+        }
+        model->ui().saveContext();
+        model->taskChanged(target);
+    };
+    const TaskState after = TaskState::of(*task);
+    undo.push({name, [apply, before, after] { apply(before, after); },
+               [apply, before, after] { apply(after, before); }, mergeKey});
+}
+
 bool MainViewModel::takeEngineTasks() {
     const FetchResults cache = m_calendarIO.cachedResults();
     if (cache.completedOnly != m_defaults.boolValue(kShowCompletedTasks) ||
@@ -453,8 +479,12 @@ void MainViewModel::repositionRow(Task* task) {
 }
 
 void MainViewModel::taskChanged(Task* task) {
-    std::erase(tasks, task);
-    if (task && task->isCompleted() == m_defaults.boolValue(kShowCompletedTasks))
+    // A task that stays keeps its place among tasks that sort equal.
+    const bool shown = task && task->isCompleted() == m_defaults.boolValue(kShowCompletedTasks);
+    const bool listed = std::find(tasks.begin(), tasks.end(), task) != tasks.end();
+    if (!shown)
+        std::erase(tasks, task);
+    else if (!listed)
         tasks.push_back(task);
     updateFilter();
     m_table.reloadData();

@@ -109,6 +109,7 @@ void PanelUndo::clear() {
     m_undoStack.clear();
     m_redoStack.clear();
     m_handles.clear();
+    m_listHandles.clear();
 }
 
 PanelUndo::TaskHandle PanelUndo::handleFor(Task* task) {
@@ -122,6 +123,23 @@ void PanelUndo::replaceTask(const TaskHandle& handle, Task* task) {
     m_handles.erase(*handle);
     *handle = task;
     m_handles[task] = handle;
+}
+
+} // namespace tarvo::app
+
+namespace tarvo::app {
+
+PanelUndo::ListHandle PanelUndo::handleFor(List* list) {
+    ListHandle& handle = m_listHandles[list];
+    if (!handle)
+        handle = std::make_shared<List*>(list);
+    return handle;
+}
+
+void PanelUndo::replaceList(const ListHandle& handle, List* list) {
+    m_listHandles.erase(*handle);
+    *handle = list;
+    m_listHandles[list] = handle;
 }
 
 } // namespace tarvo::app

@@ -12,8 +12,9 @@
 #include <vector>
 
 namespace tarvo {
+class List;
 class Task;
-}
+} // namespace tarvo
 
 namespace tarvo::app {
 
@@ -79,11 +80,16 @@ public:
     TaskHandle handleFor(Task* task);
     // A deleted task came back as a new mirror: the steps about it now refer to that one.
     void replaceTask(const TaskHandle& handle, Task* task);
+    // The same for lists: a list made again by a redo is a new mirror.
+    using ListHandle = std::shared_ptr<List*>;
+    ListHandle handleFor(List* list);
+    void replaceList(const ListHandle& handle, List* list);
 
 private:
     std::vector<Step> m_undoStack;
     std::vector<Step> m_redoStack;
     std::unordered_map<Task*, TaskHandle> m_handles;
+    std::unordered_map<List*, ListHandle> m_listHandles;
 };
 
 } // namespace tarvo::app

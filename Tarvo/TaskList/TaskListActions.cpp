@@ -98,31 +98,6 @@ bool TaskListActions::commitTaskChange(const std::function<void()>& operation, T
     return true;
 }
 
-void TaskListActions::recordTaskChange(const QString& name, Task* task, const TaskState& before,
-                                       const void* mergeKey) {
-    PanelUndo& undo = m_model.undoStack();
-    const PanelUndo::TaskHandle handle = undo.handleFor(task);
-    MainViewModel* model = &m_model;
-    const auto apply = [model, handle](const TaskState& state, const TaskState& other) {
-        Task* target = *handle;
-        const QString title = target->title().value_or(QString());
-        state.applyTo(*target, other);
-        try {
-            model->calendarIO().save(target, false);
-        } catch (const EventStoreError& error) {
-            if (error.code() != EventStoreError::Code::conflict)
-                throw;
-            model->reloadRefusedTask(target, title);
-            throw PanelUndo::Refused();
-        }
-        model->ui().saveContext();
-        model->taskChanged(target);
-    };
-    const TaskState after = TaskState::of(*task);
-    undo.push({name, [apply, before, after] { apply(before, after); },
-               [apply, before, after] { apply(after, before); }, mergeKey});
-}
-
 void TaskListActions::recordTaskInsertion(const QString& name, Task* task, bool present,
                                           const TaskState& state) {
     PanelUndo& undo = m_model.undoStack();
@@ -220,6 +195,8 @@ void TaskListActions::newList() {
     List* list = nullptr;
     if (!runReportingErrors([&] { list = m_model.calendarIO().createList(newListTitle()); }))
         return;
+    if (list)
+        recordListCreation(list);
     m_model.updateFilter();
     m_model.table().reloadData();
     const int row = m_model.rowOf(list);
@@ -227,6 +204,40 @@ void TaskListActions::newList() {
         return;
     m_model.table().scrollRowToVisible(row);
     m_model.table().editRow(row, true);
+}
+
+void TaskListActions::recordListCreation(List* created) {
+    // The list may be made again by a redo: the steps refer to it through this handle.
+    const PanelUndo::ListHandle handle = m_model.undoStack().handleFor(created);
+    MainViewModel* model = &m_model;
+    const auto remove = [model, handle] {
+        List* list = *handle;
+        const QString calendarId = list->calendarId();
+        const auto inList = [&](const Task* task) { return task->calendarId() == calendarId; };
+        const std::vector<Task*> cached = model->calendarIO().cachedResults().tasks;
+        // Only while it is empty: tasks put into it since stay where they are.
+        if (std::any_of(model->tasks.begin(), model->tasks.end(), inList) ||
+            std::any_of(cached.begin(), cached.end(), inList)) {
+            model->ui().presentError(tr("\"%1\" has tasks now, so making it is not undone.",
+                                        "Error when undoing New List; %1 is the list's title")
+                                         .arg(list->title()));
+            throw PanelUndo::Refused();
+        }
+        model->calendarIO().remove(list);
+        model->ui().saveContext();
+        model->updateFilter();
+        model->table().reloadData();
+    };
+    const auto make = [model, handle, title = created->title()] {
+        List* list = model->calendarIO().createList(title);
+        if (!list)
+            return;
+        model->undoStack().replaceList(handle, list);
+        model->ui().saveContext();
+        model->updateFilter();
+        model->table().reloadData();
+    };
+    m_model.undoStack().push({tr("New List", "Undo step"), remove, make});
 }
 
 void TaskListActions::removeTaskRow(Task* task, int row) {
@@ -273,6 +284,8 @@ void TaskListActions::deleteItem(int senderRow) {
             return;
         if (!runReportingErrors([&] { model->calendarIO().remove(list); }))
             return;
+        // The list's tasks went with it: the steps about them can no longer be taken.
+        model->undoStack().clear();
         model->ui().saveContext();
         model->refetchTasks();
     });
@@ -290,6 +303,8 @@ void TaskListActions::purgeCompleted() {
         if (!confirmed)
             return;
         model->calendarIO().purgeCompleted([model] {
+            // The purged tasks are gone for good: the steps about them can no longer be taken.
+            model->undoStack().clear();
             model->ui().saveContext();
             model->refetchTasks();
         });
@@ -310,9 +325,9 @@ void TaskListActions::markCompleted(int row) {
         m_model.taskChanged(task);
         return;
     }
-    recordTaskChange(completing ? tr("Complete Task", "Undo step")
-                                : tr("Mark Task Incomplete", "Undo step"),
-                     task, before);
+    m_model.recordTaskChange(completing ? tr("Complete Task", "Undo step")
+                                        : tr("Mark Task Incomplete", "Undo step"),
+                             task, before);
     if (completing)
         m_model.ui().showUndoMessage(tr("Task completed", "Message after completing a task"));
 }
@@ -333,8 +348,8 @@ void TaskListActions::flag(int row, bool flagged) {
     }
     if (runReportingErrors([&] { m_model.calendarIO().save(task, false); }, task,
                            before.reminder.title()))
-        recordTaskChange(flagged ? tr("Flag Task", "Undo step") : tr("Unflag Task", "Undo step"),
-                         task, before);
+        m_model.recordTaskChange(
+            flagged ? tr("Flag Task", "Undo step") : tr("Unflag Task", "Undo step"), task, before);
 }
 
 void TaskListActions::toggleFlag() {
@@ -356,7 +371,7 @@ bool TaskListActions::changePriority(Task* task, int priority) {
         return false;
     }
     if (before.reminder.priority() != task->reminder().priority())
-        recordTaskChange(tr("Change Priority", "Undo step"), task, before);
+        m_model.recordTaskChange(tr("Change Priority", "Undo step"), task, before);
     return true;
 }
 
@@ -409,7 +424,7 @@ bool TaskListActions::renameItem(int row, const QString& title) {
             before.applyTo(*task);
             return false;
         }
-        recordTaskChange(tr("Rename Task", "Undo step"), task, before);
+        m_model.recordTaskChange(tr("Rename Task", "Undo step"), task, before);
         return true;
     }
     if (List* list = m_model.listAt(row)) {
@@ -430,9 +445,12 @@ bool TaskListActions::renameItem(int row, const QString& title) {
 }
 
 void TaskListActions::recordListRename(List* list, const QString& before, const QString& after) {
-    // By calendar, not by mirror: the list is found again when the step is taken.
+    // By calendar, not by mirror: the list is found again when the step is taken (through its
+    // handle, as a redo of New List makes it anew).
     MainViewModel* model = &m_model;
-    const auto rename = [model, calendarId = list->calendarId()](const QString& title) {
+    const auto rename = [model,
+                         handle = m_model.undoStack().handleFor(list)](const QString& title) {
+        const QString calendarId = (*handle)->calendarId();
         for (List* shown : model->calendarIO().lists()) {
             if (shown->calendarId() != calendarId)
                 continue;
@@ -485,7 +503,7 @@ void TaskListActions::setDueDate(int row, const std::optional<QDateTime>& dueDat
         before.applyTo(*task);
         return;
     }
-    recordTaskChange(tr("Change Due Date", "Undo step"), task, before);
+    m_model.recordTaskChange(tr("Change Due Date", "Undo step"), task, before);
 }
 
 bool TaskListActions::editTask(int row, const TaskRowValues& values) {
@@ -528,7 +546,7 @@ bool TaskListActions::editTask(int row, const TaskRowValues& values) {
         name = tr("Change Due Date", "Undo step");
     else if (changed == 1)
         name = tr("Change Notes", "Undo step");
-    recordTaskChange(name, task, before);
+    m_model.recordTaskChange(name, task, before);
     return true;
 }
 
@@ -539,8 +557,8 @@ void TaskListActions::selectSpecificColor(const QString& hexColor, bool mergesWi
         const TaskState before = TaskState::of(*task);
         task->setHexColor(hexColor);
         m_model.ui().saveContext();
-        recordTaskChange(tr("Change Colour", "Undo step"), task, before,
-                         mergesWithLastColor ? task : nullptr);
+        m_model.recordTaskChange(tr("Change Colour", "Undo step"), task, before,
+                                 mergesWithLastColor ? task : nullptr);
         return;
     }
     if (List* list = m_model.selectedList()) {
@@ -558,8 +576,8 @@ void TaskListActions::hideList() {
         return;
     setListVisible(list, false);
     MainViewModel* model = &m_model;
-    const auto show = [model, list](bool visible) {
-        list->setVisible(visible);
+    const auto show = [model, handle = m_model.undoStack().handleFor(list)](bool visible) {
+        (*handle)->setVisible(visible);
         model->ui().saveContext();
         model->updateFilter();
         model->table().reloadData();
@@ -577,13 +595,19 @@ void TaskListActions::setListVisible(List* list, bool visible) {
 }
 
 void TaskListActions::selectListsToShow(List* list, bool visible) {
-    if (!list)
+    if (!list || list->visible() == visible)
         return;
-    list->setVisible(visible);
-    m_model.ui().saveContext();
-    m_model.updateFilter();
-    m_model.table().reloadData();
-    m_model.previousSelection = -1;
+    setListVisible(list, visible);
+    MainViewModel* model = &m_model;
+    const auto show = [model, handle = m_model.undoStack().handleFor(list)](bool visible) {
+        (*handle)->setVisible(visible);
+        model->ui().saveContext();
+        model->updateFilter();
+        model->table().reloadData();
+    };
+    m_model.undoStack().push({visible ? tr("Show List", "Undo step") : tr("Hide List", "Undo step"),
+                              [show, visible] { show(!visible); },
+                              [show, visible] { show(visible); }});
 }
 
 void TaskListActions::listingMode(int mode) {

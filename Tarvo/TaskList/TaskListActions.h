@@ -127,10 +127,10 @@ private:
     bool changePriority(Task* task, int priority);
     void setListVisible(List* list, bool visible);
     void discardNewTask(Task* task);
-    // One undo step from `before` to the task's state now, reaching the store both ways.
+    // One undo step for a list's new name.
     void recordListRename(List* list, const QString& before, const QString& after);
-    void recordTaskChange(const QString& name, Task* task, const TaskState& before,
-                          const void* mergeKey = nullptr);
+    // One undo step for a list just made: undone only while the list is empty.
+    void recordListCreation(List* list);
     // One undo step for a task made (`present`) or removed, from its state `state`.
     void recordTaskInsertion(const QString& name, Task* task, bool present, const TaskState& state);
 

@@ -1,13 +1,16 @@
 #include "TaskListDragAndDrop.h"
 
 #include "MainViewModel.h"
+#include "PanelUndo.h"
 #include "TaskListUi.h"
 #include "TaskTable.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/EventStoreError.h>
 #include <TarvoKit/Sync/CalendarIO.h>
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
 #include <QList>
@@ -75,11 +78,32 @@ bool TaskListDragAndDrop::acceptDrop(const QByteArray& payload, int row, DropOpe
         List* target = m_model.listAt(down ? row - 1 : row);
         if (!target)
             return false;
+        const auto positionOf = [this](List* wanted) {
+            const std::vector<List*> lists = m_model.calendarIO().lists();
+            return int(std::find(lists.begin(), lists.end(), wanted) - lists.begin());
+        };
+        const int before = positionOf(list);
         m_model.calendarIO().reorder(list, target);
+        const int after = positionOf(list);
         m_model.ui().saveContext();
         m_model.ui().startSpinner();
         m_model.updateFilter();
         m_model.finishReload();
+        // Back and forth: to the list that stands where this one is to go, which puts it there.
+        MainViewModel* model = &m_model;
+        const auto moveTo = [model, handle = m_model.undoStack().handleFor(list)](int position) {
+            List* list = *handle;
+            const std::vector<List*> lists = model->calendarIO().lists();
+            if (position < 0 || position >= int(lists.size()) || lists[size_t(position)] == list)
+                return;
+            model->calendarIO().reorder(list, lists[size_t(position)]);
+            model->ui().saveContext();
+            model->updateFilter();
+            model->table().reloadData();
+        };
+        m_model.undoStack().push(
+            {QCoreApplication::translate("TaskListDragAndDrop", "Move List", "Undo step"),
+             [moveTo, before] { moveTo(before); }, [moveTo, after] { moveTo(after); }});
         return true;
     }
 
@@ -91,11 +115,26 @@ bool TaskListDragAndDrop::acceptDrop(const QByteArray& payload, int row, DropOpe
         target = m_model.listAt(above);
     if (!target)
         return false;
+    const TaskState before = TaskState::of(*task);
     try {
         m_model.calendarIO().move(task, target);
+    } catch (const EventStoreError& error) {
+        // Nothing moved: the task stays in its list.
+        before.applyTo(*task);
+        if (error.code() == EventStoreError::Code::conflict)
+            m_model.reloadRefusedTask(task, before.reminder.title());
+        else
+            m_model.ui().presentError(error.message());
+        return false;
     } catch (const std::exception& error) {
+        before.applyTo(*task);
         m_model.ui().presentError(QString::fromUtf8(error.what()));
+        return false;
     }
+    if (task->calendarId() != before.reminder.calendar().calendarIdentifier())
+        m_model.recordTaskChange(
+            QCoreApplication::translate("TaskListDragAndDrop", "Move Task", "Undo step"), task,
+            before);
     m_model.updateFilter();
     const int newRow = m_model.rowOf(task);
     TaskTable& table = m_model.table();

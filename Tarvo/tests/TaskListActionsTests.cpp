@@ -379,6 +379,43 @@ TEST_F(TaskListActionsTest, EachCommandIsUndoneAndRedoneInTheStore) {
     }
 }
 
+// Making, renaming and hiding a list are steps too; a list is unmade only while it is empty.
+TEST_F(TaskListActionsTest, ListStepsAreUndoneAndRedone) {
+    makeList("Inbox");
+    refresh();
+    actions.newList();
+    tarvo::List* made = listNamed("New List");
+    ASSERT_NE(made, nullptr);
+    actions.renameItem(model->rowOf(made), "Errands");
+    EXPECT_TRUE(QFile::exists(store->rootPath() + "/" + made->calendarId()));
+
+    model->undoStack().undo();
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "[New List]"}));
+    model->undoStack().undo();
+    EXPECT_EQ(rows(), QStringList({"[Inbox]"}));
+    EXPECT_FALSE(QFile::exists(store->rootPath() + "/" + made->calendarId()));
+    model->undoStack().redo();
+    model->undoStack().redo();
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "[Errands]"}));
+    tarvo::List* again = listNamed("Errands");
+    ASSERT_NE(again, nullptr);
+
+    actions.selectListsToShow(again, false);
+    EXPECT_EQ(model->undoStack().undoMenuTitle(), "Undo Hide List");
+    model->undoStack().undo();
+    EXPECT_TRUE(again->visible());
+    model->undoStack().undo(); // Rename List
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "[New List]"}));
+
+    // A task put into the list meanwhile keeps it.
+    makeTask("kept", again);
+    model->updateFilter();
+    EXPECT_THROW(model->undoStack().undo(), tarvo::app::PanelUndo::Refused);
+    EXPECT_EQ(ui.errors.size(), 1);
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "[New List]", "kept"}));
+    EXPECT_EQ(model->undoStack().undoMenuTitle(), "Undo New List");
+}
+
 TEST_F(TaskListActionsTest, NewListIsEditedOnlyWhenHeadersShow) {
     actions.newList();
     EXPECT_EQ(rows(), QStringList({"[New List]"}));

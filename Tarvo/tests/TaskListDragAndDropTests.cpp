@@ -29,6 +29,13 @@ protected:
                                       Operation::above);
     }
 
+    // The task files in a list's folder.
+    int filesIn(const tarvo::List* list) const {
+        return int(QDir(store->rootPath() + "/" + list->calendarId())
+                       .entryList({"*.ics"}, QDir::Files)
+                       .size());
+    }
+
     tarvo::List* home = nullptr;
     tarvo::List* work = nullptr;
 };
@@ -80,6 +87,15 @@ TEST_F(TaskListDragAndDropTest, ATaskDroppedUnderAHeaderMovesIntoThatList) {
     EXPECT_EQ(table.log, QStringList({"begin", "remove 1 1", "insert 2 2", "end"}));
     EXPECT_EQ(model->tasks.front()->reminder().calendar().calendarIdentifier(), work->calendarId());
 
+    // One step back into its list, on disk, and forth again.
+    EXPECT_EQ(model->undoStack().undoMenuTitle(), "Undo Move Task");
+    model->undoStack().undo();
+    EXPECT_EQ(rows(), QStringList({"[Home]", "h1", "[Work]", "w1", "w2"}));
+    EXPECT_EQ(filesIn(home), 1);
+    model->undoStack().redo();
+    EXPECT_EQ(rows(), QStringList({"[Home]", "[Work]", "h1", "w1", "w2"}));
+    EXPECT_EQ(filesIn(home), 0);
+
     // Under its own list's header it stays in that list, where the sort order puts it.
     table.log.clear();
     ASSERT_TRUE(drop(4, 2));
@@ -123,6 +139,15 @@ TEST_F(TaskListDragAndDropTest, AHeaderDroppedByAnotherHeaderReordersTheLists) {
     // Down: the row above the drop must be a header.
     ASSERT_TRUE(drop(0, 3));
     EXPECT_EQ(rows(), QStringList({"[Errands]", "[Home]", "h1", "[Work]", "w1", "w2"}));
+
+    // Each move is one step, taken back in turn.
+    EXPECT_EQ(model->undoStack().undoMenuTitle(), "Undo Move List");
+    model->undoStack().undo();
+    EXPECT_EQ(rows(), QStringList({"[Home]", "h1", "[Errands]", "[Work]", "w1", "w2"}));
+    model->undoStack().undo();
+    EXPECT_EQ(rows(), QStringList({"[Home]", "h1", "[Work]", "w1", "w2", "[Errands]"}));
+    model->undoStack().redo();
+    EXPECT_EQ(rows(), QStringList({"[Home]", "h1", "[Errands]", "[Work]", "w1", "w2"}));
 }
 
 } // namespace
