@@ -691,17 +691,21 @@ Task* CalendarIO::restoreTask(const Reminder& removed) {
 void CalendarIO::reloadTask(Task* task, std::function<void(bool stillStored)> completion) {
     auto* context = managedContext();
     const QString identifier = task->reminder().calendarItemExternalIdentifier();
+    const QString location = task->reminder().storage().location;
     if (!context || identifier.isEmpty())
         return;
     // The open reminders first, then the completed ones: the other program may have completed
-    // it. Every list, in case it was moved to another one.
-    const auto find = [identifier](const std::optional<QList<Reminder>>& reminders) {
+    // it. Every list, in case it was moved to another one. Copies of a task share its
+    // identifier: the one in the same file is this task.
+    const auto find = [identifier, location](const std::optional<QList<Reminder>>& reminders) {
         std::optional<Reminder> found;
         for (const Reminder& reminder : reminders.value_or(QList<Reminder>())) {
-            if (reminder.calendarItemExternalIdentifier() == identifier) {
+            if (reminder.calendarItemExternalIdentifier() != identifier)
+                continue;
+            if (!found || reminder.storage().location == location)
                 found = reminder;
+            if (reminder.storage().location == location)
                 break;
-            }
         }
         return found;
     };
