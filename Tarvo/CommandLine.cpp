@@ -290,6 +290,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
         const auto notesBefore = reminder.notes();
         const int priorityBefore = reminder.priority();
         const auto dueBefore = reminder.dueDateComponents();
+        const auto startBefore = reminder.startDateComponents();
+        const QString ruleBefore = reminder.recurrenceRule();
         const QList<Alarm> alarmsBefore = reminder.alarms();
         const bool completedBefore = reminder.isCompleted();
         const auto completionDateBefore = reminder.completionDate();
@@ -300,6 +302,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
             reminder.setNotes(notesBefore);
             reminder.setPriority(priorityBefore);
             reminder.setDueDateComponents(dueBefore);
+            reminder.setStartDateComponents(startBefore);
+            reminder.setRecurrenceRule(ruleBefore);
             reminder.setAlarms(alarmsBefore);
             reminder.setCompleted(completedBefore);
             reminder.setCompletionDate(completionDateBefore);
@@ -324,7 +328,16 @@ struct Runner : std::enable_shared_from_this<Runner> {
             restore();
             throw;
         }
-        finish(0, QStringLiteral("%1 %2\n").arg(verb, quotedTitle(task)), savedMirror());
+        QString next;
+        if (command == u"complete" && !task->isCompleted()) {
+            // A repeating task moved on to its next occurrence.
+            const auto due = reminder.dueDateComponents();
+            next = due && due->date() ? QStringLiteral("; next due %1")
+                                            .arg(TaskPrinter::dueText(*due->date(), due->hasTime(),
+                                                                      brax::Clock::now()))
+                                      : QStringLiteral("; it repeats");
+        }
+        finish(0, QStringLiteral("%1 %2%3\n").arg(verb, quotedTitle(task), next), savedMirror());
     }
 
     // Sets what `tarvo edit` was given on the task in memory; answers the list to move it to.

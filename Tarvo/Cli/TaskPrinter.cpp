@@ -160,9 +160,11 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
     qsizetype numberWidth = 1;
     qsizetype dueWidth = 0;
     qsizetype titleWidth = 0;
+    bool anyRepeats = false;
     for (auto& [name, rows] : groups) {
         sortRows(rows, m_options.sortMode, m_options.now);
         for (const Row& row : rows) {
+            anyRepeats = anyRepeats || row.task->isRepeating();
             numberWidth = std::max(numberWidth,
                                    QString::number(m_numbers.value(row.task->reminderId())).size());
             if (row.due)
@@ -198,6 +200,8 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
                    paint(kYellow, padded(priorityMarks(row.priority), 3)) % u' ';
             if (dueWidth > 0)
                 out += paint(overdue ? kRed : QString(), padded(due, dueWidth)) + u' ';
+            if (anyRepeats)
+                out += task->isRepeating() ? QStringLiteral("↻ ") : QStringLiteral("  ");
             out += (task->flagged() ? paint(kRed, QStringLiteral("⚑")) : QStringLiteral(" ")) %
                    u' ' % paint(kBold, padded(title, titleWidth)) % QStringLiteral("  ") %
                    paint(kDim, u'@' + listName);
@@ -257,6 +261,11 @@ QString TaskPrinter::json(const std::vector<Task*>& tasks) const {
         out += QString::number(m_numbers.value(task->reminderId()));
         out += QLatin1String(",\n        \"priority\": ");
         out += QString::number(task->priority());
+        out += QLatin1String(",\n        \"repeats\": ");
+        if (task->isRepeating())
+            JsonText::appendString(out, reminder.recurrenceRule());
+        else
+            out += QLatin1String("null");
         out += QLatin1String(",\n        \"title\": ");
         JsonText::appendString(out, task->title().value_or(QString()));
         out += QLatin1String("\n    }");

@@ -14,8 +14,8 @@ class Task;
 namespace tarvo::app {
 
 // How `tarvo list` prints tasks: aligned columns for a person (completion mark, number, ID
-// prefix, priority marks, due date in words near today, flag, title, list), or JSON for a
-// program. Every text that comes from a task or list is made safe for a terminal first.
+// prefix, priority marks, due date in words near today, repeat mark, flag, title, list), or JSON
+// for a program. Every text that comes from a task or list is made safe for a terminal first.
 class TaskPrinter {
 public:
     struct Options {
@@ -31,8 +31,8 @@ public:
 
     // The tasks grouped by the lists' order (tasks of other lists last), sorted within a list.
     QString text(const std::vector<Task*>& tasks, const std::vector<List*>& lists) const;
-    // One JSON array of objects with number, id, list, title, notes, due, priority, flagged and
-    // completed, in the tasks' order.
+    // One JSON array of objects with number, id, list, title, notes, due, priority, flagged,
+    // completed and repeats (the recurrence rule, or null), in the tasks' order.
     QString json(const std::vector<Task*>& tasks) const;
 
     // The due date in words as the list shows it: "today 17:00", "tomorrow", "Friday 09:30"

@@ -19,6 +19,9 @@ void TaskState::applyTo(Task& task) const {
     target.setNotes(reminder.notes());
     target.setPriority(reminder.priority());
     target.setDueDateComponents(reminder.dueDateComponents());
+    // A repeating task's occurrence lives in its start, due date and the count left in its rule.
+    target.setStartDateComponents(reminder.startDateComponents());
+    target.setRecurrenceRule(reminder.recurrenceRule());
     target.setCompleted(reminder.isCompleted());
     if (reminder.isCompleted())
         target.setCompletionDate(reminder.completionDate());

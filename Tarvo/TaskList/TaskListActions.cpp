@@ -4,6 +4,7 @@
 
 #include "MainViewModel.h"
 #include "PanelUndo.h"
+#include "TaskDueDate.h"
 #include "TaskListUi.h"
 #include "TaskTable.h"
 
@@ -318,7 +319,10 @@ void TaskListActions::markCompleted(int row) {
     const TaskState before = TaskState::of(*task);
     const bool completing = !task->isCompleted();
     task->setIsCompleted(completing);
-    removeTaskRow(task, row);
+    // A repeating task that moved on to its next occurrence stays in the list.
+    const bool movedOn = completing && !task->isCompleted();
+    if (!movedOn)
+        removeTaskRow(task, row);
     if (!commitTaskChange([&] { m_model.calendarIO().save(task, false); }, task,
                           before.reminder.title())) {
         before.applyTo(*task);
@@ -328,8 +332,17 @@ void TaskListActions::markCompleted(int row) {
     m_model.recordTaskChange(completing ? tr("Complete Task", "Undo step")
                                         : tr("Mark Task Incomplete", "Undo step"),
                              task, before);
-    if (completing)
+    if (movedOn) {
+        m_model.taskChanged(task);
+        const std::optional<DueDate> next = dueDateOf(*task);
+        m_model.ui().showUndoMessage(
+            next ? tr("Task completed — next %1", "Message after completing one occurrence of a "
+                                                  "repeating task; %1 is the next due date")
+                       .arg(dueDateText(*next, brax::Clock::now()))
+                 : tr("Task completed", "Message after completing a task"));
+    } else if (completing) {
         m_model.ui().showUndoMessage(tr("Task completed", "Message after completing a task"));
+    }
 }
 
 void TaskListActions::flag(int row, bool flagged) {

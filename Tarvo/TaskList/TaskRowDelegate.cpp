@@ -471,6 +471,13 @@ void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem
                                       semanticColor(SemanticColor::TertiaryLabel, palette), ratio));
         x += 20;
     }
+    if (task->isRepeating() && x < right) {
+        const QString mark = QStringLiteral("\u21BB");
+        painter->setPen(semanticColor(SemanticColor::SecondaryLabel, palette));
+        painter->drawText(QRect(x, layout.details.top(), right - x, layout.details.height()),
+                          Qt::AlignVCenter | Qt::AlignLeft, mark);
+        x += metrics.horizontalAdvance(mark) + 8;
+    }
 
     if (!label.remaining.isEmpty() && x < right) {
         const int width = metrics.horizontalAdvance(label.remaining);

@@ -676,3 +676,47 @@ TEST_F(ProcessTest, AFolderOfAnotherToolIsUsedInPlaceAndItsTextPrintedSafely) {
         << "the application's own folder is left alone";
     EXPECT_EQ(runTarvo(home, {"--folder", home.path() + "/missing", "list"}).status, 2);
 }
+
+TEST_F(ProcessTest, ARepeatingTaskIsMarkedAndCompletingItMovesItToTheNextOccurrence) {
+    const QString root = home.path() + "/calendars";
+    QDir().mkpath(root + "/home");
+    QFile item(root + "/home/bins.ics");
+    ASSERT_TRUE(item.open(QIODevice::WriteOnly));
+    item.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//other//tool//EN\r\nBEGIN:VTODO\r\n"
+               "UID:bins\r\nSUMMARY:Put the bins out\r\nDUE;VALUE=DATE:20370302\r\n"
+               "RRULE:FREQ=WEEKLY;COUNT=2\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    item.close();
+    QFile once(root + "/home/once.ics");
+    ASSERT_TRUE(once.open(QIODevice::WriteOnly));
+    once.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//other//tool//EN\r\nBEGIN:VTODO\r\n"
+               "UID:once\r\nSUMMARY:Book the hall\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    once.close();
+
+    const Result text = runTarvo(home, {"--folder", root, "list"});
+    ASSERT_EQ(text.status, 0) << text.errors.toStdString();
+    for (const QString& line : text.output.split('\n', Qt::SkipEmptyParts))
+        EXPECT_EQ(line.contains("↻"), line.contains("bins")) << line.toStdString();
+    const auto listed = [&](bool completed = false) {
+        QHash<QString, QJsonObject> byTitle;
+        QStringList arguments{"--folder", root, "list", "--json"};
+        if (completed)
+            arguments << "--completed";
+        const Result json = runTarvo(home, arguments);
+        for (const QJsonValue task : QJsonDocument::fromJson(json.output.toUtf8()).array())
+            byTitle.insert(task["title"].toString(), task.toObject());
+        return byTitle;
+    };
+    EXPECT_EQ(listed()["Put the bins out"]["repeats"].toString(), "FREQ=WEEKLY;COUNT=2");
+    EXPECT_TRUE(listed()["Book the hall"]["repeats"].isNull());
+
+    const Result first = runTarvo(home, {"--folder", root, "complete", "bins"});
+    ASSERT_EQ(first.status, 0) << first.errors.toStdString();
+    EXPECT_TRUE(first.output.contains("next due 2037-03-09")) << first.output.toStdString();
+    const QJsonObject moved = listed()["Put the bins out"];
+    EXPECT_FALSE(moved["completed"].toBool());
+    EXPECT_TRUE(moved["due"].toString().startsWith("2037-03-09T00:00:00"));
+
+    ASSERT_EQ(runTarvo(home, {"--folder", root, "complete", "bins"}).status, 0);
+    EXPECT_FALSE(listed().contains("Put the bins out"));
+    EXPECT_TRUE(listed(true)["Put the bins out"]["completed"].toBool());
+}

@@ -343,6 +343,10 @@ bool Task::isCompleted() const {
 }
 
 void Task::setIsCompleted(bool completed) {
+    // Completing a repeating task completes its current occurrence: the task moves on to the
+    // next one and stays open. Only the last occurrence completes the series.
+    if (completed && !isCompleted() && m_reminder.moveToNextOccurrence())
+        return;
     m_reminder.setCompleted(completed);
     setCompleted(completed);
     if (completed)

@@ -116,8 +116,11 @@ public:
     // True only when the reminder says it is completed and has a completion date.
     bool isCompleted() const;
     // Sets the reminder's completion and the stored `completed`; completing removes the alarms
-    // Tarvo set and keeps those of other programs.
+    // Tarvo set and keeps those of other programs. Completing a repeating task instead moves it
+    // on to its next occurrence (it stays open), unless the current occurrence is its last.
     void setIsCompleted(bool completed);
+    // The reminder repeats (it has a recurrence rule).
+    bool isRepeating() const { return !m_reminder.isNull() && m_reminder.hasRecurrenceRules(); }
     // There is a due date and it is now or earlier.
     bool isPastDue() const;
     // There is a due date on today's date or before now.

@@ -1,6 +1,7 @@
 #include "Reminder.h"
 
 #include "HandleAccess.h"
+#include "Local/ICalCodec.h"
 
 #include <BraxCore/Clock.h>
 
@@ -19,6 +20,8 @@ struct Reminder::Data {
         , notes(other.notes)
         , priority(other.priority)
         , due(other.due)
+        , start(other.start)
+        , recurrenceRule(other.recurrenceRule)
         , alarms(other.alarms)
         , dueRelativeAlarmOffsets(other.dueRelativeAlarmOffsets)
         , completed(other.completed)
@@ -35,6 +38,8 @@ struct Reminder::Data {
     std::optional<QString> notes;
     int priority = 0;
     std::optional<DateComponents> due;
+    std::optional<DateComponents> start;
+    QString recurrenceRule;
     QList<Alarm> alarms;
     QList<qint64> dueRelativeAlarmOffsets;
     bool completed = false;
@@ -101,6 +106,52 @@ std::optional<DateComponents> Reminder::dueDateComponents() const {
 
 void Reminder::setDueDateComponents(const std::optional<DateComponents>& components) {
     writeMember(d, &Data::due, components);
+}
+
+std::optional<DateComponents> Reminder::startDateComponents() const {
+    return readMember(d, &Data::start);
+}
+
+void Reminder::setStartDateComponents(const std::optional<DateComponents>& components) {
+    writeMember(d, &Data::start, components);
+}
+
+QString Reminder::recurrenceRule() const {
+    return readMember(d, &Data::recurrenceRule);
+}
+
+void Reminder::setRecurrenceRule(const QString& rule) {
+    writeMember(d, &Data::recurrenceRule, rule);
+}
+
+bool Reminder::moveToNextOccurrence() {
+    if (!d)
+        return false;
+    std::lock_guard lock(d->mutex);
+    if (d->recurrenceRule.isEmpty())
+        return false;
+    const std::optional<local::Occurrence> next = local::ICalCodec::nextOccurrence(
+        d->storage.data, d->externalIdentifier, d->recurrenceRule, d->start, d->due);
+    if (!next)
+        return false;
+    // Alarms at a fixed moment, Tarvo's and other programs', keep their distance to the due date
+    // (or, without one, the start): they belong to the occurrence.
+    const std::optional<DateComponents>& anchor = d->due ? d->due : d->start;
+    const std::optional<DateComponents>& moved = d->due ? next->due : next->start;
+    const std::optional<QDateTime> from = anchor ? anchor->date() : std::nullopt;
+    const std::optional<QDateTime> to = moved ? moved->date() : std::nullopt;
+    if (from && to) {
+        const qint64 shift = from->secsTo(*to);
+        for (Alarm& alarm : d->alarms) {
+            if (alarm.absoluteDate().isValid())
+                alarm =
+                    Alarm::withAbsoluteDate(alarm.absoluteDate().addSecs(shift), alarm.origin());
+        }
+    }
+    d->start = next->start;
+    d->due = next->due;
+    d->recurrenceRule = next->rule;
+    return true;
 }
 
 QList<Alarm> Reminder::alarms() const {

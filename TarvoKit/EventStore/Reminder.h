@@ -59,6 +59,21 @@ public:
 
     std::optional<DateComponents> dueDateComponents() const;
     void setDueDateComponents(const std::optional<DateComponents>& components);
+    // When work on the reminder may start (iCalendar DTSTART); a repeating reminder's series
+    // counts its occurrences from here.
+    std::optional<DateComponents> startDateComponents() const;
+    void setStartDateComponents(const std::optional<DateComponents>& components);
+
+    // How the reminder repeats: an iCalendar recurrence rule ("FREQ=WEEKLY;BYDAY=MO;COUNT=4");
+    // empty when it does not repeat.
+    QString recurrenceRule() const;
+    void setRecurrenceRule(const QString& rule);
+    bool hasRecurrenceRules() const { return !recurrenceRule().isEmpty(); }
+    // Moves a repeating reminder on to its next occurrence: start and due date advance along the
+    // rule (a count left in the rule goes down by the occurrences passed), and alarms at a fixed
+    // moment move with the due date. False, and nothing changes, when the reminder does not
+    // repeat, has no date to count from, or the current occurrence is the series' last.
+    bool moveToNextOccurrence();
 
     // The alarms with an absolute date. Alarms of other kinds that another program wrote are
     // kept in the store untouched and are not listed here.

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTimeZone>
 
@@ -119,24 +120,27 @@ std::optional<QDateTime> propertyMoment(icalcomponent* component, icalproperty_k
                     calendar);
 }
 
-std::optional<DateComponents> readDue(icalcomponent* todo, icalcomponent* calendar,
-                                      QStringList& warnings) {
-    // Not icalcomponent_get_due: it falls back to DTSTART + DURATION.
-    icalproperty* property = icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY);
+// A DUE or DTSTART as date components: a whole day, or a wall time with its zone.
+std::optional<DateComponents> readDateProperty(icalcomponent* todo, icalcomponent* calendar,
+                                               icalproperty_kind kind, const QString& what,
+                                               QStringList& warnings) {
+    // For DUE not icalcomponent_get_due: it falls back to DTSTART + DURATION.
+    icalproperty* property = icalcomponent_get_first_property(todo, kind);
     if (!property)
         return std::nullopt;
-    const icaltimetype due = icalproperty_get_due(property);
-    if (icaltime_is_null_time(due) || !dateOf(due).isValid()) {
-        warnings << QStringLiteral("its due date cannot be read");
+    const icaltimetype time = kind == ICAL_DUE_PROPERTY ? icalproperty_get_due(property)
+                                                        : icalproperty_get_dtstart(property);
+    if (icaltime_is_null_time(time) || !dateOf(time).isValid()) {
+        warnings << QStringLiteral("its %1 cannot be read").arg(what);
         return std::nullopt;
     }
-    DateComponents components = DateComponents::fromDate(dateOf(due));
-    if (due.is_date)
+    DateComponents components = DateComponents::fromDate(dateOf(time));
+    if (time.is_date)
         return components;
-    components.hour = due.hour;
-    components.minute = due.minute;
-    components.second = qMin(due.second, 59);
-    if (icaltime_is_utc(due)) {
+    components.hour = time.hour;
+    components.minute = time.minute;
+    components.second = qMin(time.second, 59);
+    if (icaltime_is_utc(time)) {
         components.timeZone = QTimeZone::utc();
         return components;
     }
@@ -149,12 +153,27 @@ std::optional<DateComponents> readDue(icalcomponent* todo, icalcomponent* calend
         return components;
     }
     // A zone only the file defines: keep the moment, seen in UTC.
-    if (const auto moment = momentOf(due, tzid, calendar); moment && moment->timeSpec() == Qt::UTC)
+    if (const auto moment = momentOf(time, tzid, calendar); moment && moment->timeSpec() == Qt::UTC)
         return DateComponents::fromDateTime(*moment, QTimeZone::utc());
-    warnings << QStringLiteral(
-                    "its due date names the unknown time zone \"%1\"; read as local time")
-                    .arg(QString::fromUtf8(tzid));
+    warnings << QStringLiteral("its %1 names the unknown time zone \"%2\"; read as local time")
+                    .arg(what, QString::fromUtf8(tzid));
     return components;
+}
+
+QString ruleString(icalrecurrencetype rule) {
+    char* text = icalrecurrencetype_as_string_r(&rule);
+    const QString result = textOf(text);
+    icalmemory_free_buffer(text);
+    return result;
+}
+
+// The first RRULE in libical's own spelling; empty when there is none or it cannot be read.
+QString readRecurrenceRule(icalcomponent* todo) {
+    icalproperty* property = icalcomponent_get_first_property(todo, ICAL_RRULE_PROPERTY);
+    if (!property)
+        return {};
+    const icalrecurrencetype rule = icalproperty_get_rrule(property);
+    return rule.freq == ICAL_NO_RECURRENCE ? QString() : ruleString(rule);
 }
 
 // What a display alarm says: an absolute moment, or an offset from the due date. A
@@ -247,7 +266,11 @@ ReminderFields readFields(icalcomponent* todo, icalcomponent* calendar, QStringL
     }
     if (icalproperty* priority = icalcomponent_get_first_property(todo, ICAL_PRIORITY_PROPERTY))
         fields.priority = icalproperty_get_priority(priority);
-    fields.due = readDue(todo, calendar, warnings);
+    fields.due =
+        readDateProperty(todo, calendar, ICAL_DUE_PROPERTY, QStringLiteral("due date"), warnings);
+    fields.start = readDateProperty(todo, calendar, ICAL_DTSTART_PROPERTY,
+                                    QStringLiteral("start date"), warnings);
+    fields.recurrenceRule = readRecurrenceRule(todo);
     const std::optional<QDateTime> due = dueMoment(fields.due);
     for (icalcomponent* alarm : children(todo, ICAL_VALARM_COMPONENT)) {
         if (const auto absolute = absoluteAlarm(alarm, todo, calendar, due, &warnings))
@@ -494,43 +517,73 @@ QByteArray timezoneDefinition(const QByteArray& id, icaltimezone* builtin) {
     return componentText(definition);
 }
 
-// The DUE property for `due`; adds the definition of its zone to `timezones` when the calendar
-// lacks it. Nothing for components that name no valid day.
-icalproperty* dueProperty(const DateComponents& due, icalcomponent* calendar,
-                          QByteArray& timezones) {
-    const QDate date = due.calendarDate();
+icalproperty* newDateProperty(icalproperty_kind kind, const icaltimetype& time) {
+    return kind == ICAL_DUE_PROPERTY ? icalproperty_new_due(time) : icalproperty_new_dtstart(time);
+}
+
+// The DUE or DTSTART property for `components`; adds the definition of its zone to `timezones`
+// when neither the calendar nor `timezones` has it. Nothing for components that name no valid
+// day.
+icalproperty* dateProperty(icalproperty_kind kind, const DateComponents& components,
+                           icalcomponent* calendar, QByteArray& timezones) {
+    const QDate date = components.calendarDate();
     if (!date.isValid())
         return nullptr;
-    if (!due.hasTime()) {
+    if (!components.hasTime()) {
         icaltimetype day = icaltime_null_date();
         day.year = date.year();
         day.month = date.month();
         day.day = date.day();
-        return icalproperty_new_due(day);
+        return newDateProperty(kind, day);
     }
     icaltimetype wall = icaltime_null_time();
     wall.year = date.year();
     wall.month = date.month();
     wall.day = date.day();
-    wall.hour = due.hour.value_or(0);
-    wall.minute = due.minute.value_or(0);
-    wall.second = due.second.value_or(0);
-    if (!due.timeZone || !due.timeZone->isValid())
-        return icalproperty_new_due(wall);
-    const QTimeZone& zone = *due.timeZone;
+    wall.hour = components.hour.value_or(0);
+    wall.minute = components.minute.value_or(0);
+    wall.second = components.second.value_or(0);
+    if (!components.timeZone || !components.timeZone->isValid())
+        return newDateProperty(kind, wall);
+    const QTimeZone& zone = *components.timeZone;
     const QByteArray id = zone.id();
     icaltimezone* builtin =
         isUtc(zone) ? nullptr : icaltimezone_get_builtin_timezone(id.constData());
     if (!builtin || !icaltimezone_get_component(builtin)) {
         // UTC, or a zone libical does not know: the same moment in UTC.
-        const auto moment = due.date();
-        return moment ? icalproperty_new_due(utcTime(*moment)) : nullptr;
+        const auto moment = components.date();
+        return moment ? newDateProperty(kind, utcTime(*moment)) : nullptr;
     }
-    if (!definesTimezone(calendar, id))
+    if (!definesTimezone(calendar, id) && !timezones.contains("\nTZID:" + id + "\r\n"))
         timezones += timezoneDefinition(id, builtin);
-    icalproperty* property = icalproperty_new_due(wall);
+    icalproperty* property = newDateProperty(kind, wall);
     icalproperty_add_parameter(property, icalparameter_new_tzid(id.constData()));
     return property;
+}
+
+// The RRULE line for `rule`. When the to-do's present rule says the same but for its count,
+// that line is kept as it was written with only the count changed, so that a series counting
+// down stays in the spelling of the program that wrote it.
+QByteArray ruleLine(const QByteArray& text, int todoIndex, const QString& rule) {
+    if (rule.isEmpty())
+        return {};
+    static const QRegularExpression count(QStringLiteral("(^|;)COUNT=\\d+"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString line = QString::fromUtf8(LinePatcher::propertyLine(text, todoIndex, "RRULE"));
+    const qsizetype colon = line.indexOf(u':');
+    const QRegularExpressionMatch wanted = count.match(rule);
+    if (colon > 0 && wanted.hasMatch()) {
+        QString value = line.mid(colon + 1);
+        value.replace(count, wanted.captured(0));
+        const icalrecurrencetype patched =
+            icalrecurrencetype_from_string(value.toUtf8().constData());
+        if (patched.freq != ICAL_NO_RECURRENCE && ruleString(patched) == rule)
+            return (line.left(colon + 1) + value).toUtf8() + "\r\n";
+    }
+    const icalrecurrencetype parsed = icalrecurrencetype_from_string(rule.toUtf8().constData());
+    if (parsed.freq == ICAL_NO_RECURRENCE)
+        return {};
+    return propertyText(icalproperty_new_rrule(parsed));
 }
 
 QByteArray alarmText(const Alarm& value, const QString& title) {
@@ -600,6 +653,107 @@ int todoIndexOf(const Document& document) {
     }
     return index;
 }
+
+// A date of a series as libical iterates it: a whole day, a floating wall time, or a wall time
+// in a zone libical knows; a zone only Qt knows is iterated in UTC.
+struct SeriesTime {
+    icaltimetype time = icaltime_null_time();
+    bool viaUtc = false;
+};
+
+SeriesTime seriesTime(const DateComponents& components) {
+    SeriesTime result;
+    const QDate date = components.calendarDate();
+    if (!date.isValid())
+        return result;
+    // Not icaltime_null_date(): its time fields are -1, which the iterator never gets past.
+    icaltimetype time = icaltime_null_time();
+    time.is_date = components.hasTime() ? 0 : 1;
+    time.year = date.year();
+    time.month = date.month();
+    time.day = date.day();
+    if (!components.hasTime() || !components.date()) {
+        result.time = components.hasTime() ? icaltime_null_time() : time;
+        return result;
+    }
+    time.hour = components.hour.value_or(0);
+    time.minute = components.minute.value_or(0);
+    time.second = components.second.value_or(0);
+    if (!components.timeZone || !components.timeZone->isValid()) {
+        result.time = time;
+    } else if (isUtc(*components.timeZone)) {
+        result.time = icaltime_set_timezone(&time, icaltimezone_get_utc_timezone());
+    } else if (icaltimezone* zone =
+                   icaltimezone_get_builtin_timezone(components.timeZone->id().constData())) {
+        result.time = icaltime_set_timezone(&time, zone);
+    } else {
+        result.time = utcTime(*components.date());
+        result.viaUtc = true;
+    }
+    return result;
+}
+
+// An iterated time as components of the same form as `form`.
+DateComponents componentsOf(const icaltimetype& time, const DateComponents& form, bool viaUtc) {
+    if (!form.hasTime())
+        return DateComponents::fromDate(dateOf(time));
+    if (viaUtc) {
+        return DateComponents::fromDateTime(QDateTime(dateOf(time), timeOf(time), Qt::UTC),
+                                            *form.timeZone);
+    }
+    DateComponents components = DateComponents::fromDate(dateOf(time));
+    components.hour = time.hour;
+    components.minute = time.minute;
+    components.second = time.second;
+    components.timeZone = form.timeZone;
+    return components;
+}
+
+// `components` moved by whole days and, when it has a time, by seconds of wall-clock time.
+DateComponents shifted(const DateComponents& components, qint64 days, qint64 seconds) {
+    const QDate date = components.calendarDate().addDays(days);
+    if (!components.hasTime())
+        return DateComponents::fromDate(date);
+    // Wall-clock arithmetic: a day is a day even where the clocks change.
+    const QDateTime wall =
+        QDateTime(date,
+                  QTime(components.hour.value_or(0), components.minute.value_or(0),
+                        components.second.value_or(0)),
+                  Qt::UTC)
+            .addSecs(seconds);
+    DateComponents result = DateComponents::fromDateTime(wall, QTimeZone::utc());
+    result.timeZone = components.timeZone;
+    return result;
+}
+
+// The dates the to-do's series leaves out, with their zones.
+std::vector<icaltimetype> exceptionDates(icalcomponent* todo, icalcomponent* calendar) {
+    std::vector<icaltimetype> dates;
+    for (icalproperty* property : properties(todo, ICAL_EXDATE_PROPERTY)) {
+        icaltimetype date = icalproperty_get_exdate(property);
+        if (icaltime_is_null_time(date))
+            continue;
+        if (!date.is_date && !icaltime_is_utc(date)) {
+            if (const char* tzid = tzidOf(property)) {
+                if (icaltimezone* zone = icalZoneForTzid(calendar, tzid))
+                    date = icaltime_set_timezone(&date, zone);
+            }
+        }
+        dates.push_back(date);
+    }
+    return dates;
+}
+
+bool isExcluded(const icaltimetype& time, const std::vector<icaltimetype>& exceptions) {
+    return std::any_of(exceptions.begin(), exceptions.end(), [&](const icaltimetype& exception) {
+        if (exception.is_date || time.is_date)
+            return icaltime_compare_date_only(exception, time) == 0;
+        return icaltime_compare(exception, time) == 0;
+    });
+}
+
+// A series that skips this many of its dates in a row is taken to have ended.
+constexpr int kMaximumSkippedDates = 10000;
 
 } // namespace
 
@@ -681,9 +835,19 @@ QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fi
     }
     if (after.due != before.due) {
         icalproperty* due =
-            after.due ? dueProperty(*after.due, calendar, edits.timezones) : nullptr;
+            after.due ? dateProperty(ICAL_DUE_PROPERTY, *after.due, calendar, edits.timezones)
+                      : nullptr;
         edits.properties.insert("DUE", due ? propertyText(due) : QByteArray());
     }
+    if (after.start != before.start) {
+        icalproperty* start = after.start ? dateProperty(ICAL_DTSTART_PROPERTY, *after.start,
+                                                         calendar, edits.timezones)
+                                          : nullptr;
+        edits.properties.insert("DTSTART", start ? propertyText(start) : QByteArray());
+    }
+    if (after.recurrenceRule != before.recurrenceRule)
+        edits.properties.insert("RRULE",
+                                ruleLine(text, todoIndexOf(document), after.recurrenceRule));
     if (after.alarms != before.alarms) {
         // Alarms that stay keep their lines; only the ones that went are removed and only the
         // new ones are written.
@@ -742,6 +906,94 @@ QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fi
     edits.properties.insert("LAST-MODIFIED",
                             propertyText(icalproperty_new_lastmodified(utcTime(now))));
     return LinePatcher::patch(text, todoIndexOf(document), std::move(edits));
+}
+
+} // namespace tarvo::local
+
+namespace tarvo::local {
+
+std::optional<Occurrence> ICalCodec::nextOccurrence(const QByteArray& original, const QString& uid,
+                                                    const QString& rule,
+                                                    const std::optional<DateComponents>& start,
+                                                    const std::optional<DateComponents>& due) {
+    const std::optional<DateComponents>& current = start ? start : due;
+    if (rule.isEmpty() || !current)
+        return std::nullopt;
+    std::lock_guard lock(icalMutex());
+    setUpOnce();
+    icalrecurrencetype recurrence = icalrecurrencetype_from_string(rule.toUtf8().constData());
+    const SeriesTime anchor = seriesTime(*current);
+    if (recurrence.freq == ICAL_NO_RECURRENCE || icaltime_is_null_time(anchor.time))
+        return std::nullopt;
+
+    QStringList ignored;
+    Document document;
+    if (!original.isEmpty())
+        document = openDocument(original, ignored, uid);
+    const std::vector<icaltimetype> exceptions =
+        document.todo ? exceptionDates(document.todo, document.calendar)
+                      : std::vector<icaltimetype>();
+
+    // The count is kept here: the current date always counts as the series' first, as the
+    // standard has it, also where it does not fit the rule (libical would not count it).
+    const int count = recurrence.count;
+    recurrence.count = 0;
+    // An end given as a day for a series at a time of day ends after that whole day.
+    if (!anchor.time.is_date && recurrence.until.is_date &&
+        !icaltime_is_null_time(recurrence.until)) {
+        recurrence.until.is_date = 0;
+        recurrence.until.hour = 23;
+        recurrence.until.minute = 59;
+        recurrence.until.second = 59;
+        recurrence.until.zone = anchor.time.zone;
+    }
+    icalrecur_iterator* iterator = icalrecur_iterator_new(recurrence, anchor.time);
+    if (!iterator)
+        return std::nullopt;
+    std::optional<icaltimetype> next;
+    int passed = 0;
+    for (int skipped = 0; skipped <= kMaximumSkippedDates;) {
+        const icaltimetype candidate = icalrecur_iterator_next(iterator);
+        if (icaltime_is_null_time(candidate))
+            break;
+        if (icaltime_compare(candidate, anchor.time) <= 0)
+            continue;
+        ++passed;
+        if (count > 0 && passed >= count)
+            break;
+        if (isExcluded(candidate, exceptions)) {
+            ++skipped;
+            continue;
+        }
+        next = candidate;
+        break;
+    }
+    icalrecur_iterator_free(iterator);
+    if (!next)
+        return std::nullopt;
+
+    Occurrence occurrence;
+    occurrence.rule = rule;
+    if (count > 0) {
+        icalrecurrencetype left = icalrecurrencetype_from_string(rule.toUtf8().constData());
+        left.count = count - passed;
+        occurrence.rule = ruleString(left);
+    }
+    const DateComponents moved = componentsOf(*next, *current, anchor.viaUtc);
+    if (!start) {
+        occurrence.due = moved;
+        return occurrence;
+    }
+    occurrence.start = moved;
+    if (due) {
+        // The due date keeps its distance to the start.
+        const qint64 days = current->calendarDate().daysTo(moved.calendarDate());
+        const QTime from(current->hour.value_or(0), current->minute.value_or(0),
+                         current->second.value_or(0));
+        const QTime to(moved.hour.value_or(0), moved.minute.value_or(0), moved.second.value_or(0));
+        occurrence.due = shifted(*due, days, from.secsTo(to));
+    }
+    return occurrence;
 }
 
 } // namespace tarvo::local

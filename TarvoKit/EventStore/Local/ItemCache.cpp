@@ -22,7 +22,7 @@ namespace {
 
 // Changed whenever the layout below changes; a cache of another layout is ignored.
 constexpr char kMagic[] = "TarvoItemCache";
-constexpr quint32 kFormatVersion = 3;
+constexpr quint32 kFormatVersion = 4;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
 
 // A checksum of the cache's bytes, so that a damaged file is never taken for a valid one; fast
@@ -209,16 +209,35 @@ std::optional<int> readNumber(CacheReader& in) {
     return present ? std::optional<int>(number) : std::nullopt;
 }
 
+void writeComponents(QDataStream& out, const std::optional<DateComponents>& components) {
+    out << bool(components);
+    if (!components)
+        return;
+    for (const auto* number : {&components->year, &components->month, &components->day,
+                               &components->hour, &components->minute, &components->second})
+        writeNumber(out, *number);
+    writeZone(out, components->timeZone);
+}
+
+std::optional<DateComponents> readComponents(CacheReader& in, QHash<QByteArray, QTimeZone>& zones) {
+    bool present = false;
+    in >> present;
+    if (!present)
+        return std::nullopt;
+    DateComponents components;
+    for (auto* number : {&components.year, &components.month, &components.day, &components.hour,
+                         &components.minute, &components.second})
+        *number = readNumber(in);
+    components.timeZone = readZone(in, zones);
+    return components;
+}
+
 void writeFields(QDataStream& out, const ReminderFields& fields) {
     out << fields.uid << fields.title << bool(fields.notes) << fields.notes.value_or(QString())
-        << qint32(fields.priority) << bool(fields.due);
-    if (fields.due) {
-        const DateComponents& due = *fields.due;
-        for (const auto* number :
-             {&due.year, &due.month, &due.day, &due.hour, &due.minute, &due.second})
-            writeNumber(out, *number);
-        writeZone(out, due.timeZone);
-    }
+        << qint32(fields.priority);
+    writeComponents(out, fields.due);
+    writeComponents(out, fields.start);
+    out << fields.recurrenceRule;
     out << quint32(fields.alarms.size());
     for (const Alarm& alarm : fields.alarms) {
         writeMoment(out, alarm.absoluteDate());
@@ -238,18 +257,13 @@ ReminderFields readFields(CacheReader& in, QHash<QByteArray, QTimeZone>& zones) 
     bool hasNotes = false;
     QString notes;
     qint32 priority = 0;
-    bool hasDue = false;
-    in >> fields.uid >> fields.title >> hasNotes >> notes >> priority >> hasDue;
+    in >> fields.uid >> fields.title >> hasNotes >> notes >> priority;
     if (hasNotes)
         fields.notes = notes;
     fields.priority = priority;
-    if (hasDue) {
-        DateComponents due;
-        for (auto* number : {&due.year, &due.month, &due.day, &due.hour, &due.minute, &due.second})
-            *number = readNumber(in);
-        due.timeZone = readZone(in, zones);
-        fields.due = due;
-    }
+    fields.due = readComponents(in, zones);
+    fields.start = readComponents(in, zones);
+    in >> fields.recurrenceRule;
     quint32 alarms = 0;
     in >> alarms;
     // No reserve: a damaged count ends with the data instead of allocating.

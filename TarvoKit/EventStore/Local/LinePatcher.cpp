@@ -122,6 +122,27 @@ QByteArray LinePatcher::patch(const QByteArray& text, int todoIndex, Edits edits
     return out;
 }
 
+QByteArray LinePatcher::propertyLine(const QByteArray& text, int todoIndex,
+                                     const QByteArray& name) {
+    int todosSeen = 0;
+    int depth = 0;
+    for (const ContentLine& line : contentLines(text)) {
+        const QByteArray lineName = line.name();
+        if (depth == 0) {
+            if (lineName == "BEGIN" && line.value() == "VTODO" && todosSeen++ == todoIndex)
+                depth = 1;
+            continue;
+        }
+        if (lineName == "BEGIN")
+            ++depth;
+        else if (lineName == "END" && --depth == 0)
+            return {};
+        else if (depth == 1 && lineName == name)
+            return line.unfolded;
+    }
+    return {};
+}
+
 LinePatcher::Split LinePatcher::splitByTodo(const QByteArray& text, const QByteArray& uid) {
     Split split;
     const std::vector<ContentLine> lines = contentLines(text);

@@ -28,6 +28,10 @@ public:
     // follow the file's line ends.
     static QByteArray patch(const QByteArray& text, int todoIndex, Edits edits);
 
+    // The first line of the property `name` of the `todoIndex`-th VTODO (not of its alarms),
+    // unfolded and without its line end; empty when there is none.
+    static QByteArray propertyLine(const QByteArray& text, int todoIndex, const QByteArray& name);
+
     // A file may hold several to-dos (different UIDs). The text split by to-do: `own` keeps only
     // the VTODO components of `uid` (its recurrence exceptions included), `others` only the rest;
     // every other line (the calendar, time zones, events) stays in both as it was.

@@ -18,6 +18,9 @@ struct ReminderFields {
     std::optional<QString> notes;
     int priority = 0;
     std::optional<DateComponents> due;
+    std::optional<DateComponents> start;
+    // The RRULE as libical writes it; empty when the reminder does not repeat.
+    QString recurrenceRule;
     QList<Alarm> alarms;
     // Read only: a save leaves these alarms in the file as they are.
     QList<qint64> dueRelativeAlarmOffsets;
@@ -33,6 +36,8 @@ struct ReminderFields {
         fields.notes = reminder.notes();
         fields.priority = reminder.priority();
         fields.due = reminder.dueDateComponents();
+        fields.start = reminder.startDateComponents();
+        fields.recurrenceRule = reminder.recurrenceRule();
         fields.alarms = reminder.alarms();
         fields.dueRelativeAlarmOffsets = reminder.dueRelativeAlarmOffsets();
         fields.completed = reminder.isCompleted();
@@ -48,6 +53,8 @@ struct ReminderFields {
         reminder.setNotes(notes);
         reminder.setPriority(priority);
         reminder.setDueDateComponents(due);
+        reminder.setStartDateComponents(start);
+        reminder.setRecurrenceRule(recurrenceRule);
         reminder.setAlarms(alarms);
         reminder.setDueRelativeAlarmOffsets(dueRelativeAlarmOffsets);
         reminder.setCompleted(completed);

@@ -8,6 +8,7 @@
 
 #include <BraxCore/NotificationCenter.h>
 
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -319,5 +320,52 @@ TEST_F(EdsEventStoreTest, RefusesWritesToARemovedOrReadOnlyList) {
     } catch (const EventStoreError& error) {
         EXPECT_EQ(error.code(), EventStoreError::Code::invalidObject);
         EXPECT_TRUE(error.message().contains(QStringLiteral("is read-only")));
+    }
+}
+
+TEST_F(EdsEventStoreTest, ARepeatingTaskMovesOnForOtherClientsAndMovesBack) {
+    const QByteArray todo = "BEGIN:VTODO\r\n"
+                            "UID:weekly-review\r\n"
+                            "SUMMARY:Weekly review\r\n"
+                            "DTSTART;VALUE=DATE:20270104\r\n"
+                            "DUE;VALUE=DATE:20270104\r\n"
+                            "RRULE:FREQ=WEEKLY;COUNT=2\r\n"
+                            "X-APPLE-SORT-ORDER:7\r\n"
+                            "END:VTODO\r\n";
+    const QString list = m_list.calendarIdentifier();
+    EdsSession::shared().runClient({QStringLiteral("put"), list}, todo);
+    const auto stored = [&] {
+        return unfoldedLines(EdsSession::shared().runClient(
+            {QStringLiteral("get"), list, QStringLiteral("weekly-review")}));
+    };
+    const QStringList before = stored();
+
+    Reminder read = findByTitle(readBack(m_list), QStringLiteral("Weekly review"));
+    ASSERT_TRUE(read.hasRecurrenceRules());
+    const Reminder previous = read.detachedCopy();
+    ASSERT_TRUE(read.moveToNextOccurrence());
+    m_store->saveReminder(read, true);
+    const QStringList moved = stored();
+    for (const char* line :
+         {"DTSTART;VALUE=DATE:20270111", "DUE;VALUE=DATE:20270111", "X-APPLE-SORT-ORDER:7"})
+        EXPECT_TRUE(moved.contains(QLatin1String(line))) << line << " not in:\n"
+                                                         << moved.join(u'\n').toStdString();
+    // EDS notes the series' end date in a parameter of its own.
+    EXPECT_EQ(
+        moved.filter(QRegularExpression(QStringLiteral("^RRULE[;:].*FREQ=WEEKLY;COUNT=1$"))).size(),
+        1);
+    EXPECT_FALSE(read.moveToNextOccurrence()) << "the second occurrence is the last";
+
+    // Back to the first occurrence, as an undo does.
+    read.setStartDateComponents(previous.startDateComponents());
+    read.setDueDateComponents(previous.dueDateComponents());
+    read.setRecurrenceRule(previous.recurrenceRule());
+    m_store->saveReminder(read, true);
+    const QStringList back = stored();
+    for (const QString& line : before) {
+        const bool stamp = line.startsWith(QLatin1String("DTSTAMP:")) ||
+                           line.startsWith(QLatin1String("LAST-MODIFIED:")) ||
+                           line.startsWith(QLatin1String("SEQUENCE:"));
+        EXPECT_TRUE(stamp || back.contains(line)) << line.toStdString();
     }
 }
