@@ -48,6 +48,10 @@ void TaskState::applyTo(Task& task, const TaskState& other) const {
         target.setPriority(reminder.priority());
     if (reminder.dueDateComponents() != from.dueDateComponents())
         target.setDueDateComponents(reminder.dueDateComponents());
+    if (reminder.startDateComponents() != from.startDateComponents())
+        target.setStartDateComponents(reminder.startDateComponents());
+    if (reminder.recurrenceRule() != from.recurrenceRule())
+        target.setRecurrenceRule(reminder.recurrenceRule());
     if (reminder.isCompleted() != from.isCompleted()) {
         target.setCompleted(reminder.isCompleted());
         if (reminder.isCompleted())
