@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 using tarvo::app::MainViewController;
@@ -144,6 +145,18 @@ TEST_F(MainViewControllerTest, DeleteIsUndoneAndRedoneFromTheKeyboard) {
     QTest::keyClick(view->tableView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]"}));
     EXPECT_FALSE(QFile::exists(path));
+
+    // The message's own button is the way back for a mouse user.
+    QTest::keyClick(view->tableView(), Qt::Key_Z, Qt::ControlModifier);
+    view->tableView()->setCurrentIndex(view->tableModel()->index(3));
+    QTest::keyClick(view->tableView(), Qt::Key_Delete);
+    ASSERT_FALSE(view->undoMessage()->isHidden());
+    auto* undoButton = view->undoMessage()->findChild<QPushButton*>();
+    ASSERT_NE(undoButton, nullptr);
+    QTest::mouseClick(undoButton, Qt::LeftButton);
+    EXPECT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]", "w1"}));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(view->undoMessage()->isHidden());
 }
 
 TEST_F(MainViewControllerTest, TheSelectionFollowsItsTaskWhenRowsMove) {
