@@ -137,7 +137,9 @@ public:
         return code;
     }
     // Presses the keys in order and releases them in reverse. A key pressed again within the
-    // millisecond of its release looks like auto-repeat, so the keys are pressed a moment apart.
+    // millisecond of its release looks like auto-repeat, so the keys are pressed a moment apart,
+    // and the server is waited for: it stamps events when it handles them, and a server that
+    // gets the processor late would stamp two batches alike.
     void type(std::initializer_list<quint32> keysyms) {
         QTest::qWait(20);
         for (const quint32 keysym : keysyms)
@@ -146,7 +148,7 @@ public:
         for (auto it = std::rbegin(keysyms); it != std::rend(keysyms); ++it)
             xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, keycode(*it), XCB_CURRENT_TIME,
                                 XCB_NONE, 0, 0, 0);
-        xcb_flush(m_connection);
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     }
     void grab(quint16 modifiers, quint32 keysym) {
         xcb_grab_key(m_connection, 1, m_root, modifiers, keycode(keysym), XCB_GRAB_MODE_ASYNC,
