@@ -120,11 +120,13 @@ public:
                                  properties.value("description").toString() + ")";
             }
             list.endArray();
+            // Answered before it is counted: a test that sees the call and then activates a
+            // key sends the activation after the answer, as a real portal would.
+            respond(message, qdbus_cast<QVariantMap>(args.value(3)), refuseWith, {});
             {
                 QMutexLocker lock(&m_mutex);
                 m_bindCalls << shortcuts;
             }
-            respond(message, qdbus_cast<QVariantMap>(args.value(3)), refuseWith, {});
         } else {
             return false;
         }
