@@ -1,10 +1,10 @@
 // The tarvo program: the tray application, or, given a command, its command line.
-#include "AppDelegate.h"
-#include "ApplicationBus.h"
-#include "CommandLine.h"
-#include "QuitSignals.h"
-#include "SingleInstance.h"
-#include "StoreChoice.h"
+#include "Tarvo/App/AppDelegate.h"
+#include "Tarvo/App/ApplicationBus.h"
+#include "Tarvo/App/CommandLine.h"
+#include "Tarvo/App/QuitSignals.h"
+#include "Tarvo/App/SingleInstance.h"
+#include "Tarvo/StatusItem/StoreChoice.h"
 #include "TaskList/Translations.h"
 
 #include <BraxCore/Log.h>

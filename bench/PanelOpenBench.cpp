@@ -7,14 +7,14 @@
 // and "click to first paint showing the rows".
 #include "TaskFolder.h"
 
-#include <Tarvo/MainViewPanel.h>
-#include <Tarvo/StatusItemController.h>
-#include <Tarvo/SyncEngine.h>
+#include <Tarvo/StatusItem/MainViewPanel.h>
+#include <Tarvo/StatusItem/StatusItemController.h>
+#include <Tarvo/StatusItem/SyncEngine.h>
+#include <Tarvo/StatusItem/TrayIcon.h>
 #include <Tarvo/TaskList/MainViewController.h>
 #include <Tarvo/TaskList/TaskListTableModel.h>
 #include <Tarvo/TaskList/TaskListView.h>
 #include <Tarvo/TaskList/Translations.h>
-#include <Tarvo/TrayIcon.h>
 
 #include <TarvoKit/Entities/TarvoModel.h>
 #include <TarvoKit/EventStore/LocalEventStore.h>

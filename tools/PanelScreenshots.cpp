@@ -3,14 +3,14 @@
 // the application opens it, with one row selected and the pointer over another.
 //   PanelScreenshots <output folder>
 // tools/panel-screenshots builds it and runs it under a virtual display.
-#include <Tarvo/MainViewPanel.h>
-#include <Tarvo/StatusItemController.h>
-#include <Tarvo/SyncEngine.h>
+#include <Tarvo/StatusItem/MainViewPanel.h>
+#include <Tarvo/StatusItem/StatusItemController.h>
+#include <Tarvo/StatusItem/SyncEngine.h>
+#include <Tarvo/StatusItem/TrayIcon.h>
 #include <Tarvo/TaskList/MainViewController.h>
 #include <Tarvo/TaskList/TaskListTableModel.h>
 #include <Tarvo/TaskList/TaskListView.h>
 #include <Tarvo/TaskList/Translations.h>
-#include <Tarvo/TrayIcon.h>
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/TarvoModel.h>

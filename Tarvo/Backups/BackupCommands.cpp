@@ -1,6 +1,6 @@
 #include "BackupCommands.h"
 
-#include "Tarvo/SingleInstance.h"
+#include "Tarvo/App/SingleInstance.h"
 #include "TaskBackups.h"
 
 #include <BraxCore/Clock.h>

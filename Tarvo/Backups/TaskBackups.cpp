@@ -1,6 +1,6 @@
 #include "TaskBackups.h"
 
-#include "Tarvo/StoreChoice.h"
+#include "Tarvo/StatusItem/StoreChoice.h"
 
 #include <TarvoKit/EventStore/LocalEventStore.h>
 #include <TarvoKit/Sync/CalendarIO.h>

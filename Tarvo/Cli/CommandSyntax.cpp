@@ -1,6 +1,6 @@
 #include "CommandSyntax.h"
 
-#include "../CommandInput.h"
+#include "Tarvo/App/CommandInput.h"
 
 #include <vector>
 

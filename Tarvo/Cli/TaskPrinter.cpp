@@ -1,8 +1,8 @@
 #include "TaskPrinter.h"
 
-#include "../CommandInput.h"
 #include "CommandSyntax.h"
 #include "JsonText.h"
+#include "Tarvo/App/CommandInput.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>

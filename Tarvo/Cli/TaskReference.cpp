@@ -1,7 +1,7 @@
 #include "TaskReference.h"
 
-#include "../CommandInput.h"
 #include "CommandSyntax.h"
+#include "Tarvo/App/CommandInput.h"
 
 #include <TarvoKit/Entities/Task.h>
 

@@ -1,7 +1,7 @@
 #include "GeneralPreferencesViewController.h"
 
 #include "ShortcutRecorder.h"
-#include "Tarvo/StoreChoice.h"
+#include "Tarvo/StatusItem/StoreChoice.h"
 
 #include <BraxCore/UserDefaults.h>
 

@@ -5,7 +5,7 @@
 #include "PreferencesWindowController.h"
 #include "TasksPreferencesViewController.h"
 
-#include "Tarvo/StoreChoice.h"
+#include "Tarvo/StatusItem/StoreChoice.h"
 
 #include <TarvoKit/EventStore/LocalEventStore.h>
 #include <TarvoKit/Sync/CalendarIO.h>

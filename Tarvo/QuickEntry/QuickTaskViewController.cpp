@@ -1,6 +1,6 @@
 #include "QuickTaskViewController.h"
 
-#include <Tarvo/AppDelegate.h>
+#include <Tarvo/App/AppDelegate.h>
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>

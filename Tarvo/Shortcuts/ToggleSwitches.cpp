@@ -1,6 +1,6 @@
 #include "ToggleSwitches.h"
 
-#include <Tarvo/SingleInstance.h>
+#include <Tarvo/App/SingleInstance.h>
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -12,10 +12,10 @@
 #include "TaskListTableModel.h"
 #include "TaskListView.h"
 
-#include "../AppDelegate.h"
+#include "Tarvo/App/AppDelegate.h"
 
-#include "../MainViewPanel.h"
 #include "../Preferences/Localization.h"
+#include "Tarvo/StatusItem/MainViewPanel.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>

@@ -1,8 +1,8 @@
 // The application's start-up, settings and save-before-quit, on the offscreen platform with a
 // temporary home (the reminders folder does not exist, so Tarvo is not authorised).
-#include <Tarvo/AppDelegate.h>
-#include <Tarvo/AppStore.h>
-#include <Tarvo/Defaults.h>
+#include <Tarvo/App/AppDelegate.h>
+#include <Tarvo/App/AppStore.h>
+#include <Tarvo/App/Defaults.h>
 
 #include <TarvoKit/Sync/CalendarIO.h>
 

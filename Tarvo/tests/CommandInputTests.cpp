@@ -1,5 +1,5 @@
 // The checks of command-line input shared by every command.
-#include <Tarvo/CommandInput.h>
+#include <Tarvo/App/CommandInput.h>
 
 #include <QTimeZone>
 

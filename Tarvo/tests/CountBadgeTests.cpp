@@ -1,4 +1,4 @@
-#include <Tarvo/CountBadge.h>
+#include <Tarvo/StatusItem/CountBadge.h>
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include <Tarvo/PanelPlacement.h>
+#include <Tarvo/StatusItem/PanelPlacement.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include <Tarvo/MainViewPanel.h>
-#include <Tarvo/Popover.h>
-#include <Tarvo/QuickTaskPanel.h>
+#include <Tarvo/StatusItem/MainViewPanel.h>
+#include <Tarvo/StatusItem/Popover.h>
+#include <Tarvo/StatusItem/QuickTaskPanel.h>
 
 #include <QGuiApplication>
 #include <QLineEdit>

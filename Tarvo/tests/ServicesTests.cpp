@@ -2,7 +2,7 @@
 #include "FakeNotificationServer.h"
 
 #include <Tarvo/Notifications/FreedesktopNotifications.h>
-#include <Tarvo/ServiceProvider.h>
+#include <Tarvo/Services/ServiceProvider.h>
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/TarvoModel.h>

@@ -1,11 +1,11 @@
 #include "StatusItemFakes.h"
 
-#include <Tarvo/MainViewPanel.h>
-#include <Tarvo/Popover.h>
-#include <Tarvo/QuickTaskPanel.h>
-#include <Tarvo/RemindersAccessViewController.h>
-#include <Tarvo/StatusItemController.h>
-#include <Tarvo/StoreChoice.h>
+#include <Tarvo/StatusItem/MainViewPanel.h>
+#include <Tarvo/StatusItem/Popover.h>
+#include <Tarvo/StatusItem/QuickTaskPanel.h>
+#include <Tarvo/StatusItem/RemindersAccessViewController.h>
+#include <Tarvo/StatusItem/StatusItemController.h>
+#include <Tarvo/StatusItem/StoreChoice.h>
 
 #include <BraxCore/NotificationCenter.h>
 #include <BraxCore/UserDefaults.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <Tarvo/SyncEngine.h>
-#include <Tarvo/TrayIcon.h>
+#include <Tarvo/StatusItem/SyncEngine.h>
+#include <Tarvo/StatusItem/TrayIcon.h>
 
 #include <QIcon>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TrayIcon.h"
+#include "Tarvo/StatusItem/TrayIcon.h"
 
 class QSystemTrayIcon;
 class QTimer;

@@ -1,6 +1,6 @@
 #include "ServiceProvider.h"
 
-#include "Notifications/UserNotificationCenter.h"
+#include "Tarvo/Notifications/UserNotificationCenter.h"
 
 #include <TarvoKit/Entities/Task.h>
 #include <TarvoKit/Sync/CalendarIO.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FloatingPanel.h"
+#include "Tarvo/StatusItem/FloatingPanel.h"
 
 #include <QPoint>
 

@@ -1,7 +1,7 @@
 #include "AddSelectionCommand.h"
 
-#include "ServiceProvider.h"
-#include "SingleInstance.h"
+#include "Tarvo/App/SingleInstance.h"
+#include "Tarvo/Services/ServiceProvider.h"
 
 #include <QClipboard>
 #include <QDBusConnection>

@@ -1,6 +1,6 @@
 #include "AppStore.h"
 
-#include "StoreChoice.h"
+#include "Tarvo/StatusItem/StoreChoice.h"
 
 #include <TarvoKit/Entities/TarvoModel.h>
 

@@ -1,7 +1,7 @@
 #include "RemindersAccessViewController.h"
 
-#include "StoreChoice.h"
-#include "SyncEngine.h"
+#include "Tarvo/StatusItem/StoreChoice.h"
+#include "Tarvo/StatusItem/SyncEngine.h"
 
 #include <BraxCore/UserDefaults.h>
 

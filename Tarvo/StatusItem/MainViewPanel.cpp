@@ -1,6 +1,6 @@
 #include "MainViewPanel.h"
 
-#include "PanelPlacement.h"
+#include "Tarvo/StatusItem/PanelPlacement.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ApplicationBus.h"
 
-#include "SingleInstance.h"
+#include "Tarvo/App/SingleInstance.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ApplicationBus.h"
+#include "Tarvo/App/ApplicationBus.h"
 
 #include <BraxCore/NotificationCenter.h>
 #include <BraxCore/UserDefaults.h>

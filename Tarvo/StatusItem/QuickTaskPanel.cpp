@@ -1,6 +1,6 @@
 #include "QuickTaskPanel.h"
 
-#include "PanelPlacement.h"
+#include "Tarvo/StatusItem/PanelPlacement.h"
 
 #include <QMouseEvent>
 #include <QScreen>

@@ -1,15 +1,15 @@
 #include "StatusItemController.h"
 
-#include "CountBadge.h"
-#include "MainViewPanel.h"
-#include "PanelPlacement.h"
-#include "Popover.h"
-#include "Preferences/Localization.h"
-#include "QuickTaskPanel.h"
-#include "RemindersAccessViewController.h"
-#include "Shortcuts/GlobalShortcutBinder.h"
-#include "SyncEngine.h"
-#include "SystemTrayIcon.h"
+#include "Tarvo/Preferences/Localization.h"
+#include "Tarvo/Shortcuts/GlobalShortcutBinder.h"
+#include "Tarvo/StatusItem/CountBadge.h"
+#include "Tarvo/StatusItem/MainViewPanel.h"
+#include "Tarvo/StatusItem/PanelPlacement.h"
+#include "Tarvo/StatusItem/Popover.h"
+#include "Tarvo/StatusItem/QuickTaskPanel.h"
+#include "Tarvo/StatusItem/RemindersAccessViewController.h"
+#include "Tarvo/StatusItem/SyncEngine.h"
+#include "Tarvo/StatusItem/SystemTrayIcon.h"
 
 #include <BraxCore/Dispatch.h>
 #include <BraxCore/Log.h>
