@@ -1,6 +1,6 @@
 #include "MainViewController.h"
+#include "MainViewKeys.h"
 
-#include "ColorPaletteMenu.h"
 #include "MainViewModel.h"
 #include "MenuPopupButton.h"
 #include "MinimalistSegmentedControl.h"
@@ -13,63 +13,33 @@
 #include "TaskListView.h"
 
 #include "Tarvo/App/AppDelegate.h"
-
-#include "../Preferences/Localization.h"
 #include "Tarvo/StatusItem/MainViewPanel.h"
 
-#include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
 #include <TarvoKit/Sync/CalendarIO.h>
 
 #include <BraxCore/Dispatch.h>
 #include <BraxCore/ManagedObjectContext.h>
-#include <BraxCore/UndoManager.h>
 #include <BraxCore/UserDefaults.h>
 #include <BraxUI/Colors.h>
-#include <BraxUI/ImageExtensions.h>
 #include <BraxUI/StackViewExtensions.h>
 
-#include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tarvo::app {
-namespace {
 
-const QString kListingMode = QStringLiteral("ListingMode");
-const QString kDueMode = QStringLiteral("DueMode");
-const QString kSortMode = QStringLiteral("SortMode");
-const QString kViewMode = QStringLiteral("ViewMode");
-const QString kShowCompletedTasks = QStringLiteral("ShowCompletedTasks");
-const QString kSortOverdueOnTop = QStringLiteral("SortOverdueOnTop");
-const QString kDefaultTheme = QStringLiteral("DefaultTheme");
-
-// Menu items with a tag of 100 or more keep their check mark when the sort mode changes.
-constexpr int kFirstKeptTag = 100;
-const char* const kTagProperty = "tarvoTag";
-
-int tagOf(const QAction* action) {
-    return action->property(kTagProperty).toInt();
-}
-
-QToolButton* makePopupButton(const QString& text, QWidget* parent) {
-    return new MenuPopupButton(text, parent);
-}
-
-} // namespace
+using namespace mainview;
 
 MainViewController::MainViewController(CalendarIO& calendarIO, brax::UserDefaults& defaults,
                                        QWidget* parent)
@@ -129,7 +99,7 @@ void MainViewController::buildInterface() {
 
     auto* topBar = new QHBoxLayout;
     topBar->setSpacing(4);
-    m_showListsPopupButton = makePopupButton(tr("Lists", "Lists menu title"), this);
+    m_showListsPopupButton = new MenuPopupButton(tr("Lists", "Lists menu title"), this);
     connect(m_showListsPopupButton->menu(), &QMenu::aboutToShow, this,
             &MainViewController::showListsPopupButtonClicked);
     topBar->addWidget(m_showListsPopupButton);
@@ -152,7 +122,7 @@ void MainViewController::buildInterface() {
     m_newTaskButton->setAccessibleName(m_newTaskButton->toolTip());
     connect(m_newTaskButton, &QToolButton::clicked, this, [this] { m_actions->newItem(); });
     topBar->addWidget(m_newTaskButton);
-    m_mainMenuPopupButton = makePopupButton(QStringLiteral("\u22EF"), this);
+    m_mainMenuPopupButton = new MenuPopupButton(QStringLiteral("\u22EF"), this);
     m_mainMenuPopupButton->setToolTip(tr("More", "Main menu tooltip"));
     m_mainMenuPopupButton->setAccessibleName(m_mainMenuPopupButton->toolTip());
     delete m_mainMenuPopupButton->menu();
@@ -170,73 +140,7 @@ void MainViewController::buildInterface() {
             [this](const QString& text) { m_actions->search(text); });
     m_mainStackView->addWidget(m_searchField);
 
-    m_filterBar = new QWidget(this);
-    auto* filterLayout = new QHBoxLayout(m_filterBar);
-    filterLayout->setContentsMargins(0, 0, 0, 0);
-    filterLayout->setSpacing(4);
-    m_listingModeControl = new MinimalistSegmentedControl(m_filterBar);
-    m_listingModeControl->setBordered(false);
-    m_listingModeControl->setAccessibleName(tr("Show", "Accessible name of the listing modes"));
-    m_listingModeControl->addSegment(tr("All", "Listing mode: all tasks"), 0);
-    m_listingModeControl->addSegment(tr("Top", "Listing mode: top priority tasks"), 1);
-    m_listingModeControl->addSegment(tr("Flagged", "Listing mode: flagged tasks"), 2);
-    connect(m_listingModeControl, &MinimalistSegmentedControl::segmentClicked, this,
-            [this](int mode) { m_actions->listingMode(mode); });
-    filterLayout->addWidget(m_listingModeControl);
-    filterLayout->addStretch(1);
-
-    m_dueModePopupButton = makePopupButton(tr("Due", "Due mode menu title"), m_filterBar);
-    m_dueModeItems = new QActionGroup(m_dueModePopupButton);
-    m_dueModeItems->setExclusive(true);
-    const std::pair<int, QString> dueModes[] = {
-        {0, tr("Any Date", "Due mode")},
-        {1, tr("Due Today", "Due mode")},
-        {2, tr("Upcoming", "Due mode")},
-    };
-    for (const auto& [tag, title] : dueModes) {
-        QAction* item = m_dueModePopupButton->menu()->addAction(title);
-        item->setCheckable(true);
-        item->setProperty(kTagProperty, tag);
-        m_dueModeItems->addAction(item);
-        connect(item, &QAction::triggered, this, [this, tag = tag] {
-            m_dueModePopupButton->setText(m_dueModeItems->checkedAction()->text());
-            m_actions->dueMode(tag);
-        });
-    }
-    filterLayout->addWidget(m_dueModePopupButton);
-
-    m_sortModePopupButton = makePopupButton(tr("Sort", "Sort menu title"), m_filterBar);
-    QMenu* sortMenu = m_sortModePopupButton->menu();
-    const QString sortModes[] = {
-        tr("Priority: High to Low", "Sort mode"),
-        tr("Priority: Low to High", "Sort mode"),
-        tr("Due Date: Latest First", "Sort mode"),
-        tr("Due Date: Earliest First", "Sort mode"),
-        tr("Title", "Sort mode"),
-        tr("Created: Newest First", "Sort mode"),
-        tr("Created: Oldest First", "Sort mode"),
-    };
-    // One sort mode at a time: the style draws the items as a radio choice.
-    auto* sortModeItems = new QActionGroup(sortMenu);
-    sortModeItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (int tag = 0; tag < int(std::size(sortModes)); ++tag) {
-        QAction* item = sortMenu->addAction(sortModes[tag]);
-        item->setCheckable(true);
-        sortModeItems->addAction(item);
-        item->setProperty(kTagProperty, tag);
-        connect(item, &QAction::triggered, this, [this, tag] {
-            updateSortModeMenu(tag);
-            m_actions->sortMode(tag);
-        });
-    }
-    sortMenu->addSeparator();
-    QAction* overdueOnTop = sortMenu->addAction(tr("Overdue on Top", "Sort option"));
-    overdueOnTop->setCheckable(true);
-    overdueOnTop->setProperty(kTagProperty, kFirstKeptTag);
-    overdueOnTop->setChecked(m_defaults.boolValue(kSortOverdueOnTop));
-    connect(overdueOnTop, &QAction::toggled, this,
-            [this](bool on) { m_defaults.set(kSortOverdueOnTop, on); });
-    filterLayout->addWidget(m_sortModePopupButton);
+    buildFilterBar();
     m_mainStackView->addWidget(m_filterBar);
     root->addLayout(m_mainStackView);
 
@@ -303,97 +207,6 @@ void MainViewController::buildInterface() {
     connect(&m_undoMessageTimer, &QTimer::timeout, this, &MainViewController::hideUndoMessage);
 }
 
-QMenu* MainViewController::buildMainMenu() {
-    auto* menu = new QMenu(m_mainMenuPopupButton);
-    QAction* newTask = menu->addAction(tr("New Task", "Menu item"));
-    newTask->setShortcut(QKeySequence::New);
-    connect(newTask, &QAction::triggered, this, [this] { m_actions->newItem(); });
-    QAction* newList = menu->addAction(tr("New List", "Menu item"));
-    newList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    connect(newList, &QAction::triggered, this, [this] { m_actions->newList(); });
-    menu->addSeparator();
-    QAction* findItem = menu->addAction(tr("Find", "Menu item"));
-    findItem->setShortcut(QKeySequence::Find);
-    connect(findItem, &QAction::triggered, this, &MainViewController::find);
-    // The panel then lists the completed tasks instead of the open ones; the title says so.
-    m_showCompletedAction = menu->addAction(tr("Show Only Completed Tasks", "Menu item"));
-    m_showCompletedAction->setCheckable(true);
-    connect(m_showCompletedAction, &QAction::triggered, this, [this](bool on) {
-        m_defaults.set(kShowCompletedTasks, on);
-        m_actions->toggleDone();
-    });
-    QAction* purge = menu->addAction(tr("Purge Completed…", "Menu item"));
-    connect(purge, &QAction::triggered, this, [this] { m_actions->purgeCompleted(); });
-    menu->addSeparator();
-    QAction* undoItem = menu->addAction(tr("Undo", "Menu item"));
-    undoItem->setShortcut(QKeySequence::Undo);
-    connect(undoItem, &QAction::triggered, this, &MainViewController::undo);
-    QAction* redoItem = menu->addAction(tr("Redo", "Menu item"));
-    redoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    connect(redoItem, &QAction::triggered, this, &MainViewController::redo);
-    menu->addSeparator();
-    m_preferencesAction = menu->addAction(
-        preferences::Localization::text(preferences::Localization::Text::preferencesEllipsis));
-    m_preferencesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    connect(m_preferencesAction, &QAction::triggered, this, [this] {
-        if (openPreferences)
-            openPreferences();
-    });
-    m_helpAction = menu->addAction(tr("Help", "Menu item"));
-    m_helpAction->setShortcut(QKeySequence::HelpContents);
-    connect(m_helpAction, &QAction::triggered, this, [this] {
-        if (openHelp)
-            openHelp();
-    });
-    for (QAction* action : menu->actions()) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
-    connect(menu, &QMenu::aboutToShow, this, [this, newList, undoItem, redoItem] {
-        newList->setEnabled(m_actions->validateMenuItem(MenuAction::newList).enabled);
-        m_showCompletedAction->setChecked(m_defaults.boolValue(kShowCompletedTasks));
-        const PanelUndo& steps = m_model->undoStack();
-        undoItem->setText(steps.undoMenuTitle());
-        undoItem->setEnabled(steps.canUndo());
-        redoItem->setText(steps.redoMenuTitle());
-        redoItem->setEnabled(steps.canRedo());
-        m_preferencesAction->setEnabled(bool(openPreferences));
-        m_helpAction->setEnabled(bool(openHelp));
-    });
-    return menu;
-}
-
-void MainViewController::buildShortcuts() {
-    // Keys that act on the list's rows work while the list has the focus, so that they keep
-    // their meaning in the search field and in the row being edited.
-    const auto addTableShortcut = [this](const QList<QKeySequence>& keys,
-                                         std::function<void()> command) {
-        auto* action = new QAction(m_tableView);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WidgetShortcut);
-        connect(action, &QAction::triggered, this, std::move(command));
-        m_tableView->addAction(action);
-    };
-    // Delete only: Backspace is too easily pressed twice, or meant for a text.
-    addTableShortcut({QKeySequence(Qt::Key_Delete)}, [this] { m_actions->deleteItem(); });
-    addTableShortcut(
-        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
-        [this] { m_actions->markCompleted(m_model->clickedOrSelectedRow()); });
-    addTableShortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
-                     [this] { m_actions->toggleFlag(); });
-    addTableShortcut({QKeySequence(Qt::CTRL | Qt::Key_Up)},
-                     [this] { m_actions->increasePriority(); });
-    addTableShortcut({QKeySequence(Qt::CTRL | Qt::Key_Down)},
-                     [this] { m_actions->decreasePriority(); });
-    for (int level = 0; level <= 3; ++level) {
-        addTableShortcut({QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + level))},
-                         [this, level] { m_actions->setPriority(level); });
-    }
-    addTableShortcut({QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { setReminder(); });
-    addTableShortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-                     [this] { selectColor(m_model->clickedOrSelectedRow()); });
-}
-
 void MainViewController::viewDidLoad() {
     m_model->viewDidLoad();
     m_listingModeControl->setSelectedTag(m_defaults.integer(kListingMode));
@@ -411,17 +224,6 @@ void MainViewController::viewDidLoad() {
     m_loaded = true;
 }
 
-void MainViewController::updateSortModeMenu(int mode) {
-    for (QAction* item : m_sortModePopupButton->menu()->actions()) {
-        if (!item->isSeparator() && tagOf(item) < kFirstKeptTag)
-            item->setChecked(false);
-    }
-    for (QAction* item : m_sortModePopupButton->menu()->actions()) {
-        if (!item->isSeparator() && tagOf(item) == mode)
-            item->setChecked(true);
-    }
-}
-
 void MainViewController::updateViewModeButtons() {
     const bool expanded = m_model->isExpandedView();
     m_viewModeControl->setSelectedTag(expanded ? kViewModeExpanded : 0);
@@ -432,77 +234,6 @@ void MainViewController::setViewMode(int mode) {
     m_defaults.set(kViewMode, mode);
     updateViewModeButtons();
     m_actions->viewMode();
-}
-
-void MainViewController::showListsPopupButtonClicked() {
-    QMenu* menu = m_showListsPopupButton->menu();
-    menu->clear();
-    QAction* title = menu->addAction(tr("Show Lists", "Lists menu title"));
-    title->setEnabled(false);
-    const qreal ratio = devicePixelRatioF();
-    for (List* list : m_calendarIO.lists()) {
-        const QImage circle = brax::ui::makeCircle(listColor(*list, palette()), 12, ratio);
-        QAction* item = menu->addAction(QIcon(QPixmap::fromImage(circle)), list->title());
-        item->setCheckable(true);
-        item->setChecked(list->visible());
-        connect(item, &QAction::triggered, this,
-                [this, list](bool visible) { m_actions->selectListsToShow(list, visible); });
-    }
-}
-
-QAction* MainViewController::addCommand(QMenu* menu, const QString& title, MenuAction validation,
-                                        std::function<void()> command) {
-    QAction* action = menu->addAction(title);
-    const MenuItemState state = m_actions->validateMenuItem(validation);
-    action->setVisible(!state.hidden);
-    action->setEnabled(state.enabled);
-    if (!state.title.isEmpty())
-        action->setText(state.title);
-    connect(action, &QAction::triggered, this, std::move(command));
-    return action;
-}
-
-QMenu* MainViewController::makeContextMenu(int row) {
-    m_clickedRow = row;
-    auto* menu = new QMenu(this);
-    menu->setPalette(window()->palette());
-    if (Task* task = m_model->taskAt(row)) {
-        const QString title = task->isCompleted() ? TaskListActions::markIncompleteTitle()
-                                                  : TaskListActions::completeTitle();
-        addCommand(menu, title, MenuAction::other, [this, row] { m_actions->markCompleted(row); });
-    }
-    addCommand(menu, TaskListActions::flagTitle(), MenuAction::flag,
-               [this] { m_actions->toggleFlag(); });
-    QMenu* priority = menu->addMenu(tr("Priority", "Menu item"));
-    priority->setPalette(menu->palette());
-    const QString levels[] = {tr("None", "Priority"), tr("Low", "Priority"),
-                              tr("Medium", "Priority"), tr("High", "Priority")};
-    const Task* clickedTask = m_model->selectedTask();
-    for (int level = 0; level < 4; ++level) {
-        QAction* item = addCommand(priority, levels[level], MenuAction::setPriority,
-                                   [this, level] { m_actions->setPriority(level); });
-        item->setCheckable(true);
-        item->setChecked(clickedTask && clickedTask->priority() == level);
-    }
-    const MenuItemState priorityState = m_actions->validateMenuItem(MenuAction::setPriority);
-    priority->menuAction()->setVisible(!priorityState.hidden);
-    priority->setEnabled(priorityState.enabled);
-    addCommand(menu, tr("Set Due Date…", "Menu item"), MenuAction::setReminder,
-               [this] { setReminder(); });
-    addCommand(menu, tr("Colour…", "Menu item"), MenuAction::selectColor,
-               [this] { selectColor(m_model->clickedOrSelectedRow()); });
-    menu->addSeparator();
-    addCommand(menu, tr("Hide List", "Menu item"), MenuAction::hideList,
-               [this] { m_actions->hideList(); });
-    addCommand(menu, TaskListActions::removeTitle(), MenuAction::deleteItem,
-               [this] { m_actions->deleteItem(); });
-    menu->addSeparator();
-    // A new task goes to the list of the row the menu was opened on.
-    addCommand(menu, tr("New Task", "Menu item"), MenuAction::newItem,
-               [this, row] { m_actions->newItem(m_model->listForRow(row) ? row : -1); });
-    addCommand(menu, tr("New List", "Menu item"), MenuAction::newList,
-               [this] { m_actions->newList(); });
-    return menu;
 }
 
 void MainViewController::controlClicked(int row, TaskRowDelegate::Control control) {
@@ -583,63 +314,6 @@ void MainViewController::selectionDidChange() {
     }
 }
 
-void MainViewController::selectColor(int row) {
-    if (!m_model->itemAt(row))
-        return;
-    selectRow(row);
-    Task* task = m_model->taskAt(row);
-    List* list = m_model->listAt(row);
-    const QString current =
-        task ? task->hexColor() : hexFromColor(listColor(*list, m_tableView->palette()));
-    if (m_colorMenu)
-        m_colorMenu->close();
-    // A task can go without a colour; a list always shows one.
-    auto* menu = new ColorPaletteMenu(current, task != nullptr, this);
-    menu->setPalette(window()->palette());
-    m_colorMenu = menu;
-    connect(menu, &ColorPaletteMenu::colorChosen, this, [this](const QString& hex) {
-        m_actions->selectSpecificColor(hex, false);
-        m_tableView->viewport()->update();
-    });
-    connect(menu, &ColorPaletteMenu::customColorRequested, this,
-            [this, row] { showColorPanel(row); });
-    // Under the row's swatch.
-    const QRect rect = m_tableView->visualRect(m_tableModel->index(row));
-    menu->popup(m_tableView->viewport()->mapToGlobal(rect.bottomLeft() + QPoint(4, 0)));
-}
-
-void MainViewController::showColorPanel(int row) {
-    if (!m_model->itemAt(row))
-        return;
-    selectRow(row);
-    if (!m_colorPanel) {
-        m_colorPanel = new QColorDialog(window());
-        m_colorPanel->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
-        m_colorPanel->setWindowTitle(tr("Colours", "Colour panel title"));
-        connect(m_colorPanel, &QColorDialog::currentColorChanged, this,
-                &MainViewController::colorPanelColorChanged);
-    }
-    {
-        const QSignalBlocker blocker(m_colorPanel);
-        if (Task* task = m_model->taskAt(row))
-            m_colorPanel->setCurrentColor(colorFromHex(task->hexColor()));
-        else if (List* list = m_model->listAt(row))
-            m_colorPanel->setCurrentColor(listColor(*list, palette()));
-    }
-    m_colorPanel->adjustSize();
-    const QRect frame = window()->frameGeometry();
-    const QSize size = m_colorPanel->frameGeometry().size();
-    m_colorPanel->move(frame.left() - size.width() - 10,
-                       frame.top() + (frame.height() - size.height()) / 2);
-    m_colorPanel->show();
-    m_colorPanel->raise();
-}
-
-void MainViewController::colorPanelColorChanged(const QColor& color) {
-    m_actions->selectSpecificColor(hexFromColor(color));
-    m_tableView->viewport()->update();
-}
-
 void MainViewController::setReminder() {
     const int row = m_model->clickedOrSelectedRow();
     if (!m_model->taskAt(row))
@@ -683,17 +357,6 @@ void MainViewController::redo() {
         presentError(QString::fromUtf8(error.what()));
     }
     hideUndoMessage();
-}
-
-void MainViewController::showUndoMessage(const QString& message) {
-    m_undoMessageLabel->setText(message);
-    m_undoMessage->show();
-    m_undoMessageTimer.start();
-}
-
-void MainViewController::hideUndoMessage() {
-    m_undoMessageTimer.stop();
-    m_undoMessage->hide();
 }
 
 void MainViewController::showEvent(QShowEvent* event) {
@@ -757,185 +420,6 @@ bool MainViewController::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// TaskTable
-
-int MainViewController::selectedRow() const {
-    const QModelIndexList rows = m_tableView->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.front().row();
-}
-
-Item* MainViewController::selectedItem() const {
-    return m_tableModel->itemAt(selectedRow());
-}
-
-void MainViewController::followSelection(Item* item) {
-    // The selection belongs to a task or list, not to a row position: after rows move it goes
-    // with its element, and it goes away with it.
-    const auto& rows = m_tableModel->rows();
-    const auto found = item ? std::find(rows.begin(), rows.end(), item) : rows.end();
-    if (found == rows.end()) {
-        if (selectedRow() != -1 || m_tableView->currentIndex().isValid()) {
-            m_tableView->clearSelection();
-            m_tableView->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
-        }
-        return;
-    }
-    const int row = int(found - rows.begin());
-    if (row != selectedRow())
-        selectRow(row);
-}
-
-bool MainViewController::isBusyWithRows() const {
-    return m_tableView->isBusy() || m_clickedRow != -1 || m_updateDepth > 0 ||
-           QApplication::mouseButtons() != Qt::NoButton ||
-           QApplication::activePopupWidget() != nullptr ||
-           QApplication::activeModalWidget() != nullptr;
-}
-
-void MainViewController::updateNoMatchesLabel() {
-    m_noMatchesLabel->setVisible(m_model->isSearching() && m_model->filteredItems().empty());
-    updateEmptyHint();
-}
-
-QString MainViewController::emptyListHint(const QString& quickEntryShortcut) {
-    QString hint = tr("Add a task with + or %1", "Hint in an empty task list")
-                       .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText));
-    const QKeySequence quickEntry =
-        QKeySequence::fromString(quickEntryShortcut, QKeySequence::PortableText);
-    if (!quickEntry.isEmpty())
-        hint += u'\n' + tr("or press %1 anywhere for quick entry", "Hint in an empty task list")
-                            .arg(quickEntry.toString(QKeySequence::NativeText));
-    return hint;
-}
-
-void MainViewController::updateEmptyHint() {
-    const auto& items = m_model->filteredItems();
-    const bool noTasks = std::none_of(items.begin(), items.end(), [](const Item* item) {
-        return dynamic_cast<const Task*>(item) != nullptr;
-    });
-    const bool shown = noTasks && !m_model->isSearching() && !m_spinner->isAnimating();
-    if (!shown) {
-        m_emptyHintLabel->hide();
-        return;
-    }
-    m_emptyHintLabel->setText(
-        emptyListHint(m_defaults.string(QStringLiteral("QuickTaskShortcut"))));
-    // In the space below the rows (list headers stay above it).
-    const int rows = m_tableModel->rowCount();
-    const int top =
-        rows > 0 ? m_tableView->visualRect(m_tableModel->index(rows - 1)).bottom() + 1 : 0;
-    const QRect area = m_tableView->viewport()->rect().adjusted(12, top, -12, 0);
-    m_emptyHintLabel->setGeometry(area.height() > 60 ? area.adjusted(0, 0, 0, -area.height() / 3)
-                                                     : area);
-    m_emptyHintLabel->show();
-}
-
-void MainViewController::reloadData() {
-    Item* selected = selectedItem();
-    m_delegate->setCompact(!m_model->isExpandedView());
-    m_delegate->setAutoHidesPriority(m_defaults.boolValue(QStringLiteral("AutoHidePriority")));
-    m_delegate->setNewDatesAtMidnight(
-        m_defaults.boolValue(QStringLiteral("RemindersTimeIsMidnight")));
-    m_delegate->setSelectedRow(-1);
-    m_tableModel->reset(m_model->filteredItems());
-    followSelection(selected);
-    updateNoMatchesLabel();
-    if (!m_pendingReveal.isEmpty()) {
-        // After the reload has finished with the table (it scrolls to the top last).
-        QTimer::singleShot(0, this, [this] {
-            revealPendingTask();
-            m_pendingReveal.clear();
-        });
-    }
-}
-
-void MainViewController::revealTask(const QString& reminderId) {
-    m_pendingReveal = reminderId;
-    revealPendingTask();
-    // Without a fetch under way there is nothing more to wait for.
-    QTimer::singleShot(2000, this, [this, reminderId] {
-        if (m_pendingReveal == reminderId)
-            m_pendingReveal.clear();
-    });
-}
-
-void MainViewController::revealPendingTask() {
-    const std::vector<Item*>& items = m_model->filteredItems();
-    for (int row = 0; row < static_cast<int>(items.size()); ++row) {
-        const auto* task = dynamic_cast<const Task*>(items[static_cast<std::size_t>(row)]);
-        if (task && !m_pendingReveal.isEmpty() &&
-            task->reminder().calendarItemExternalIdentifier() == m_pendingReveal) {
-            selectRow(row);
-            scrollRowToVisible(row);
-            return;
-        }
-    }
-}
-
-void MainViewController::beginUpdates() {
-    if (m_updateDepth++ == 0)
-        m_followed = selectedItem();
-}
-
-void MainViewController::endUpdates() {
-    if (m_updateDepth > 0 && --m_updateDepth == 0) {
-        m_tableModel->synchronize(m_model->filteredItems());
-        followSelection(std::exchange(m_followed, nullptr));
-        updateNoMatchesLabel();
-    }
-}
-
-void MainViewController::removeRow(int row, int) {
-    Item* selected = m_updateDepth == 0 ? selectedItem() : nullptr;
-    m_tableModel->removeShownRow(row);
-    if (m_updateDepth == 0) {
-        m_tableModel->synchronize(m_model->filteredItems());
-        followSelection(selected);
-    }
-}
-
-void MainViewController::insertRow(int row, int) {
-    Item* selected = m_updateDepth == 0 ? selectedItem() : nullptr;
-    if (Item* item = m_model->itemAt(row))
-        m_tableModel->insertShownRow(row, item);
-    if (m_updateDepth == 0) {
-        m_tableModel->synchronize(m_model->filteredItems());
-        followSelection(selected);
-    }
-}
-
-void MainViewController::deselectRow(int row) {
-    const QModelIndex index = m_tableModel->index(row);
-    if (index.isValid())
-        m_tableView->selectionModel()->select(index, QItemSelectionModel::Deselect);
-}
-
-void MainViewController::deselectAll() {
-    m_tableView->clearSelection();
-}
-
-void MainViewController::selectRow(int row) {
-    const QModelIndex index = m_tableModel->index(row);
-    if (index.isValid())
-        m_tableView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-}
-
-void MainViewController::scrollRowToVisible(int row) {
-    const QModelIndex index = m_tableModel->index(row);
-    if (index.isValid())
-        m_tableView->scrollTo(index);
-}
-
-void MainViewController::editRow(int row, bool selectAll) {
-    const QModelIndex index = m_tableModel->index(row);
-    if (!index.isValid())
-        return;
-    m_delegate->setSelectsAllOnEdit(selectAll);
-    m_tableView->setFocus();
-    m_tableView->edit(index);
-    m_delegate->setSelectsAllOnEdit(false);
-}
-
 // TaskListUi
 
 void MainViewController::startSpinner() {
@@ -951,46 +435,6 @@ void MainViewController::stopSpinner() {
 void MainViewController::focusSearchField() {
     if (m_searchField->isVisible())
         m_searchField->setFocus(Qt::OtherFocusReason);
-}
-
-void MainViewController::presentError(const QString& message) {
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Tarvo", "Error window title"), message,
-                                QMessageBox::Ok, window());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    QPointer<MainViewPanel> panel = qobject_cast<MainViewPanel*>(window());
-    if (panel) {
-        panel->closeOnResignKey = false;
-        connect(box, &QMessageBox::finished, this, [panel] {
-            if (panel)
-                panel->closeOnResignKey = true;
-        });
-    }
-    box->open();
-}
-
-bool MainViewController::runSheet(const Alert& alert, std::function<void(bool confirmed)> done) {
-    QPointer<MainViewPanel> panel = qobject_cast<MainViewPanel*>(window());
-    if (!panel)
-        return false;
-    panel->closeOnResignKey = false;
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Tarvo", "Alert window title"),
-                                alert.messageText, QMessageBox::NoButton, panel);
-    box->setInformativeText(alert.informativeText);
-    QPushButton* confirm = box->addButton(alert.firstButton, QMessageBox::DestructiveRole);
-    QPushButton* cancel = box->addButton(alert.secondButton, QMessageBox::RejectRole);
-    box->setDefaultButton(confirm);
-    box->setEscapeButton(cancel);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    connect(box, &QMessageBox::finished, this, [box, confirm, panel, done = std::move(done)] {
-        const bool confirmed = box->clickedButton() == confirm;
-        if (panel)
-            panel->closeOnResignKey = true;
-        done(confirmed);
-    });
-    box->open();
-    return true;
 }
 
 void MainViewController::saveContext() {

@@ -146,6 +146,9 @@ private:
     void setAlternatingRowColors(bool alternating) override;
 
     void buildInterface();
+    // The filter bar, the menus and the keys live in MainViewMenus.cpp; the table adapter in
+    // MainViewTable.cpp; alerts, the colour choice and the undo message in MainViewDialogs.cpp.
+    void buildFilterBar();
     QMenu* buildMainMenu();
     void buildShortcuts();
     void viewDidLoad();
