@@ -127,14 +127,26 @@ PanelUndo::TaskHandle PanelUndo::handleFor(Task* task) {
 }
 
 void PanelUndo::replaceTask(const TaskHandle& handle, Task* task) {
-    m_handles.erase(*handle);
+    if (*handle)
+        m_handles.erase(*handle);
     *handle = task;
     m_handles[task] = handle;
 }
 
-} // namespace tarvo::app
-
-namespace tarvo::app {
+std::vector<std::pair<Task*, PanelUndo::TaskHandle>>
+PanelUndo::detachTasks(const std::function<bool(const Task*)>& which) {
+    std::vector<std::pair<Task*, TaskHandle>> detached;
+    for (auto it = m_handles.begin(); it != m_handles.end();) {
+        if (!which(it->first)) {
+            ++it;
+            continue;
+        }
+        *it->second = nullptr;
+        detached.emplace_back(it->first, std::move(it->second));
+        it = m_handles.erase(it);
+    }
+    return detached;
+}
 
 PanelUndo::ListHandle PanelUndo::handleFor(List* list) {
     ListHandle& handle = m_listHandles[list];

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tarvo {
@@ -80,6 +81,11 @@ public:
     TaskHandle handleFor(Task* task);
     // A deleted task came back as a new mirror: the steps about it now refer to that one.
     void replaceTask(const TaskHandle& handle, Task* task);
+    // The handles of the tasks that `which` picks, each with the mirror it referred to, taken
+    // from those mirrors, which are about to go (with their list): they refer to no task until
+    // replaceTask gives them the new ones.
+    std::vector<std::pair<Task*, TaskHandle>>
+    detachTasks(const std::function<bool(const Task*)>& which);
     // The same for lists: a list made again by a redo is a new mirror.
     using ListHandle = std::shared_ptr<List*>;
     ListHandle handleFor(List* list);

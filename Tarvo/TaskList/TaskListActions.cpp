@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 
 namespace tarvo::app {
@@ -25,6 +26,7 @@ namespace {
 const QString kListingMode = QStringLiteral("ListingMode");
 const QString kDueMode = QStringLiteral("DueMode");
 const QString kSortMode = QStringLiteral("SortMode");
+const QString kShowCompletedTasks = QStringLiteral("ShowCompletedTasks");
 
 } // namespace
 
@@ -273,23 +275,102 @@ void TaskListActions::deleteItem(int senderRow) {
     List* list = m_model.listAt(row);
     if (!list)
         return;
+    // An empty list goes at once; one with tasks after a confirmation. Either way Undo brings
+    // it back.
+    int storedTasks = 1;
+    try {
+        storedTasks = m_model.calendarIO().storedTaskCount(list);
+    } catch (const std::exception&) {
+        // Unknown: ask.
+    }
+    if (storedTasks == 0) {
+        deleteList(list);
+        return;
+    }
     const Alert alert{
         tr("Are you sure you want to delete \"%1\"?", "Alert title").arg(list->title()),
         tr("This action will delete all tasks in the list.", "Alert text"),
         tr("Delete", "Alert action button"),
         tr("Cancel", "Alert action button"),
     };
-    MainViewModel* model = &m_model;
-    m_model.ui().runSheet(alert, [this, model, list](bool confirmed) {
-        if (!confirmed)
-            return;
-        if (!runReportingErrors([&] { model->calendarIO().remove(list); }))
-            return;
-        // The list's tasks went with it: the steps about them can no longer be taken.
-        model->undoStack().clear();
-        model->ui().saveContext();
-        model->refetchTasks();
+    m_model.ui().runSheet(alert, [this, list](bool confirmed) {
+        if (confirmed)
+            deleteList(list);
     });
+}
+
+void TaskListActions::deleteList(List* list) {
+    PanelUndo& undo = m_model.undoStack();
+    const PanelUndo::ListHandle handle = undo.handleFor(list);
+    MainViewModel* model = &m_model;
+    // What the list held when it went, and the steps' handles of its tasks, each with the
+    // identifier and file of its task, to give them the tasks that come back.
+    struct Gone {
+        RemovedList contents;
+        std::vector<std::pair<QString, PanelUndo::TaskHandle>> handles;
+    };
+    auto gone = std::make_shared<Gone>();
+    const auto key = [](const Reminder& reminder) {
+        return reminder.calendarItemExternalIdentifier() + u'/' + reminder.calendarItemIdentifier();
+    };
+    const auto remove = [model, handle, gone, key] {
+        List* target = *handle;
+        const QString calendarId = target->calendarId();
+        const auto inList = [&](const Task* task) { return task->calendarId() == calendarId; };
+        std::vector<Task*> shown;
+        std::copy_if(model->tasks.begin(), model->tasks.end(), std::back_inserter(shown), inList);
+        gone->contents = model->calendarIO().remove(target);
+        gone->handles.clear();
+        for (auto& [task, taskHandle] : model->undoStack().detachTasks(inList))
+            gone->handles.emplace_back(key(task->reminder()), std::move(taskHandle));
+        std::erase_if(model->tasks, [&](Task* task) {
+            return std::find(shown.begin(), shown.end(), task) != shown.end();
+        });
+        model->ui().saveContext();
+        model->updateFilter();
+        model->table().reloadData();
+    };
+    const auto restore = [model, handle, gone, key] {
+        const RestoredList back = model->calendarIO().restoreList(gone->contents);
+        if (back.list)
+            model->undoStack().replaceList(handle, back.list);
+        std::size_t found = 0;
+        for (auto& [taskKey, taskHandle] : gone->handles) {
+            for (std::size_t i = 0; i < back.tasks.size(); ++i) {
+                if (back.tasks[i] && key(gone->contents.tasks[i].reminder) == taskKey) {
+                    model->undoStack().replaceTask(taskHandle, back.tasks[i]);
+                    ++found;
+                    break;
+                }
+            }
+        }
+        const bool showsCompleted = model->defaults().boolValue(kShowCompletedTasks);
+        for (Task* task : back.tasks) {
+            if (task && task->isCompleted() == showsCompleted)
+                model->tasks.push_back(task);
+        }
+        model->ui().saveContext();
+        model->updateFilter();
+        model->table().reloadData();
+        if (const int row = model->rowOf(back.list); row != -1) {
+            model->table().selectRow(row);
+            model->table().scrollRowToVisible(row);
+        }
+        if (!back.failures.isEmpty()) {
+            model->ui().presentError(
+                tr("\"%1\" is back, but %n of its tasks could not be restored: %2",
+                   "Error after undoing Delete List; %1 is the list's title",
+                   int(back.failures.size()))
+                    .arg(gone->contents.title, back.failures.join(u' ')));
+        }
+        // The steps about a task that did not come back can no longer be taken.
+        if (found != gone->handles.size())
+            model->undoStack().clear();
+    };
+    if (!runReportingErrors(remove))
+        return;
+    undo.push({tr("Delete List", "Undo step"), restore, remove, nullptr, handle.get()});
+    m_model.ui().showUndoMessage(tr("List deleted", "Message after deleting a list"));
 }
 
 void TaskListActions::purgeCompleted() {

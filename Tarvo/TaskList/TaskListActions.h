@@ -61,8 +61,9 @@ public:
     void newItem(int buttonRow = -1);
     // A new list, whose header row is edited when it is shown.
     void newList();
-    // Deletes the task at once, or the list after a confirmation. `senderRow` is the row of the
-    // row button that sent the command, -1 for the clicked or selected row.
+    // Deletes the task at once, or the list (after a confirmation when it holds tasks); either
+    // can be undone. `senderRow` is the row of the row button that sent the command, -1 for the
+    // clicked or selected row.
     void deleteItem(int senderRow = -1);
     // After a confirmation, removes every completed task of every list.
     void purgeCompleted();
@@ -127,6 +128,8 @@ private:
     bool changePriority(Task* task, int priority);
     void setListVisible(List* list, bool visible);
     void discardNewTask(Task* task);
+    // Deletes the list with its tasks as one undoable step.
+    void deleteList(List* list);
     // One undo step for a list's new name.
     void recordListRename(List* list, const QString& before, const QString& after);
     // One undo step for a list just made: undone only while the list is empty.

@@ -4,8 +4,10 @@
 
 #include <Tarvo/TaskList/TaskListActions.h>
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 
 using tarvo::app::MenuAction;
 using tarvo::app::MenuItemState;
@@ -414,6 +416,68 @@ TEST_F(TaskListActionsTest, ListStepsAreUndoneAndRedone) {
     EXPECT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(rows(), QStringList({"[Inbox]", "[New List]", "kept"}));
     EXPECT_EQ(model->undoStack().undoMenuTitle(), "Undo New List");
+}
+
+// Deleting a list is one step: Undo brings back the list and every task it held, open and
+// completed, in the same files, and the steps taken before it reach those tasks again.
+TEST_F(TaskListActionsTest, DeletingAListIsUndoneWithItsTasksInTheirFiles) {
+    makeList("Inbox");
+    tarvo::List* errands = makeList("Errands");
+    makeTask("milk", errands, 1, now.addDays(1), true);
+    tarvo::Task* stamps = makeTask("stamps", errands);
+    stamps->setIsCompleted(true);
+    calendarIO->save(stamps, false);
+    refresh();
+    model->updateFilter();
+    const QString folder = store->rootPath() + "/" + errands->calendarId();
+    const auto files = [&] {
+        QMap<QString, QByteArray> contents;
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            QFile file(folder + "/" + name);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            contents.insert(name, file.readAll());
+        }
+        return contents;
+    };
+    actions.renameItem(model->rowOf(shownTask("milk")), "oat milk");
+    const QMap<QString, QByteArray> before = files();
+    ASSERT_EQ(before.size(), 4); // displayname, color and the two tasks
+    ASSERT_EQ(rows(), QStringList({"[Inbox]", "[Errands]", "oat milk"}));
+
+    ui.confirmSheets = true;
+    actions.deleteItem(1);
+    EXPECT_EQ(ui.sheets.size(), 1);
+    EXPECT_EQ(rows(), QStringList({"[Inbox]"}));
+    EXPECT_FALSE(QFile::exists(folder));
+    EXPECT_EQ(model->undoStack().undoMenuTitle(), "Undo Delete List");
+
+    model->undoStack().undo();
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "[Errands]", "oat milk"}));
+    EXPECT_EQ(files(), before);
+    ASSERT_NE(shownTask("oat milk"), nullptr);
+    EXPECT_TRUE(shownTask("oat milk")->flagged());
+    EXPECT_EQ(storedReminders(true).size(), 1);
+    // The rename made before the deletion is undone on the task that came back.
+    model->undoStack().undo();
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "[Errands]", "milk"}));
+    model->undoStack().redo();
+    model->undoStack().redo();
+    EXPECT_EQ(rows(), QStringList({"[Inbox]"}));
+    EXPECT_FALSE(QFile::exists(folder));
+    model->undoStack().undo();
+    // The same files again (the renamed task's one now counts two more revisions).
+    EXPECT_EQ(files().keys(), before.keys());
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "[Errands]", "oat milk"}));
+    EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join('\n').toStdString();
+
+    // An empty list goes without a question, and comes back too.
+    tarvo::List* empty = makeList("Empty");
+    model->updateFilter();
+    actions.deleteItem(model->rowOf(empty));
+    EXPECT_EQ(ui.sheets.size(), 1);
+    EXPECT_EQ(listNamed("Empty"), nullptr);
+    model->undoStack().undo();
+    EXPECT_NE(listNamed("Empty"), nullptr);
 }
 
 TEST_F(TaskListActionsTest, NewListIsEditedOnlyWhenHeadersShow) {

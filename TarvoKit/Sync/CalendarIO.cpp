@@ -16,10 +16,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QSet>
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <limits>
 
 namespace tarvo {
@@ -44,6 +47,35 @@ auto mirrorOrNull(Lookup&& lookup) -> decltype(lookup()) {
     } catch (const std::exception&) {
         return nullptr;
     }
+}
+
+// Every reminder of one list, open and completed, as the store holds them now. Throws when the
+// store cannot answer.
+QList<Reminder> readAllReminders(EventStore& store, const Calendar& calendar) {
+    QList<Reminder> all;
+    for (const bool completed : {false, true}) {
+        const ReminderPredicate predicate =
+            completed
+                ? EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, {calendar})
+                : EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt,
+                                                              {calendar});
+        // Shared with the completion, which may come after a wait that gave up.
+        auto answer = std::make_shared<std::promise<std::optional<QList<Reminder>>>>();
+        std::future<std::optional<QList<Reminder>>> answered = answer->get_future();
+        store.fetchReminders(predicate, [answer](const std::optional<QList<Reminder>>& reminders) {
+            answer->set_value(reminders);
+        });
+        std::optional<QList<Reminder>> reminders;
+        if (answered.wait_for(std::chrono::seconds(60)) == std::future_status::ready)
+            reminders = answered.get();
+        if (!reminders) {
+            throw EventStoreError(EventStoreError::Code::fileSystem,
+                                  QStringLiteral("Could not read the tasks of the list \"%1\".")
+                                      .arg(calendar.title()));
+        }
+        all += *reminders;
+    }
+    return all;
 }
 
 template <typename T>
@@ -103,6 +135,8 @@ struct CalendarIO::Private {
     void contextChanged(const brax::Notification& notification);
     Source defaultSource() const;
     void removeFromCache(const Task* task);
+    // A new mirror for a reminder written back after its removal, in the cache and the counts.
+    Task* mirrorRestored(const Reminder& reminder);
     void reportDuplicates(const QList<Reminder>& reminders, const std::vector<QString>& keys);
 };
 
@@ -674,16 +708,20 @@ Task* CalendarIO::restoreTask(const Reminder& removed) {
     Reminder reminder = removed.detachedCopy();
     reminder.setStorage({QString(), QByteArray(), removed.storage().data});
     d->eventStore->saveReminder(reminder, true);
-    auto* context = managedContext();
+    return d->mirrorRestored(reminder);
+}
+
+Task* CalendarIO::Private::mirrorRestored(const Reminder& reminder) {
+    auto* context = q->managedContext();
     Task* task = context ? context->performAndWait([&] { return Task::create(reminder, *context); })
                          : nullptr;
     if (task) {
         task->setCompleted(reminder.isCompleted());
-        std::lock_guard lock(d->mutex);
-        if (reminder.isCompleted() == d->cachedResults.completedOnly)
-            d->cachedResults.tasks.push_back(task);
+        std::lock_guard lock(mutex);
+        if (reminder.isCompleted() == cachedResults.completedOnly)
+            cachedResults.tasks.push_back(task);
         if (!reminder.isCompleted())
-            d->openTasks.push_back(task);
+            openTasks.push_back(task);
     }
     return task;
 }
@@ -794,20 +832,34 @@ void CalendarIO::remove(Task* task, bool commit) {
         context->deleteObject(task);
 }
 
-void CalendarIO::remove(List* list) {
+RemovedList CalendarIO::remove(List* list) {
     const Calendar calendar = list->calendar();
     if (calendar.isNull()) {
         BRAX_LOG_DEFAULT(log())
             << QStringLiteral("List '%1' has no associated calendar").arg(list->title());
-        return;
+        return {};
     }
+    RemovedList removed;
+    removed.identifier = calendar.calendarIdentifier();
+    removed.title = calendar.title();
+    removed.color = calendar.color();
+    removed.source = calendar.source();
+    removed.order = list->order();
+    removed.visible = list->visible();
+    removed.collapsed = list->collapsed();
+
     // A separate connection, so that the removal does not disturb objects handed out by ours.
+    // What the list holds is read first: a list whose tasks cannot be read is not removed.
     const std::shared_ptr<EventStore> separate = d->eventStore->newConnection();
     const Calendar stored = separate->calendarWithIdentifier(calendar.calendarIdentifier());
-    if (!stored.isNull())
+    QList<Reminder> reminders;
+    if (!stored.isNull()) {
+        reminders = readAllReminders(*separate, stored);
         separate->removeCalendar(stored, true);
+    }
 
-    // Only once the folder is gone do the mirrors go (their flags and colours with them).
+    // Only once the folder is gone do the mirrors go (their flags and colours with them): those
+    // of the cached tasks and those of every task the list held.
     auto* context = managedContext();
     std::vector<Task*> doomed;
     {
@@ -824,6 +876,27 @@ void CalendarIO::remove(List* list) {
                    calendar.calendarIdentifier();
         });
     }
+    std::vector<Task*> mirrors;
+    if (context && !reminders.isEmpty()) {
+        try {
+            mirrors = Task::fetch(reminders, *context);
+        } catch (const std::exception& error) {
+            BRAX_LOG_ERROR(log()) << QStringLiteral(
+                                         "Could not read the mirrors of the list '%1': %2")
+                                         .arg(removed.title, QString::fromUtf8(error.what()));
+        }
+    }
+    mirrors.resize(static_cast<std::size_t>(reminders.size()));
+    for (qsizetype i = 0; i < reminders.size(); ++i) {
+        RemovedList::RemovedTask task{reminders[i].detachedCopy(), false, QString()};
+        if (Task* mirror = mirrors[static_cast<std::size_t>(i)]) {
+            task.flagged = mirror->flagged();
+            task.hexColor = mirror->hexColor();
+            if (std::find(doomed.begin(), doomed.end(), mirror) == doomed.end())
+                doomed.push_back(mirror);
+        }
+        removed.tasks.push_back(std::move(task));
+    }
     if (context) {
         for (Task* task : doomed)
             context->deleteObject(task);
@@ -837,6 +910,74 @@ void CalendarIO::remove(List* list) {
     }
     if (context)
         context->deleteObject(list);
+    return removed;
+}
+
+RestoredList CalendarIO::restoreList(const RemovedList& removed) {
+    RestoredList restored;
+    Calendar calendar = Calendar::create(removed.identifier, removed.source);
+    calendar.setTitle(removed.title);
+    calendar.setColor(removed.color);
+    d->eventStore->saveCalendar(calendar, true);
+    // The store's own object for the list, where it hands one out.
+    if (const Calendar stored = d->eventStore->calendarWithIdentifier(removed.identifier);
+        !stored.isNull())
+        calendar = stored;
+
+    auto* context = managedContext();
+    List* list = nullptr;
+    if (context) {
+        list = mirrorOrNull([&] { return List::fetch(calendar, *context); });
+        if (!list)
+            list = context->performAndWait([&] { return List::create(calendar, *context); });
+    }
+    if (list) {
+        list->setCalendar(calendar);
+        list->setOrder(removed.order);
+        list->setVisible(removed.visible);
+        list->setCollapsed(removed.collapsed);
+        std::lock_guard lock(d->mutex);
+        auto& lists = d->lists;
+        const auto place = std::find_if(lists.begin(), lists.end(), [&](const List* other) {
+            return other->order() > removed.order;
+        });
+        lists.insert(place, list);
+    }
+
+    // A store may keep what a removed list held and give it back with the list (the desktop's
+    // store does): what is there already is not written a second time.
+    QHash<QString, Reminder> present;
+    try {
+        for (const Reminder& reminder : readAllReminders(*d->eventStore, calendar))
+            present.insert(reminder.calendarItemExternalIdentifier(), reminder);
+    } catch (const EventStoreError& error) {
+        BRAX_LOG_ERROR(log()) << error.message();
+    }
+    for (const RemovedList::RemovedTask& removedTask : removed.tasks) {
+        Reminder reminder = removedTask.reminder.detachedCopy();
+        reminder.setCalendar(calendar);
+        Task* task = nullptr;
+        try {
+            const auto there = present.constFind(reminder.calendarItemExternalIdentifier());
+            task = there != present.cend() ? d->mirrorRestored(*there) : restoreTask(reminder);
+        } catch (const std::exception& error) {
+            restored.failures << QString::fromUtf8(error.what());
+        }
+        if (task) {
+            task->setFlagged(removedTask.flagged);
+            task->setHexColor(removedTask.hexColor);
+        }
+        restored.tasks.push_back(task);
+    }
+    restored.list = list;
+    return restored;
+}
+
+int CalendarIO::storedTaskCount(List* list) {
+    const Calendar calendar = list->calendar();
+    if (calendar.isNull())
+        return 0;
+    return int(readAllReminders(*d->eventStore, calendar).size());
 }
 
 void CalendarIO::reorder(List* list, List* above) {

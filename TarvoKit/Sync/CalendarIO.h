@@ -1,7 +1,11 @@
 #pragma once
 
+#include <TarvoKit/EventStore/Calendar.h>
+#include <TarvoKit/EventStore/Reminder.h>
+
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <exception>
@@ -20,7 +24,6 @@ namespace tarvo {
 
 class EventStore;
 class List;
-class Reminder;
 class Task;
 enum class AuthorizationStatus;
 
@@ -30,6 +33,35 @@ struct FetchResults {
     std::vector<Task*> tasks;
     std::optional<std::vector<List*>> lists;
     bool completedOnly = false;
+};
+
+// A list as it was when it was removed, with every task it held (open and completed) as it was
+// read, so that the list can be put back as it was: same identifier, title, colour, place and
+// visibility, and each task with its identifier, file name, every property Tarvo does not know,
+// and its mirror's flag and colour.
+struct RemovedList {
+    struct RemovedTask {
+        Reminder reminder;
+        bool flagged = false;
+        QString hexColor;
+    };
+
+    QString identifier;
+    QString title;
+    std::optional<RgbColor> color;
+    Source source;
+    qint16 order = -1;
+    bool visible = true;
+    bool collapsed = false;
+    std::vector<RemovedTask> tasks;
+};
+
+// A removed list put back: its new mirror, the new mirror of each removed task in the same order
+// (null where the task could not be written back), and the errors of those that could not.
+struct RestoredList {
+    List* list = nullptr;
+    std::vector<Task*> tasks;
+    QStringList failures;
 };
 
 // Raised by no operation today; kept for callers that check for missing access.
@@ -122,7 +154,16 @@ public:
     void commit();
     void move(Task* task, List* list);
     void remove(Task* task, bool commit);
-    void remove(List* list);
+    // Removes the list with all its tasks and answers what was removed (read from the store just
+    // before), for restoreList. Throws; when the tasks cannot be read, nothing is removed.
+    RemovedList remove(List* list);
+    // Puts a removed list back with its tasks and makes new mirrors for them. Throws when the
+    // list cannot be made again; a task that cannot be written back is left out and its error
+    // is kept in the answer.
+    RestoredList restoreList(const RemovedList& removed);
+    // How many tasks, open and completed, the list holds in the store. Throws when the store
+    // cannot be read.
+    int storedTaskCount(List* list);
     void reorder(List* list, List* above);
     void purgeCompleted(Completion completion);
     List* setDefaultList(const std::optional<QString>& identifier,

@@ -19,8 +19,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -489,6 +491,89 @@ TEST_P(CalendarIOTest, TasksSharingAnIdentifierAreShownAndChangedApartAndReporte
     EXPECT_TRUE(byTitle("Copy B edited")->flagged());
     EXPECT_FALSE(byTitle("Copy A")->flagged());
     EXPECT_EQ(log.lines().filter("which another task has too").size(), 1);
+}
+
+// A removed list comes back as it was: its identifier, title, colour, place and visibility, and
+// every task it held, open and completed, with its identifier, its file and the mirror's flag
+// and colour.
+TEST_P(CalendarIOTest, ARemovedListIsRestoredWithEveryTaskAsItWas) {
+    authorize();
+    List* errands = m_engine->createList("Errands");
+    ASSERT_NE(errands, nullptr);
+    const QString identifier = errands->calendarId();
+    const std::optional<RgbColor> color = errands->calendar().color();
+    const QString folder = m_home.path() + "/Reminders/" + identifier;
+    addReminder("Open", "Errands");
+    addReminder("Done", "Errands", true);
+    if (GetParam() == Backend::local) {
+        // Written by another program: a file name and a property of its own.
+        QFile file(folder + "/written-elsewhere.ics");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//other//EN\r\nBEGIN:VTODO\r\n"
+                   "UID:elsewhere\r\nSUMMARY:Foreign\r\nX-OTHER-TOOL:kept\r\n"
+                   "END:VTODO\r\nEND:VCALENDAR\r\n");
+    }
+    refresh();
+    errands = listTitled("Errands");
+    ASSERT_NE(errands, nullptr);
+    errands->setOrder(7);
+    errands->setVisible(false);
+    errands->setCollapsed(true);
+    const auto openTask = [&](const QString& title) -> Task* {
+        for (Task* task : m_engine->cachedResults().tasks) {
+            if (task->title() == title)
+                return task;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(openTask("Open"), nullptr);
+    openTask("Open")->setFlagged(true);
+    openTask("Open")->setHexColor("#FF8800");
+    const QString openUid = openTask("Open")->reminder().calendarItemExternalIdentifier();
+    m_container->viewContext().save();
+    const auto files = [&] {
+        QMap<QString, QByteArray> contents;
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            QFile file(folder + u'/' + name);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            contents.insert(name, file.readAll());
+        }
+        return contents;
+    };
+    const QMap<QString, QByteArray> before = files();
+
+    const RemovedList removed = m_engine->remove(errands);
+    m_container->viewContext().save();
+    EXPECT_EQ(removed.tasks.size(), GetParam() == Backend::local ? 3u : 2u);
+    EXPECT_EQ(listTitled("Errands"), nullptr);
+    EXPECT_TRUE(m_store->newConnection()->calendarWithIdentifier(identifier).isNull());
+
+    const RestoredList back = m_engine->restoreList(removed);
+    m_container->viewContext().save();
+    EXPECT_TRUE(back.failures.isEmpty()) << back.failures.join('\n').toStdString();
+    EXPECT_EQ(std::count(back.tasks.begin(), back.tasks.end(), nullptr), 0);
+    List* restored = back.list;
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->calendarId(), identifier);
+    EXPECT_EQ(restored->title(), "Errands");
+    EXPECT_EQ(restored->calendar().color(), color);
+    EXPECT_EQ(restored->order(), 7);
+    EXPECT_FALSE(restored->visible());
+    EXPECT_TRUE(restored->collapsed());
+    if (GetParam() == Backend::local) {
+        EXPECT_EQ(files(), before);
+    }
+
+    // Read again from the store, with the mirrors' own attributes.
+    refresh();
+    ASSERT_EQ(listTitled("Errands"), restored);
+    ASSERT_NE(openTask("Open"), nullptr);
+    EXPECT_EQ(openTask("Open")->reminder().calendarItemExternalIdentifier(), openUid);
+    EXPECT_TRUE(openTask("Open")->flagged());
+    EXPECT_EQ(openTask("Open")->hexColor(), "#FF8800");
+    const auto done = fetch(std::nullopt, true);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0]->title(), "Done");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CalendarIOTest, ::testing::Values(Backend::local, Backend::eds),
