@@ -54,11 +54,14 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// Every row painted once by the delegate, as the list paints it; answers microseconds per row.
-double paintEveryRow(tarvo::app::MainViewController& view) {
+// Rows painted by the delegate as the list paints them, every row of the list once (scrolling
+// through it) or the first `rows` rows `passes` times (the rows on screen painted again, as on a
+// change of hover or selection); answers microseconds per row.
+double paintRows(tarvo::app::MainViewController& view, int rows = -1, int passes = 1) {
     tarvo::app::TaskListView* list = view.tableView();
     auto* delegate = static_cast<tarvo::app::TaskRowDelegate*>(list->itemDelegate());
-    const int rows = view.tableModel()->rowCount();
+    if (rows < 0)
+        rows = view.tableModel()->rowCount();
     QImage canvas(list->viewport()->size() * list->devicePixelRatioF(),
                   QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(list->devicePixelRatioF());
@@ -70,12 +73,14 @@ double paintEveryRow(tarvo::app::MainViewController& view) {
     option.fontMetrics = QFontMetrics(option.font);
     QElapsedTimer clock;
     clock.start();
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex index = view.tableModel()->index(row);
-        option.rect = QRect(QPoint(0, 0), delegate->sizeHint(option, index));
-        delegate->paint(&painter, option, index);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = view.tableModel()->index(row);
+            option.rect = QRect(QPoint(0, 0), delegate->sizeHint(option, index));
+            delegate->paint(&painter, option, index);
+        }
     }
-    return double(clock.nsecsElapsed()) / 1000.0 / rows;
+    return double(clock.nsecsElapsed()) / 1000.0 / (rows * passes);
 }
 
 } // namespace
@@ -115,9 +120,11 @@ int main(int argc, char** argv) {
         waitFor([&] { return view.tableModel()->rowCount() >= kTasks; });
         std::vector<double> perRow;
         for (int i = 0; i < 5; ++i)
-            perRow.push_back(paintEveryRow(view));
+            perRow.push_back(paintRows(view));
         std::printf("%s rows: paint %.4f ms per row (median of 5 passes over every row)\n",
                     mode == 1 ? "expanded" : "compact", median(perRow) / 1000.0);
+        std::printf("%s rows on screen painted again: %.4f ms per row (12 rows, 200 times)\n",
+                    mode == 1 ? "expanded" : "compact", paintRows(view, 12, 200) / 1000.0);
     }
 
     // Entering edit mode on a row, and opening the due date's calendar in it.

@@ -91,7 +91,7 @@ DueDate defaultDueDate(const QDateTime& now, bool midnight) {
 
 QString shortTimeText(QTime time, const QLocale& locale) {
     QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QRegularExpression(QStringLiteral("[:.]ss")));
+    format.remove(QLatin1String(":ss")).remove(QLatin1String(".ss"));
     return locale.toString(time, format);
 }
 

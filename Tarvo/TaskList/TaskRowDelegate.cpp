@@ -2,11 +2,13 @@
 
 #include "RowColors.h"
 #include "RowImages.h"
+#include "RowPaintCache.h"
 #include "TaskListTableModel.h"
 #include "TaskListView.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/DateComponents.h>
 
 #include <BraxCore/Clock.h>
 #include <BraxUI/CircularCheckButton.h>
@@ -162,7 +164,47 @@ DueLabel dueLabelOf(const Task& task, const QDateTime& now) {
     return label;
 }
 
+// Kinds of the controls drawn from RowPaintCache.
+enum ShapeKind { checkboxShape = 1, priorityShape, flagShape, trashShape, plusShape };
+
 } // namespace
+
+// Each task's due label, made again only when its due date or completion changes or the clock
+// moves on to another minute: the label's texts and its state rest on dates formatted in the
+// locale and times converted to the local zone.
+class TaskDueLabels {
+public:
+    const DueLabel& labelOf(const Task& task) {
+        const QDateTime now = brax::Clock::now();
+        const qint64 minute = now.toSecsSinceEpoch() / 60;
+        std::optional<DateComponents> due = task.reminder().dueDateComponents();
+        std::optional<QDateTime> completion = task.completionDate();
+        const bool completed = task.isCompleted();
+        auto found = m_entries.find(&task);
+        if (found != m_entries.end() && found->minute == minute && found->completed == completed &&
+            found->due == due && found->completion == completion)
+            return found->label;
+        if (found == m_entries.end()) {
+            // Tasks come and go; the entries of those gone are dropped now and then.
+            if (m_entries.size() >= 20000)
+                m_entries.clear();
+            found = m_entries.insert(&task, {});
+        }
+        // Due dates are kept to the minute: a minute's start is as good as its every second.
+        *found = {std::move(due), std::move(completion), completed, minute, dueLabelOf(task, now)};
+        return found->label;
+    }
+
+private:
+    struct Entry {
+        std::optional<DateComponents> due;
+        std::optional<QDateTime> completion;
+        bool completed = false;
+        qint64 minute = 0;
+        DueLabel label;
+    };
+    QHash<const Task*, Entry> m_entries;
+};
 
 struct TaskRowDelegate::TaskLayout {
     QRect swatch;
@@ -177,7 +219,11 @@ struct TaskRowDelegate::TaskLayout {
 
 TaskRowDelegate::TaskRowDelegate(TaskListTableModel* model, QObject* parent)
     : QStyledItemDelegate(parent)
-    , m_model(model) {}
+    , m_model(model)
+    , m_paintCache(std::make_unique<RowPaintCache>())
+    , m_dueLabels(std::make_unique<TaskDueLabels>()) {}
+
+TaskRowDelegate::~TaskRowDelegate() = default;
 
 bool TaskRowDelegate::showsDetails(int row) const {
     return !m_compact || row == m_selectedRow || row == m_editingRow;
@@ -214,11 +260,12 @@ TaskRowDelegate::TaskLayout TaskRowDelegate::taskLayout(const QRect& rect, const
     layout.title = QRect(textLeft, firstLineCenter - 9, layout.flag.left() - 6 - textLeft, 18);
     if (details) {
         layout.details = QRect(textLeft, rect.top() + 25, layout.flag.left() - 6 - textLeft, 16);
-        const QFontMetrics metrics(detailFont(font));
         int width = 16; // the add-date button
-        if (task && task->dueDate())
-            width = metrics.horizontalAdvance(dueDateText(*dueDateOf(*task), brax::Clock::now())) +
-                    (task->isPastDue() ? 14 : 0);
+        if (task && task->dueDate()) {
+            const DueLabel& label = m_dueLabels->labelOf(*task);
+            width =
+                m_paintCache->advance(detailFont(font), label.dueText) + (label.pastDue ? 14 : 0);
+        }
         layout.due =
             QRect(layout.details.left(), layout.details.top(), width, layout.details.height());
     }
@@ -358,11 +405,11 @@ void TaskRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem&
     QFont countFont = option.font;
     countFont.setPointSizeF(countFont.pointSizeF() * 0.9);
     const QString count = list->filteredCountTitle();
-    const int countWidth = QFontMetrics(countFont).horizontalAdvance(count);
+    const int countWidth = m_paintCache->advance(countFont, count);
     const QRect countRect(add.left() - 6 - countWidth, rect.top(), countWidth, rect.height());
     painter->setFont(countFont);
     painter->setPen(semanticColor(SemanticColor::SecondaryLabel, palette));
-    painter->drawText(countRect, Qt::AlignVCenter | Qt::AlignRight, count);
+    m_paintCache->drawText(*painter, countRect, count, Qt::AlignRight);
 
     QFont titleFont = option.font;
     titleFont.setBold(true);
@@ -370,11 +417,13 @@ void TaskRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem&
     painter->setPen(semanticColor(SemanticColor::Label, palette));
     const QRect titleRect(dot.right() + 8, rect.top(), countRect.left() - dot.right() - 14,
                           rect.height());
-    painter->drawText(
-        titleRect, Qt::AlignVCenter | Qt::AlignLeft,
-        QFontMetrics(titleFont).elidedText(list->title(), Qt::ElideRight, titleRect.width()));
-    if (hovered)
-        drawPlus(painter, add, semanticColor(SemanticColor::SecondaryLabel, palette));
+    m_paintCache->drawText(*painter, titleRect, list->title(), Qt::AlignLeft, true);
+    if (hovered) {
+        const QColor ink = semanticColor(SemanticColor::SecondaryLabel, palette);
+        m_paintCache->drawShape(
+            *painter, add.topLeft(), {plusShape, 0, ink.rgba(), 0, add.size()},
+            [&](QPainter& shape) { drawPlus(&shape, QRectF(QPointF(0, 0), add.size()), ink); });
+    }
 }
 
 void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& option, Task* task,
@@ -384,9 +433,15 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
     const TaskLayout layout = taskLayout(option.rect, task, option.font);
     const bool completed = task->isCompleted();
 
-    if (hovered)
-        drawTrash(painter, QRectF(layout.remove).adjusted(2, 2, -2, -2),
-                  semanticColor(SemanticColor::SystemRed, palette));
+    if (hovered) {
+        const QColor ink = semanticColor(SemanticColor::SystemRed, palette);
+        m_paintCache->drawShape(
+            *painter, layout.remove.topLeft(), {trashShape, 0, ink.rgba(), 0, layout.remove.size()},
+            [&](QPainter& shape) {
+                drawTrash(&shape,
+                          QRectF(QPointF(0, 0), layout.remove.size()).adjusted(2, 2, -2, -2), ink);
+            });
+    }
 
     const QString hex = task->hexColor();
     if (!hex.isEmpty())
@@ -396,51 +451,65 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
     const std::optional<RgbColor> listRgb = task->reminder().calendar().color();
     const QColor listTint = listRgb ? QColor(listRgb->red, listRgb->green, listRgb->blue)
                                     : semanticColor(SemanticColor::Label, palette);
-    brax::ui::CircularCheckButton::draw(*painter, layout.checkbox, completed, listTint, listTint);
+    m_paintCache->drawShape(*painter, layout.checkbox.topLeft(),
+                            {checkboxShape, completed, listTint.rgba(), 0, layout.checkbox.size()},
+                            [&](QPainter& shape) {
+                                brax::ui::CircularCheckButton::draw(
+                                    shape, QRectF(QPointF(0, 0), layout.checkbox.size()), completed,
+                                    listTint, listTint);
+                            });
 
     if (!editing) {
         painter->setFont(option.font);
         painter->setPen(taskTitleColor(*task, palette));
-        const QString title = task->title().value_or(QString());
-        painter->drawText(
-            layout.title, Qt::AlignVCenter | Qt::AlignLeft,
-            option.fontMetrics.elidedText(title, Qt::ElideRight, layout.title.width()));
+        m_paintCache->drawText(*painter, layout.title, task->title().value_or(QString()),
+                               Qt::AlignLeft, true);
         if (!layout.details.isEmpty())
             paintDetails(painter, option, task, layout, hovered);
     }
 
     const bool flagged = task->flagged();
-    if (flagged || hovered)
-        drawFlag(painter, layout.flag, flagged,
-                 flagged ? semanticColor(SemanticColor::SystemOrange, palette)
-                         : semanticColor(SemanticColor::TertiaryLabel, palette));
+    if (flagged || hovered) {
+        const QColor ink = flagged ? semanticColor(SemanticColor::SystemOrange, palette)
+                                   : semanticColor(SemanticColor::TertiaryLabel, palette);
+        m_paintCache->drawShape(
+            *painter, layout.flag.topLeft(),
+            {flagShape, flagged, ink.rgba(), 0, layout.flag.size()}, [&](QPainter& shape) {
+                drawFlag(&shape, QRectF(QPointF(0, 0), layout.flag.size()), flagged, ink);
+            });
+    }
 
     if (m_autoHidesPriority && !hovered)
         return;
     const int level = task->priority();
-    painter->setPen(Qt::NoPen);
-    if (layout.priority.height() <= kPriorityWidth) {
-        painter->setBrush(priorityColor(level, palette));
-        painter->drawEllipse(QRectF(layout.priority).adjusted(1, 1, -1, -1));
-    } else {
-        const qreal band = layout.priority.height() / 4.0;
-        for (int dot = 0; dot < 4; ++dot) {
-            // Dot 0 at the bottom, as the levels rise.
-            const qreal y = layout.priority.bottom() - band * (dot + 1) + (band - 5) / 2;
-            painter->setBrush(dot == level ? priorityColor(level, palette)
-                                           : semanticColor(SemanticColor::TertiaryLabel, palette));
-            painter->drawEllipse(QRectF(layout.priority.left() + 1.5, y, 5, 5));
-        }
-    }
+    const QColor levelColor = priorityColor(level, palette);
+    const QColor otherLevels = semanticColor(SemanticColor::TertiaryLabel, palette);
+    const QSize size = layout.priority.size();
+    m_paintCache->drawShape(
+        *painter, layout.priority.topLeft(),
+        {priorityShape, level, levelColor.rgba(), otherLevels.rgba(), size}, [&](QPainter& shape) {
+            shape.setPen(Qt::NoPen);
+            if (size.height() <= kPriorityWidth) {
+                shape.setBrush(levelColor);
+                shape.drawEllipse(QRectF(QPointF(0, 0), size).adjusted(1, 1, -1, -1));
+                return;
+            }
+            const qreal band = size.height() / 4.0;
+            for (int dot = 0; dot < 4; ++dot) {
+                // Dot 0 at the bottom, as the levels rise.
+                const qreal y = size.height() - 1 - band * (dot + 1) + (band - 5) / 2;
+                shape.setBrush(dot == level ? levelColor : otherLevels);
+                shape.drawEllipse(QRectF(1.5, y, 5, 5));
+            }
+        });
 }
 
 void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem& option,
                                    Task* task, const TaskLayout& layout, bool hovered) const {
     const QPalette& palette = option.palette;
     const QFont smallFont = detailFont(option.font);
-    const QFontMetrics metrics(smallFont);
     painter->setFont(smallFont);
-    const DueLabel label = dueLabelOf(*task, brax::Clock::now());
+    const DueLabel& label = m_dueLabels->labelOf(*task);
     int x = layout.details.left();
     const int right = layout.details.right();
     const int centerY = layout.details.center().y();
@@ -459,9 +528,10 @@ void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem
                                       : label.urgent       ? SemanticColor::SystemRed
                                                            : SemanticColor::SystemGreen,
                                       palette));
-        painter->drawText(QRect(x, layout.details.top(), right - x, layout.details.height()),
-                          Qt::AlignVCenter | Qt::AlignLeft, label.dueText);
-        x += metrics.horizontalAdvance(label.dueText) + 8;
+        m_paintCache->drawText(*painter,
+                               QRect(x, layout.details.top(), right - x, layout.details.height()),
+                               label.dueText);
+        x += m_paintCache->advance(smallFont, label.dueText) + 8;
     } else if (!task->isCompleted() && (hovered || option.state & QStyle::State_Selected ||
                                         task->notes().value_or(QString()).isEmpty())) {
         // The add-date button of a task without a due date.
@@ -474,13 +544,13 @@ void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem
     if (task->isRepeating() && x < right) {
         const QString mark = QStringLiteral("\u21BB");
         painter->setPen(semanticColor(SemanticColor::SecondaryLabel, palette));
-        painter->drawText(QRect(x, layout.details.top(), right - x, layout.details.height()),
-                          Qt::AlignVCenter | Qt::AlignLeft, mark);
-        x += metrics.horizontalAdvance(mark) + 8;
+        m_paintCache->drawText(
+            *painter, QRect(x, layout.details.top(), right - x, layout.details.height()), mark);
+        x += m_paintCache->advance(smallFont, mark) + 8;
     }
 
     if (!label.remaining.isEmpty() && x < right) {
-        const int width = metrics.horizontalAdvance(label.remaining);
+        const int width = m_paintCache->advance(smallFont, label.remaining);
         if (label.rounded) {
             QColor fill = semanticColor(SemanticColor::Label, palette);
             fill.setAlphaF(0.12f);
@@ -488,13 +558,14 @@ void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem
             brax::ui::RoundedLabel::drawBackground(*painter, pill, fill,
                                                    brax::ui::RoundedLabel::kCornerRadius);
             painter->setPen(semanticColor(SemanticColor::Label, palette));
-            painter->drawText(pill, Qt::AlignCenter, label.remaining);
+            m_paintCache->drawText(*painter, pill, label.remaining, Qt::AlignHCenter);
             x += pill.width() + 8;
         } else {
             painter->setPen(semanticColor(
                 label.urgent ? SemanticColor::SystemRed : SemanticColor::SystemGreen, palette));
-            painter->drawText(QRect(x, layout.details.top(), right - x, layout.details.height()),
-                              Qt::AlignVCenter | Qt::AlignLeft, label.remaining);
+            m_paintCache->drawText(
+                *painter, QRect(x, layout.details.top(), right - x, layout.details.height()),
+                label.remaining);
             x += width + 8;
         }
     }
@@ -505,8 +576,7 @@ void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem
                                                           : SemanticColor::SecondaryLabel,
                                       palette));
         const QRect rest(x, layout.details.top(), right - x, layout.details.height());
-        painter->drawText(rest, Qt::AlignVCenter | Qt::AlignLeft,
-                          metrics.elidedText(notes, Qt::ElideRight, rest.width()));
+        m_paintCache->drawText(*painter, rest, notes, Qt::AlignLeft, true);
     }
 }
 

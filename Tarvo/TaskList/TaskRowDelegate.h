@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QStyledItemDelegate>
 
+#include <memory>
+
 namespace tarvo {
 class Item;
 class List;
@@ -14,6 +16,8 @@ class Task;
 
 namespace tarvo::app {
 
+class RowPaintCache;
+class TaskDueLabels;
 class TaskListTableModel;
 
 // Paints the rows of the task list without a widget per row: a task row with its colour swatch,
@@ -45,6 +49,7 @@ public:
     static constexpr int kExpandedHeight = 46;
 
     explicit TaskRowDelegate(TaskListTableModel* model, QObject* parent = nullptr);
+    ~TaskRowDelegate() override;
 
     // Task rows are drawn compact (one line) when set.
     void setCompact(bool compact) { m_compact = compact; }
@@ -107,6 +112,9 @@ private:
     void paintBackground(QPainter* painter, const QStyleOptionViewItem& option, bool header) const;
 
     TaskListTableModel* m_model;
+    // Kept between paints: laid-out texts and drawn controls, and each task's due label.
+    std::unique_ptr<RowPaintCache> m_paintCache;
+    std::unique_ptr<TaskDueLabels> m_dueLabels;
     bool m_compact = false;
     TaskRowEditor::Field m_editField = TaskRowEditor::Field::title;
     bool m_newDatesAtMidnight = false;

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -300,6 +301,45 @@ TEST_F(TaskRowTest, EveryPaintedControlOfARowIsNamedAndActs) {
     EXPECT_FALSE(row()->child(0)->state().checked);
     act(0);
     EXPECT_TRUE(fileOf(task).contains("STATUS:COMPLETED")) << fileOf(task).toStdString();
+}
+
+// The row keeps laid-out texts and its due label between paints: after each change it must
+// still paint what a row painted for the first time paints.
+TEST_F(TaskRowTest, ARowPaintsWhatChangedSinceItsLastPaint) {
+    auto* delegate = static_cast<TaskRowDelegate*>(view->tableView()->itemDelegate());
+    const auto paint = [&](const TaskRowDelegate& painter) {
+        QStyleOptionViewItem option;
+        option.initFrom(view->tableView()->viewport());
+        option.widget = view->tableView();
+        option.font = view->tableView()->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        const QModelIndex index = view->tableModel()->index(1);
+        option.rect = QRect(QPoint(0, 0), painter.sizeHint(option, index));
+        QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter imagePainter(&image);
+        painter.paint(&imagePainter, option, index);
+        return image;
+    };
+    const QDateTime start = brax::Clock::now();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"renamed", [&] { task->setTitle("Buy oat milk"); }},
+        {"given a due date", [&] { task->setDueDate(start.addSecs(2 * 3600)); }},
+        {"due date moved", [&] { task->setDueDate(start.addDays(3)); }},
+        {"due tomorrow", [&] { brax::Clock::setNow(start.addDays(2)); }},
+        {"overdue", [&] { brax::Clock::setNow(start.addDays(4)); }},
+        {"completed", [&] { task->setIsCompleted(true); }},
+    };
+    QImage before = paint(*delegate);
+    for (const auto& [change, apply] : changes) {
+        SCOPED_TRACE(change);
+        apply();
+        const QImage painted = paint(*delegate);
+        const TaskRowDelegate fresh(view->tableModel());
+        EXPECT_EQ(painted, paint(fresh));
+        EXPECT_NE(painted, before);
+        before = painted;
+    }
 }
 
 // The due-date control on its own, in a scrolling window.
