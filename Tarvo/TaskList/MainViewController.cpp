@@ -190,21 +190,9 @@ void MainViewController::buildInterface() {
     connect(m_tableModel, &QAbstractItemModel::modelReset, this,
             &MainViewController::updateEmptyHint);
 
-    m_undoMessage = new QWidget(this);
-    m_undoMessage->setObjectName(QStringLiteral("undoMessage"));
-    auto* messageLayout = new QHBoxLayout(m_undoMessage);
-    messageLayout->setContentsMargins(4, 0, 4, 0);
-    m_undoMessageLabel = new QLabel(m_undoMessage);
-    messageLayout->addWidget(m_undoMessageLabel, 1);
-    auto* undoButton = new QPushButton(tr("Undo", "Button after a change"), m_undoMessage);
-    undoButton->setAutoDefault(false);
-    connect(undoButton, &QPushButton::clicked, this, &MainViewController::undo);
-    messageLayout->addWidget(undoButton);
-    m_undoMessage->hide();
+    m_undoMessage = new UndoMessageBar(this);
+    connect(m_undoMessage, &UndoMessageBar::undoRequested, this, &MainViewController::undo);
     root->addWidget(m_undoMessage);
-    m_undoMessageTimer.setSingleShot(true);
-    m_undoMessageTimer.setInterval(6000);
-    connect(&m_undoMessageTimer, &QTimer::timeout, this, &MainViewController::hideUndoMessage);
 }
 
 void MainViewController::viewDidLoad() {

@@ -5,6 +5,7 @@
 #include "TaskListUi.h"
 #include "TaskRowDelegate.h"
 #include "TaskTable.h"
+#include "UndoMessageBar.h"
 
 #include <QAbstractItemDelegate>
 #include <QColorDialog>
@@ -203,9 +204,7 @@ private:
     QLabel* m_emptyHintLabel = nullptr;
 
     QLabel* m_noMatchesLabel = nullptr;
-    QWidget* m_undoMessage = nullptr;
-    QLabel* m_undoMessageLabel = nullptr;
-    QTimer m_undoMessageTimer;
+    UndoMessageBar* m_undoMessage = nullptr;
     PanelStoreFollower* m_storeFollower = nullptr;
 
     int m_clickedRow = -1;

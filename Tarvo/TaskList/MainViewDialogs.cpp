@@ -116,14 +116,11 @@ bool MainViewController::runSheet(const Alert& alert, std::function<void(bool co
 }
 
 void MainViewController::showUndoMessage(const QString& message) {
-    m_undoMessageLabel->setText(message);
-    m_undoMessage->show();
-    m_undoMessageTimer.start();
+    m_undoMessage->showMessage(message);
 }
 
 void MainViewController::hideUndoMessage() {
-    m_undoMessageTimer.stop();
-    m_undoMessage->hide();
+    m_undoMessage->dismiss();
 }
 
 } // namespace tarvo::app

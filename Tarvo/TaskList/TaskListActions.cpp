@@ -102,15 +102,19 @@ bool TaskListActions::commitTaskChange(const std::function<void()>& operation, T
 }
 
 void TaskListActions::recordTaskInsertion(const QString& name, Task* task, bool present,
-                                          const TaskState& state) {
+                                          const TaskState& state, std::size_t position) {
     PanelUndo& undo = m_model.undoStack();
     const PanelUndo::TaskHandle handle = undo.handleFor(task);
     MainViewModel* model = &m_model;
-    // What the task was when it went, so that it comes back as it was read.
+    // What the task was when it went, and where among the tasks, so that it comes back as it was
+    // read, in its place among tasks that sort equal.
     auto removed = std::make_shared<TaskState>(state);
-    const auto remove = [model, handle, removed] {
+    auto place = std::make_shared<std::size_t>(position);
+    const auto remove = [model, handle, removed, place] {
         Task* target = *handle;
         *removed = TaskState::of(*target);
+        *place = std::size_t(std::find(model->tasks.begin(), model->tasks.end(), target) -
+                             model->tasks.begin());
         try {
             model->calendarIO().remove(target, true);
         } catch (const EventStoreError& error) {
@@ -124,7 +128,7 @@ void TaskListActions::recordTaskInsertion(const QString& name, Task* task, bool 
         model->updateFilter();
         model->table().reloadData();
     };
-    const auto restore = [model, handle, removed, stack = &undo] {
+    const auto restore = [model, handle, removed, place, stack = &undo] {
         Task* restored = model->calendarIO().restoreTask(removed->reminder);
         if (!restored)
             return;
@@ -132,6 +136,10 @@ void TaskListActions::recordTaskInsertion(const QString& name, Task* task, bool 
         restored->setHexColor(removed->hexColor);
         stack->replaceTask(handle, restored);
         model->ui().saveContext();
+        if (restored->isCompleted() == model->defaults().boolValue(kShowCompletedTasks))
+            model->tasks.insert(model->tasks.begin() +
+                                    std::ptrdiff_t(std::min(*place, model->tasks.size())),
+                                restored);
         model->taskChanged(restored);
     };
     if (present)
@@ -179,7 +187,8 @@ void TaskListActions::newItem(int buttonRow) {
     if (!task)
         return;
     m_model.ui().saveContext();
-    recordTaskInsertion(tr("New Task", "Undo step"), task, true, TaskState::of(*task));
+    recordTaskInsertion(tr("New Task", "Undo step"), task, true, TaskState::of(*task),
+                        m_model.tasks.size());
     m_newTask = task;
 
     m_model.tasks.push_back(task);
@@ -260,6 +269,8 @@ void TaskListActions::deleteItem(int senderRow) {
 
     if (Task* task = m_model.taskAt(row)) {
         const TaskState before = TaskState::of(*task);
+        const auto position = std::size_t(
+            std::find(m_model.tasks.begin(), m_model.tasks.end(), task) - m_model.tasks.begin());
         removeTaskRow(task, row);
         if (!commitTaskChange([&] { m_model.calendarIO().remove(task, true); }, task,
                               before.reminder.title())) {
@@ -267,7 +278,7 @@ void TaskListActions::deleteItem(int senderRow) {
             return;
         }
         // Taken before the removal, so that undoing it brings back the task as it was read.
-        recordTaskInsertion(tr("Delete Task", "Undo step"), task, false, before);
+        recordTaskInsertion(tr("Delete Task", "Undo step"), task, false, before, position);
         m_model.ui().showUndoMessage(tr("Task deleted", "Message after deleting a task"));
         return;
     }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -134,8 +135,10 @@ private:
     void recordListRename(List* list, const QString& before, const QString& after);
     // One undo step for a list just made: undone only while the list is empty.
     void recordListCreation(List* list);
-    // One undo step for a task made (`present`) or removed, from its state `state`.
-    void recordTaskInsertion(const QString& name, Task* task, bool present, const TaskState& state);
+    // One undo step for a task made (`present`) or removed, from its state `state` and its
+    // `position` among the model's tasks.
+    void recordTaskInsertion(const QString& name, Task* task, bool present, const TaskState& state,
+                             std::size_t position);
 
     MainViewModel& m_model;
     // The task made by the last New Task while its title is being edited.

@@ -7,9 +7,11 @@
 #include <Tarvo/TaskList/TaskListActions.h>
 #include <Tarvo/TaskList/TaskListTableModel.h>
 #include <Tarvo/TaskList/TaskListView.h>
+#include <Tarvo/TaskList/UndoMessageBar.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -157,6 +159,25 @@ TEST_F(MainViewControllerTest, DeleteIsUndoneAndRedoneFromTheKeyboard) {
     EXPECT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]", "w1"}));
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(view->undoMessage()->isHidden());
+}
+
+// The message waits for a pointer that reaches it: it does not go while the pointer is over it.
+TEST(UndoMessageBarTest, StaysWhileThePointerIsOverIt) {
+    tarvo::app::UndoMessageBar bar;
+    bar.showMessage("Task deleted");
+    EXPECT_FALSE(bar.isHidden());
+    EXPECT_TRUE(bar.isCountingDown());
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(&bar, &enter);
+    EXPECT_FALSE(bar.isCountingDown());
+    bar.showMessage("Task completed");
+    EXPECT_FALSE(bar.isCountingDown());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&bar, &leave);
+    EXPECT_TRUE(bar.isCountingDown());
+    bar.dismiss();
+    EXPECT_TRUE(bar.isHidden());
+    EXPECT_FALSE(bar.isCountingDown());
 }
 
 TEST_F(MainViewControllerTest, TheSelectionFollowsItsTaskWhenRowsMove) {

@@ -186,6 +186,18 @@ TEST_F(TaskListActionsTest, DeletingATaskIsImmediateAndAListAsksFirst) {
     EXPECT_TRUE(store->newConnection()->calendars().isEmpty());
 }
 
+// Among tasks that sort equal, an undone deletion puts the task back where it was.
+TEST_F(TaskListActionsTest, AnUndoneDeletionPutsTheTaskBackInItsPlace) {
+    tarvo::List* inbox = makeList("Inbox");
+    for (const char* title : {"first", "second", "third"})
+        makeTask(title, inbox);
+    model->updateFilter();
+    actions.deleteItem(2);
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "first", "third"}));
+    model->undoStack().undo();
+    EXPECT_EQ(rows(), QStringList({"[Inbox]", "first", "second", "third"}));
+}
+
 TEST_F(TaskListActionsTest, CompletingATaskSavesItAndTakesItsRowAway) {
     tarvo::List* inbox = makeList("Inbox");
     tarvo::Task* task = makeTask("task", inbox, 0);

@@ -1,0 +1,56 @@
+#include "UndoMessageBar.h"
+
+#include <QEnterEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tarvo::app {
+
+UndoMessageBar::UndoMessageBar(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("undoMessage"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 0);
+    m_label = new QLabel(this);
+    layout->addWidget(m_label, 1);
+    auto* undoButton = new QPushButton(tr("Undo", "Button after a change"), this);
+    undoButton->setAutoDefault(false);
+    connect(undoButton, &QPushButton::clicked, this, &UndoMessageBar::undoRequested);
+    layout->addWidget(undoButton);
+    hide();
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(displayMilliseconds);
+    connect(&m_timer, &QTimer::timeout, this, &UndoMessageBar::dismiss);
+}
+
+void UndoMessageBar::showMessage(const QString& message) {
+    m_label->setText(message);
+    show();
+    if (!m_pointerOver)
+        m_timer.start();
+}
+
+void UndoMessageBar::dismiss() {
+    m_timer.stop();
+    hide();
+}
+
+QString UndoMessageBar::message() const {
+    return m_label->text();
+}
+
+void UndoMessageBar::enterEvent(QEnterEvent* event) {
+    m_pointerOver = true;
+    m_timer.stop();
+    QWidget::enterEvent(event);
+}
+
+void UndoMessageBar::leaveEvent(QEvent* event) {
+    m_pointerOver = false;
+    if (!isHidden())
+        m_timer.start();
+    QWidget::leaveEvent(event);
+}
+
+} // namespace tarvo::app

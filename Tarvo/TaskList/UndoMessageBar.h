@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+namespace tarvo::app {
+
+// The short message under the task list after a change ("Task deleted") with its Undo button.
+// It goes by itself after a while, but never while the pointer is over it, so that a user on
+// the way to the button does not see it vanish under the pointer.
+class UndoMessageBar : public QWidget {
+    Q_OBJECT
+
+public:
+    // How long the message stays once the pointer is not over it.
+    static constexpr int displayMilliseconds = 10000;
+
+    explicit UndoMessageBar(QWidget* parent = nullptr);
+
+    void showMessage(const QString& message);
+    void dismiss();
+    QString message() const;
+    // Whether it is on its way out (the pointer is not over it).
+    bool isCountingDown() const { return m_timer.isActive(); }
+
+signals:
+    void undoRequested();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QLabel* m_label = nullptr;
+    QTimer m_timer;
+    bool m_pointerOver = false;
+};
+
+} // namespace tarvo::app
