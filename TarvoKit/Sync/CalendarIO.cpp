@@ -78,6 +78,9 @@ QList<Reminder> readAllReminders(EventStore& store, const Calendar& calendar) {
     return all;
 }
 
+// How often a refresh reads again because the engine wrote a change while it read.
+constexpr int kMaximumRereads = 5;
+
 template <typename T>
 void removeAll(std::vector<T*>& items, const T* item) {
     std::erase(items, item);
@@ -113,6 +116,10 @@ struct CalendarIO::Private {
     // The mirror keys of reminders that share their identifier with another, once reported.
     // Context's thread only.
     QSet<QString> reportedDuplicates;
+    // Counts the changes this engine has written. A refresh whose read started before one of
+    // them may hold what was there before (a deleted task, a task not yet completed): it reads
+    // again instead of putting that back into the cache and the mirrors.
+    std::atomic<std::uint64_t> ownWrites{0};
     // Whether the mirrors were loaded into the context beside the first read of the store.
     std::atomic<bool> mirrorsLoaded{false};
 
@@ -123,11 +130,21 @@ struct CalendarIO::Private {
 
     void requestRefresh(bool force, std::optional<std::vector<List*>> lists, bool completedOnly,
                         Completion completion);
+    // `reread` counts the reads of this refresh that came too late (see ownWrites).
     void refreshWorker(std::optional<std::vector<List*>> lists, bool completedOnly,
-                       Completion completion, RefreshQueue::Done done);
+                       Completion completion, RefreshQueue::Done done, int reread = 0);
+    // Reads the reminders and, on the context's thread, mirrors them and hands them to `ready`,
+    // unless `stillCurrent` answers false there (the read is then dropped).
     void fetchReminders(std::optional<std::vector<List*>> lists, bool completedOnly,
+                        std::function<bool()> stillCurrent,
                         std::function<void(std::vector<Task*>)> ready,
                         RefreshQueue::Done abandoned);
+    // Counts a change this engine writes to the store once the writing function returns (or
+    // throws: part of it may be written).
+    struct WriteMark {
+        Private* d;
+        ~WriteMark() { ++d->ownWrites; }
+    };
     void finishRefresh(std::vector<Task*> tasks, std::optional<std::vector<List*>> lists,
                        bool completedOnly, const Completion& completion,
                        const RefreshQueue::Done& done);
@@ -353,14 +370,33 @@ void CalendarIO::Private::requestRefresh(bool force, std::optional<std::vector<L
 }
 
 void CalendarIO::Private::refreshWorker(std::optional<std::vector<List*>> lists, bool completedOnly,
-                                        Completion completion, RefreshQueue::Done done) {
+                                        Completion completion, RefreshQueue::Done done,
+                                        int reread) {
+    // Taken before the store is read: a change written after this may be missing from the read.
+    const std::uint64_t writesBefore = ownWrites;
     isRefreshing = true;
     BRAX_LOG_INFO(log()) << "Refreshing all reminders from source";
     eventStore->refreshSourcesIfNecessary();
     eventStore->reset();
     q->loadLists();
+    const auto stillCurrent = [this, lists, completedOnly, completion, done, writesBefore, reread] {
+        // On the context's thread, where the engine writes: a change written after this check
+        // finds its effect in the cache and the mirrors and applies itself on top.
+        if (ownWrites == writesBefore)
+            return true;
+        if (reread >= kMaximumRereads) {
+            // Changes keep coming: take this read, and another refresh follows when allowed.
+            changedDuringRefresh = true;
+            return true;
+        }
+        BRAX_LOG_DEBUG(log()) << "The reminders changed while they were read; reading again";
+        refreshQueue.runOnThread([this, lists, completedOnly, completion, done, reread] {
+            refreshWorker(lists, completedOnly, completion, done, reread + 1);
+        });
+        return false;
+    };
     fetchReminders(
-        lists, completedOnly,
+        lists, completedOnly, stillCurrent,
         [this, lists, completedOnly, completion, done](std::vector<Task*> tasks) {
             finishRefresh(std::move(tasks), lists, completedOnly, completion, done);
         },
@@ -368,7 +404,7 @@ void CalendarIO::Private::refreshWorker(std::optional<std::vector<List*>> lists,
 }
 
 void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists,
-                                         bool completedOnly,
+                                         bool completedOnly, std::function<bool()> stillCurrent,
                                          std::function<void(std::vector<Task*>)> ready,
                                          RefreshQueue::Done abandoned) {
     QList<Calendar> calendars;
@@ -383,7 +419,8 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
         completedOnly
             ? EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, calendars)
             : EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, calendars);
-    eventStore->fetchReminders(predicate, [this, ready = std::move(ready),
+    eventStore->fetchReminders(predicate, [this, stillCurrent = std::move(stillCurrent),
+                                           ready = std::move(ready),
                                            abandoned = std::move(abandoned)](
                                               const std::optional<QList<Reminder>>& reminders) {
         auto* context = q->managedContext();
@@ -394,7 +431,10 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
             --inFlight;
             return;
         }
-        context->perform([this, context, ready, reminders = reminders.value_or(QList<Reminder>())] {
+        context->perform([this, context, stillCurrent, ready,
+                          reminders = reminders.value_or(QList<Reminder>())] {
+            if (!stillCurrent())
+                return;
             std::vector<Task*> tasks;
             tasks.reserve(static_cast<std::size_t>(reminders.size()));
             const std::vector<QString> keys = Task::mirrorKeys(reminders);
@@ -613,6 +653,7 @@ Source CalendarIO::Private::defaultSource() const {
 }
 
 List* CalendarIO::createList(const QString& title) {
+    const Private::WriteMark written{d.get()};
     // A new list comes after every list there is, in the next colour of a palette that tells
     // neighbouring lists apart.
     static const RgbColor palette[] = {
@@ -643,6 +684,7 @@ List* CalendarIO::createList(const QString& title) {
 
 Task* CalendarIO::createTask(const QString& title, List* list, const std::optional<QString>& notes,
                              bool flagged, int priority, const std::optional<QDateTime>& dueDate) {
+    const Private::WriteMark written{d.get()};
     Calendar calendar;
     if (list)
         calendar = list->calendar();
@@ -703,6 +745,7 @@ Task* CalendarIO::createTask(const QString& title, List* list, const std::option
 }
 
 Task* CalendarIO::restoreTask(const Reminder& removed) {
+    const Private::WriteMark written{d.get()};
     // A copy that the store takes for a new item, written over the text it was last read from,
     // so that its identifier and every property Tarvo does not know come back with it.
     Reminder reminder = removed.detachedCopy();
@@ -782,6 +825,7 @@ void CalendarIO::reloadTask(Task* task, std::function<void(bool stillStored)> co
 }
 
 void CalendarIO::save(List* list) {
+    const Private::WriteMark written{d.get()};
     const Calendar calendar = list->calendar();
     if (calendar.isNull()) {
         BRAX_LOG_DEFAULT(log())
@@ -793,6 +837,7 @@ void CalendarIO::save(List* list) {
 }
 
 void CalendarIO::save(Task* task, bool batch) {
+    const Private::WriteMark written{d.get()};
     const Reminder reminder = task->reminder();
     if (reminder.isNull()) {
         BRAX_LOG_DEFAULT(log()) << QStringLiteral("Task '%1' has no associated reminder")
@@ -803,6 +848,7 @@ void CalendarIO::save(Task* task, bool batch) {
 }
 
 void CalendarIO::commit() {
+    const Private::WriteMark written{d.get()};
     d->eventStore->commit();
 }
 
@@ -819,6 +865,7 @@ void CalendarIO::move(Task* task, List* list) {
 }
 
 void CalendarIO::remove(Task* task, bool commit) {
+    const Private::WriteMark written{d.get()};
     const Reminder reminder = task->reminder();
     if (reminder.isNull()) {
         BRAX_LOG_DEFAULT(log()) << QStringLiteral("Task '%1' has no associated reminder")
@@ -833,6 +880,7 @@ void CalendarIO::remove(Task* task, bool commit) {
 }
 
 RemovedList CalendarIO::remove(List* list) {
+    const Private::WriteMark written{d.get()};
     const Calendar calendar = list->calendar();
     if (calendar.isNull()) {
         BRAX_LOG_DEFAULT(log())
@@ -914,6 +962,7 @@ RemovedList CalendarIO::remove(List* list) {
 }
 
 RestoredList CalendarIO::restoreList(const RemovedList& removed) {
+    const Private::WriteMark written{d.get()};
     RestoredList restored;
     Calendar calendar = Calendar::create(removed.identifier, removed.source);
     calendar.setTitle(removed.title);
@@ -1015,6 +1064,7 @@ void CalendarIO::purgeCompleted(Completion completion) {
         }
         // Mirrors are looked up and deleted on the context's thread.
         context->perform([this, context, reminders = *reminders, completion] {
+            const Private::WriteMark written{d.get()};
             // All at once, so that reminders sharing an identifier find their own mirrors.
             std::vector<Task*> mirrors;
             try {

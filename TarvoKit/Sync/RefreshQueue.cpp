@@ -33,6 +33,10 @@ void RefreshQueue::enqueue(Job job) {
     }
 }
 
+void RefreshQueue::runOnThread(std::function<void()> work) {
+    QMetaObject::invokeMethod(m_context, std::move(work), Qt::QueuedConnection);
+}
+
 // Called with the mutex held and a job queued.
 void RefreshQueue::startNext() {
     Job job = std::move(m_jobs.front());

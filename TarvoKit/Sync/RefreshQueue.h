@@ -25,6 +25,8 @@ public:
     RefreshQueue& operator=(const RefreshQueue&) = delete;
 
     void enqueue(Job job);
+    // Runs more work of the job under way on the queue's thread (the job keeps its turn).
+    void runOnThread(std::function<void()> work);
     // Jobs queued or running.
     int pendingCount() const { return m_pending; }
     // The thread the jobs run on.

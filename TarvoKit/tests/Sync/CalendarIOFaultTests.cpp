@@ -9,6 +9,7 @@
 #include <TarvoKit/Sync/CalendarIO.h>
 
 #include <BraxCore/ManagedObjectContext.h>
+#include <BraxCore/ManagedObjectSupport.h>
 #include <BraxCore/NotificationCenter.h>
 #include <BraxCore/PersistentContainer.h>
 
@@ -178,4 +179,47 @@ TEST_F(CalendarIOFaultTest, AStoreThatDoesNotAnswerHoldsUpOnlyTheRefresh) {
     ASSERT_TRUE(waitUntil([&] { return refreshed; }));
     const std::vector<Task*> tasks = fetchLatest();
     EXPECT_NE(std::find(tasks.begin(), tasks.end(), written), tasks.end());
+}
+
+// A refresh that read the folder just before the application changed it does not bring back
+// what was there before: a task deleted (or completed) meanwhile stays gone (or completed), and
+// no mirror is made for the deleted one.
+TEST_F(CalendarIOFaultTest, ARefreshDoesNotUndoChangesMadeWhileItRead) {
+    fetchLatest();
+    List* list = m_engine->lists().front();
+    Task* deleted = m_engine->createTask("Deleted", list, std::nullopt, false, 0, std::nullopt);
+    Task* completed = m_engine->createTask("Completed", list, std::nullopt, false, 0, std::nullopt);
+    ASSERT_TRUE(deleted && completed);
+    m_container->viewContext().save();
+
+    auto release = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = release->get_future().share();
+    auto read = std::make_shared<std::atomic<int>>(0);
+    m_store->faults().afterFetch = [released, read] {
+        if (++*read == 1)
+            released.wait();
+    };
+    const std::shared_ptr<void> letGo(nullptr, [release](void*) {
+        try {
+            release->set_value();
+        } catch (const std::future_error&) {
+        }
+    });
+    bool refreshed = false;
+    m_engine->refresh(true, [&] { refreshed = true; });
+    // The refresh has read both tasks and waits to hand them over.
+    ASSERT_TRUE(waitUntil([&] { return read->load() == 1; }));
+    m_engine->remove(deleted, true);
+    completed->setIsCompleted(true);
+    m_engine->save(completed, false);
+    m_container->viewContext().save();
+    release->set_value();
+    ASSERT_TRUE(waitUntil([&] { return refreshed; }));
+
+    const std::vector<Task*> cache = m_engine->cachedResults().tasks;
+    EXPECT_TRUE(cache.empty()) << cache.size() << " tasks, the first "
+                               << cache.front()->title().value_or("").toStdString();
+    EXPECT_EQ(m_engine->totalTaskCount(), 0);
+    EXPECT_EQ(brax::fetchAll<Task>(m_container->viewContext()).size(), 1u);
+    EXPECT_TRUE(completed->isCompleted());
 }
