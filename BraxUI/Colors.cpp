@@ -2,6 +2,10 @@
 
 #include "ViewExtensions.h"
 
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
 namespace brax::ui {
 namespace {
 
@@ -121,6 +125,26 @@ QPalette appearancePalette(bool dark) {
         palette.setColor(group, QPalette::LinkVisited, r.linkVisited);
     }
     return palette;
+}
+
+void matchStyleToAppearance(std::optional<bool> dark) {
+    // The style the desktop gave the application, before any switch.
+    static const QString desktopStyle = QApplication::style()->name();
+    const QString family = desktopStyle.toLower();
+    if (!family.startsWith(QLatin1String("adwaita")))
+        return;
+    QString wanted = desktopStyle;
+    if (dark) {
+        const bool highContrast = family.contains(QLatin1String("highcontrast"));
+        wanted = highContrast
+                     ? (*dark ? QStringLiteral("Adwaita-HighContrastInverse")
+                              : QStringLiteral("Adwaita-HighContrast"))
+                     : (*dark ? QStringLiteral("Adwaita-Dark") : QStringLiteral("Adwaita"));
+    }
+    if (QApplication::style()->name().compare(wanted, Qt::CaseInsensitive) == 0 ||
+        !QStyleFactory::keys().contains(wanted, Qt::CaseInsensitive))
+        return;
+    QApplication::setStyle(wanted);
 }
 
 } // namespace brax::ui

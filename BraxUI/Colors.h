@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include <optional>
+
 namespace brax::ui {
 
 // Colours named by their role in the interface rather than by value. Text roles follow the
@@ -32,5 +34,12 @@ QColor semanticColor(SemanticColor role, bool dark);
 // A complete light or dark palette with the same roles as the desktop's, for windows that force
 // an appearance of their own.
 QPalette appearancePalette(bool dark);
+
+// Some desktop styles (Adwaita and its high-contrast forms) paint their buttons in colours of
+// their own light or dark variant and only the text from the palette: under a forced appearance
+// of the other kind that text is unreadable. Switches the application to the style's variant of
+// `dark`'s kind, or back to the desktop's own style when none is forced; styles that paint from
+// the palette are left alone.
+void matchStyleToAppearance(std::optional<bool> dark);
 
 } // namespace brax::ui

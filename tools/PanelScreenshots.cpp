@@ -1,6 +1,9 @@
 // Renders the main panel as a person sees it, into PNG files: expanded and compact view, light
-// and dark appearance, over a small store of lists and tasks. Opened through the tray item like
-// the application opens it, with one row selected and the pointer over another.
+// and dark appearance, and both views in the desktop's own appearance, over a small store of
+// lists and tasks. Opened through the tray item like the application opens it, with one row
+// selected and the pointer over another. The desktop's appearance is whatever the environment
+// gives Qt: for example `-style Adwaita-Dark` (adwaita-qt6), or QT_QPA_PLATFORMTHEME=gtk3 with
+// GTK_THEME=Adwaita:dark as on a GNOME desktop with a dark theme.
 //   PanelScreenshots <output folder>
 // tools/panel-screenshots builds it and runs it under a virtual display.
 #include <Tarvo/StatusItem/MainViewPanel.h>
@@ -156,7 +159,10 @@ int main(int argc, char** argv) {
     const Shot shots[] = {{"expanded-light", 1, 2},
                           {"expanded-dark", 1, 1},
                           {"compact-light", 0, 2},
-                          {"compact-dark", 0, 1}};
+                          {"compact-dark", 0, 1},
+                          // As the desktop has it (its style and colours; see the header).
+                          {"expanded-desktop", 1, 0},
+                          {"compact-desktop", 0, 0}};
     for (const Shot& shot : shots) {
         defaults.set("ViewMode", shot.viewMode);
         defaults.set("DefaultTheme", shot.theme);

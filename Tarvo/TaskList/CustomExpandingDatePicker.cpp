@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tarvo::app {
 
 CustomExpandingDatePicker::CustomExpandingDatePicker(QWidget* parent)
@@ -163,11 +165,14 @@ int CustomExpandingDatePicker::imageSide() const {
 QSize CustomExpandingDatePicker::sizeHint() const {
     const int padding = int(m_imagePadding);
     const QSize date = m_textualDatePicker->sizeHint();
-    const int timeWidth =
-        m_textualTimePicker->fontMetrics().horizontalAdvance(shortTimeText(QTime(23, 59))) + 12;
+    const int timeWidth = timeFieldWidth();
     const int height = std::max(date.height(), m_textualTimePicker->sizeHint().height());
     const int image = m_image.isNull() ? 0 : height - 2 * padding + 2 * padding;
     return {image + date.width() + timeWidth + 13 + 2 * padding + padding + 8, height};
+}
+
+int CustomExpandingDatePicker::timeFieldWidth() const {
+    return m_textualTimePicker->fontMetrics().horizontalAdvance(shortTimeText(QTime(23, 59))) + 12;
 }
 
 void CustomExpandingDatePicker::resizeEvent(QResizeEvent* event) {
@@ -187,11 +192,15 @@ void CustomExpandingDatePicker::layoutFields() {
     const int padding = int(m_imagePadding);
     const int image = imageSide();
     int x = image > 0 ? image + 2 * padding : padding;
-    const int dateWidth = m_textualDatePicker->sizeHint().width();
-    m_textualDatePicker->setGeometry(x, 0, dateWidth, height());
-    x += dateWidth;
     const int clearSide = std::min(height(), 13 + 2 * padding);
     const int clearX = width() - clearSide - padding / 2;
+    // The time keeps the room for its text when the control is narrower than it asks (a style
+    // with wide text margins): the date field, which asks for more than a date needs, gives way.
+    const int room = std::max(0, clearX - x);
+    const int dateWidth = std::clamp(room - timeFieldWidth(), 0,
+                                     std::min(room, m_textualDatePicker->sizeHint().width()));
+    m_textualDatePicker->setGeometry(x, 0, dateWidth, height());
+    x += dateWidth;
     m_textualTimePicker->setGeometry(x, 0, std::max(0, clearX - x), height());
     m_clearButton->setGeometry(clearX, (height() - clearSide) / 2, clearSide, clearSide);
 }

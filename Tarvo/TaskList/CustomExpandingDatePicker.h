@@ -68,6 +68,8 @@ private:
     void setTimeError(bool error);
     void layoutFields();
     int imageSide() const;
+    // The room the time text needs for the longest time of day.
+    int timeFieldWidth() const;
 
     std::optional<DueDate> m_date;
     QColor m_backgroundColor;

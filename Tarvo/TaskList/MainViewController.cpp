@@ -444,12 +444,15 @@ void MainViewController::applyTheme() {
     QWidget* panel = window();
     switch (m_defaults.integer(kDefaultTheme)) {
     case 1:
+        brax::ui::matchStyleToAppearance(true);
         panel->setPalette(brax::ui::appearancePalette(true));
         break;
     case 2:
+        brax::ui::matchStyleToAppearance(false);
         panel->setPalette(brax::ui::appearancePalette(false));
         break;
     default:
+        brax::ui::matchStyleToAppearance(std::nullopt);
         panel->setPalette(QApplication::palette());
         break;
     }

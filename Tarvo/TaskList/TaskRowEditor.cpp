@@ -10,17 +10,33 @@
 #include <BraxUI/ImageExtensions.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvo::app {
 namespace {
 
-constexpr int kFieldHeight = 22;
 constexpr int kSpacing = 2;
+// The due-date control and the add-date button draw their own compact frame.
+constexpr int kDueHeight = 22;
+
+// The height of the title and notes fields: compact, but never lower than the style's frame
+// and the font need (styles with wide text margins would cut the text otherwise).
+int fieldHeight() {
+    QStyle* style = QApplication::style();
+    QStyleOptionFrame option;
+    option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize text(0, QFontMetrics(QApplication::font()).height());
+    return std::max(22, style->sizeFromContents(QStyle::CT_LineEdit, &option, text).height());
+}
 
 } // namespace
 
@@ -33,17 +49,17 @@ TaskRowEditor::TaskRowEditor(QWidget* parent)
     m_titleField->setObjectName(QStringLiteral("TitleField"));
     m_titleField->setAccessibleName(tr("Title", "Accessible name of a task's title field"));
     m_titleField->setPlaceholderText(tr("Title", "Placeholder of an empty task title"));
-    m_titleField->setFixedHeight(kFieldHeight);
+    m_titleField->setFixedHeight(fieldHeight());
 
     m_notesField = new QLineEdit(this);
     m_notesField->setObjectName(QStringLiteral("NotesField"));
     m_notesField->setAccessibleName(tr("Notes", "Accessible name of a task's notes field"));
     m_notesField->setPlaceholderText(tr("Notes", "Placeholder of empty task notes"));
-    m_notesField->setFixedHeight(kFieldHeight);
+    m_notesField->setFixedHeight(fieldHeight());
 
     m_dueField = new CustomExpandingDatePicker(this);
     m_dueField->setImage(calendarTemplateImage(16, devicePixelRatioF()));
-    m_dueField->setFixedHeight(kFieldHeight);
+    m_dueField->setFixedHeight(kDueHeight);
     connect(m_dueField, &CustomExpandingDatePicker::dateChanged, this, [this] {
         if (!m_dueField->date()) {
             // Cleared: the add-date button takes the control's place and the focus.
@@ -59,7 +75,7 @@ TaskRowEditor::TaskRowEditor(QWidget* parent)
     m_addReminderButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_addReminderButton->setAutoRaise(true);
     m_addReminderButton->setFocusPolicy(Qt::StrongFocus);
-    m_addReminderButton->setFixedHeight(kFieldHeight);
+    m_addReminderButton->setFixedHeight(kDueHeight);
     connect(m_addReminderButton, &QToolButton::clicked, this, [this] {
         revealDueField();
         m_dueField->textualDatePicker()->setFocus(Qt::OtherFocusReason);
@@ -151,7 +167,7 @@ void TaskRowEditor::applyKairosSuggestion(const KairosParseItem& item) {
 }
 
 int TaskRowEditor::preferredHeight() {
-    return 3 * kFieldHeight + 2 * kSpacing + 4;
+    return 2 * fieldHeight() + kDueHeight + 2 * kSpacing + 4;
 }
 
 TaskRowEditor::Values TaskRowEditor::values() const {
