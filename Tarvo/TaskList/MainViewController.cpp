@@ -171,11 +171,12 @@ void MainViewController::buildInterface() {
             &MainViewController::hoveredRowChanged);
     root->addWidget(m_tableView, 1);
 
-    m_noMatchesLabel = new QLabel(tr("No matching tasks", "Search without result"), this);
-    m_noMatchesLabel->setAlignment(Qt::AlignCenter);
+    // In the empty list itself, where the rows would be.
+    m_noMatchesLabel =
+        new QLabel(tr("No matching tasks", "Search without result"), m_tableView->viewport());
+    m_noMatchesLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_noMatchesLabel->setEnabled(false);
     m_noMatchesLabel->hide();
-    root->addWidget(m_noMatchesLabel);
 
     // Over the list's empty space: what to do on a panel without tasks.
     m_emptyHintLabel = new QLabel(m_tableView->viewport());
@@ -386,8 +387,8 @@ void MainViewController::hideEvent(QHideEvent* event) {
 
 bool MainViewController::eventFilter(QObject* watched, QEvent* event) {
     if (m_tableView && watched == m_tableView->viewport() && event->type() == QEvent::Resize &&
-        m_emptyHintLabel->isVisible())
-        updateEmptyHint();
+        (m_emptyHintLabel->isVisible() || m_noMatchesLabel->isVisible()))
+        updateNoMatchesLabel();
     // Escape clears a search first; only an empty field lets it close the panel.
     if (watched == m_searchField && event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&

@@ -154,6 +154,12 @@ QMenu* MainViewController::buildMainMenu() {
         m_preferencesAction->setEnabled(bool(openPreferences));
         m_helpAction->setEnabled(bool(openHelp));
     });
+    // Their keys work on the panel with the menu closed, whatever the menu showed last: a
+    // disabled action takes no shortcut (and with nothing to undo, the keys do nothing).
+    connect(menu, &QMenu::aboutToHide, this, [undoItem, redoItem] {
+        undoItem->setEnabled(true);
+        redoItem->setEnabled(true);
+    });
     return menu;
 }
 

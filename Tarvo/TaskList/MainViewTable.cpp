@@ -51,6 +51,7 @@ bool MainViewController::isBusyWithRows() const {
 }
 
 void MainViewController::updateNoMatchesLabel() {
+    m_noMatchesLabel->setGeometry(m_tableView->viewport()->rect().adjusted(12, 24, -12, 0));
     m_noMatchesLabel->setVisible(m_model->isSearching() && m_model->filteredItems().empty());
     updateEmptyHint();
 }

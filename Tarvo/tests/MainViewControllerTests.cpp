@@ -148,6 +148,25 @@ TEST_F(MainViewControllerTest, DeleteIsUndoneAndRedoneFromTheKeyboard) {
     EXPECT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]"}));
     EXPECT_FALSE(QFile::exists(path));
 
+    // Ctrl+Z still works after the panel's menu showed that there was nothing to undo.
+    QMenu* mainMenu = nullptr;
+    for (QMenu* menu : view->findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == "Find")
+                mainMenu = menu;
+        }
+    }
+    ASSERT_NE(mainMenu, nullptr);
+    QTest::keyClick(view->tableView(), Qt::Key_Z, Qt::ControlModifier);
+    view->model().undoStack().clear();
+    emit mainMenu->aboutToShow();
+    emit mainMenu->aboutToHide();
+    view->tableView()->setCurrentIndex(view->tableModel()->index(3));
+    QTest::keyClick(view->tableView(), Qt::Key_Delete);
+    ASSERT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]"}));
+    QTest::keyClick(view->tableView(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]", "w1"}));
+
     // The message's own button is the way back for a mouse user.
     QTest::keyClick(view->tableView(), Qt::Key_Z, Qt::ControlModifier);
     view->tableView()->setCurrentIndex(view->tableModel()->index(3));
