@@ -438,6 +438,20 @@ TEST_F(DatePickerTest, TimesAreTypedAndClearedAndChecked) {
     EXPECT_EQ(picker->date(), std::nullopt);
 }
 
+// A control given less room than it asks for (a style with wide text margins makes the date
+// text ask for more) shortens the date text, never the time.
+TEST_F(DatePickerTest, ANarrowControlKeepsTheTimeWhole) {
+    QLineEdit* time = picker->textualTimePicker();
+    const int needed = time->fontMetrics().horizontalAdvance(time->text());
+    for (const int less : {0, 30, 60}) {
+        SCOPED_TRACE(less);
+        picker->setFixedWidth(picker->sizeHint().width() - less);
+        QCoreApplication::processEvents();
+        EXPECT_GT(time->width(), needed);
+        EXPECT_LE(dateText()->geometry().right(), time->geometry().left());
+    }
+}
+
 TEST_F(DatePickerTest, ASkippedTimeMovesToTheNextOne) {
     picker->setDate(tarvo::app::DueDate{QDate(2026, 3, 29), QTime(9, 0)});
     QLineEdit* time = picker->textualTimePicker();
