@@ -389,6 +389,20 @@ void TaskRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->restore();
 }
 
+QFont TaskRowDelegate::headerCountFont(const QFont& font) {
+    QFont countFont = font;
+    countFont.setPointSizeF(countFont.pointSizeF() * 0.9);
+    return countFont;
+}
+
+QRect TaskRowDelegate::headerCountRect(const List& list, const QRect& rect,
+                                       const QFont& font) const {
+    const QRect add =
+        centeredSquare(rect.right() - kHoverButton - 2, rect.center().y(), kHoverButton);
+    const int width = m_paintCache->advance(headerCountFont(font), list.filteredCountTitle());
+    return {add.left() - 6 - width, rect.top(), width, rect.height()};
+}
+
 void TaskRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem& option, List* list,
                                   bool hovered) const {
     paintBackground(painter, option, true);
@@ -402,11 +416,9 @@ void TaskRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem&
 
     const QRect add =
         centeredSquare(rect.right() - kHoverButton - 2, rect.center().y(), kHoverButton);
-    QFont countFont = option.font;
-    countFont.setPointSizeF(countFont.pointSizeF() * 0.9);
+    const QFont countFont = headerCountFont(option.font);
     const QString count = list->filteredCountTitle();
-    const int countWidth = m_paintCache->advance(countFont, count);
-    const QRect countRect(add.left() - 6 - countWidth, rect.top(), countWidth, rect.height());
+    const QRect countRect = headerCountRect(*list, rect, option.font);
     painter->setFont(countFont);
     painter->setPen(semanticColor(SemanticColor::SecondaryLabel, palette));
     m_paintCache->drawText(*painter, countRect, count, Qt::AlignRight);
@@ -678,8 +690,11 @@ void TaskRowDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
 void TaskRowDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                            const QModelIndex& index) const {
     Item* item = m_model->itemAt(index.row());
-    if (dynamic_cast<List*>(item)) {
-        editor->setGeometry(option.rect.adjusted(24, 3, -60, -3));
+    if (auto* list = dynamic_cast<List*>(item)) {
+        // Over the title, leaving the task count in view.
+        const int right = headerCountRect(*list, option.rect, option.font).left() - 6;
+        editor->setGeometry(QRect(QPoint(option.rect.left() + 24, option.rect.top() + 3),
+                                  QPoint(right, option.rect.bottom() - 3)));
         return;
     }
     const TaskLayout layout = taskLayout(option.rect, dynamic_cast<Task*>(item), option.font);

@@ -107,6 +107,9 @@ private:
                       const TaskLayout& layout, bool hovered) const;
     void paintTask(QPainter* painter, const QStyleOptionViewItem& option, Task* task, bool hovered,
                    bool editing) const;
+    // A header row's task count: its font and where it is drawn.
+    static QFont headerCountFont(const QFont& font);
+    QRect headerCountRect(const List& list, const QRect& rect, const QFont& font) const;
     void paintHeader(QPainter* painter, const QStyleOptionViewItem& option, List* list,
                      bool hovered) const;
     void paintBackground(QPainter* painter, const QStyleOptionViewItem& option, bool header) const;
