@@ -1,4 +1,5 @@
 #include "MainViewController.h"
+#include "MainViewKeys.h"
 
 #include "MainViewModel.h"
 #include "Spinner.h"
@@ -77,8 +78,11 @@ void MainViewController::updateEmptyHint() {
         m_emptyHintLabel->hide();
         return;
     }
+    // Adding a task does not fill a list of completed tasks.
     m_emptyHintLabel->setText(
-        emptyListHint(m_defaults.string(QStringLiteral("QuickTaskShortcut"))));
+        m_defaults.boolValue(mainview::kShowCompletedTasks)
+            ? tr("No completed tasks", "Hint in an empty list of completed tasks")
+            : emptyListHint(m_defaults.string(QStringLiteral("QuickTaskShortcut"))));
     // In the space below the rows (list headers stay above it).
     const int rows = m_tableModel->rowCount();
     const int top =

@@ -92,6 +92,14 @@ TEST_F(PanelControlsTest, AnEmptyListSaysHowToAddATask) {
     EXPECT_EQ(MainViewController::emptyListHint("Ctrl+Alt+T"),
               "Add a task with + or Ctrl+N\nor press Ctrl+Alt+T anywhere for quick entry");
 
+    // A list of completed tasks is not filled by adding one.
+    defaults->set("ShowCompletedTasks", true);
+    view->actions().toggleDone();
+    waitUntil([&] { return view->emptyHintLabel()->text() == "No completed tasks"; });
+    defaults->set("ShowCompletedTasks", false);
+    view->actions().toggleDone();
+    waitUntil([&] { return view->emptyHintLabel()->text().startsWith("Add a task"); });
+
     // Gone with the first task, and while a search finds nothing.
     view->actions().newItem();
     waitUntil([&] { return view->tableModel()->rowCount() == 2; });
