@@ -397,8 +397,14 @@ void AppDelegate::applicationWillTerminate() {
     // The engine outlives the database: it finishes its work and lets go of the context first.
     CalendarIO& engine = CalendarIO::shared();
     engine.setShouldRefreshOnStoreChanged([] { return false; });
-    engine.waitForWorkUnderWay();
-    engine.setManagedContext(nullptr);
+    if (engine.waitForWorkUnderWay()) {
+        engine.setManagedContext(nullptr);
+    } else {
+        // A store that does not answer holds a refresh that will still reach for the database:
+        // it stays open until the process ends (as safe as after a kill).
+        BRAX_LOG_ERROR(log()) << "The task store did not finish its work before quitting";
+        (void)m_store.release();
+    }
     if (m_launchAtLoginObserver) {
         brax::UserDefaults::standard().removeObserver(m_launchAtLoginObserver);
         m_launchAtLoginObserver = 0;
@@ -461,8 +467,10 @@ void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::Comma
         brax::NotificationCenter::defaultCenter().post(
             QString::fromLatin1(CalendarIO::storeChangedNotification), &engine);
     };
+    auto deadline = CommandLine::deadlineFor(arguments, CalendarIO::shared(), restoreMode);
     CommandLine::run(
-        arguments, CalendarIO::shared(), [this] { m_store->save(); }, std::move(restoreMode));
+        arguments, CalendarIO::shared(), [this] { m_store->save(); }, std::move(restoreMode),
+        std::move(deadline));
 }
 
 void AppDelegate::openPreferences() {

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Tarvo/App/AppStore.h"
+#include "Tarvo/App/CommandDeadline.h"
 #include "Tarvo/App/CommandHandOver.h"
 #include "Tarvo/App/CommandInput.h"
 #include "Tarvo/App/SingleInstance.h"
@@ -39,6 +40,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include <memory>
 #include <unistd.h>
@@ -117,8 +119,12 @@ struct Runner : std::enable_shared_from_this<Runner> {
     CalendarIO* engine = nullptr;
     std::function<void()> save;
     CommandLine::Done done;
+    std::shared_ptr<CommandDeadline> deadline;
     // Said before whatever the command says on the error stream.
     QString notice;
+
+    // Whether the command may still go on: not once its deadline has answered for it.
+    bool wanted() const { return !deadline || !deadline->hasExpired(); }
 
     void finish(int status, const QString& output, const QString& errors = {}) {
         done(status, output, notice + errors);
@@ -128,6 +134,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
     }
 
     void start() {
+        if (!wanted())
+            return;
         const bool completedOnly = invocation.flags.contains(QStringLiteral("--completed")) ||
                                    invocation.command == u"uncomplete";
         auto self = shared_from_this();
@@ -142,6 +150,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
     }
 
     void fetched(const std::vector<Task*>& tasks) {
+        if (!wanted())
+            return;
         try {
             const QString& command = invocation.command;
             if (command == u"lists") {
@@ -593,14 +603,34 @@ QString CommandLine::usage() {
         .arg(CommandSyntax::summary(), QuickCommands::usage(), BackupCommands::usage());
 }
 
+std::shared_ptr<CommandDeadline> CommandLine::deadlineFor(const QStringList& arguments,
+                                                          CalendarIO& engine, Done done) {
+    // A backup reads the folder itself and may take long for a large one.
+    if (BackupCommands::handles(arguments.value(0)))
+        return nullptr;
+    return std::make_shared<CommandDeadline>(
+        CommandDeadline::defaultLimit(), [&engine] { return engine.writesStarted(); },
+        [done = std::move(done)](int status, const QString& message) {
+            brax::dispatchMain([done, status, message] { done(status, {}, message); });
+        });
+}
+
 void CommandLine::run(const QStringList& arguments, CalendarIO& engine, std::function<void()> save,
-                      Done done) {
+                      Done done, std::shared_ptr<CommandDeadline> deadline) {
+    if (deadline) {
+        done = [deadline, done = std::move(done)](int status, const QString& output,
+                                                  const QString& errors) {
+            if (deadline->answer())
+                done(status, output, errors);
+        };
+    }
     if (QuickCommands::handles(arguments.value(0)))
         return QuickCommands::run(arguments, &engine, std::move(save), std::move(done));
     if (BackupCommands::handles(arguments.value(0)))
         return BackupCommands::run(arguments, &engine, std::move(save), std::move(done));
     auto runner = std::make_shared<Runner>();
     runner->engine = &engine;
+    runner->deadline = std::move(deadline);
     runner->save = std::move(save);
     runner->done = std::move(done);
     try {
@@ -745,6 +775,18 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
     CalendarIO& engine = CalendarIO::shared();
     engine.setManagedContext(store->managedContext());
 
+    // When the store does not answer in time, wherever this process waits for it, the deadline
+    // says so and ends the process: the database and the folder are safe from a sudden end, as
+    // from a kill.
+    std::shared_ptr<CommandDeadline> deadline;
+    if (!BackupCommands::handles(first)) {
+        deadline = std::make_shared<CommandDeadline>(
+            CommandDeadline::defaultLimit(), [&engine] { return engine.writesStarted(); },
+            [](int status, const QString& message) {
+                print(message, stderr);
+                std::_Exit(status);
+            });
+    }
     int status = 0;
     bool finished = false;
     run(
@@ -755,9 +797,20 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
             status = result;
             finished = true;
             QCoreApplication::exit(result);
-        });
+        },
+        deadline);
     if (!finished)
         app.exec();
+    // The engine lets go of the database before it closes: what the command started (a refresh
+    // after its own write) finishes first, or, when the store hangs, the database stays open
+    // until the process ends.
+    engine.setShouldRefreshOnStoreChanged([] { return false; });
+    if (!engine.waitForWorkUnderWay(deadline ? int(CommandDeadline::defaultLimit().count())
+                                             : 30000)) {
+        (void)store.release();
+        return status;
+    }
+    engine.setManagedContext(nullptr);
     return status;
 }
 

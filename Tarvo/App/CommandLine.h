@@ -4,12 +4,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace tarvo {
 class CalendarIO;
 }
 
 namespace tarvo::app {
+
+class CommandDeadline;
 
 // The command line of the tarvo program: lists, list, add, complete and delete on the user's
 // reminders, without any window. Commands go through the sync engine like every other caller;
@@ -29,9 +32,15 @@ public:
     static QString usage();
 
     // Runs a command against `engine`, whose context is set; `save` saves the shared context.
-    // `done` is called once, on the main thread, possibly after a refresh.
+    // `done` is called once, on the main thread, possibly after a refresh. A `deadline` bounds
+    // the wait for the store: once it has answered for the command, the command changes nothing
+    // and `done` is not called.
     static void run(const QStringList& arguments, CalendarIO& engine, std::function<void()> save,
-                    Done done);
+                    Done done, std::shared_ptr<CommandDeadline> deadline = {});
+    // The deadline for a command run in the application: when it expires, `done` is answered
+    // on the main thread. Nothing for a command that does not wait for the store (backups).
+    static std::shared_ptr<CommandDeadline> deadlineFor(const QStringList& arguments,
+                                                        CalendarIO& engine, Done done);
 };
 
 } // namespace tarvo::app

@@ -113,6 +113,8 @@ struct CalendarIO::Private {
     std::function<bool()> shouldRefreshOnStoreChanged = [] { return false; };
     // Refreshes and purges under way; they refer to this engine until their last step.
     std::atomic<int> inFlight{0};
+    // Writes handed to the store, counted as each starts: one that never returns counts too.
+    std::atomic<int> writesStarted{0};
     // The mirror keys of reminders that share their identifier with another, once reported.
     // Context's thread only.
     QSet<QString> reportedDuplicates;
@@ -209,14 +211,19 @@ CalendarIO::~CalendarIO() {
     waitForWorkUnderWay();
 }
 
-void CalendarIO::waitForWorkUnderWay() {
+bool CalendarIO::waitForWorkUnderWay(int limitMs) {
     if (!brax::isMainThread())
-        return;
-    QDeadlineTimer deadline(30000);
+        return d->inFlight == 0;
+    QDeadlineTimer deadline(limitMs);
     while (d->inFlight > 0 && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
     }
+    return d->inFlight == 0;
+}
+
+int CalendarIO::writesStarted() const {
+    return d->writesStarted;
 }
 
 bool CalendarIO::shouldRefreshOnStoreChanged() const {
@@ -670,6 +677,7 @@ List* CalendarIO::createList(const QString& title) {
     calendar.setTitle(title);
     calendar.setColor(palette[existing.size() % std::size(palette)]);
     calendar.setSource(d->defaultSource());
+    ++d->writesStarted;
     d->eventStore->saveCalendar(calendar, true);
     auto* context = managedContext();
     List* list = context ? context->performAndWait([&] { return List::create(calendar, *context); })
@@ -729,6 +737,7 @@ Task* CalendarIO::createTask(const QString& title, List* list, const std::option
         task->setDueDate(dueDate);
     }
     try {
+        ++d->writesStarted;
         d->eventStore->saveReminder(reminder, true);
     } catch (...) {
         // No file, no mirror: a mirror without its file would be saved as a phantom task.
@@ -750,6 +759,7 @@ Task* CalendarIO::restoreTask(const Reminder& removed) {
     // so that its identifier and every property Tarvo does not know come back with it.
     Reminder reminder = removed.detachedCopy();
     reminder.setStorage({QString(), QByteArray(), removed.storage().data});
+    ++d->writesStarted;
     d->eventStore->saveReminder(reminder, true);
     return d->mirrorRestored(reminder);
 }
@@ -832,6 +842,7 @@ void CalendarIO::save(List* list) {
             << QStringLiteral("List '%1' has no associated calendar").arg(list->title());
         return;
     }
+    ++d->writesStarted;
     d->eventStore->saveCalendar(calendar, true);
     list->setCalendar(d->eventStore->calendarWithIdentifier(calendar.calendarIdentifier()));
 }
@@ -844,11 +855,13 @@ void CalendarIO::save(Task* task, bool batch) {
                                        .arg(task->title().value_or(QString()));
         return;
     }
+    ++d->writesStarted;
     d->eventStore->saveReminder(reminder, !batch);
 }
 
 void CalendarIO::commit() {
     const Private::WriteMark written{d.get()};
+    ++d->writesStarted;
     d->eventStore->commit();
 }
 
@@ -873,6 +886,7 @@ void CalendarIO::remove(Task* task, bool commit) {
         return;
     }
     // The file first: when it cannot be removed, the task stays everywhere.
+    ++d->writesStarted;
     d->eventStore->removeReminder(reminder, commit);
     d->removeFromCache(task);
     if (auto* context = managedContext())
@@ -903,6 +917,7 @@ RemovedList CalendarIO::remove(List* list) {
     QList<Reminder> reminders;
     if (!stored.isNull()) {
         reminders = readAllReminders(*separate, stored);
+        ++d->writesStarted;
         separate->removeCalendar(stored, true);
     }
 
@@ -967,6 +982,7 @@ RestoredList CalendarIO::restoreList(const RemovedList& removed) {
     Calendar calendar = Calendar::create(removed.identifier, removed.source);
     calendar.setTitle(removed.title);
     calendar.setColor(removed.color);
+    ++d->writesStarted;
     d->eventStore->saveCalendar(calendar, true);
     // The store's own object for the list, where it hands one out.
     if (const Calendar stored = d->eventStore->calendarWithIdentifier(removed.identifier);

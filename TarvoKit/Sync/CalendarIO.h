@@ -133,9 +133,13 @@ public:
     // includes every change made to the store before the call, even one not announced yet.
     void fetchLatest(const std::optional<std::vector<List*>>& lists, bool completedOnly,
                      TasksCompletion completion);
-    // On the main thread: lets refreshes and purges under way finish (at most 30 s), running
-    // the main thread's events meanwhile. Call it before the context goes.
-    void waitForWorkUnderWay();
+    // On the main thread: lets refreshes and purges under way finish (at most `limitMs`),
+    // running the main thread's events meanwhile. Call it before the context goes. False when
+    // work is still under way (a store that does not answer): the context must then outlive it.
+    bool waitForWorkUnderWay(int limitMs = 30000);
+    // How many writes were handed to the event store so far: a caller that gives up waiting can
+    // tell whether it may have changed anything.
+    int writesStarted() const;
 
     List* createList(const QString& title);
     Task* createTask(const QString& title, List* list, const std::optional<QString>& notes,

@@ -19,6 +19,8 @@ public:
         std::atomic<bool> removeCalendar{false};
         // Runs on the store's thread after a fetch has read the reminders, before its answer.
         std::function<void()> afterFetch;
+        // Runs on the caller's thread before a reminder is saved or removed (a write that hangs).
+        std::function<void()> beforeWrite;
     };
 
     explicit FaultInjectingEventStore(std::shared_ptr<EventStore> real,
@@ -62,10 +64,14 @@ public:
     Reminder newReminder() override { return m_real->newReminder(); }
     Calendar newCalendar() override { return m_real->newCalendar(); }
     void saveReminder(const Reminder& reminder, bool commit) override {
+        if (m_faults->beforeWrite)
+            m_faults->beforeWrite();
         failIf(m_faults->saveReminder);
         m_real->saveReminder(reminder, commit);
     }
     void removeReminder(const Reminder& reminder, bool commit) override {
+        if (m_faults->beforeWrite)
+            m_faults->beforeWrite();
         failIf(m_faults->removeReminder);
         m_real->removeReminder(reminder, commit);
     }

@@ -166,6 +166,8 @@ TEST_F(CalendarIOFaultTest, AStoreThatDoesNotAnswerHoldsUpOnlyTheRefresh) {
     bool refreshed = false;
     m_engine->refresh(true, [&] { refreshed = true; });
     ASSERT_TRUE(waitUntil([&] { return stuck->load(); }));
+    // Whoever quits now learns that the context must outlive the refresh.
+    EXPECT_FALSE(m_engine->waitForWorkUnderWay(50));
 
     Task* written =
         m_engine->createTask("Written meanwhile", nullptr, std::nullopt, false, 0, std::nullopt);
