@@ -282,11 +282,24 @@ const QVariantHash* ManagedObjectContext::oldValuesBeingPosted(const ManagedObje
     return it == m_posting->oldValues.end() ? nullptr : &it->second;
 }
 
+void ManagedObjectContext::moveToFreeId(ManagedObject& object) {
+    auto node = m_objects.extract(object.m_id);
+    object.m_id = m_nextId++;
+    node.key() = object.m_id;
+    m_objects.insert(std::move(node));
+}
+
 ManagedObject* ManagedObjectContext::materialize(const EntityDescription& entity,
                                                  SqliteStore::Row&& row) {
     // Objects already in memory keep their values: unsaved changes win over the database.
-    if (const auto it = m_objects.find(row.id); it != m_objects.end())
-        return it->second.get();
+    if (const auto it = m_objects.find(row.id); it != m_objects.end()) {
+        if (it->second->m_persisted)
+            return it->second.get();
+        // A row that another connection saved under the id of an object not saved here yet:
+        // the object moves to an id above both.
+        m_nextId = std::max(m_nextId, row.id + 1);
+        moveToFreeId(*it->second);
+    }
     std::unique_ptr<ManagedObject> object = entity.makeObject();
     object->m_entity = &entity;
     object->m_context = this;
@@ -302,10 +315,12 @@ ManagedObject* ManagedObjectContext::materialize(const EntityDescription& entity
 }
 
 ManagedObject* ManagedObjectContext::objectFor(const EntityDescription& entity, qint64 id) {
-    if (const auto it = m_objects.find(id); it != m_objects.end())
+    const auto it = m_objects.find(id);
+    if (it != m_objects.end() && it->second->m_persisted)
         return it->second.get();
+    ManagedObject* unsaved = it != m_objects.end() ? it->second.get() : nullptr;
     std::optional<SqliteStore::Row> row = m_store->selectById(entity, id);
-    return row ? materialize(entity, std::move(*row)) : nullptr;
+    return row ? materialize(entity, std::move(*row)) : unsaved;
 }
 
 void ManagedObjectContext::loadRelationship(const ManagedObject& object, int relationship) {
@@ -355,8 +370,11 @@ std::vector<ManagedObject*> ManagedObjectContext::fetch(const FetchRequest& requ
         std::vector<QVariant> bindings;
         const QString condition = request.predicate.sql(*table, bindings);
         auto rows = m_store->select(*table, condition, bindings, order,
-                                    databaseAnswers ? request.fetchLimit : 0,
-                                    [this](qint64 id) { return m_objects.count(id) > 0; });
+                                    databaseAnswers ? request.fetchLimit : 0, [this](qint64 id) {
+                                        // Values are read only for rows not in memory yet.
+                                        const auto it = m_objects.find(id);
+                                        return it != m_objects.end() && it->second->m_persisted;
+                                    });
         for (SqliteStore::Row& row : rows) {
             ManagedObject* object = materialize(*table, std::move(row));
             if (!object->m_registered || (object->m_dirty && !request.predicate.evaluate(*object)))
@@ -500,6 +518,14 @@ void ManagedObjectContext::save() {
 
     m_store->beginWrite();
     try {
+        // Ids come from the database as it is now, inside the write: another connection may have
+        // added rows since this context last looked.
+        const qint64 stored = m_store->maximumObjectId();
+        m_nextId = std::max(m_nextId, stored + 1);
+        for (ManagedObject* object : inserted) {
+            if (object->m_id <= stored)
+                moveToFreeId(*object);
+        }
         for (ManagedObject* object : inserted)
             m_store->insertRow(object->entity(), object->m_id, object->m_values);
         for (ManagedObject* object : dirty) {

@@ -153,6 +153,8 @@ private:
     const EntityDescription& entityNamed(const QString& name) const;
     ManagedObject* materialize(const EntityDescription& entity, SqliteStore::Row&& row);
     ManagedObject* objectFor(const EntityDescription& entity, qint64 id);
+    // Gives an object not saved yet the next free id.
+    void moveToFreeId(ManagedObject& object);
     void loadRelationship(const ManagedObject& object, int relationship);
     void touch(ManagedObject& object);
     void willChange(ManagedObject& object, int slot, const QVariant& oldValue);

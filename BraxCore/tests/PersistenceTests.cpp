@@ -238,6 +238,34 @@ TEST_F(Persistence, SavedValuesSurviveReopening) {
     EXPECT_GT(createObject<Note>(context)->objectID(), id);
 }
 
+// Two connections to one file, each with an object not saved yet under the same id: the one
+// that saves second takes an id from the database as it is then, whether it reads the other's
+// row first or saves straight away. Neither takes the other's row for its own object.
+TEST_F(Persistence, ConnectionsThatInsertAtOnceNeverShareAnId) {
+    for (const bool readFirst : {true, false}) {
+        SCOPED_TRACE(readFirst ? "reading the other's row first" : "saving straight away");
+        auto first = open();
+        auto second = open();
+        ManagedObjectContext& a = first->viewContext();
+        ManagedObjectContext& b = second->viewContext();
+        Note* mine = note(a, readFirst ? "mine, read" : "mine, saved");
+        Note* theirs = note(b, readFirst ? "theirs, read" : "theirs, saved");
+        ASSERT_EQ(mine->objectID(), theirs->objectID());
+        b.save();
+        if (readFirst) {
+            QStringList seen = titles(fetchAll<Note>(a));
+            seen.sort();
+            EXPECT_EQ(seen, (QStringList{"mine, read", "theirs, read"}));
+        }
+        ASSERT_NO_THROW(a.save());
+        EXPECT_NE(mine->objectID(), theirs->objectID());
+    }
+    auto reopened = open();
+    QStringList stored = titles(fetchAll<Note>(reopened->viewContext()));
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{"mine, read", "mine, saved", "theirs, read", "theirs, saved"}));
+}
+
 TEST_F(Persistence, ObjectsDidChangeReportsEachEventWithOldValues) {
     auto container = open();
     ManagedObjectContext& context = container->viewContext();
@@ -403,15 +431,13 @@ TEST_F(Persistence, FailedSaveKeepsTheChangesForTheNextTry) {
     note(context, "first");
     context.save();
     Note* second = note(context, "second");
-    // Another connection takes the row id the new object will be saved under.
-    rawSql(path(), QStringLiteral("INSERT INTO \"Note\" (\"_pk\") VALUES (%1)")
-                       .arg(second->objectID())
-                       .toUtf8()
-                       .constData());
+    // Another connection makes the database refuse new rows for a moment.
+    rawSql(path(), "CREATE TRIGGER \"Refuse\" BEFORE INSERT ON \"Note\" "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_THROW(context.save(), PersistenceError);
     EXPECT_TRUE(second->isInserted());
     EXPECT_TRUE(context.hasChanges());
-    rawSql(path(), "DELETE FROM \"Note\" WHERE \"title\" IS NULL");
+    rawSql(path(), "DROP TRIGGER \"Refuse\"");
     context.save();
     EXPECT_FALSE(context.hasChanges());
     container.reset();
