@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -272,6 +273,15 @@ void SqliteStore::open() {
             if (::stat(QFile::encodeName(m_filePath).constData(), &database) != 0 ||
                 ::chmod(path.constData(), database.st_mode & 0777) != 0 ||
                 ::access(path.constData(), R_OK | W_OK) != 0) {
+                struct stat journal {};
+                if (::stat(path.constData(), &journal) == 0 && journal.st_uid != ::geteuid()) {
+                    const passwd* user = ::getpwuid(::geteuid());
+                    refuse(QStringLiteral("its journal file %1 belongs to another user and cannot "
+                                          "be written; make it yours again (sudo chown %2 '%1') "
+                                          "while Tarvo is not running")
+                               .arg(companion, user ? QString::fromLocal8Bit(user->pw_name)
+                                                    : QString::number(::geteuid())));
+                }
                 refuse(QStringLiteral("its journal file %1 cannot be written; make it writable "
                                       "(chmod u+rw '%1') while Tarvo is not running")
                            .arg(companion));

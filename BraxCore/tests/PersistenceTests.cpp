@@ -1,3 +1,4 @@
+#include "FaultVfs.h"
 #include "TestModel.h"
 
 #include <BraxCore/ManagedObjectContext.h>
@@ -512,6 +513,39 @@ TEST_F(Persistence, UnusableFilesAreReportedAndLeftAlone) {
     container.setStoreFilePath(m_dir.filePath("plain/Notes.sqlite"));
     EXPECT_THROW(container.loadPersistentStores(), PersistentStoreOpenError);
     EXPECT_FALSE(container.isLoaded());
+}
+
+// A full disk is called a full disk, at open (where SQLite sees the journal's shared memory fail
+// to grow, an I/O error) and when a save cannot write; the saved notes stay as they were.
+TEST_F(Persistence, AFullDiskIsNamedAsSuch) {
+    {
+        auto container = open();
+        note(container->viewContext(), "kept");
+        container->viewContext().save();
+    }
+    FaultVfs vfs;
+    vfs.inject(FaultVfs::Fault::sharedMemoryFull);
+    try {
+        open();
+        ADD_FAILURE() << "opened";
+    } catch (const PersistentStoreOpenError& error) {
+        EXPECT_EQ(error.reason(), "the disk is full");
+    }
+
+    vfs.inject(FaultVfs::Fault::none);
+    auto container = open();
+    ManagedObjectContext& context = container->viewContext();
+    note(context, "no room");
+    vfs.inject(FaultVfs::Fault::writesFull);
+    try {
+        context.save();
+        ADD_FAILURE() << "saved";
+    } catch (const PersistenceError& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).endsWith(": the disk is full")) << error.what();
+    }
+    vfs.inject(FaultVfs::Fault::none);
+    container.reset();
+    EXPECT_EQ(titles(fetchAll<Note>(open()->viewContext())), QStringList{"kept"});
 }
 
 TEST_F(Persistence, OlderSchemaIsMigratedInPlace) {

@@ -21,8 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <grp.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -223,6 +225,90 @@ TEST_F(ProcessTest, ADatabaseThatCannotBeOpenedIsNamedAndLeftAlone) {
     EXPECT_TRUE(result.errors.contains("not a database")) << result.errors.toStdString();
     ASSERT_TRUE(database.open(QIODevice::ReadOnly));
     EXPECT_EQ(database.readAll(), garbage);
+}
+
+// The permissions of the files a test prepares hold only for an ordinary user: root may write
+// anything. Run as root, a command drops to "nobody", who then owns the test's folders.
+struct OrdinaryUser {
+    OrdinaryUser(const TempHome& home) {
+        if (::geteuid() != 0)
+            return;
+        dropping = true;
+        QDirIterator entries(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+        ::chown(QFile::encodeName(home.path()).constData(), uid, gid);
+        while (entries.hasNext())
+            ::lchown(QFile::encodeName(entries.next()).constData(), uid, gid);
+    }
+
+    Result run(const TempHome& home, const QStringList& arguments) const {
+        QProcess process;
+        process.setProcessEnvironment(environmentWithoutBus(home));
+        if (dropping) {
+            process.setChildProcessModifier([uid = uid, gid = gid] {
+                if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+                    ::setresuid(uid, uid, uid) != 0)
+                    ::_exit(126);
+            });
+        }
+        process.start(program, arguments);
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    bool dropping = false;
+    const uid_t uid = 65534;
+    const gid_t gid = 65534;
+};
+
+// A database made read-only for a moment leaves its journal files read-only too (SQLite gives
+// them the database's mode): once the permission is back, the next command works again, and a
+// journal file the user cannot fix alone is named with what to do.
+TEST_F(ProcessTest, ADatabaseReadOnlyForAMomentRecoversOrNamesTheBlockingFile) {
+    const QString database = home.dataHome() + "/tarvo/Tarvo/Tarvo.sqlite";
+    QDir().mkpath(home.path() + "/runtime");
+    const OrdinaryUser user(home);
+    const Result added = user.run(home, {"add", "Survives"});
+    ASSERT_EQ(added.status, 0) << added.errors.toStdString();
+
+    const auto makeReadOnlyForAMoment = [&] {
+        QFile::setPermissions(database, QFile::ReadOwner);
+        const Result refused = user.run(home, {"list"});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_TRUE(refused.errors.contains(database + "\": the file is read-only"))
+            << refused.errors.toStdString();
+        for (const QString& journal : {database + "-wal", database + "-shm"}) {
+            if (!QFileInfo::exists(journal)) {
+                QFile(journal).open(QIODevice::WriteOnly);
+                ::lchown(QFile::encodeName(journal).constData(), user.uid, user.gid);
+            }
+            QFile::setPermissions(journal, QFile::ReadOwner);
+        }
+        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+    };
+
+    makeReadOnlyForAMoment();
+    const Result recovered = user.run(home, {"list"});
+    EXPECT_EQ(recovered.status, 0) << recovered.errors.toStdString();
+    EXPECT_TRUE(recovered.output.contains("Survives"));
+
+    if (!user.dropping)
+        return;
+    makeReadOnlyForAMoment();
+    ::lchown(QFile::encodeName(database + "-wal").constData(), 0, 0);
+    const Result blocked = user.run(home, {"list"});
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_TRUE(blocked.errors.contains(
+        QStringLiteral("its journal file %1-wal belongs to another user").arg(database)))
+        << blocked.errors.toStdString();
+    EXPECT_TRUE(blocked.errors.contains(QStringLiteral("chown nobody '%1-wal'").arg(database)))
+        << blocked.errors.toStdString();
 }
 
 TEST_F(ProcessTest, ACommandHandedToTheRunningApplicationCreatesAMissingStore) {
