@@ -81,6 +81,11 @@ QList<Reminder> readAllReminders(EventStore& store, const Calendar& calendar) {
 // How often a refresh reads again because the engine wrote a change while it read.
 constexpr int kMaximumRereads = 5;
 
+// A reminder's identifier and file: what tells a removed task apart when it comes back.
+QString placeKey(const Reminder& reminder) {
+    return reminder.calendarItemExternalIdentifier() + u'/' + reminder.calendarItemIdentifier();
+}
+
 template <typename T>
 void removeAll(std::vector<T*>& items, const T* item) {
     std::erase(items, item);
@@ -122,6 +127,9 @@ struct CalendarIO::Private {
     // them may hold what was there before (a deleted task, a task not yet completed): it reads
     // again instead of putting that back into the cache and the mirrors.
     std::atomic<std::uint64_t> ownWrites{0};
+    // Where removed tasks stood in the cache, by identifier and file, so that one brought back
+    // takes its place again among tasks that sort equal. Context's thread only.
+    QHash<QString, std::size_t> removedPlaces;
     // Whether the mirrors were loaded into the context beside the first read of the store.
     std::atomic<bool> mirrorsLoaded{false};
 
@@ -768,11 +776,18 @@ Task* CalendarIO::Private::mirrorRestored(const Reminder& reminder) {
     auto* context = q->managedContext();
     Task* task = context ? context->performAndWait([&] { return Task::create(reminder, *context); })
                          : nullptr;
+    const std::optional<std::size_t> place =
+        removedPlaces.contains(placeKey(reminder))
+            ? std::optional(removedPlaces.take(placeKey(reminder)))
+            : std::nullopt;
     if (task) {
         task->setCompleted(reminder.isCompleted());
         std::lock_guard lock(mutex);
+        auto& tasks = cachedResults.tasks;
         if (reminder.isCompleted() == cachedResults.completedOnly)
-            cachedResults.tasks.push_back(task);
+            tasks.insert(tasks.begin() +
+                             std::ptrdiff_t(std::min(place.value_or(tasks.size()), tasks.size())),
+                         task);
         if (!reminder.isCompleted())
             openTasks.push_back(task);
     }
@@ -888,6 +903,16 @@ void CalendarIO::remove(Task* task, bool commit) {
     // The file first: when it cannot be removed, the task stays everywhere.
     ++d->writesStarted;
     d->eventStore->removeReminder(reminder, commit);
+    {
+        std::lock_guard lock(d->mutex);
+        const auto& tasks = d->cachedResults.tasks;
+        const auto found = std::find(tasks.begin(), tasks.end(), task);
+        if (found != tasks.end()) {
+            if (d->removedPlaces.size() >= 100)
+                d->removedPlaces.clear();
+            d->removedPlaces.insert(placeKey(reminder), std::size_t(found - tasks.begin()));
+        }
+    }
     d->removeFromCache(task);
     if (auto* context = managedContext())
         context->deleteObject(task);
