@@ -9,10 +9,6 @@
 namespace tarvo::app {
 namespace {
 
-QString translate(const char* text, const char* comment, int n = -1) {
-    return QCoreApplication::translate("TaskDueDate", text, comment, n);
-}
-
 // "%n day" / "%n days" from the application's catalogue.
 QString dayCount(int days) {
     //: Do not translate. Copy as is
@@ -129,9 +125,9 @@ QString dueDateText(const DueDate& due, const QDateTime& now, const QLocale& loc
     const qint64 days = now.date().daysTo(due.day);
     QString day;
     if (days == 0)
-        day = translate("Today", "Due date");
+        day = QCoreApplication::translate("TaskDueDate", "Today", "Due date");
     else if (days == 1)
-        day = translate("Tomorrow", "Due date");
+        day = QCoreApplication::translate("TaskDueDate", "Tomorrow", "Due date");
     else if (due.day.year() == now.date().year())
         day = locale.toString(due.day, QStringLiteral("ddd d MMM"));
     else
@@ -148,10 +144,12 @@ RemainingText remainingText(const DueDate& due, const QDateTime& now) {
     if (!passed) {
         const qint64 days = now.date().daysTo(due.day);
         if (days <= 0)
-            return {translate("Today", "Due date"), true};
+            return {QCoreApplication::translate("TaskDueDate", "Today", "Due date"), true};
         if (days == 1)
-            return {translate("Tomorrow", "Due date"), false};
-        return {translate("in %1", "Due in some days").arg(dayCount(int(days))), false};
+            return {QCoreApplication::translate("TaskDueDate", "Tomorrow", "Due date"), false};
+        return {QCoreApplication::translate("TaskDueDate", "in %1", "Due in some days")
+                    .arg(dayCount(int(days))),
+                false};
     }
     qint64 days = 0;
     if (due.time) {
@@ -162,9 +160,13 @@ RemainingText remainingText(const DueDate& due, const QDateTime& now) {
         days = due.day.daysTo(now.date());
     }
     if (days <= 0)
-        return {translate("Overdue", "Due date passed less than a day ago"), true};
-    return {translate("%1 overdue", "Due date passed some days ago").arg(dayCount(int(days))),
-            true};
+        return {QCoreApplication::translate("TaskDueDate", "Overdue",
+                                            "Due date passed less than a day ago"),
+                true};
+    return {
+        QCoreApplication::translate("TaskDueDate", "%1 overdue", "Due date passed some days ago")
+            .arg(dayCount(int(days))),
+        true};
 }
 
 } // namespace tarvo::app
