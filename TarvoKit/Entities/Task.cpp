@@ -86,6 +86,11 @@ Task* Task::fetch(const Reminder& reminder, brax::ManagedObjectContext& managedC
 
 std::vector<Task*> Task::fetch(const QList<Reminder>& reminders,
                                brax::ManagedObjectContext& managedContext) {
+    return fetch(reminders, mirrorKeys(reminders), managedContext);
+}
+
+std::vector<Task*> Task::fetch(const QList<Reminder>& reminders, const std::vector<QString>& keys,
+                               brax::ManagedObjectContext& managedContext) {
     return managedContext.performAndWait([&] {
         const std::vector<Task*> all = brax::fetchAll<Task>(managedContext);
         QHash<QString, std::vector<Task*>> byId;
@@ -100,7 +105,6 @@ std::vector<Task*> Task::fetch(const QList<Reminder>& reminders,
                     return a->timestamp() < b->timestamp();
                 });
         }
-        const std::vector<QString> keys = mirrorKeys(reminders);
         std::vector<Task*> found;
         found.reserve(static_cast<std::size_t>(reminders.size()));
         for (qsizetype i = 0; i < reminders.size(); ++i) {
@@ -114,7 +118,8 @@ std::vector<Task*> Task::fetch(const QList<Reminder>& reminders,
                 std::vector<Task*>& mirrors = *candidates;
                 for (auto it = mirrors.begin(); it != mirrors.end();) {
                     Task* task = *it;
-                    if (task->sourceId() != sourceId && task->sourceId() != sourceTitle) {
+                    const QString taskSource = task->sourceId();
+                    if (taskSource != sourceId && taskSource != sourceTitle) {
                         ++it;
                     } else if (!kept) {
                         kept = task;

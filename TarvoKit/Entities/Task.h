@@ -63,6 +63,10 @@ public:
     // of mirrorKeys(). Throws PersistenceError.
     static std::vector<Task*> fetch(const QList<Reminder>& reminders,
                                     brax::ManagedObjectContext& managedContext);
+    // The same with the reminders' mirrorKeys() at hand.
+    static std::vector<Task*> fetch(const QList<Reminder>& reminders,
+                                    const std::vector<QString>& mirrorKeys,
+                                    brax::ManagedObjectContext& managedContext);
 
     // The event-store scale (0 none, 1 highest .. 9 lowest) and back.
     static int priorityFromEventStore(int eventStorePriority);

@@ -458,7 +458,7 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
             // A failed lookup counts as not found: new mirrors are made.
             std::vector<Task*> mirrors;
             try {
-                mirrors = Task::fetch(reminders, *context);
+                mirrors = Task::fetch(reminders, keys, *context);
             } catch (const std::exception&) {
             }
             mirrors.resize(static_cast<std::size_t>(reminders.size()));
