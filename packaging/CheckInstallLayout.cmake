@@ -13,6 +13,7 @@ set(expected
     ${LIBDIR}/libBraxUI.so
     ${LIBDIR}/libHelvane.so
     ${LIBDIR}/libTarvoKit.so
+    ${LIBDIR}/libTarvoKitEds.so
     ${DATADIR}/applications/org.tarvo.Tarvo.desktop
     ${DATADIR}/metainfo/org.tarvo.Tarvo.metainfo.xml
     ${DATADIR}/icons/hicolor/scalable/apps/org.tarvo.Tarvo.svg

@@ -1,6 +1,6 @@
 #include "StoreChoice.h"
 
-#include <TarvoKit/EventStore/Eds/EdsEventStore.h>
+#include <TarvoKit/EventStore/Eds/EdsLoader.h>
 #include <TarvoKit/EventStore/LocalEventStore.h>
 #include <TarvoKit/Sync/CalendarIO.h>
 
@@ -151,14 +151,14 @@ void StoreChoice::install() {
         useLocalStore();
         return;
     }
-    auto store = std::make_shared<EdsEventStore>();
-    if (store->authorizationStatus() != AuthorizationStatus::authorized) {
+    EdsConnection eds = openEdsEventStore();
+    if (!eds.authorized) {
         throw std::runtime_error(
             QStringLiteral("%1. Run with --store local for the tasks on this computer.")
-                .arg(store->reachabilityError())
+                .arg(eds.unreachable)
                 .toStdString());
     }
-    useStore(std::move(store));
+    useStore(std::move(eds.store));
 }
 
 bool StoreChoice::installForApplication(QWidget* parent) {
@@ -166,12 +166,17 @@ bool StoreChoice::installForApplication(QWidget* parent) {
         useLocalStore();
         return true;
     }
-    auto store = std::make_shared<EdsEventStore>();
-    if (store->authorizationStatus() == AuthorizationStatus::authorized) {
-        useStore(std::move(store));
+    EdsConnection eds;
+    try {
+        eds = openEdsEventStore();
+    } catch (const std::exception& error) {
+        eds.unreachable = QString::fromUtf8(error.what());
+    }
+    if (eds.authorized) {
+        useStore(std::move(eds.store));
         return true;
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarvo"), store->reachabilityError(),
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarvo"), eds.unreachable,
                     QMessageBox::NoButton, parent);
     box.setInformativeText(
         QObject::tr("You can work with the tasks on this computer for now; the desktop's tasks "
