@@ -83,21 +83,30 @@ QList<Calendar>& LocalEventStore::Private::loadedCalendars() const {
     return *calendars;
 }
 
-void LocalEventStore::Private::establishKnownState() {
+void LocalEventStore::Private::startWatching() {
     std::lock_guard lock(mutex);
     removeStaleLeftovers(root, 60);
-    snapshot.establish();
-    watcher->watch(snapshot.folderNames());
+    // The picture of the folders is taken by whatever comes first: the first read, from the
+    // versions it reads anyway, the first commit or the first change reported.
+    watcher->watch(listFolderNames(root));
 }
 
 void LocalEventStore::Private::folderEvents(bool rootChanged, const QSet<QString>& folders) {
     FolderSnapshot::Difference difference;
     {
         std::lock_guard lock(mutex);
-        difference = snapshot.update(rootChanged, folders,
-                                     [this](const QStringList& names) { watcher->watch(names); });
-        for (const QString& name : difference.removed)
-            cache.remove(name);
+        if (!snapshot.isEstablished()) {
+            snapshot.establish();
+            watcher->watch(snapshot.folderNames());
+            // No reminder was read yet, but the lists may have been: a change to them cannot be
+            // told apart any more, so one is announced.
+            difference.changed = calendars.has_value();
+        } else {
+            difference = snapshot.update(
+                rootChanged, folders, [this](const QStringList& names) { watcher->watch(names); });
+            for (const QString& name : difference.removed)
+                cache.remove(name);
+        }
     }
     if (difference.changed) {
         qCInfo(storeLog) << "Another program changed the reminders in" << root;
@@ -124,7 +133,7 @@ LocalEventStore::LocalEventStore(const QString& rootPath)
             new FolderWatcher(d->root, [this](bool rootChanged, const QSet<QString>& folders) {
                 d->folderEvents(rootChanged, folders);
             });
-        d->establishKnownState();
+        d->startWatching();
     });
 }
 
@@ -168,7 +177,8 @@ void LocalEventStore::requestAccess(AccessCompletion completion) {
             if (authorizationStatus() == AuthorizationStatus::notDetermined) {
                 std::lock_guard lock(d->mutex);
                 d->createStoreFolder();
-                d->watcher->watch(d->snapshot.folderNames());
+                d->watcher->watch(d->snapshot.isEstablished() ? d->snapshot.folderNames()
+                                                              : listFolderNames(d->root));
             }
         } catch (...) {
             error = std::current_exception();
@@ -221,8 +231,18 @@ void LocalEventStore::reset() {
         d->pending.clear();
         d->calendars.reset();
     }
-    // The folder may have been made by another program since the store was opened.
-    d->runOnStoreThread([this] { d->folderEvents(true, {}); });
+    // The folder may have been made by another program since the store was opened. Before the
+    // first read there is nothing to compare with; its folders are watched.
+    d->runOnStoreThread([this] {
+        {
+            std::lock_guard lock(d->mutex);
+            if (!d->snapshot.isEstablished()) {
+                d->watcher->watch(listFolderNames(d->root));
+                return;
+            }
+        }
+        d->folderEvents(true, {});
+    });
 }
 
 void LocalEventStore::fetchReminders(const ReminderPredicate& predicate,
@@ -235,11 +255,21 @@ void LocalEventStore::fetchReminders(const ReminderPredicate& predicate,
                 reminders.emplace();
                 if (!d->cache.isRestored())
                     d->cache.restore(itemCacheFile(d->root), d->root);
+                // The first read takes the picture of the folders from what it reads; what
+                // changes after a folder was read is reported by the watch on it.
+                const bool establishing = !d->snapshot.isEstablished();
+                if (establishing)
+                    d->watcher->watch(listFolderNames(d->root));
+                QHash<QString, FolderState> seen;
                 for (const Calendar& calendar : d->loadedCalendars()) {
                     if (predicate.includesCalendar(calendar))
                         d->cache.readFolder(d->folderPath(calendar.calendarIdentifier()), calendar,
-                                            predicate, *reminders, d->warnings);
+                                            predicate, *reminders, d->warnings,
+                                            establishing ? &seen[calendar.calendarIdentifier()]
+                                                         : nullptr);
                 }
+                if (establishing)
+                    d->snapshot.establish(std::move(seen));
                 d->cache.saveIfChanged();
             } else {
                 qCWarning(storeLog)
@@ -333,6 +363,10 @@ void LocalEventStore::commit() {
     std::vector<EventStoreError> failures;
     {
         std::lock_guard lock(d->mutex);
+        // What the store writes itself is kept in the picture, so that it is not taken for
+        // another program's change.
+        if (!d->snapshot.isEstablished())
+            d->snapshot.establish();
         std::vector<PendingChange> changes = d->pending.take();
         for (PendingChange& change : changes) {
             try {

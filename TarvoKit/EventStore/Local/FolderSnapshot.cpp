@@ -7,25 +7,33 @@ namespace tarvo::local {
 FolderState FolderState::scan(const QString& path) {
     FolderState state;
     forEachEntry(path, [&state](const char* entry, int descriptor) {
-        if (std::strcmp(entry, "displayname") == 0)
-            state.displayName = FileVersion::at(descriptor, entry, nullptr);
-        else if (std::strcmp(entry, "color") == 0)
-            state.color = FileVersion::at(descriptor, entry, nullptr);
-        else if (isItemName(entry)) {
+        if (isItemName(entry)) {
             if (const auto version = FileVersion::at(descriptor, entry, nullptr))
                 state.items.insert(QFile::decodeName(entry), *version);
+        } else {
+            state.noteMetadata(entry, descriptor);
         }
     });
     return state;
 }
 
+void FolderState::noteMetadata(const char* name, int folderDescriptor) {
+    if (std::strcmp(name, "displayname") == 0)
+        displayName = FileVersion::at(folderDescriptor, name, nullptr);
+    else if (std::strcmp(name, "color") == 0)
+        color = FileVersion::at(folderDescriptor, name, nullptr);
+}
+
 FolderSnapshot::FolderSnapshot(QString root)
     : m_root(std::move(root)) {}
 
-void FolderSnapshot::establish() {
+void FolderSnapshot::establish(QHash<QString, FolderState> seen) {
     m_known.clear();
-    for (const QString& name : listFolderNames(m_root))
-        m_known.insert(name, FolderState::scan(m_root + u'/' + name));
+    for (const QString& name : listFolderNames(m_root)) {
+        const auto it = seen.find(name);
+        m_known.insert(name,
+                       it != seen.end() ? std::move(*it) : FolderState::scan(m_root + u'/' + name));
+    }
     m_established = true;
 }
 

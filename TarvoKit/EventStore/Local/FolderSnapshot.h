@@ -20,6 +20,9 @@ struct FolderState {
 
     // Reads the state of the folder at `path`.
     static FolderState scan(const QString& path);
+    // Takes in the version of the folder's entry `name` when it is its displayname or color
+    // file (item files are taken in by whoever reads them).
+    void noteMetadata(const char* name, int folderDescriptor);
 
     friend bool operator==(const FolderState&, const FolderState&) = default;
 };
@@ -36,8 +39,9 @@ public:
 
     explicit FolderSnapshot(QString root);
 
-    // Takes the first picture of every list folder.
-    void establish();
+    // Takes the first picture of every list folder: the states in `seen` (of folders just read)
+    // where they are given, a scan of the others.
+    void establish(QHash<QString, FolderState> seen = {});
     bool isEstablished() const { return m_established; }
 
     // Compares the folders the watcher reported (and, when `rootChanged`, the set of folders)

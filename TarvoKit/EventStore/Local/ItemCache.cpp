@@ -314,18 +314,23 @@ ItemCache::Item ItemCache::load(const QString& path, const FileVersion& version)
 
 void ItemCache::readFolder(const QString& folder, const Calendar& calendar,
                            const ReminderPredicate& predicate, QList<Reminder>& reminders,
-                           WarningLog& warnings) {
+                           WarningLog& warnings, FolderState* seen) {
     QHash<QString, Item>& previous = m_items[calendar.calendarIdentifier()];
     QHash<QString, Item> current;
     current.reserve(previous.size());
     const bool readable = forEachEntry(folder, [&](const char* entry, int descriptor) {
-        if (!isItemName(entry))
+        if (!isItemName(entry)) {
+            if (seen)
+                seen->noteMetadata(entry, descriptor);
             return;
+        }
         // File names are UTF-8 on the systems this runs on.
         const QString fileName = QString::fromUtf8(entry);
         const QString path = folder + u'/' + fileName;
         bool isFile = false;
         const std::optional<FileVersion> version = FileVersion::at(descriptor, entry, &isFile);
+        if (seen && version)
+            seen->items.insert(QFile::decodeName(entry), *version);
         if (!version || !isFile) {
             warnings.warnOnce(
                 path, QStringLiteral("Skipping \"%1\": it is not a readable file").arg(path));

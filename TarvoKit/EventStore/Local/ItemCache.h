@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileVersion.h"
+#include "FolderSnapshot.h"
 #include "ReminderFields.h"
 
 #include <TarvoKit/EventStore/Calendar.h>
@@ -45,10 +46,11 @@ public:
     bool isRestored() const { return m_restored; }
 
     // Appends the reminders of `calendar`'s folder (at `folder`) that match `predicate`,
-    // reading only the files that changed since the last read.
+    // reading only the files that changed since the last read. When `seen` is given, it gets
+    // the versions of the folder's files as this read found them.
     void readFolder(const QString& folder, const Calendar& calendar,
                     const ReminderPredicate& predicate, QList<Reminder>& reminders,
-                    WarningLog& warnings);
+                    WarningLog& warnings, FolderState* seen = nullptr);
     // Forgets the files of the list folder `name`.
     void remove(const QString& name) { m_changed |= m_items.remove(name); }
 

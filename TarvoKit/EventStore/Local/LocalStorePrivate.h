@@ -37,6 +37,7 @@ struct LocalEventStore::Private {
     mutable std::optional<QList<Calendar>> calendars;
     local::ChangeQueue pending;
     local::ItemCache cache;
+    // Established by the first read, commit or reported change, whichever comes first.
     local::FolderSnapshot snapshot;
     mutable local::WarningLog warnings;
 
@@ -54,8 +55,9 @@ struct LocalEventStore::Private {
     void checkOwnSource(const Calendar& calendar) const;
     Calendar readCalendar(const QString& name) const;
     QList<Calendar>& loadedCalendars() const;
-    // Store thread: the initial picture of the folders, against which changes are found.
-    void establishKnownState();
+    // Store thread: clears what killed writers left and watches the list folders. The picture
+    // of the folders against which changes are found is taken later (see snapshot).
+    void startWatching();
     // Store thread: compares the folders the watcher reported with what the store last saw or
     // wrote, and announces a difference once.
     void folderEvents(bool rootChanged, const QSet<QString>& folders);

@@ -381,6 +381,41 @@ TEST_F(LocalEventStoreTest, ListsAreCreatedRenamedAndRemovedAndRemindersMoveBetw
               QStringList{QStringLiteral("inbox")});
 }
 
+// The folders that changes are found against are pictured by the first read where it read
+// them and scanned where it did not: own writes in either stay quiet, others' edits are found.
+TEST_F(LocalEventStoreTest, AfterAFirstReadOfOneListChangesAreFoundInEveryList) {
+    makeListFolder(m_root, QStringLiteral("inbox"), QStringLiteral("Inbox"));
+    writeFile(m_root + QStringLiteral("/inbox/color"), "#FF0000");
+    copyData(QStringLiteral("zoned-due.ics"));
+    makeListFolder(m_root, QStringLiteral("work"), QStringLiteral("Work"));
+    copyData(QStringLiteral("todoman-task.ics"), QStringLiteral("work"));
+    auto store = std::make_unique<LocalEventStore>(m_root);
+    const QList<Calendar> lists = store->calendars();
+    ASSERT_EQ(lists.size(), 2);
+    const Calendar inbox = lists[0];
+    const Calendar work = lists[1];
+    ASSERT_EQ(fetch(*store, EventStore::predicateForIncompleteReminders({}, {}, {inbox}))
+                  .value_or(QList<Reminder>())
+                  .size(),
+              1);
+    ChangeCounter changes(*store);
+
+    store->saveReminder(newReminderIn(*store, inbox, QStringLiteral("own")), true);
+    store->saveReminder(newReminderIn(*store, work, QStringLiteral("own")), true);
+    EXPECT_FALSE(changes.waitFor(1, 800ms)) << "own writes were announced";
+
+    int expected = 0;
+    for (const QString& path : {m_root + QStringLiteral("/inbox/zoned-due.ics"),
+                                m_root + QStringLiteral("/work/todoman-task.ics")}) {
+        // The same size, within the same second.
+        QByteArray text = readFile(path);
+        const qsizetype at = text.indexOf("SUMMARY:") + 8;
+        text[at] = text[at] == 'X' ? 'Y' : 'X';
+        writeFile(path, text);
+        EXPECT_TRUE(changes.waitFor(++expected, 2000ms)) << path.toStdString();
+    }
+}
+
 TEST_F(LocalEventStoreTest, ChangesByOtherProgramsAreAnnouncedOnceAndOwnWritesAreNot) {
     auto store = storeWithInbox();
     const Calendar inbox = store->calendars().value(0);
