@@ -8,6 +8,8 @@
 #include <BraxCore/ManagedObjectContext.h>
 #include <BraxCore/ManagedObjectSupport.h>
 
+#include <QHash>
+#include <QSet>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -152,17 +154,31 @@ Task* Task::create(const Reminder& reminder, brax::ManagedObjectContext& managed
 std::vector<QString> Task::mirrorKeys(const QList<Reminder>& reminders) {
     std::vector<QString> keys;
     keys.reserve(static_cast<std::size_t>(reminders.size()));
+    // Identifiers almost never repeat: those that do are found first, by identifier alone, and
+    // only their reminders are told apart.
+    QHash<QString, qsizetype> firstWithIdentifier;
+    firstWithIdentifier.reserve(reminders.size());
+    QSet<QString> repeated;
+    for (qsizetype i = 0; i < reminders.size(); ++i) {
+        keys.push_back(reminders[i].calendarItemExternalIdentifier());
+        if (firstWithIdentifier.contains(keys.back()))
+            repeated.insert(keys.back());
+        else
+            firstWithIdentifier.insert(keys.back(), i);
+    }
+    if (repeated.isEmpty())
+        return keys;
+
     const auto place = [](const Reminder& reminder) {
         return reminder.calendar().calendarIdentifier() + u'/' + reminder.calendarItemIdentifier();
     };
-    // Positions by identifier and source; almost always one each.
+    // Positions by identifier and source.
     QHash<QString, std::vector<qsizetype>> byIdentifier;
-    byIdentifier.reserve(reminders.size());
     for (qsizetype i = 0; i < reminders.size(); ++i) {
-        const Reminder& reminder = reminders[i];
-        keys.push_back(reminder.calendarItemExternalIdentifier());
-        byIdentifier[keys.back() + QChar(0x1f) + reminder.calendar().source().sourceIdentifier()]
-            .push_back(i);
+        const QString& key = keys[static_cast<std::size_t>(i)];
+        if (repeated.contains(key))
+            byIdentifier[key + QChar(0x1f) + reminders[i].calendar().source().sourceIdentifier()]
+                .push_back(i);
     }
     for (const std::vector<qsizetype>& positions : std::as_const(byIdentifier)) {
         if (positions.size() < 2)
