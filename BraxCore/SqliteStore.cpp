@@ -289,7 +289,10 @@ void SqliteStore::open() {
         }
     }
 
-    const int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
+    // One thread at a time uses the connection, so SQLite's own lock around every call (a
+    // quarter of a million of them to read ten thousand rows) is left out.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (exists ? 0 : SQLITE_OPEN_CREATE);
     int code = sqlite3_open_v2(m_filePath.toUtf8().constData(), &m_db, flags, nullptr);
     if (code != SQLITE_OK)
         refuse(reasonFor(code, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code),
