@@ -318,6 +318,8 @@ void ItemCache::readFolder(const QString& folder, const Calendar& calendar,
     QHash<QString, Item>& previous = m_items[calendar.calendarIdentifier()];
     QHash<QString, Item> current;
     current.reserve(previous.size());
+    if (seen)
+        seen->items.reserve(previous.size());
     const bool readable = forEachEntry(folder, [&](const char* entry, int descriptor) {
         if (!isItemName(entry)) {
             if (seen)
@@ -330,7 +332,7 @@ void ItemCache::readFolder(const QString& folder, const Calendar& calendar,
         bool isFile = false;
         const std::optional<FileVersion> version = FileVersion::at(descriptor, entry, &isFile);
         if (seen && version)
-            seen->items.insert(QFile::decodeName(entry), *version);
+            seen->items.insert(fileName, *version);
         if (!version || !isFile) {
             warnings.warnOnce(
                 path, QStringLiteral("Skipping \"%1\": it is not a readable file").arg(path));
