@@ -776,18 +776,16 @@ Task* CalendarIO::Private::mirrorRestored(const Reminder& reminder) {
     auto* context = q->managedContext();
     Task* task = context ? context->performAndWait([&] { return Task::create(reminder, *context); })
                          : nullptr;
-    const std::optional<std::size_t> place =
-        removedPlaces.contains(placeKey(reminder))
-            ? std::optional(removedPlaces.take(placeKey(reminder)))
-            : std::nullopt;
+    // Where the task stood before it was removed; past the end when that is not known.
+    const QString key = placeKey(reminder);
+    const std::size_t place = removedPlaces.contains(key) ? removedPlaces.take(key)
+                                                          : std::numeric_limits<std::size_t>::max();
     if (task) {
         task->setCompleted(reminder.isCompleted());
         std::lock_guard lock(mutex);
         auto& tasks = cachedResults.tasks;
         if (reminder.isCompleted() == cachedResults.completedOnly)
-            tasks.insert(tasks.begin() +
-                             std::ptrdiff_t(std::min(place.value_or(tasks.size()), tasks.size())),
-                         task);
+            tasks.insert(tasks.begin() + std::ptrdiff_t(std::min(place, tasks.size())), task);
         if (!reminder.isCompleted())
             openTasks.push_back(task);
     }
