@@ -163,6 +163,21 @@ struct Connection {
     qint64 lastRemoteRefreshMs = -1;
 };
 
+// The client library may hand every connection of a process the same source registry, which
+// emits its signals on the context of the connection that made it: a connection's registry
+// handlers can then run on another connection's thread. They find their store here, under a
+// lock held for the whole handler, so that a store going away waits for a handler under way
+// and is never reached by one afterwards.
+std::recursive_mutex& registryHandlerMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+QSet<const void*>& storesReachedByRegistry() {
+    static QSet<const void*> stores;
+    return stores;
+}
+
 } // namespace
 
 struct EdsEventStore::Private {
@@ -501,6 +516,9 @@ struct EdsEventStore::Private {
     }
 
     static void onSourceEvent(ESourceRegistry*, ESource* source, gpointer data) {
+        const std::lock_guard reached(registryHandlerMutex());
+        if (!storesReachedByRegistry().contains(data))
+            return;
         auto* self = static_cast<Private*>(data);
         if (!e_source_has_extension(source, E_SOURCE_EXTENSION_TASK_LIST))
             return;
@@ -514,6 +532,9 @@ struct EdsEventStore::Private {
     }
 
     static void onSourceGone(ESourceRegistry* registry, ESource* source, gpointer data) {
+        const std::lock_guard reached(registryHandlerMutex());
+        if (!storesReachedByRegistry().contains(data))
+            return;
         auto* self = static_cast<Private*>(data);
         if (e_source_has_extension(source, E_SOURCE_EXTENSION_TASK_LIST)) {
             const QString identifier = toQString(e_source_get_uid(source));
@@ -979,6 +1000,10 @@ struct EdsEventStore::Private {
 
 EdsEventStore::EdsEventStore()
     : d(std::make_unique<Private>(this)) {
+    {
+        const std::lock_guard reached(registryHandlerMutex());
+        storesReachedByRegistry().insert(d.get());
+    }
     d->connectRegistry();
     d->loop.call([this] {
         d->watchRegistry();
@@ -987,12 +1012,19 @@ EdsEventStore::EdsEventStore()
 }
 
 EdsEventStore::~EdsEventStore() {
+    {
+        const std::lock_guard reached(registryHandlerMutex());
+        storesReachedByRegistry().remove(d.get());
+    }
     d->loop.call([this] {
         if (d->registryWatch)
             g_bus_unwatch_name(d->registryWatch);
         d->disconnectAll();
         return true;
     });
+    // Work still queued on the loop (a list's connection to drop) runs while the members it
+    // uses are alive.
+    d->loop.stop();
 }
 
 QString EdsEventStore::reachabilityError() const {

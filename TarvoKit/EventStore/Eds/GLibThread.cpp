@@ -36,10 +36,16 @@ GLibThread::GLibThread()
 }
 
 GLibThread::~GLibThread() {
-    post([this] { g_main_loop_quit(m_loop); });
-    m_thread.join();
+    stop();
     g_main_loop_unref(m_loop);
     g_main_context_unref(m_context);
+}
+
+void GLibThread::stop() {
+    if (!m_thread.joinable())
+        return;
+    post([this] { g_main_loop_quit(m_loop); });
+    m_thread.join();
 }
 
 void GLibThread::post(std::function<void()> work) {

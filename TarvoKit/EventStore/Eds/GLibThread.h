@@ -18,6 +18,10 @@ public:
     GLibThread();
     // Runs the work queued so far, then stops the loop and joins the thread.
     ~GLibThread();
+    // The same, ahead of the destructor: an owner whose signal handlers point at members it is
+    // about to free stops the thread first, so that no signal still queued on the context can
+    // reach them. Nothing may be posted afterwards.
+    void stop();
     GLibThread(const GLibThread&) = delete;
     GLibThread& operator=(const GLibThread&) = delete;
 
