@@ -451,8 +451,10 @@ void TaskListActions::flag(int row, bool flagged) {
         table.removeRow(row, TaskTable::fade + TaskTable::slideUp);
         table.endUpdates();
     }
-    if (runReportingErrors([&] { m_model.calendarIO().save(task, false); }, task,
-                           before.reminder.title()))
+    // The flag lives only in the mirror: saved at once, as a colour is, so that it outlives a
+    // session that ends without the panel closing.
+    if (commitTaskChange([&] { m_model.calendarIO().save(task, false); }, task,
+                         before.reminder.title()))
         m_model.recordTaskChange(
             flagged ? tr("Flag Task", "Undo step") : tr("Unflag Task", "Undo step"), task, before);
 }

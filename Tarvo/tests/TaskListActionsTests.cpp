@@ -149,8 +149,10 @@ TEST_F(TaskListActionsTest, UnflaggingRemovesTheRowOnlyInFlaggedMode) {
         model->updateFilter();
         table.log.clear();
 
+        const int savesBefore = ui.saves;
         actions.flag(1, false);
         EXPECT_FALSE(task->flagged());
+        EXPECT_EQ(ui.saves, savesBefore + 1);
         EXPECT_EQ(rows(), c.rows);
         EXPECT_EQ(table.log, c.tableLog);
     }
