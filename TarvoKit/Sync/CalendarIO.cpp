@@ -162,6 +162,8 @@ struct CalendarIO::Private {
     void contextChanged(const brax::Notification& notification);
     Source defaultSource() const;
     void removeFromCache(const Task* task);
+    // Whether the cached fetch covers the list of `task`. The mutex is held.
+    bool cacheCovers(const Task& task) const;
     // A new mirror for a reminder written back after its removal, in the cache and the counts.
     Task* mirrorRestored(const Reminder& reminder);
     void reportDuplicates(const QList<Reminder>& reminders, const std::vector<QString>& keys);
@@ -622,9 +624,25 @@ void CalendarIO::Private::contextChanged(const brax::Notification& notification)
         const auto old = oldValues->second.constFind(QStringLiteral("completed"));
         if (old == oldValues->second.constEnd() || old->toBool() == task->completed())
             continue;
-        removeFromCache(task);
         {
             std::lock_guard lock(mutex);
+            auto& cached = cachedResults.tasks;
+            const QString key = placeKey(task->reminder());
+            const auto found = std::find(cached.begin(), cached.end(), task);
+            if (found != cached.end()) {
+                if (removedPlaces.size() >= 100)
+                    removedPlaces.clear();
+                removedPlaces.insert(key, std::size_t(found - cached.begin()));
+                cached.erase(found);
+            } else if (task->completed() == cachedResults.completedOnly && cacheCovers(*task)) {
+                // A task of the kind the cache holds again (an undone completion): back where
+                // it stood when it left, else last.
+                const std::size_t place = removedPlaces.contains(key)
+                                              ? removedPlaces.take(key)
+                                              : std::numeric_limits<std::size_t>::max();
+                cached.insert(cached.begin() + std::ptrdiff_t(std::min(place, cached.size())),
+                              task);
+            }
             removeAll(openTasks, task);
             if (!task->completed())
                 openTasks.push_back(task);
@@ -642,6 +660,15 @@ void CalendarIO::Private::contextChanged(const brax::Notification& notification)
         brax::NotificationCenter::defaultCenter().post(
             QString::fromLatin1(CalendarIO::storeChangedNotification), q);
     }
+}
+
+bool CalendarIO::Private::cacheCovers(const Task& task) const {
+    if (!cachedResults.lists)
+        return true;
+    const QString calendar = task.reminder().calendar().calendarIdentifier();
+    return std::any_of(cachedResults.lists->begin(), cachedResults.lists->end(), [&](List* list) {
+        return list->calendar().calendarIdentifier() == calendar;
+    });
 }
 
 void CalendarIO::Private::removeFromCache(const Task* task) {

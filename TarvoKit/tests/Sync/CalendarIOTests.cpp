@@ -255,17 +255,24 @@ TEST_P(CalendarIOTest, ContextChangesPostStoreChangedOncePerChange) {
     m_container->viewContext().processPendingChanges();
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(m_engine->totalTaskCount(), 1);
+    EXPECT_EQ(m_engine->cachedResults().tasks, std::vector<Task*>{tasks[1]});
+
+    // Reopened (an undone completion): back in the cached open tasks, in its place.
+    tasks[0]->setIsCompleted(false);
+    m_container->viewContext().processPendingChanges();
+    EXPECT_EQ(posted, 2);
+    EXPECT_EQ(m_engine->cachedResults().tasks, tasks);
 
     // Two tasks inserted in one change: one notification.
     m_engine->createTask("Three", nullptr, std::nullopt, false, 0, std::nullopt);
     m_engine->createTask("Four", nullptr, std::nullopt, false, 0, std::nullopt);
     m_container->viewContext().processPendingChanges();
-    EXPECT_EQ(posted, 2);
+    EXPECT_EQ(posted, 3);
 
     // A change that neither inserts, deletes nor completes posts nothing.
     tasks[1]->setFlagged(true);
     m_container->viewContext().processPendingChanges();
-    EXPECT_EQ(posted, 2);
+    EXPECT_EQ(posted, 3);
 }
 
 TEST_P(CalendarIOTest, LoadListsPlacesNewListsAndKeepsStoredOrder) {
