@@ -260,21 +260,25 @@ struct EdsEventStore::Private {
     // The connected client of a list, connecting it first when needed. Throws.
     Ref<ECalClient> client(const QString& listIdentifier, const QString& listTitle) {
         return loop.call([&]() -> Ref<ECalClient> {
-            const auto it = connections.constFind(listIdentifier);
-            if (it != connections.constEnd())
-                return it->client;
             const Ref<ESourceRegistry> reg = currentRegistry();
             if (!reg)
                 throw unreachable();
+            // The registry's table first, even for a list already connected: it knows of a
+            // removal before its signal reaches this loop, and a list's backend still takes
+            // writes for a while after its list was removed.
             Ref<ESource> source(
                 e_source_registry_ref_source(reg.get(), listIdentifier.toUtf8().constData()));
             if (!source || !e_source_has_extension(source.get(), E_SOURCE_EXTENSION_TASK_LIST)) {
+                dropConnection(listIdentifier);
                 throw EventStoreError(EventStoreError::Code::conflict,
                                       QStringLiteral("The list \"%1\" was removed by another "
                                                      "program. Refresh to see the lists as they "
                                                      "are now.")
                                           .arg(listTitle));
             }
+            const auto it = connections.constFind(listIdentifier);
+            if (it != connections.constEnd())
+                return it->client;
             GErrorHolder error;
             Ref<ECalClient> made(E_CAL_CLIENT(e_cal_client_connect_sync(
                 source.get(), E_CAL_CLIENT_SOURCE_TYPE_TASKS, kNoWait, nullptr, error.out())));
