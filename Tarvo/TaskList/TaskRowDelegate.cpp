@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QToolTip>
 
 #include <utility>
@@ -626,13 +627,23 @@ QWidget* TaskRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
         auto* editor = new TaskRowEditor(parent);
         editor->setNewDatesAtMidnight(m_newDatesAtMidnight);
         auto* self = const_cast<TaskRowDelegate*>(this);
-        connect(editor, &TaskRowEditor::editingFinished, self, [self, editor] {
+        // The view takes the keyboard focus back from an editor closed by a key (Return,
+        // Escape), so that the arrows move through the rows again; an editor closed because
+        // the focus went elsewhere leaves it there.
+        const auto close = [self, editor](QAbstractItemDelegate::EndEditHint hint) {
+            const bool hadFocus = editor->isAncestorOf(QApplication::focusWidget());
+            const QPointer<QWidget> view =
+                editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr;
+            emit self->closeEditor(editor, hint);
+            if (hadFocus && view)
+                view->setFocus(Qt::OtherFocusReason);
+        };
+        connect(editor, &TaskRowEditor::editingFinished, self, [self, editor, close] {
             emit self->commitData(editor);
-            emit self->closeEditor(editor, QAbstractItemDelegate::NoHint);
+            close(QAbstractItemDelegate::NoHint);
         });
-        connect(editor, &TaskRowEditor::editingCancelled, self, [self, editor] {
-            emit self->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
-        });
+        connect(editor, &TaskRowEditor::editingCancelled, self,
+                [close] { close(QAbstractItemDelegate::RevertModelCache); });
         // The edited row grows to hold the editor's fields.
         m_editingRow = index.row();
         emit self->sizeHintChanged(index);

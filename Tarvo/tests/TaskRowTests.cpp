@@ -93,6 +93,7 @@ TEST_F(TaskRowTest, TitleNotesAndDueDateReachTheFile) {
     QTest::keyClicks(editor->notesField(), "two litres");
     QTest::keyClick(editor->notesField(), Qt::Key_Return);
     waitForEditorClosed();
+    EXPECT_TRUE(view->tableView()->hasFocus()) << "the keys move through the rows again";
     EXPECT_TRUE(fileOf(task).contains("SUMMARY:Buy oat milk\n"));
     EXPECT_TRUE(fileOf(task).contains("DESCRIPTION:two litres\n"));
     // One step back and forth on the disk.
