@@ -67,10 +67,8 @@ QProcessEnvironment environmentWithoutBus(const TempHome& home) {
     return env;
 }
 
-Result runTarvo(const TempHome& home, const QStringList& arguments, int timeout = 60000,
-                bool withBus = true) {
-    QProcess process;
-    process.setProcessEnvironment(withBus ? environment(home) : environmentWithoutBus(home));
+// Starts `process` on the program and collects what it answered; nothing when it hangs.
+Result finish(QProcess& process, const QStringList& arguments, int timeout) {
     process.start(program, arguments);
     if (!process.waitForFinished(timeout)) {
         process.kill();
@@ -80,6 +78,13 @@ Result runTarvo(const TempHome& home, const QStringList& arguments, int timeout 
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+Result runTarvo(const TempHome& home, const QStringList& arguments, int timeout = 60000,
+                bool withBus = true) {
+    QProcess process;
+    process.setProcessEnvironment(withBus ? environment(home) : environmentWithoutBus(home));
+    return finish(process, arguments, timeout);
 }
 
 class ProcessTest : public ::testing::Test {
@@ -251,15 +256,7 @@ struct OrdinaryUser {
                     ::_exit(126);
             });
         }
-        process.start(program, arguments);
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            return {};
-        }
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return finish(process, arguments, 60000);
     }
 
     bool dropping = false;

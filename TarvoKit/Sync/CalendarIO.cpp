@@ -164,6 +164,10 @@ struct CalendarIO::Private {
     void removeFromCache(const Task* task);
     // Whether the cached fetch covers the list of `task`. The mutex is held.
     bool cacheCovers(const Task& task) const;
+    // Where a task stood in the cache when it left it, and putting it back there (last when
+    // that is not known). The mutex is held.
+    void rememberPlace(const QString& key, std::size_t place);
+    void insertAtRememberedPlace(const QString& key, Task* task);
     // A new mirror for a reminder written back after its removal, in the cache and the counts.
     Task* mirrorRestored(const Reminder& reminder);
     void reportDuplicates(const QList<Reminder>& reminders, const std::vector<QString>& keys);
@@ -630,18 +634,11 @@ void CalendarIO::Private::contextChanged(const brax::Notification& notification)
             const QString key = placeKey(task->reminder());
             const auto found = std::find(cached.begin(), cached.end(), task);
             if (found != cached.end()) {
-                if (removedPlaces.size() >= 100)
-                    removedPlaces.clear();
-                removedPlaces.insert(key, std::size_t(found - cached.begin()));
+                rememberPlace(key, std::size_t(found - cached.begin()));
                 cached.erase(found);
             } else if (task->completed() == cachedResults.completedOnly && cacheCovers(*task)) {
-                // A task of the kind the cache holds again (an undone completion): back where
-                // it stood when it left, else last.
-                const std::size_t place = removedPlaces.contains(key)
-                                              ? removedPlaces.take(key)
-                                              : std::numeric_limits<std::size_t>::max();
-                cached.insert(cached.begin() + std::ptrdiff_t(std::min(place, cached.size())),
-                              task);
+                // A task of the kind the cache holds again (an undone completion).
+                insertAtRememberedPlace(key, task);
             }
             removeAll(openTasks, task);
             if (!task->completed())
@@ -669,6 +666,18 @@ bool CalendarIO::Private::cacheCovers(const Task& task) const {
     return std::any_of(cachedResults.lists->begin(), cachedResults.lists->end(), [&](List* list) {
         return list->calendar().calendarIdentifier() == calendar;
     });
+}
+
+void CalendarIO::Private::rememberPlace(const QString& key, std::size_t place) {
+    if (removedPlaces.size() >= 100)
+        removedPlaces.clear();
+    removedPlaces.insert(key, place);
+}
+
+void CalendarIO::Private::insertAtRememberedPlace(const QString& key, Task* task) {
+    auto& tasks = cachedResults.tasks;
+    const std::size_t place = removedPlaces.contains(key) ? removedPlaces.take(key) : tasks.size();
+    tasks.insert(tasks.begin() + std::ptrdiff_t(std::min(place, tasks.size())), task);
 }
 
 void CalendarIO::Private::removeFromCache(const Task* task) {
@@ -803,16 +812,11 @@ Task* CalendarIO::Private::mirrorRestored(const Reminder& reminder) {
     auto* context = q->managedContext();
     Task* task = context ? context->performAndWait([&] { return Task::create(reminder, *context); })
                          : nullptr;
-    // Where the task stood before it was removed; past the end when that is not known.
-    const QString key = placeKey(reminder);
-    const std::size_t place = removedPlaces.contains(key) ? removedPlaces.take(key)
-                                                          : std::numeric_limits<std::size_t>::max();
     if (task) {
         task->setCompleted(reminder.isCompleted());
         std::lock_guard lock(mutex);
-        auto& tasks = cachedResults.tasks;
         if (reminder.isCompleted() == cachedResults.completedOnly)
-            tasks.insert(tasks.begin() + std::ptrdiff_t(std::min(place, tasks.size())), task);
+            insertAtRememberedPlace(placeKey(reminder), task);
         if (!reminder.isCompleted())
             openTasks.push_back(task);
     }
@@ -932,11 +936,8 @@ void CalendarIO::remove(Task* task, bool commit) {
         std::lock_guard lock(d->mutex);
         const auto& tasks = d->cachedResults.tasks;
         const auto found = std::find(tasks.begin(), tasks.end(), task);
-        if (found != tasks.end()) {
-            if (d->removedPlaces.size() >= 100)
-                d->removedPlaces.clear();
-            d->removedPlaces.insert(placeKey(reminder), std::size_t(found - tasks.begin()));
-        }
+        if (found != tasks.end())
+            d->rememberPlace(placeKey(reminder), std::size_t(found - tasks.begin()));
     }
     d->removeFromCache(task);
     if (auto* context = managedContext())
