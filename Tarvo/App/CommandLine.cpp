@@ -186,18 +186,18 @@ struct Runner : std::enable_shared_from_this<Runner> {
 
     // Gives every task without a number the next free one, so that numbers stay as they are
     // until the mirror is rebuilt.
-    QHash<QString, int> numbers(const std::vector<Task*>& tasks) {
-        QHash<QString, int> byId;
-        byId.reserve(static_cast<qsizetype>(tasks.size()));
+    QHash<const Task*, int> numbers(const std::vector<Task*>& tasks) {
+        QHash<const Task*, int> byTask;
+        byTask.reserve(static_cast<qsizetype>(tasks.size()));
         std::vector<Task*> unnumbered;
         for (Task* task : tasks) {
             if (const int number = task->number(); number > 0)
-                byId.insert(task->reminderId(), number);
+                byTask.insert(task, number);
             else
                 unnumbered.push_back(task);
         }
         if (unnumbered.empty())
-            return byId;
+            return byTask;
         // The highest number in use, also among the tasks not listed.
         int highest = 0;
         if (auto* context = engine->managedContext()) {
@@ -206,10 +206,10 @@ struct Runner : std::enable_shared_from_this<Runner> {
         }
         for (Task* task : unnumbered) {
             task->setNumber(++highest);
-            byId.insert(task->reminderId(), highest);
+            byTask.insert(task, highest);
         }
         save();
-        return byId;
+        return byTask;
     }
 
     void list(const std::vector<Task*>& fetched) {
@@ -246,7 +246,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
             }
             tasks.push_back(task);
         }
-        const QHash<QString, int> numbered = numbers(fetched);
+        const QHash<const Task*, int> numbered = numbers(fetched);
         TaskPrinter::Options options;
         options.colors = colors;
         options.notes = invocation.flags.contains(QStringLiteral("--notes"));

@@ -1,34 +1,38 @@
 #include "JsonText.h"
 
-namespace tarvo::app::JsonText {
+#include <algorithm>
+
+namespace tarvo::app {
 namespace {
 
 bool needsEscape(char16_t c) {
     return c < 0x20 || c == u'"' || c == u'\\';
 }
 
-void appendEscaped(QString& out, char16_t c) {
+// The escape of `c` (one that needsEscape) at `at`; returns its length.
+qsizetype putEscaped(char16_t* at, char16_t c) {
+    const auto put = [at](char16_t second) {
+        at[0] = u'\\';
+        at[1] = second;
+        return qsizetype(2);
+    };
     switch (c) {
     case u'"':
-        out += QLatin1String("\\\"");
-        break;
+        return put(u'"');
     case u'\\':
-        out += QLatin1String("\\\\");
-        break;
+        return put(u'\\');
     case u'\n':
-        out += QLatin1String("\\n");
-        break;
+        return put(u'n');
     case u'\r':
-        out += QLatin1String("\\r");
-        break;
+        return put(u'r');
     case u'\t':
-        out += QLatin1String("\\t");
-        break;
+        return put(u't');
     default: {
         static constexpr char hex[] = "0123456789abcdef";
         const char16_t escaped[] = {
             u'\\', u'u', u'0', u'0', char16_t(hex[(c >> 4) & 0xf]), char16_t(hex[c & 0xf])};
-        out.append(reinterpret_cast<const QChar*>(escaped), 6);
+        std::memcpy(at, escaped, sizeof escaped);
+        return 6;
     }
     }
 }
@@ -41,44 +45,113 @@ void putDigits(char16_t* at, int value, int digits) {
     }
 }
 
+// Division rounding towards minus infinity: the second and the day a moment before 1970 falls in.
+qint64 floorDiv(qint64 value, qint64 divisor) {
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+struct CivilDate {
+    qint64 year;
+    int month;
+    int day;
+};
+
+// The proleptic Gregorian date `days` days after 1970-01-01 (Howard Hinnant's days-to-civil
+// algorithm: eras of 400 years, years starting in March so that leap days come last).
+CivilDate civilFromDays(qint64 days) {
+    days += 719468;
+    const qint64 era = (days >= 0 ? days : days - 146096) / 146097;
+    const qint64 dayOfEra = days - era * 146097;
+    const qint64 yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 monthFromMarch = (5 * dayOfYear + 2) / 153;
+    const int day = int(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    const int month = int(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
 } // namespace
 
-void appendString(QString& out, QStringView text) {
-    out += u'"';
+JsonText::JsonText(qsizetype capacity) {
+    if (capacity > 0)
+        grow(capacity);
+}
+
+void JsonText::grow(qsizetype count) {
+    m_capacity = std::max({m_capacity * 2, m_length + count, qsizetype(64)});
+    m_text.resize(m_capacity);
+    m_data = reinterpret_cast<char16_t*>(m_text.data());
+}
+
+QString JsonText::take() {
+    m_text.truncate(m_length);
+    QString text = std::move(m_text);
+    m_text = QString();
+    m_data = nullptr;
+    m_length = m_capacity = 0;
+    return text;
+}
+
+void JsonText::appendText(QStringView text) {
+    std::memcpy(room(text.size()), text.utf16(), std::size_t(text.size()) * sizeof(char16_t));
+    m_length += text.size();
+}
+
+void JsonText::appendString(QStringView text) {
+    append(u'"');
     const char16_t* run = text.utf16();
     const char16_t* const end = run + text.size();
     for (const char16_t* at = run; at != end; ++at) {
         if (!needsEscape(*at))
             continue;
-        out.append(reinterpret_cast<const QChar*>(run), at - run);
-        appendEscaped(out, *at);
+        appendText(QStringView(run, at));
+        m_length += putEscaped(room(6), *at);
         run = at + 1;
     }
-    out.append(reinterpret_cast<const QChar*>(run), end - run);
-    out += u'"';
+    appendText(QStringView(run, end));
+    append(u'"');
 }
 
-void appendIsoDate(QString& out, const QDateTime& moment) {
-    const int offset = moment.isValid() ? moment.offsetFromUtc() : 0;
-    const QDateTime seen =
-        moment.isValid()
-            ? QDateTime::fromMSecsSinceEpoch(moment.toMSecsSinceEpoch(), Qt::OffsetFromUTC, offset)
-            : QDateTime();
-    const QDate date = seen.date();
+void JsonText::appendNumber(qint64 value) {
+    char16_t text[21];
+    char16_t* const end = text + 21;
+    char16_t* at = end;
+    // Through the unsigned value, so that the lowest qint64 has a magnitude too.
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        *--at = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--at = u'-';
+    appendText(QStringView(at, end));
+}
+
+void JsonText::appendIsoDate(const QDateTime& moment) {
+    // An invalid moment has no text, as Qt writes it.
+    if (!moment.isValid())
+        return;
+    const int offset = moment.offsetFromUtc();
+    const qint64 seconds = floorDiv(moment.toMSecsSinceEpoch(), 1000) + offset;
+    const qint64 days = floorDiv(seconds, 86400);
+    const int secondOfDay = int(seconds - days * 86400);
+    const CivilDate date = civilFromDays(days);
     // Years of four digits and whole-minute offsets are all a task's dates have; anything else
     // goes the general way.
-    if (!seen.isValid() || date.year() < 1 || date.year() > 9999 || offset % 60 != 0) {
-        out += seen.toString(Qt::ISODate);
+    if (date.year < 1 || date.year > 9999 || offset % 60 != 0) {
+        appendText(
+            QDateTime::fromMSecsSinceEpoch(moment.toMSecsSinceEpoch(), Qt::OffsetFromUTC, offset)
+                .toString(Qt::ISODate));
         return;
     }
-    const QTime time = seen.time();
     char16_t text[26] = u"0000-00-00T00:00:00+00:00";
-    putDigits(text, date.year(), 4);
-    putDigits(text + 5, date.month(), 2);
-    putDigits(text + 8, date.day(), 2);
-    putDigits(text + 11, time.hour(), 2);
-    putDigits(text + 14, time.minute(), 2);
-    putDigits(text + 17, time.second(), 2);
+    putDigits(text, int(date.year), 4);
+    putDigits(text + 5, date.month, 2);
+    putDigits(text + 8, date.day, 2);
+    putDigits(text + 11, secondOfDay / 3600, 2);
+    putDigits(text + 14, secondOfDay / 60 % 60, 2);
+    putDigits(text + 17, secondOfDay % 60, 2);
     qsizetype length = 19;
     if (offset == 0) {
         text[length++] = u'Z';
@@ -89,7 +162,7 @@ void appendIsoDate(QString& out, const QDateTime& moment) {
         putDigits(text + 23, minutes % 60, 2);
         length = 25;
     }
-    out.append(reinterpret_cast<const QChar*>(text), length);
+    appendText(QStringView(text, length));
 }
 
-} // namespace tarvo::app::JsonText
+} // namespace tarvo::app

@@ -4,14 +4,53 @@
 #include <QString>
 #include <QStringView>
 
-namespace tarvo::app::JsonText {
+#include <cstring>
 
-// Appends `text` as a JSON string literal: quotes, backslashes and control characters escaped,
-// everything else as it is.
-void appendString(QString& out, QStringView text);
+namespace tarvo::app {
 
-// Appends `moment` in ISO 8601 as seen at its own offset from UTC ("2027-01-05T09:00:00Z",
-// "2027-01-05T09:00:00+01:00"), as Qt::ISODate writes it, without Qt's slower general path.
-void appendIsoDate(QString& out, const QDateTime& moment);
+// A JSON text being written, piece by piece, into one growing buffer: ten thousand tasks make
+// some hundred thousand pieces, each of which costs a few instructions this way instead of a
+// QString append's checks and copies.
+class JsonText {
+public:
+    explicit JsonText(qsizetype capacity = 0);
 
-} // namespace tarvo::app::JsonText
+    // `text` (ASCII, as written in the source) as it is.
+    template <qsizetype N>
+    void appendLiteral(const char16_t (&text)[N]) {
+        std::memcpy(room(N - 1), text, (N - 1) * sizeof(char16_t));
+        m_length += N - 1;
+    }
+    void append(char16_t c) {
+        *room(1) = c;
+        ++m_length;
+    }
+    // `text` as a JSON string literal: quotes, backslashes and control characters escaped,
+    // everything else as it is.
+    void appendString(QStringView text);
+    // `value` in decimal, as QString::number writes it.
+    void appendNumber(qint64 value);
+    // `moment` in ISO 8601 as seen at its own offset from UTC ("2027-01-05T09:00:00Z",
+    // "2027-01-05T09:00:00+01:00"), as Qt::ISODate writes it, without Qt's slower general path.
+    void appendIsoDate(const QDateTime& moment);
+
+    // The text written so far; the writer is empty afterwards.
+    QString take();
+
+private:
+    // Where the next `count` characters go, with room made for them.
+    char16_t* room(qsizetype count) {
+        if (m_capacity - m_length < count)
+            grow(count);
+        return m_data + m_length;
+    }
+    void grow(qsizetype count);
+    void appendText(QStringView text);
+
+    QString m_text;
+    char16_t* m_data = nullptr;
+    qsizetype m_length = 0;
+    qsizetype m_capacity = 0;
+};
+
+} // namespace tarvo::app

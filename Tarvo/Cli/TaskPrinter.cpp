@@ -106,7 +106,7 @@ QString padded(const QString& text, qsizetype width) {
 
 } // namespace
 
-TaskPrinter::TaskPrinter(Options options, QHash<QString, int> numbers)
+TaskPrinter::TaskPrinter(Options options, QHash<const Task*, int> numbers)
     : m_options(std::move(options))
     , m_numbers(std::move(numbers)) {
     if (!m_options.now.isValid())
@@ -165,8 +165,7 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
         sortRows(rows, m_options.sortMode, m_options.now);
         for (const Row& row : rows) {
             anyRepeats = anyRepeats || row.task->isRepeating();
-            numberWidth = std::max(numberWidth,
-                                   QString::number(m_numbers.value(row.task->reminderId())).size());
+            numberWidth = std::max(numberWidth, QString::number(m_numbers.value(row.task)).size());
             if (row.due)
                 dueWidth =
                     std::max(dueWidth, dueText(*row.due, row.dueHasTime, m_options.now).size());
@@ -183,7 +182,7 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
     for (const auto& [listName, rows] : groups) {
         for (const Row& row : rows) {
             const Task* task = row.task;
-            const int number = m_numbers.value(task->reminderId());
+            const int number = m_numbers.value(task);
             const QString id = task->reminder().calendarItemExternalIdentifier().left(8);
             QString due;
             bool overdue = false;
@@ -223,55 +222,62 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
 
 QString TaskPrinter::json(const std::vector<Task*>& tasks) const {
     // Written directly: building QJsonObjects for ten thousand tasks costs more than reading them.
-    // About what an ordinary task takes; plain appends, which grow the text geometrically where
-    // it takes more (a QStringBuilder appended to a large text reserves far more than needed).
-    QString out;
-    out.reserve(static_cast<qsizetype>(tasks.size()) * 320 + 4);
-    const auto boolean = [](bool value) {
-        return value ? QLatin1String("true") : QLatin1String("false");
+    // About what an ordinary task takes; the text grows geometrically where it takes more.
+    JsonText out(static_cast<qsizetype>(tasks.size()) * 320 + 4);
+    const auto appendBoolean = [&out](bool value) {
+        if (value)
+            out.appendLiteral(u"true");
+        else
+            out.appendLiteral(u"false");
     };
-    out += u'[';
+    out.append(u'[');
     bool first = true;
     for (const Task* task : tasks) {
-        const Reminder reminder = task->reminder();
-        out += first ? QLatin1String("\n    {\n") : QLatin1String(",\n    {\n");
+        const Reminder& reminder = task->reminder();
+        if (first)
+            out.appendLiteral(u"\n    {\n");
+        else
+            out.appendLiteral(u",\n    {\n");
         first = false;
-        out += QLatin1String("        \"completed\": ");
-        out += boolean(task->isCompleted());
-        out += QLatin1String(",\n        \"due\": ");
+        out.appendLiteral(u"        \"completed\": ");
+        appendBoolean(task->isCompleted());
+        out.appendLiteral(u",\n        \"due\": ");
         if (const auto due = task->dueDate()) {
-            out += u'"';
-            JsonText::appendIsoDate(out, *due);
-            out += u'"';
+            out.append(u'"');
+            out.appendIsoDate(*due);
+            out.append(u'"');
         } else {
-            out += QLatin1String("null");
+            out.appendLiteral(u"null");
         }
-        out += QLatin1String(",\n        \"flagged\": ");
-        out += boolean(task->flagged());
-        out += QLatin1String(",\n        \"id\": ");
-        JsonText::appendString(out, reminder.calendarItemExternalIdentifier());
-        out += QLatin1String(",\n        \"list\": ");
-        JsonText::appendString(out, reminder.calendar().title());
-        out += QLatin1String(",\n        \"notes\": ");
+        out.appendLiteral(u",\n        \"flagged\": ");
+        appendBoolean(task->flagged());
+        out.appendLiteral(u",\n        \"id\": ");
+        out.appendString(reminder.calendarItemExternalIdentifier());
+        out.appendLiteral(u",\n        \"list\": ");
+        out.appendString(reminder.calendar().title());
+        out.appendLiteral(u",\n        \"notes\": ");
         if (const auto notes = task->notes())
-            JsonText::appendString(out, *notes);
+            out.appendString(*notes);
         else
-            out += QLatin1String("null");
-        out += QLatin1String(",\n        \"number\": ");
-        out += QString::number(m_numbers.value(task->reminderId()));
-        out += QLatin1String(",\n        \"priority\": ");
-        out += QString::number(task->priority());
-        out += QLatin1String(",\n        \"repeats\": ");
+            out.appendLiteral(u"null");
+        out.appendLiteral(u",\n        \"number\": ");
+        out.appendNumber(m_numbers.value(task));
+        out.appendLiteral(u",\n        \"priority\": ");
+        out.appendNumber(task->priority());
+        out.appendLiteral(u",\n        \"repeats\": ");
         if (task->isRepeating())
-            JsonText::appendString(out, reminder.recurrenceRule());
+            out.appendString(reminder.recurrenceRule());
         else
-            out += QLatin1String("null");
-        out += QLatin1String(",\n        \"title\": ");
-        JsonText::appendString(out, task->title().value_or(QString()));
-        out += QLatin1String("\n    }");
+            out.appendLiteral(u"null");
+        out.appendLiteral(u",\n        \"title\": ");
+        if (const auto title = task->title())
+            out.appendString(*title);
+        else
+            out.appendLiteral(u"\"\"");
+        out.appendLiteral(u"\n    }");
     }
-    out += QLatin1String("\n]\n");
-    return out;
+    out.appendLiteral(u"\n]\n");
+    return out.take();
 }
 
 } // namespace tarvo::app

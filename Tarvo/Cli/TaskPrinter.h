@@ -26,8 +26,8 @@ public:
         QDateTime now;
     };
 
-    // `numbers` gives each task's short number by its reminder identifier.
-    TaskPrinter(Options options, QHash<QString, int> numbers);
+    // `numbers` gives each task's short number.
+    TaskPrinter(Options options, QHash<const Task*, int> numbers);
 
     // The tasks grouped by the lists' order (tasks of other lists last), sorted within a list.
     QString text(const std::vector<Task*>& tasks, const std::vector<List*>& lists) const;
@@ -44,7 +44,7 @@ public:
 
 private:
     Options m_options;
-    QHash<QString, int> m_numbers;
+    QHash<const Task*, int> m_numbers;
 };
 
 } // namespace tarvo::app

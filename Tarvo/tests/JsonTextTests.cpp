@@ -3,6 +3,8 @@
 
 #include <QTimeZone>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace tarvo::app;
@@ -18,9 +20,10 @@ TEST(JsonTextTest, StringsEscapeQuotesBackslashesAndControlCharactersOnly) {
         {QStringLiteral("\"Café ☕ 😀\""), "\"\\\"Café ☕ 😀\\\"\""},
     };
     for (const auto& [text, expected] : cases) {
-        QString out = QStringLiteral("x");
-        JsonText::appendString(out, text);
-        EXPECT_EQ(out, u'x' + QString::fromUtf8(expected)) << expected;
+        JsonText out;
+        out.append(u'x');
+        out.appendString(text);
+        EXPECT_EQ(out.take(), u'x' + QString::fromUtf8(expected)) << expected;
     }
 }
 
@@ -46,9 +49,33 @@ TEST(JsonTextTest, DatesReadAsQtWritesThemAtTheirOwnOffset) {
         QDateTime(),
     };
     for (const QDateTime& moment : cases) {
-        QString out;
-        JsonText::appendIsoDate(out, moment);
-        EXPECT_EQ(out, moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate))
+        JsonText out;
+        out.appendIsoDate(moment);
+        EXPECT_EQ(out.take(), moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate))
             << qPrintable(moment.toString(Qt::ISODateWithMs));
     }
+}
+
+TEST(JsonTextTest, NumbersAndLongTextsGrowOneBuffer) {
+    // A writer that starts small has to grow many times, with escapes across each growth.
+    JsonText out(1);
+    QString expected;
+    const qint64 numbers[] = {0,
+                              7,
+                              -7,
+                              1234567890123,
+                              std::numeric_limits<qint64>::min(),
+                              std::numeric_limits<qint64>::max()};
+    for (int round = 0; round < 200; ++round) {
+        for (const qint64 number : numbers) {
+            out.appendNumber(number);
+            expected += QString::number(number);
+        }
+        out.appendString(u"\"\n\t é");
+        expected += QStringLiteral("\"\\\"\\n\\t é\"");
+        out.appendLiteral(u", ");
+        expected += QStringLiteral(", ");
+    }
+    EXPECT_EQ(out.take(), expected);
+    EXPECT_EQ(out.take(), QString());
 }
