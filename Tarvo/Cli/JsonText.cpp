@@ -94,6 +94,9 @@ QString JsonText::take() {
 }
 
 void JsonText::appendText(QStringView text) {
+    // An empty view may have no data at all, which memcpy must not be given.
+    if (text.isEmpty())
+        return;
     std::memcpy(room(text.size()), text.utf16(), std::size_t(text.size()) * sizeof(char16_t));
     m_length += text.size();
 }
