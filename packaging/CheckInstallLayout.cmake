@@ -9,6 +9,7 @@ endif()
 set(expected
     ${BINDIR}/tarvo
     ${BINDIR}/tarvo-launcher
+    ${LIBEXECDIR}/tarvo/tarvo-tray
     ${LIBDIR}/libBraxCore.so
     ${LIBDIR}/libBraxUI.so
     ${LIBDIR}/libHelvane.so
@@ -31,8 +32,31 @@ foreach(file IN LISTS expected)
     endif()
 endforeach()
 # The programs find the libraries from where they are installed.
-file(READ_ELF ${INSTALL_DIR}/${BINDIR}/tarvo RUNPATH runpath RPATH rpath)
-if(NOT "${runpath}${rpath}" STREQUAL "$ORIGIN/../${LIBDIR}")
-    message(FATAL_ERROR "tarvo looks for its libraries in '${runpath}${rpath}'")
+foreach(program ${BINDIR}/tarvo ${LIBEXECDIR}/tarvo/tarvo-tray)
+    file(READ_ELF ${INSTALL_DIR}/${program} RUNPATH runpath RPATH rpath)
+    get_filename_component(folder ${INSTALL_DIR}/${program} DIRECTORY)
+    file(RELATIVE_PATH libraries ${folder} ${INSTALL_DIR}/${LIBDIR})
+    if(NOT "${runpath}${rpath}" STREQUAL "$ORIGIN/${libraries}")
+        message(FATAL_ERROR "${program} looks for its libraries in '${runpath}${rpath}'")
+    endif()
+endforeach()
+# Without a command, the installed tarvo becomes the tray application in libexec; a command
+# loads none of the tray application's libraries.
+execute_process(COMMAND ${INSTALL_DIR}/${BINDIR}/tarvo --version
+                RESULT_VARIABLE status OUTPUT_VARIABLE version)
+if(NOT status EQUAL 0 OR NOT version MATCHES "^tarvo ")
+    message(FATAL_ERROR "the installed tarvo does not run: ${status} ${version}")
 endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                        --unset=QT_QPA_PLATFORM ${INSTALL_DIR}/${BINDIR}/tarvo
+                RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT errors MATCHES "no graphical display")
+    message(FATAL_ERROR "the installed tarvo did not start the tray application: ${errors}")
+endif()
+file(READ_ELF ${INSTALL_DIR}/${BINDIR}/tarvo NEEDED needed)
+foreach(library IN LISTS needed)
+    if(library MATCHES "Gui|Widgets|Pdf|xcb|X11|BraxUI|Helvane")
+        message(FATAL_ERROR "tarvo needs ${library}, which only the tray application uses")
+    endif()
+endforeach()
 file(REMOVE_RECURSE ${INSTALL_DIR})

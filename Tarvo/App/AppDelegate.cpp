@@ -4,6 +4,7 @@
 #include "Tarvo/App/CommandLine.h"
 #include "Tarvo/App/Defaults.h"
 #include "Tarvo/App/LoginItem.h"
+#include "Tarvo/App/ProgramFiles.h"
 #include "Tarvo/Backups/TaskBackups.h"
 #include "Tarvo/Notifications/FreedesktopNotifications.h"
 #include "Tarvo/Preferences/PreferencesWindow.h"
@@ -53,10 +54,10 @@ constexpr const char* releaseNotesAddress = "https://tarvo.org/releases/";
 constexpr const char* supportMailAddress = "mailto:support@tarvo.org?subject=[Tarvo]";
 constexpr const char* socialAddress = "https://mastodon.social/@tarvo";
 
-// "Tarvo Manual.pdf" beside the program: share/tarvo/ one level above its folder, both when
+// "Tarvo Manual.pdf": share/tarvo/ one level above the tarvo program's folder, both when
 // installed and in the build tree.
 QString manualPath() {
-    const QString path = QDir(QCoreApplication::applicationDirPath())
+    const QString path = QDir(ProgramFiles::commandFolder())
                              .filePath(QStringLiteral("../share/tarvo/Tarvo Manual.pdf"));
     return QFileInfo::exists(path) ? QFileInfo(path).canonicalFilePath() : QString();
 }

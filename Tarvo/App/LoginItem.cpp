@@ -1,6 +1,7 @@
 #include "LoginItem.h"
 
-#include <QCoreApplication>
+#include "Tarvo/App/ProgramFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ bool LoginItem::setEnabled(bool enabled) const {
 }
 
 QString LoginItem::defaultLauncherPath() {
-    const QString dir = QCoreApplication::applicationDirPath();
+    const QString dir = ProgramFiles::commandFolder();
     const QString installed = dir + QStringLiteral("/tarvo-launcher");
     const QString buildTree = dir + QStringLiteral("/../TarvoLauncher/tarvo-launcher");
     if (!QFileInfo::exists(installed) && QFileInfo::exists(buildTree))

@@ -3,13 +3,12 @@
 #include "Tarvo/App/SingleInstance.h"
 #include "Tarvo/Services/ServiceProvider.h"
 
-#include <QClipboard>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QThread>
@@ -42,16 +41,9 @@ QString readStandardInput() {
     return QString::fromUtf8(input.read(AddSelectionCommand::maximumTextLength * 4 + 1));
 }
 
-QString readClipboard(AddSelectionCommand::Source source) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    using Source = AddSelectionCommand::Source;
-    if (source == Source::clipboard)
-        return clipboard->text(QClipboard::Clipboard);
-    const QString selection =
-        clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
-    if (source == Source::primary || !selection.isEmpty())
-        return selection;
-    return clipboard->text(QClipboard::Clipboard);
+AddSelectionCommand::SelectionReader& selectionReader() {
+    static AddSelectionCommand::SelectionReader reader = nullptr;
+    return reader;
 }
 
 QDBusMessage addTaskCall(const QString& text) {
@@ -158,8 +150,10 @@ int AddSelectionCommand::runFromTerminal(int argc, char** argv) {
         if (!hasDisplay())
             return failure(QStringLiteral("there is no graphical display to read the selection "
                                           "from; use '--from stdin'"));
-        app = std::make_unique<QGuiApplication>(argc, argv);
-        text = readClipboard(*source);
+        if (!selectionReader())
+            return failure(QStringLiteral("this program cannot read the selection; run "
+                                          "'tarvo add-selection' or use '--from stdin'"));
+        app = selectionReader()(argc, argv, *source, &text);
     }
     if (text.size() > maximumTextLength)
         return failure(QStringLiteral("the text is longer than %1 characters; nothing was added")
@@ -168,6 +162,16 @@ int AddSelectionCommand::runFromTerminal(int argc, char** argv) {
     if (ServiceProvider::lines(text).isEmpty())
         return 0;
     return handOver(text);
+}
+
+void AddSelectionCommand::setSelectionReader(SelectionReader reader) {
+    selectionReader() = reader;
+}
+
+bool AddSelectionCommand::needsDisplay(const QStringList& options) {
+    QString error;
+    const std::optional<Source> source = parseOptions(options, &error);
+    return source && *source != Source::standardInput;
 }
 
 } // namespace tarvo::app

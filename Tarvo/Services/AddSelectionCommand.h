@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class QCoreApplication;
 
 namespace tarvo::app {
 
@@ -23,6 +26,16 @@ public:
 
     // The program's entry for `tarvo add-selection ...`; answers the exit status.
     static int runFromTerminal(int argc, char** argv);
+
+    // Makes the application object of a program that reads the display's selection or
+    // clipboard, and reads `source` into `text`. Only the tray program links the display's
+    // libraries: it sets its reader; `tarvo` hands such a command to it (needsDisplay).
+    using SelectionReader = std::unique_ptr<QCoreApplication> (*)(int& argc, char** argv,
+                                                                  Source source, QString* text);
+    static void setSelectionReader(SelectionReader reader);
+    // True when `options` (after "add-selection") are valid and ask for the display's
+    // selection or clipboard rather than the standard input.
+    static bool needsDisplay(const QStringList& options);
 };
 
 } // namespace tarvo::app

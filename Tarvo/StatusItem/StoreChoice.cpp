@@ -7,9 +7,6 @@
 #include <BraxCore/PersistentContainer.h>
 #include <BraxCore/UserDefaults.h>
 
-#include <QMessageBox>
-#include <QPushButton>
-
 #include <cstring>
 #include <stdexcept>
 
@@ -161,10 +158,10 @@ void StoreChoice::install() {
     useStore(std::move(eds.store));
 }
 
-bool StoreChoice::installForApplication(QWidget* parent) {
+std::optional<QString> StoreChoice::tryInstall() {
     if (backend() != QLatin1String(eds)) {
         useLocalStore();
-        return true;
+        return std::nullopt;
     }
     EdsConnection eds;
     try {
@@ -172,26 +169,15 @@ bool StoreChoice::installForApplication(QWidget* parent) {
     } catch (const std::exception& error) {
         eds.unreachable = QString::fromUtf8(error.what());
     }
-    if (eds.authorized) {
-        useStore(std::move(eds.store));
-        return true;
-    }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarvo"), eds.unreachable,
-                    QMessageBox::NoButton, parent);
-    box.setInformativeText(
-        QObject::tr("You can work with the tasks on this computer for now; the desktop's tasks "
-                    "stay where they are, and Tarvo tries them again on its next start.",
-                    "Alert text when Evolution Data Server is not reachable"));
-    QPushButton* useLocal = box.addButton(
-        QObject::tr("Use Tasks on This Computer", "Alert action button"), QMessageBox::AcceptRole);
-    box.addButton(QObject::tr("Quit", "Alert action button"), QMessageBox::RejectRole);
-    box.setDefaultButton(useLocal);
-    box.exec();
-    if (box.clickedButton() != useLocal)
-        return false;
+    if (!eds.authorized)
+        return eds.unreachable;
+    useStore(std::move(eds.store));
+    return std::nullopt;
+}
+
+void StoreChoice::useLocalForThisRun() {
     storeOverride() = QString::fromLatin1(local);
     useLocalStore();
-    return true;
 }
 
 } // namespace tarvo::app

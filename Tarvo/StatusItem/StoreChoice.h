@@ -43,8 +43,15 @@ public:
     // Makes the event store of the chosen backend the shared engine's. Throws std::runtime_error
     // with a message for the user when EDS is chosen and cannot be reached.
     static void install();
-    // The same for the tray application: when EDS cannot be reached, the user is told why once
-    // and offered the store on this computer for this run. False when the user chose to quit.
+    // The same without throwing: nothing once the store is installed, else why EDS cannot be
+    // used (nothing is installed then).
+    static std::optional<QString> tryInstall();
+    // Works on the store on this computer for the rest of this run, whatever was chosen.
+    static void useLocalForThisRun();
+
+    // The same as install for the tray application: when EDS cannot be reached, the user is
+    // told why once and offered the store on this computer for this run. False when the user
+    // chose to quit. (With the tray application's widgets: not in the command line's library.)
     static bool installForApplication(QWidget* parent = nullptr);
 };
 

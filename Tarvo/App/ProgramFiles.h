@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace tarvo::app {
+
+// Where Tarvo's programs are, seen from the one that runs. The build tree keeps `tarvo` (the
+// command line) and `tarvo-tray` (the tray application) side by side; an installation puts
+// `tarvo` and `tarvo-launcher` in bin/ and `tarvo-tray` in libexec/tarvo/.
+class ProgramFiles {
+public:
+    // The folder of the `tarvo` program, from either program (needs the application object).
+    static QString commandFolder();
+
+    // Replaces this process by the tray program, keeping its process id, its environment and
+    // `argv` as they are. Returns only when that failed, after saying why: the exit status.
+    static int execTrayProgram(char* const* argv);
+};
+
+} // namespace tarvo::app
