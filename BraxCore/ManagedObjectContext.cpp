@@ -38,6 +38,7 @@ ManagedObjectContext::ManagedObjectContext(std::shared_ptr<SqliteStore> store)
     if (auto* application = QCoreApplication::instance())
         m_queue->moveToThread(application->thread());
     m_pending.resize(m_store->model().entities().size());
+    m_loadedTables.resize(m_store->model().entities().size());
     m_nextId = m_store->maximumObjectId() + 1;
 }
 
@@ -337,6 +338,71 @@ void ManagedObjectContext::loadRelationship(const ManagedObject& object, int rel
     related.loaded = true;
 }
 
+std::vector<ManagedObject*> ManagedObjectContext::storedObjects(const EntityDescription& table,
+                                                                const FetchRequest& request,
+                                                                const QString& order, int limit) {
+    // A whole table in id order is answered from its last full read while nothing was
+    // committed since, by this connection or another: the same rows are there, and the values
+    // of rows in memory are never read again anyway. The version is taken before reading, so
+    // that a commit during the read shows as a change.
+    std::optional<LoadedTable>& loaded = m_loadedTables[table.index()];
+    const bool wholeTable =
+        request.predicate.isTrue() && request.sortDescriptors.empty() && limit <= 0;
+    std::optional<SqliteStore::Version> version;
+    if (wholeTable) {
+        version = m_store->version();
+        if (loaded && loaded->version == *version)
+            return loaded->objects;
+    }
+    std::vector<QVariant> bindings;
+    const QString condition = request.predicate.sql(table, bindings);
+    auto rows = m_store->select(table, condition, bindings, order, limit, [this](qint64 id) {
+        // Values are read only for rows not in memory yet.
+        const auto it = m_objects.find(id);
+        return it != m_objects.end() && it->second->m_persisted;
+    });
+    std::vector<ManagedObject*> objects;
+    objects.reserve(rows.size());
+    for (SqliteStore::Row& row : rows)
+        objects.push_back(materialize(table, std::move(row)));
+    if (wholeTable)
+        loaded = LoadedTable{*version, objects};
+    return objects;
+}
+
+void ManagedObjectContext::keepLoadedTablesAfterSave(quint64 commitsBefore,
+                                                     const std::vector<ManagedObject*>& inserted) {
+    // This context's own commit changed the tables exactly as its objects now say: the rows
+    // of saved deletions are gone and those of saved insertions are new. A table read before
+    // some other commit of this connection (another context on the same store) is read again.
+    for (std::size_t index = 0; index < m_loadedTables.size(); ++index) {
+        std::optional<LoadedTable>& loaded = m_loadedTables[index];
+        if (!loaded)
+            continue;
+        if (loaded->version.ownCommits != commitsBefore) {
+            loaded.reset();
+            continue;
+        }
+        std::vector<ManagedObject*>& objects = loaded->objects;
+        std::erase_if(objects, [](const ManagedObject* object) { return !object->m_persisted; });
+        const auto added = objects.size();
+        for (ManagedObject* object : inserted) {
+            if (object->entity().index() == static_cast<int>(index))
+                objects.push_back(object);
+        }
+        if (objects.size() != added) {
+            const auto byId = [](const ManagedObject* a, const ManagedObject* b) {
+                return a->m_id < b->m_id;
+            };
+            std::sort(objects.begin() + static_cast<std::ptrdiff_t>(added), objects.end(), byId);
+            std::inplace_merge(objects.begin(),
+                               objects.begin() + static_cast<std::ptrdiff_t>(added), objects.end(),
+                               byId);
+        }
+        loaded->version.ownCommits = m_store->ownCommits();
+    }
+}
+
 std::vector<ManagedObject*> ManagedObjectContext::fetch(const FetchRequest& request) {
     const EntityDescription& entity = entityNamed(request.entityName);
     request.predicate.validate(entity);
@@ -367,16 +433,8 @@ std::vector<ManagedObject*> ManagedObjectContext::fetch(const FetchRequest& requ
     std::vector<ManagedObject*> results;
     std::unordered_set<ManagedObject*> seen;
     for (const EntityDescription* table : tables) {
-        std::vector<QVariant> bindings;
-        const QString condition = request.predicate.sql(*table, bindings);
-        auto rows = m_store->select(*table, condition, bindings, order,
-                                    databaseAnswers ? request.fetchLimit : 0, [this](qint64 id) {
-                                        // Values are read only for rows not in memory yet.
-                                        const auto it = m_objects.find(id);
-                                        return it != m_objects.end() && it->second->m_persisted;
-                                    });
-        for (SqliteStore::Row& row : rows) {
-            ManagedObject* object = materialize(*table, std::move(row));
+        for (ManagedObject* object :
+             storedObjects(*table, request, order, databaseAnswers ? request.fetchLimit : 0)) {
             if (!object->m_registered || (object->m_dirty && !request.predicate.evaluate(*object)))
                 continue;
             results.push_back(object);
@@ -516,6 +574,7 @@ void ManagedObjectContext::save() {
         }
     }
 
+    const quint64 commitsBefore = m_store->ownCommits();
     m_store->beginWrite();
     try {
         // Ids come from the database as it is now, inside the write: another connection may have
@@ -591,6 +650,7 @@ void ManagedObjectContext::save() {
     }
     for (Pending& pending : m_pending)
         pending = Pending();
+    keepLoadedTablesAfterSave(commitsBefore, inserted);
 }
 
 void ManagedObjectContext::setUndoManager(std::unique_ptr<UndoManager> undoManager) {

@@ -150,7 +150,19 @@ private:
         bool empty() const { return inserted.empty() && deleted.empty() && dirty.empty(); }
     };
 
+    // Every row of one table as objects, in id order, read while the store was at `version`.
+    struct LoadedTable {
+        SqliteStore::Version version;
+        std::vector<ManagedObject*> objects;
+    };
+
     const EntityDescription& entityNamed(const QString& name) const;
+    // The objects of the rows of `table` that a fetch with this request reads from the store.
+    std::vector<ManagedObject*> storedObjects(const EntityDescription& table,
+                                              const FetchRequest& request, const QString& order,
+                                              int limit);
+    void keepLoadedTablesAfterSave(quint64 commitsBefore,
+                                   const std::vector<ManagedObject*>& inserted);
     ManagedObject* materialize(const EntityDescription& entity, SqliteStore::Row&& row);
     ManagedObject* objectFor(const EntityDescription& entity, qint64 id);
     // Gives an object not saved yet the next free id.
@@ -174,6 +186,9 @@ private:
     std::shared_ptr<bool> m_alive;
     std::unordered_map<qint64, std::unique_ptr<ManagedObject>> m_objects;
     std::vector<Pending> m_pending;
+    // By entity index: the last full read of each table, which answers the next one while the
+    // store has not changed since.
+    std::vector<std::optional<LoadedTable>> m_loadedTables;
     qint64 m_nextId = 1;
     quint64 m_eventGeneration = 1;
     std::vector<ManagedObject*> m_touched;

@@ -634,6 +634,13 @@ void SqliteStore::beginWrite() {
 void SqliteStore::commitWrite() {
     Statement statement(*this, QStringLiteral("COMMIT"));
     statement.step();
+    ++m_ownCommits;
+}
+
+SqliteStore::Version SqliteStore::version() {
+    Statement statement(*this, QStringLiteral("PRAGMA data_version"));
+    statement.step();
+    return Version{sqlite3_column_int64(statement.handle(), 0), m_ownCommits};
 }
 
 void SqliteStore::rollbackWrite() {

@@ -43,6 +43,18 @@ public:
     // The largest object id in use (0 for an empty store).
     qint64 maximumObjectId();
 
+    // The state of the file as this connection sees it: it moves on with every write committed,
+    // through this connection or through any other. Rows read while the version was V are still
+    // the rows of the file as long as version() answers V.
+    struct Version {
+        qint64 otherCommits = -1; // SQLite's data_version: commits of other connections
+        quint64 ownCommits = 0;
+        bool operator==(const Version&) const = default;
+    };
+    Version version();
+    // Writes committed through this connection so far (no query).
+    quint64 ownCommits() const { return m_ownCommits; }
+
     // Reading; every failure throws PersistenceError. Rows whose id `known` accepts come back
     // without values (their objects are in memory already).
     std::vector<Row> select(const EntityDescription& entity, const QString& condition,
@@ -96,6 +108,7 @@ private:
         QString countFrom; // "SELECT count(*) FROM <table> WHERE "
     };
     std::vector<TableStatements> m_tableStatements;
+    quint64 m_ownCommits = 0;
 };
 
 } // namespace brax

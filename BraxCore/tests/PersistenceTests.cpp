@@ -267,6 +267,51 @@ TEST_F(Persistence, ConnectionsThatInsertAtOnceNeverShareAnId) {
     EXPECT_EQ(stored, (QStringList{"mine, read", "mine, saved", "theirs, read", "theirs, saved"}));
 }
 
+// A second read of a whole table may come from memory, but never misses what was committed
+// since: rows another connection added or removed, this context's own saves, and the saves of
+// another context on the same connection.
+TEST_F(Persistence, RepeatedWholeTableFetchesSeeEveryCommitInBetween) {
+    auto container = open();
+    ManagedObjectContext& context = container->viewContext();
+    note(context, "a");
+    note(context, "b");
+    context.save();
+    const auto sorted = [](std::vector<Note*> notes) {
+        QStringList seen = titles(notes);
+        seen.sort();
+        return seen;
+    };
+    ASSERT_EQ(sorted(fetchAll<Note>(context)), (QStringList{"a", "b"}));
+    EXPECT_EQ(sorted(fetchAll<Note>(context)), (QStringList{"a", "b"}));
+
+    rawSql(path(), "INSERT INTO \"Note\" (\"_pk\", \"title\", \"rank\", \"done\") "
+                   "VALUES (100, 'other', 0, 0)");
+    EXPECT_EQ(sorted(fetchAll<Note>(context)), (QStringList{"a", "b", "other"}));
+    rawSql(path(), "DELETE FROM \"Note\" WHERE \"title\" = 'a'");
+    EXPECT_EQ(sorted(fetchAll<Note>(context)), (QStringList{"b", "other"}));
+
+    // Own saves: an insertion and a deletion, and ids stay in order after them.
+    Note* c = note(context, "c");
+    context.save();
+    context.deleteObject(fetchAll<Note>(context).front());
+    context.save();
+    const std::vector<Note*> afterSaves = fetchAll<Note>(context);
+    EXPECT_EQ(sorted(afterSaves), (QStringList{"c", "other"}));
+    EXPECT_TRUE(std::is_sorted(afterSaves.begin(), afterSaves.end(),
+                               [](Note* x, Note* y) { return x->objectID() < y->objectID(); }));
+    EXPECT_EQ(afterSaves.back(), c);
+
+    // Another context on the very same connection: its commit leaves SQLite's data version
+    // alone for this connection.
+    auto store = std::make_shared<SqliteStore>(path(), makeTestModel());
+    ManagedObjectContext first(store);
+    ManagedObjectContext second(store);
+    ASSERT_EQ(sorted(fetchAll<Note>(first)), (QStringList{"c", "other"}));
+    note(second, "from the other context");
+    second.save();
+    EXPECT_EQ(sorted(fetchAll<Note>(first)), (QStringList{"c", "from the other context", "other"}));
+}
+
 TEST_F(Persistence, ObjectsDidChangeReportsEachEventWithOldValues) {
     auto container = open();
     ManagedObjectContext& context = container->viewContext();
