@@ -38,10 +38,15 @@ struct Result {
     QString errors;
 };
 
-// Runs tarvo to its end while this process keeps answering on the bus.
-Result runTarvo(const TempHome& home, const QStringList& arguments, const QByteArray& input = {}) {
+// Runs tarvo to its end while this process keeps answering on the bus; with `display` set as
+// its DISPLAY (the offscreen platform still draws nothing anywhere).
+Result runTarvo(const TempHome& home, const QStringList& arguments, const QByteArray& input = {},
+                const QString& display = {}) {
     QProcess process;
-    process.setProcessEnvironment(environment(home));
+    QProcessEnvironment env = environment(home);
+    if (!display.isEmpty())
+        env.insert("DISPLAY", display);
+    process.setProcessEnvironment(env);
     process.start(program, arguments);
     if (!process.waitForStarted())
         return {};
@@ -105,6 +110,18 @@ TEST_F(AddSelectionProcessTest, StartsTheApplicationAndMakesATaskWithItsNotes) {
     EXPECT_TRUE(empty.errors.isEmpty()) << empty.errors.toStdString();
     QCoreApplication::processEvents();
     EXPECT_EQ(server.shown.size(), 1);
+}
+
+// The command line links no display library: reading the selection or the clipboard is handed
+// to the tray program, which does.
+TEST_F(AddSelectionProcessTest, ReadsTheDisplaysSelectionThroughTheTrayProgram) {
+    for (const char* from : {"clipboard", "primary"}) {
+        const Result result = runTarvo(home, {"add-selection", "--from", from}, {}, ":97");
+        // The offscreen platform's clipboard is empty: nothing to make a task of.
+        EXPECT_EQ(result.status, 0) << from << ": " << result.errors.toStdString();
+        EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
+    }
+    EXPECT_FALSE(applicationIsRegistered());
 }
 
 TEST_F(AddSelectionProcessTest, RefusesBadOptionsWithAUsageError) {
