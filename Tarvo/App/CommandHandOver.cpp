@@ -1,5 +1,6 @@
 #include "CommandHandOver.h"
 
+#include "Tarvo/App/LocalSocketClient.h"
 #include "Tarvo/App/SingleInstance.h"
 
 #include <QDBusConnection>
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalSocket>
 
 namespace tarvo::app {
 namespace {
@@ -44,22 +44,20 @@ std::optional<CommandReply> overBus(const QString& applicationId, const QStringL
 
 std::optional<CommandReply> overLocalSocket(const QString& applicationId,
                                             const QStringList& arguments) {
-    QLocalSocket socket;
-    socket.connectToServer(SingleInstance::localSocketPath(applicationId));
-    if (!socket.waitForConnected(1000))
+    LocalSocketClient socket;
+    if (!socket.connectTo(SingleInstance::localSocketPath(applicationId), QDeadlineTimer(1000)))
         return std::nullopt;
-    socket.write(
-        "command " +
-        QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n');
     const QDeadlineTimer deadline(kAnswerTimeoutMs);
-    while (!socket.canReadLine()) {
-        if (deadline.hasExpired() || socket.state() != QLocalSocket::ConnectedState ||
-            !socket.waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime()))))
-            break;
-    }
-    if (!socket.canReadLine())
+    std::optional<QByteArray> line;
+    if (socket.write("command " +
+                         QJsonDocument(QJsonArray::fromStringList(arguments))
+                             .toJson(QJsonDocument::Compact) +
+                         '\n',
+                     deadline))
+        line = socket.readLine(deadline);
+    if (!line)
         return notAnswered(socket.errorString());
-    const QJsonObject reply = QJsonDocument::fromJson(socket.readLine()).object();
+    const QJsonObject reply = QJsonDocument::fromJson(*line).object();
     if (!reply.contains(QStringLiteral("status")))
         return notAnswered(QStringLiteral("its answer could not be read"));
     return CommandReply{reply.value(QStringLiteral("status")).toInt(),

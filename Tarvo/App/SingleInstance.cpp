@@ -5,14 +5,12 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
-#include <QStandardPaths>
 
 namespace tarvo::app {
 
@@ -25,32 +23,8 @@ SingleInstance::~SingleInstance() {
         QDBusConnection::sessionBus().unregisterService(m_applicationId);
 }
 
-QString SingleInstance::objectPath() {
-    return QStringLiteral("/org/tarvo/Tarvo");
-}
-
-QString SingleInstance::interfaceName(const QString& applicationId) {
-    return applicationId;
-}
-
-QString SingleInstance::localSocketPath(const QString& applicationId) {
-    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty())
-        runtime = QDir::tempPath();
-    return runtime + u'/' + applicationId + QStringLiteral(".socket");
-}
-
 QString SingleInstance::localSocketPath() const {
     return localSocketPath(m_applicationId);
-}
-
-bool SingleInstance::isRunning(const QString& applicationId) {
-    auto bus = QDBusConnection::sessionBus();
-    if (bus.isConnected())
-        return bus.interface()->isServiceRegistered(applicationId).value();
-    QLocalSocket socket;
-    socket.connectToServer(localSocketPath(applicationId));
-    return socket.waitForConnected(500);
 }
 
 bool SingleInstance::claim() {

@@ -1,0 +1,37 @@
+// Where the running copy of the application is reached: what commands need of SingleInstance,
+// without its listener (which needs the network library).
+#include "SingleInstance.h"
+
+#include "Tarvo/App/LocalSocketClient.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace tarvo::app {
+
+QString SingleInstance::objectPath() {
+    return QStringLiteral("/org/tarvo/Tarvo");
+}
+
+QString SingleInstance::interfaceName(const QString& applicationId) {
+    return applicationId;
+}
+
+QString SingleInstance::localSocketPath(const QString& applicationId) {
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        runtime = QDir::tempPath();
+    return runtime + u'/' + applicationId + QStringLiteral(".socket");
+}
+
+bool SingleInstance::isRunning(const QString& applicationId) {
+    auto bus = QDBusConnection::sessionBus();
+    if (bus.isConnected())
+        return bus.interface()->isServiceRegistered(applicationId).value();
+    LocalSocketClient socket;
+    return socket.connectTo(localSocketPath(applicationId), QDeadlineTimer(500));
+}
+
+} // namespace tarvo::app
