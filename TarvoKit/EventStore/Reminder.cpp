@@ -2,6 +2,7 @@
 
 #include "HandleAccess.h"
 #include "Local/ICalCodec.h"
+#include "Local/ReminderFields.h"
 
 #include <BraxCore/Clock.h>
 
@@ -57,6 +58,32 @@ Reminder Reminder::create(const QString& calendarItemIdentifier,
     reminder.d = std::make_shared<Data>();
     reminder.d->identifier = calendarItemIdentifier;
     reminder.d->externalIdentifier = calendarItemExternalIdentifier;
+    return reminder;
+}
+
+Reminder Reminder::create(const QString& calendarItemIdentifier,
+                          const QString& calendarItemExternalIdentifier, const Calendar& calendar,
+                          const local::ReminderFields& fields, ReminderStorage storage) {
+    Reminder reminder;
+    reminder.d = std::make_shared<Data>();
+    // Not shared with anyone yet: no lock.
+    Data& data = *reminder.d;
+    data.identifier = calendarItemIdentifier;
+    data.externalIdentifier = calendarItemExternalIdentifier;
+    data.calendar = calendar;
+    data.title = fields.title;
+    data.notes = fields.notes;
+    data.priority = fields.priority;
+    data.due = fields.due;
+    data.start = fields.start;
+    data.recurrenceRule = fields.recurrenceRule;
+    data.alarms = fields.alarms;
+    data.dueRelativeAlarmOffsets = fields.dueRelativeAlarmOffsets;
+    data.completed = fields.isCompleted();
+    data.completionDate = fields.completionDate;
+    data.creationDate = fields.creationDate;
+    data.lastModifiedDate = fields.lastModifiedDate;
+    data.storage = std::move(storage);
     return reminder;
 }
 

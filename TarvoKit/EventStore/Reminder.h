@@ -14,6 +14,10 @@
 
 namespace tarvo {
 
+namespace local {
+struct ReminderFields;
+}
+
 // Where and in which version a backend keeps a reminder. Written and read by event-store
 // backends only; callers treat it as opaque.
 struct ReminderStorage {
@@ -40,6 +44,11 @@ public:
     // EventStore::newReminder).
     static Reminder create(const QString& calendarItemIdentifier,
                            const QString& calendarItemExternalIdentifier);
+    // A reminder a backend read, built in one go: identifiers, list, what its item says and
+    // where it is kept.
+    static Reminder create(const QString& calendarItemIdentifier,
+                           const QString& calendarItemExternalIdentifier, const Calendar& calendar,
+                           const local::ReminderFields& fields, ReminderStorage storage);
 
     bool isNull() const { return !d; }
 

@@ -28,10 +28,19 @@ bool ReminderPredicate::matches(const Reminder& reminder) const {
         return false;
     if (!m_start && !m_end)
         return true;
+    return matches(reminder.isCompleted(), reminder.completionDate(), reminder.dueDateComponents());
+}
+
+bool ReminderPredicate::matches(bool completed, const std::optional<QDateTime>& completionDate,
+                                const std::optional<DateComponents>& due) const {
+    if (completed != (m_kind == Kind::completed))
+        return false;
+    if (!m_start && !m_end)
+        return true;
     std::optional<QDateTime> date;
     if (m_kind == Kind::completed) {
-        date = reminder.completionDate();
-    } else if (const auto due = reminder.dueDateComponents()) {
+        date = completionDate;
+    } else if (due) {
         date = due->date();
     }
     if (!date)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <TarvoKit/EventStore/Calendar.h>
+#include <TarvoKit/EventStore/DateComponents.h>
 
 #include <QDateTime>
 #include <QList>
@@ -33,6 +34,9 @@ public:
     bool includesCalendar(const Calendar& calendar) const;
     // True when `reminder` passes completion state and date bounds (its list is not checked).
     bool matches(const Reminder& reminder) const;
+    // The same for a reminder of that completion state, completion date and due date.
+    bool matches(bool completed, const std::optional<QDateTime>& completionDate,
+                 const std::optional<DateComponents>& due) const;
 
 private:
     Kind m_kind;

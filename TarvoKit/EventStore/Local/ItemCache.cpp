@@ -7,14 +7,17 @@
 #include <TarvoKit/EventStore/EventStoreError.h>
 #include <TarvoKit/EventStore/LocalEventStore.h>
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringBuilder>
 #include <QTimeZone>
 #include <QtEndian>
 
+#include <bit>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 namespace tarvo::local {
 
@@ -22,44 +25,99 @@ namespace {
 
 // Changed whenever the layout below changes; a cache of another layout is ignored.
 constexpr char kMagic[] = "TarvoItemCache";
-constexpr quint32 kFormatVersion = 4;
-constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
+constexpr quint32 kFormatVersion = 5;
+// A length that stands for a null string or byte array.
+constexpr quint32 kNull = 0xffffffffu;
 
-// A checksum of the cache's bytes, so that a damaged file is never taken for a valid one; fast
-// enough not to count next to reading the file.
+// A checksum of the cache's bytes, so that a damaged file is never taken for a valid one: four
+// independent multiply-rotate lanes over blocks of 32 bytes, then the rest word by word, folded
+// and mixed with the length. Fast enough not to count next to reading the file.
 quint64 checksum(QByteArrayView bytes) {
-    quint64 hash = 0x9e3779b97f4a7c15ull ^ quint64(bytes.size());
-    const auto mix = [&hash](quint64 word) {
-        hash = (hash ^ word) * 0x100000001b3ull;
-        hash ^= hash >> 29;
-    };
-    qsizetype at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
+    constexpr quint64 prime1 = 0x9e3779b185ebca87ull;
+    constexpr quint64 prime2 = 0xc2b2ae3d27d4eb4full;
+    const auto mix = [](quint64 lane, const char* at) {
         quint64 word = 0;
-        std::memcpy(&word, bytes.data() + at, 8);
-        mix(word);
+        std::memcpy(&word, at, sizeof word);
+        return std::rotl((lane ^ qFromLittleEndian(word)) * prime1, 31);
+    };
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    quint64 lane0 = prime1, lane1 = prime2, lane2 = 0, lane3 = 0 - prime1;
+    for (; end - at >= 32; at += 32) {
+        lane0 = mix(lane0, at);
+        lane1 = mix(lane1, at + 8);
+        lane2 = mix(lane2, at + 16);
+        lane3 = mix(lane3, at + 24);
     }
-    quint64 tail = 0;
-    if (at < bytes.size())
-        std::memcpy(&tail, bytes.data() + at, std::size_t(bytes.size() - at));
-    mix(tail);
-    return hash;
+    quint64 hash = std::rotl(lane0, 1) + std::rotl(lane1, 7) + std::rotl(lane2, 12) +
+                   std::rotl(lane3, 18) + quint64(bytes.size());
+    for (; end - at >= 8; at += 8)
+        hash = mix(hash, at);
+    char tail[8] = {};
+    if (at != end)
+        std::memcpy(tail, at, std::size_t(end - at));
+    hash = mix(hash, tail);
+    hash ^= hash >> 33;
+    hash *= prime2;
+    hash ^= hash >> 29;
+    hash *= prime1;
+    return hash ^ (hash >> 32);
 }
 
-// Reads what a QDataStream of kStreamVersion wrote, straight from the bytes: several times
-// faster than QDataStream over a QBuffer, which goes through QIODevice for every number.
+// The cache's encoding: numbers little-endian, strings as their UTF-16 code units and byte arrays
+// as they are, each after its length in bytes (kNull for a null one), so that reading them back
+// is a copy.
+class CacheWriter {
+public:
+    explicit CacheWriter(QByteArray& bytes)
+        : m_bytes(bytes) {}
+
+    CacheWriter& operator<<(bool value) { return number(quint8(value ? 1 : 0)); }
+    CacheWriter& operator<<(quint8 value) { return number(value); }
+    CacheWriter& operator<<(qint32 value) { return number(value); }
+    CacheWriter& operator<<(quint32 value) { return number(value); }
+    CacheWriter& operator<<(qint64 value) { return number(value); }
+    CacheWriter& operator<<(const QByteArray& value) {
+        if (value.isNull())
+            return number(kNull);
+        number(quint32(value.size()));
+        m_bytes.append(value);
+        return *this;
+    }
+    CacheWriter& operator<<(const QString& value) {
+        if (value.isNull())
+            return number(kNull);
+        number(quint32(value.size() * 2));
+        const qsizetype at = m_bytes.size();
+        m_bytes.resize(at + value.size() * 2);
+        qToLittleEndian<char16_t>(value.utf16(), value.size(), m_bytes.data() + at);
+        return *this;
+    }
+
+private:
+    template <typename Number>
+    CacheWriter& number(Number value) {
+        char bytes[sizeof value];
+        qToLittleEndian(value, bytes);
+        m_bytes.append(bytes, sizeof bytes);
+        return *this;
+    }
+
+    QByteArray& m_bytes;
+};
+
+// Reads what CacheWriter wrote, straight from the bytes; anything that runs past the end or does
+// not fit marks the whole read as failed.
 class CacheReader {
 public:
     explicit CacheReader(QByteArrayView bytes)
         : m_at(bytes.data())
         , m_end(bytes.data() + bytes.size()) {}
 
-    QDataStream::Status status() const { return m_status; }
-    void setStatus(QDataStream::Status status) {
-        if (m_status == QDataStream::Ok)
-            m_status = status;
-    }
+    bool ok() const { return m_ok; }
+    void fail() { m_ok = false; }
     bool atEnd() const { return m_at == m_end; }
+    qsizetype remaining() const { return m_end - m_at; }
 
     CacheReader& operator>>(bool& value) {
         value = number<quint8>() != 0;
@@ -70,34 +128,41 @@ public:
     CacheReader& operator>>(quint32& value) { return read(value); }
     CacheReader& operator>>(qint64& value) { return read(value); }
     CacheReader& operator>>(QByteArray& value) {
-        value.clear();
-        const quint32 length = number<quint32>();
-        if (length != 0xffffffffu && take(length))
-            value = QByteArray(m_at - length, qsizetype(length));
+        const std::optional<QByteArrayView> bytes = view();
+        value = bytes ? QByteArray(bytes->data(), bytes->size()) : QByteArray();
         return *this;
     }
     CacheReader& operator>>(QString& value) {
+        const std::optional<QByteArrayView> bytes = view();
         value.clear();
-        const quint32 length = number<quint32>();
-        if (length == 0xffffffffu || !take(length))
+        if (!bytes)
             return *this;
-        if (length % 2 != 0) {
-            setStatus(QDataStream::ReadCorruptData);
+        if (bytes->size() % 2 != 0) {
+            fail();
             return *this;
         }
-        value.resize(qsizetype(length / 2));
-        const uchar* bytes = reinterpret_cast<const uchar*>(m_at - length);
-        char16_t* out = reinterpret_cast<char16_t*>(value.data());
-        for (quint32 i = 0; i < length / 2; ++i)
-            out[i] = char16_t((bytes[2 * i] << 8) | bytes[2 * i + 1]);
+        if (bytes->isEmpty()) {
+            // Empty, not null, as it was written.
+            value = QStringView(u"").toString();
+            return *this;
+        }
+        value = QString(bytes->size() / 2, Qt::Uninitialized);
+        qFromLittleEndian<char16_t>(bytes->data(), value.size(), value.data());
         return *this;
+    }
+    // The bytes of a byte array in place; nothing for a null one.
+    std::optional<QByteArrayView> view() {
+        const quint32 length = number<quint32>();
+        if (length == kNull || !take(length))
+            return std::nullopt;
+        return QByteArrayView(m_at - length, qsizetype(length));
     }
 
 private:
     // Moves past `size` bytes when there are that many.
     bool take(quint32 size) {
-        if (m_status != QDataStream::Ok || quint64(m_end - m_at) < size) {
-            setStatus(QDataStream::ReadPastEnd);
+        if (!m_ok || quint64(m_end - m_at) < size) {
+            fail();
             return false;
         }
         m_at += size;
@@ -107,7 +172,7 @@ private:
     Number number() {
         Number value = 0;
         if (take(sizeof value))
-            value = qFromBigEndian<Number>(m_at - sizeof value);
+            value = qFromLittleEndian<Number>(m_at - sizeof value);
         return value;
     }
     template <typename Number>
@@ -118,11 +183,57 @@ private:
 
     const char* m_at;
     const char* m_end;
-    QDataStream::Status m_status = QDataStream::Ok;
+    bool m_ok = true;
+};
+
+// A file name to look an item up by, without allocating when it is plain ASCII, as nearly every
+// name is. Only for looking up: it is not to be kept.
+class NameKey {
+public:
+    explicit NameKey(const char* entry) {
+        const std::size_t length = std::strlen(entry);
+        if (length <= std::size(m_buffer)) {
+            std::size_t i = 0;
+            for (; i < length && uchar(entry[i]) < 0x80; ++i)
+                m_buffer[i] = char16_t(entry[i]);
+            if (i == length) {
+                m_name = QString::fromRawData(reinterpret_cast<const QChar*>(m_buffer),
+                                              qsizetype(length));
+                return;
+            }
+        }
+        m_name = QString::fromUtf8(entry, qsizetype(length));
+    }
+    NameKey(const NameKey&) = delete;
+    NameKey& operator=(const NameKey&) = delete;
+
+    const QString& name() const { return m_name; }
+
+private:
+    char16_t m_buffer[256];
+    QString m_name;
+};
+
+// One time zone object per zone named in the cache, shared by every date in it.
+class ZoneTable {
+public:
+    const QTimeZone& utc() const { return m_utc; }
+    const QTimeZone* find(QByteArrayView id) {
+        auto known = m_zones.find(QByteArray::fromRawData(id.data(), id.size()));
+        if (known == m_zones.end()) {
+            const QByteArray copy(id.data(), id.size());
+            known = m_zones.insert(copy, QTimeZone(copy));
+        }
+        return known->isValid() ? &*known : nullptr;
+    }
+
+private:
+    QTimeZone m_utc = QTimeZone::utc();
+    QHash<QByteArray, QTimeZone> m_zones;
 };
 
 // A zone: none, UTC or an IANA id (the only zones the codec produces).
-void writeZone(QDataStream& out, const std::optional<QTimeZone>& zone) {
+void writeZone(CacheWriter& out, const std::optional<QTimeZone>& zone) {
     if (!zone)
         out << quint8(0);
     else if (*zone == QTimeZone::utc())
@@ -131,25 +242,24 @@ void writeZone(QDataStream& out, const std::optional<QTimeZone>& zone) {
         out << quint8(2) << zone->id();
 }
 
-std::optional<QTimeZone> readZone(CacheReader& in, QHash<QByteArray, QTimeZone>& zones) {
+std::optional<QTimeZone> readZone(CacheReader& in, ZoneTable& zones) {
     quint8 kind = 0;
     in >> kind;
     if (kind == 0)
         return std::nullopt;
     if (kind == 1)
-        return QTimeZone::utc();
-    QByteArray id;
-    in >> id;
-    auto known = zones.find(id);
-    if (known == zones.end())
-        known = zones.insert(id, QTimeZone(id));
-    if (kind != 2 || !known->isValid())
-        in.setStatus(QDataStream::ReadCorruptData);
-    return *known;
+        return zones.utc();
+    const std::optional<QByteArrayView> id = in.view();
+    const QTimeZone* zone = kind == 2 && id ? zones.find(*id) : nullptr;
+    if (!zone) {
+        in.fail();
+        return std::nullopt;
+    }
+    return *zone;
 }
 
 // The exact moment and how it is seen: a wall time in the local zone stays a wall time.
-void writeMoment(QDataStream& out, const std::optional<QDateTime>& moment) {
+void writeMoment(CacheWriter& out, const std::optional<QDateTime>& moment) {
     if (!moment) {
         out << quint8(0);
     } else if (!moment->isValid()) {
@@ -167,7 +277,7 @@ void writeMoment(QDataStream& out, const std::optional<QDateTime>& moment) {
     }
 }
 
-std::optional<QDateTime> readMoment(CacheReader& in, QHash<QByteArray, QTimeZone>& zones) {
+std::optional<QDateTime> readMoment(CacheReader& in, ZoneTable& zones) {
     quint8 kind = 0;
     in >> kind;
     qint64 value = 0;
@@ -190,15 +300,15 @@ std::optional<QDateTime> readMoment(CacheReader& in, QHash<QByteArray, QTimeZone
     case 5: {
         in >> value;
         const std::optional<QTimeZone> zone = readZone(in, zones);
-        return QDateTime::fromMSecsSinceEpoch(value, zone.value_or(QTimeZone::utc()));
+        return QDateTime::fromMSecsSinceEpoch(value, zone ? *zone : zones.utc());
     }
     default:
-        in.setStatus(QDataStream::ReadCorruptData);
+        in.fail();
         return std::nullopt;
     }
 }
 
-void writeNumber(QDataStream& out, const std::optional<int>& number) {
+void writeNumber(CacheWriter& out, const std::optional<int>& number) {
     out << bool(number) << qint32(number.value_or(0));
 }
 
@@ -209,7 +319,7 @@ std::optional<int> readNumber(CacheReader& in) {
     return present ? std::optional<int>(number) : std::nullopt;
 }
 
-void writeComponents(QDataStream& out, const std::optional<DateComponents>& components) {
+void writeComponents(CacheWriter& out, const std::optional<DateComponents>& components) {
     out << bool(components);
     if (!components)
         return;
@@ -219,7 +329,7 @@ void writeComponents(QDataStream& out, const std::optional<DateComponents>& comp
     writeZone(out, components->timeZone);
 }
 
-std::optional<DateComponents> readComponents(CacheReader& in, QHash<QByteArray, QTimeZone>& zones) {
+std::optional<DateComponents> readComponents(CacheReader& in, ZoneTable& zones) {
     bool present = false;
     in >> present;
     if (!present)
@@ -232,7 +342,7 @@ std::optional<DateComponents> readComponents(CacheReader& in, QHash<QByteArray, 
     return components;
 }
 
-void writeFields(QDataStream& out, const ReminderFields& fields) {
+void writeFields(CacheWriter& out, const ReminderFields& fields) {
     out << fields.uid << fields.title << bool(fields.notes) << fields.notes.value_or(QString())
         << qint32(fields.priority);
     writeComponents(out, fields.due);
@@ -252,14 +362,13 @@ void writeFields(QDataStream& out, const ReminderFields& fields) {
     writeMoment(out, fields.lastModifiedDate);
 }
 
-ReminderFields readFields(CacheReader& in, QHash<QByteArray, QTimeZone>& zones) {
-    ReminderFields fields;
+void readFields(CacheReader& in, ZoneTable& zones, ReminderFields& fields) {
     bool hasNotes = false;
     QString notes;
     qint32 priority = 0;
     in >> fields.uid >> fields.title >> hasNotes >> notes >> priority;
     if (hasNotes)
-        fields.notes = notes;
+        fields.notes = std::move(notes);
     fields.priority = priority;
     fields.due = readComponents(in, zones);
     fields.start = readComponents(in, zones);
@@ -267,7 +376,7 @@ ReminderFields readFields(CacheReader& in, QHash<QByteArray, QTimeZone>& zones) 
     quint32 alarms = 0;
     in >> alarms;
     // No reserve: a damaged count ends with the data instead of allocating.
-    for (quint32 i = 0; i < alarms && in.status() == QDataStream::Ok; ++i) {
+    for (quint32 i = 0; i < alarms && in.ok(); ++i) {
         const QDateTime moment = readMoment(in, zones).value_or(QDateTime());
         bool own = false;
         in >> own;
@@ -276,7 +385,7 @@ ReminderFields readFields(CacheReader& in, QHash<QByteArray, QTimeZone>& zones) 
     }
     quint32 offsets = 0;
     in >> offsets;
-    for (quint32 i = 0; i < offsets && in.status() == QDataStream::Ok; ++i) {
+    for (quint32 i = 0; i < offsets && in.ok(); ++i) {
         qint64 offset = 0;
         in >> offset;
         fields.dueRelativeAlarmOffsets.append(offset);
@@ -285,13 +394,13 @@ ReminderFields readFields(CacheReader& in, QHash<QByteArray, QTimeZone>& zones) 
     fields.completionDate = readMoment(in, zones);
     fields.creationDate = readMoment(in, zones);
     fields.lastModifiedDate = readMoment(in, zones);
-    return fields;
 }
 
 } // namespace
 
 ItemCache::Item ItemCache::load(const QString& path, const FileVersion& version) {
-    Item item{version, std::nullopt, {}, false, {}};
+    Item item;
+    item.version = version;
     try {
         item.data = AtomicFile::read(path, LocalEventStore::maximumFileSize);
     } catch (const EventStoreError& error) {
@@ -315,57 +424,76 @@ ItemCache::Item ItemCache::load(const QString& path, const FileVersion& version)
 void ItemCache::readFolder(const QString& folder, const Calendar& calendar,
                            const ReminderPredicate& predicate, QList<Reminder>& reminders,
                            WarningLog& warnings, FolderState* seen) {
-    QHash<QString, Item>& previous = m_items[calendar.calendarIdentifier()];
-    QHash<QString, Item> current;
-    current.reserve(previous.size());
+    // The items are updated in place: each file found is marked with the number of this read,
+    // and what no file matched any more is dropped at the end.
+    const quint64 read = ++m_reads;
+    QHash<QString, Item>& items = m_items[calendar.calendarIdentifier()];
+    qsizetype found = 0;
     if (seen)
-        seen->items.reserve(previous.size());
+        seen->items.reserve(items.size());
     const bool readable = forEachEntry(folder, [&](const char* entry, int descriptor) {
         if (!isItemName(entry)) {
             if (seen)
                 seen->noteMetadata(entry, descriptor);
             return;
         }
-        // File names are UTF-8 on the systems this runs on.
-        const QString fileName = QString::fromUtf8(entry);
-        const QString path = folder + u'/' + fileName;
+        NameKey key(entry);
+        auto cached = items.find(key.name());
+        // File names are UTF-8 on the systems this runs on. A known file's name is shared with
+        // the cache.
+        const QString fileName = cached != items.end() ? cached.key() : QString::fromUtf8(entry);
         bool isFile = false;
         const std::optional<FileVersion> version = FileVersion::at(descriptor, entry, &isFile);
         if (seen && version)
             seen->items.insert(fileName, *version);
         if (!version || !isFile) {
+            const QString path = folder % u'/' % fileName;
             warnings.warnOnce(
                 path, QStringLiteral("Skipping \"%1\": it is not a readable file").arg(path));
             return;
         }
-        const auto cached = previous.find(fileName);
-        const bool reused = cached != previous.end() && cached->version == *version;
-        Item item = reused ? std::move(*cached) : load(path, *version);
-        // A file read afresh, or one kept on disk that is gone or changed, changes the cache.
-        m_changed |= reused ? false : item.clean || (cached != previous.end() && cached->clean);
-        const auto add = [&](const ReminderFields& fields) {
-            Reminder reminder = Reminder::create(
-                fileName,
-                fields.uid.isEmpty() ? QFileInfo(fileName).completeBaseName() : fields.uid);
-            fields.applyTo(reminder);
-            reminder.setCalendar(calendar);
-            reminder.setStorage({path, version->toBytes(), item.data});
-            if (predicate.matches(reminder))
-                reminders.append(reminder);
-        };
-        if (item.fields) {
-            add(*item.fields);
-            for (const ReminderFields& fields : item.others)
-                add(fields);
+        if (cached == items.end() || cached->version != *version) {
+            Item fresh = load(folder % u'/' % fileName, *version);
+            // A file read afresh, or one kept on disk that changed, changes the cache.
+            m_changed |= fresh.clean || (cached != items.end() && cached->clean);
+            if (cached == items.end())
+                cached = items.emplace(fileName, std::move(fresh));
+            else
+                *cached = std::move(fresh);
         }
-        current.emplace(fileName, std::move(item));
+        Item& item = *cached;
+        item.lastRead = read;
+        ++found;
+        if (!item.fields)
+            return;
+        if (item.path.isEmpty()) {
+            item.path = folder % u'/' % fileName;
+            item.versionBytes = item.version.toBytes();
+        }
+        const auto add = [&](const ReminderFields& fields) {
+            if (!predicate.matches(fields.isCompleted(), fields.completionDate, fields.due))
+                return;
+            reminders.append(Reminder::create(
+                cached.key(),
+                fields.uid.isEmpty() ? QFileInfo(fileName).completeBaseName() : fields.uid,
+                calendar, fields, {item.path, item.versionBytes, item.data}));
+        };
+        add(*item.fields);
+        for (const ReminderFields& fields : std::as_const(item.others))
+            add(fields);
     });
     if (!readable)
         warnings.warnOnce(folder,
                           QStringLiteral("Could not read the list folder \"%1\"").arg(folder));
-    for (auto gone = previous.cbegin(); gone != previous.cend() && !m_changed; ++gone)
-        m_changed |= gone->clean && !current.contains(gone.key());
-    previous = std::move(current);
+    // A file kept on disk that is gone changes the cache.
+    if (found != items.size()) {
+        items.removeIf([&](const QHash<QString, Item>::iterator& it) {
+            if (it->lastRead == read)
+                return false;
+            m_changed |= it->clean;
+            return true;
+        });
+    }
 }
 
 void ItemCache::restore(const QString& cacheFile, const QString& root) {
@@ -379,48 +507,50 @@ void ItemCache::restore(const QString& cacheFile, const QString& root) {
     quint64 stored = 0;
     if (bytes.size() < qsizetype(sizeof stored))
         return;
-    std::memcpy(&stored, bytes.constData() + bytes.size() - sizeof stored, sizeof stored);
-    bytes.chop(sizeof stored);
-    if (stored != checksum(bytes))
+    stored = qFromLittleEndian<quint64>(bytes.constData() + bytes.size() - sizeof stored);
+    const QByteArrayView content(bytes.constData(), bytes.size() - qsizetype(sizeof stored));
+    if (stored != checksum(content))
         return;
-    CacheReader in(bytes);
-    QByteArray magic;
-    quint32 format = 0;
+    CacheReader in(content);
     QString cachedRoot;
-    in >> magic >> format;
-    if (in.status() != QDataStream::Ok || magic != kMagic || format != kFormatVersion)
+    const std::optional<QByteArrayView> magic = in.view();
+    quint32 format = 0;
+    in >> format;
+    if (!in.ok() || !magic || *magic != kMagic || format != kFormatVersion)
         return;
     in >> cachedRoot;
     if (cachedRoot != root)
         return;
     QHash<QString, QHash<QString, Item>> items;
-    QHash<QByteArray, QTimeZone> zones;
+    ZoneTable zones;
     quint32 folders = 0;
     in >> folders;
-    for (quint32 f = 0; f < folders && in.status() == QDataStream::Ok; ++f) {
+    for (quint32 f = 0; f < folders && in.ok(); ++f) {
         QString folderName;
         quint32 count = 0;
         in >> folderName >> count;
         QHash<QString, Item>& folder = items[folderName];
-        for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        // Bounded by what the rest of the file can hold, so that a wrong count cannot make a
+        // huge table.
+        folder.reserve(std::min<qsizetype>(count, in.remaining() / 64));
+        for (quint32 i = 0; i < count && in.ok(); ++i) {
             QString fileName;
             qint64 inode = 0, size = 0, modifiedNs = 0;
-            Item item;
+            in >> fileName >> inode >> size >> modifiedNs;
+            Item& item = folder[fileName];
             item.clean = true;
-            in >> fileName >> inode >> size >> modifiedNs >> item.data;
             item.version = {static_cast<std::uint64_t>(inode), size, modifiedNs};
-            item.fields = readFields(in, zones);
+            in >> item.data;
+            readFields(in, zones, item.fields.emplace());
             quint32 others = 0;
             in >> others;
-            for (quint32 o = 0; o < others && in.status() == QDataStream::Ok; ++o)
-                item.others.append(readFields(in, zones));
-            folder.insert(fileName, std::move(item));
+            for (quint32 o = 0; o < others && in.ok(); ++o)
+                readFields(in, zones, item.others.emplace_back());
         }
     }
-    QByteArray end;
-    in >> end;
+    const std::optional<QByteArrayView> end = in.view();
     // Anything damaged or cut short drops the whole cache: it is rebuilt by the next read.
-    if (in.status() != QDataStream::Ok || end != kMagic || !in.atEnd())
+    if (!in.ok() || !end || *end != kMagic || !in.atEnd())
         return;
     // Folders already read by this process keep what they read.
     for (auto folder = items.begin(); folder != items.end(); ++folder) {
@@ -433,30 +563,28 @@ void ItemCache::saveIfChanged() {
     if (!m_changed || m_cacheFile.isEmpty())
         return;
     QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(kStreamVersion);
-        out << QByteArray(kMagic) << kFormatVersion << m_root << quint32(m_items.size());
-        for (auto folder = m_items.cbegin(); folder != m_items.cend(); ++folder) {
-            quint32 clean = 0;
-            for (const Item& item : folder.value())
-                clean += item.clean;
-            out << folder.key() << clean;
-            for (auto item = folder->cbegin(); item != folder->cend(); ++item) {
-                if (!item->clean)
-                    continue;
-                out << item.key() << qint64(item->version.inode) << qint64(item->version.size)
-                    << qint64(item->version.modifiedNs) << item->data;
-                writeFields(out, *item->fields);
-                out << quint32(item->others.size());
-                for (const ReminderFields& fields : item->others)
-                    writeFields(out, fields);
-            }
+    CacheWriter out(bytes);
+    out << QByteArray(kMagic) << kFormatVersion << m_root << quint32(m_items.size());
+    for (auto folder = m_items.cbegin(); folder != m_items.cend(); ++folder) {
+        quint32 clean = 0;
+        for (const Item& item : folder.value())
+            clean += item.clean;
+        out << folder.key() << clean;
+        for (auto item = folder->cbegin(); item != folder->cend(); ++item) {
+            if (!item->clean)
+                continue;
+            out << item.key() << qint64(item->version.inode) << qint64(item->version.size)
+                << qint64(item->version.modifiedNs) << item->data;
+            writeFields(out, *item->fields);
+            out << quint32(item->others.size());
+            for (const ReminderFields& fields : item->others)
+                writeFields(out, fields);
         }
-        out << QByteArray(kMagic);
     }
-    const quint64 sum = checksum(bytes);
-    bytes.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+    out << QByteArray(kMagic);
+    char sum[sizeof(quint64)];
+    qToLittleEndian(checksum(bytes), sum);
+    bytes.append(sum, sizeof sum);
     try {
         QDir().mkpath(QFileInfo(m_cacheFile).path());
         AtomicFile::replace(m_cacheFile, bytes);

@@ -35,6 +35,11 @@ public:
         bool clean = false;
         // The further to-dos of a file that holds several.
         QList<ReminderFields> others;
+        // Made once for the reminders read from the file: its path and version as they keep them.
+        QString path;
+        QByteArray versionBytes;
+        // The number of the last read of its folder that found the file.
+        quint64 lastRead = 0;
     };
 
     // Takes what `cacheFile` holds for the store at `root`, once, before the first read; a file
@@ -58,6 +63,7 @@ private:
     static Item load(const QString& path, const FileVersion& version);
 
     QHash<QString, QHash<QString, Item>> m_items;
+    quint64 m_reads = 0;
     QString m_cacheFile;
     QString m_root;
     bool m_restored = false;

@@ -29,6 +29,9 @@ struct ReminderFields {
     std::optional<QDateTime> creationDate;
     std::optional<QDateTime> lastModifiedDate;
 
+    // A completion date marks the to-do completed whatever its status says.
+    bool isCompleted() const { return completed || completionDate.has_value(); }
+
     static ReminderFields of(const Reminder& reminder) {
         ReminderFields fields;
         fields.uid = reminder.calendarItemExternalIdentifier();

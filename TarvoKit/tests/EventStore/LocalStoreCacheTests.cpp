@@ -186,3 +186,25 @@ TEST_F(LocalStoreCacheTest, ADamagedCacheIsIgnoredAndRebuilt) {
         EXPECT_EQ(readFile(cacheFile()).size(), good.size()) << "the cache is written again";
     }
 }
+
+TEST_F(LocalStoreCacheTest, FilesAddedOrRemovedBetweenReadsAreSeen) {
+    // One name is not ASCII, so that it is looked up the slower way.
+    const QString unicodeName = QStringLiteral("t\u00e2che-\u00fc.ics");
+    writeFile(itemPath(QStringLiteral("a.ics")), todo("a", "Alpha"));
+    writeFile(itemPath(unicodeName), todo("b", "Beta"));
+    auto store = openStore(m_root);
+    ASSERT_EQ(fetchAll(*store).size(), 2);
+
+    ASSERT_TRUE(QFile::remove(itemPath(QStringLiteral("a.ics"))));
+    writeFile(itemPath(QStringLiteral("c.ics")), todo("c", "Gamma"));
+    const QList<Reminder> sameStore = fetchAll(*store);
+    const QList<Reminder> newStore = readByNewStore();
+    const QList<Reminder> fromRewrittenCache = readByNewStore();
+    for (const QList<Reminder>* read : {&sameStore, &newStore, &fromRewrittenCache}) {
+        ASSERT_EQ(read->size(), 2);
+        EXPECT_TRUE(findByTitle(*read, QStringLiteral("Alpha")).isNull());
+        EXPECT_EQ(findByTitle(*read, QStringLiteral("Beta")).calendarItemIdentifier(), unicodeName);
+        EXPECT_EQ(findByTitle(*read, QStringLiteral("Gamma")).storage().location,
+                  itemPath(QStringLiteral("c.ics")));
+    }
+}
