@@ -1,5 +1,6 @@
 #include "CoreDataBackupManager.h"
 
+#include "ArchiveFunctions.h"
 #include "Clock.h"
 #include "Dispatch.h"
 #include "Log.h"
@@ -18,8 +19,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <sqlite3.h>
 
 #include <unistd.h>
@@ -46,21 +45,30 @@ const QLoggingCategory& log() {
     throw CoreDataBackupManagerError(code, message);
 }
 
+// libarchive, loaded on first use.
+const ArchiveFunctions& libarchive() {
+    try {
+        return ArchiveFunctions::get();
+    } catch (const std::runtime_error& error) {
+        fail(Code::archiveFailed, QString::fromLocal8Bit(error.what()));
+    }
+}
+
 struct ArchiveWriterDeleter {
-    void operator()(archive* a) const { archive_write_free(a); }
+    void operator()(archive* a) const { libarchive().archive_write_free(a); }
 };
 struct ArchiveReaderDeleter {
-    void operator()(archive* a) const { archive_read_free(a); }
+    void operator()(archive* a) const { libarchive().archive_read_free(a); }
 };
 struct EntryDeleter {
-    void operator()(archive_entry* e) const { archive_entry_free(e); }
+    void operator()(archive_entry* e) const { libarchive().archive_entry_free(e); }
 };
 using ArchiveWriter = std::unique_ptr<archive, ArchiveWriterDeleter>;
 using ArchiveReader = std::unique_ptr<archive, ArchiveReaderDeleter>;
 using Entry = std::unique_ptr<archive_entry, EntryDeleter>;
 
 QString archiveError(archive* a) {
-    const char* text = archive_error_string(a);
+    const char* text = libarchive().archive_error_string(a);
     return text ? QString::fromLocal8Bit(text) : QStringLiteral("unknown error");
 }
 
@@ -105,22 +113,25 @@ QString integrityOf(const QString& path) {
 class ZipWriter {
 public:
     explicit ZipWriter(const QString& path)
-        : m_archive(archive_write_new()) {
-        if (!m_archive || archive_write_set_format_zip(m_archive.get()) != ARCHIVE_OK ||
-            archive_write_set_options(m_archive.get(), "hdrcharset=UTF-8") != ARCHIVE_OK ||
-            archive_write_open_filename(m_archive.get(), QFile::encodeName(path).constData()) !=
-                ARCHIVE_OK) {
+        : m_archive(libarchive().archive_write_new()) {
+        if (!m_archive ||
+            libarchive().archive_write_set_format_zip(m_archive.get()) != ARCHIVE_OK ||
+            libarchive().archive_write_set_options(m_archive.get(), "hdrcharset=UTF-8") !=
+                ARCHIVE_OK ||
+            libarchive().archive_write_open_filename(
+                m_archive.get(), QFile::encodeName(path).constData()) != ARCHIVE_OK) {
             fail(Code::pathNotWritable,
                  QStringLiteral("Cannot write %1: %2").arg(path, archiveError(m_archive.get())));
         }
     }
 
     void addDirectory(const QString& name) {
-        Entry entry(archive_entry_new());
-        archive_entry_set_pathname_utf8(entry.get(), (name + u'/').toUtf8().constData());
-        archive_entry_set_filetype(entry.get(), AE_IFDIR);
-        archive_entry_set_perm(entry.get(), 0755);
-        check(archive_write_header(m_archive.get(), entry.get()), name);
+        Entry entry(libarchive().archive_entry_new());
+        libarchive().archive_entry_set_pathname_utf8(entry.get(),
+                                                     (name + u'/').toUtf8().constData());
+        libarchive().archive_entry_set_filetype(entry.get(), AE_IFDIR);
+        libarchive().archive_entry_set_perm(entry.get(), 0755);
+        check(libarchive().archive_write_header(m_archive.get(), entry.get()), name);
         m_directories.append(name);
     }
 
@@ -130,13 +141,14 @@ public:
             fail(Code::archiveFailed,
                  QStringLiteral("Cannot read %1: %2").arg(source, file.errorString()));
         const QFileInfo info(source);
-        Entry entry(archive_entry_new());
-        archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
-        archive_entry_set_filetype(entry.get(), AE_IFREG);
-        archive_entry_set_perm(entry.get(), 0644);
-        archive_entry_set_size(entry.get(), file.size());
-        archive_entry_set_mtime(entry.get(), info.lastModified().toSecsSinceEpoch(), 0);
-        check(archive_write_header(m_archive.get(), entry.get()), name);
+        Entry entry(libarchive().archive_entry_new());
+        libarchive().archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
+        libarchive().archive_entry_set_filetype(entry.get(), AE_IFREG);
+        libarchive().archive_entry_set_perm(entry.get(), 0644);
+        libarchive().archive_entry_set_size(entry.get(), file.size());
+        libarchive().archive_entry_set_mtime(entry.get(), info.lastModified().toSecsSinceEpoch(),
+                                             0);
+        check(libarchive().archive_write_header(m_archive.get(), entry.get()), name);
         QCryptographicHash hash(QCryptographicHash::Sha256);
         qint64 size = 0;
         while (!file.atEnd()) {
@@ -146,8 +158,8 @@ public:
                      QStringLiteral("Cannot read %1: %2").arg(source, file.errorString()));
             hash.addData(chunk);
             size += chunk.size();
-            if (archive_write_data(m_archive.get(), chunk.constData(), size_t(chunk.size())) !=
-                chunk.size()) {
+            if (libarchive().archive_write_data(m_archive.get(), chunk.constData(),
+                                                size_t(chunk.size())) != chunk.size()) {
                 fail(Code::archiveFailed, QStringLiteral("Cannot write %1 into the archive: %2")
                                               .arg(name, archiveError(m_archive.get())));
             }
@@ -171,20 +183,20 @@ public:
         if (storeName)
             manifest.insert(QStringLiteral("store"), *storeName);
         const QByteArray bytes = QJsonDocument(manifest).toJson(QJsonDocument::Indented);
-        Entry entry(archive_entry_new());
-        archive_entry_set_pathname_utf8(entry.get(), manifestName);
-        archive_entry_set_filetype(entry.get(), AE_IFREG);
-        archive_entry_set_perm(entry.get(), 0644);
-        archive_entry_set_size(entry.get(), bytes.size());
-        check(archive_write_header(m_archive.get(), entry.get()),
+        Entry entry(libarchive().archive_entry_new());
+        libarchive().archive_entry_set_pathname_utf8(entry.get(), manifestName);
+        libarchive().archive_entry_set_filetype(entry.get(), AE_IFREG);
+        libarchive().archive_entry_set_perm(entry.get(), 0644);
+        libarchive().archive_entry_set_size(entry.get(), bytes.size());
+        check(libarchive().archive_write_header(m_archive.get(), entry.get()),
               QString::fromLatin1(manifestName));
-        if (archive_write_data(m_archive.get(), bytes.constData(), size_t(bytes.size())) !=
-            bytes.size())
+        if (libarchive().archive_write_data(m_archive.get(), bytes.constData(),
+                                            size_t(bytes.size())) != bytes.size())
             fail(
                 Code::archiveFailed,
                 QStringLiteral("Cannot write the manifest: %1").arg(archiveError(m_archive.get())));
         // Closing flushes what is buffered: a full disk shows here at the latest.
-        if (archive_write_close(m_archive.get()) != ARCHIVE_OK)
+        if (libarchive().archive_write_close(m_archive.get()) != ARCHIVE_OK)
             fail(
                 Code::archiveFailed,
                 QStringLiteral("Cannot finish the archive: %1").arg(archiveError(m_archive.get())));
@@ -249,22 +261,23 @@ UnpackedArchive unpack(const QString& archivePath, const QString& target) {
     };
     if (!QFileInfo(archivePath).isFile())
         fail(Code::invalidPath, QStringLiteral("There is no backup at %1").arg(archivePath));
-    ArchiveReader reader(archive_read_new());
-    archive_read_support_format_zip(reader.get());
-    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(),
-                                   size_t(chunkSize)) != ARCHIVE_OK) {
+    ArchiveReader reader(libarchive().archive_read_new());
+    libarchive().archive_read_support_format_zip(reader.get());
+    if (libarchive().archive_read_open_filename(reader.get(),
+                                                QFile::encodeName(archivePath).constData(),
+                                                size_t(chunkSize)) != ARCHIVE_OK) {
         invalid(archiveError(reader.get()));
     }
     std::map<QString, std::pair<qint64, QString>> found; // name -> size, sha256
     QByteArray manifestBytes;
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
-    while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
-        const char* rawName = archive_entry_pathname_utf8(entry);
+    while ((status = libarchive().archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+        const char* rawName = libarchive().archive_entry_pathname_utf8(entry);
         if (!rawName)
-            rawName = archive_entry_pathname(entry);
+            rawName = libarchive().archive_entry_pathname(entry);
         QString name = rawName ? QString::fromUtf8(rawName) : QString();
-        const auto type = archive_entry_filetype(entry);
+        const auto type = libarchive().archive_entry_filetype(entry);
         if (type == AE_IFDIR && name.endsWith(u'/'))
             name.chop(1);
         if (!isSafeName(name))
@@ -289,7 +302,8 @@ UnpackedArchive unpack(const QString& archivePath, const QString& target) {
         qint64 size = 0;
         char buffer[64 * 1024];
         for (;;) {
-            const la_ssize_t read = archive_read_data(reader.get(), buffer, sizeof buffer);
+            const la_ssize_t read =
+                libarchive().archive_read_data(reader.get(), buffer, sizeof buffer);
             if (read < 0)
                 invalid(
                     QStringLiteral("\"%1\" is damaged (%2)").arg(name, archiveError(reader.get())));
