@@ -29,7 +29,10 @@ std::string ownFolder() {
 } // namespace
 
 QString ProgramFiles::commandFolder() {
-    const QString folder = QCoreApplication::applicationDirPath();
+    return commandFolderFrom(QCoreApplication::applicationDirPath());
+}
+
+QString ProgramFiles::commandFolderFrom(const QString& folder) {
     const QFileInfo beside(folder + u'/' + QLatin1String(commandProgramName));
     if (beside.isFile() && beside.isExecutable())
         return folder;

@@ -11,6 +11,9 @@ class ProgramFiles {
 public:
     // The folder of the `tarvo` program, from either program (needs the application object).
     static QString commandFolder();
+    // The same seen from a program in `programFolder`: that folder when `tarvo` is there (the
+    // build tree, bin/), else bin/ of the installation that has the tray program there.
+    static QString commandFolderFrom(const QString& programFolder);
 
     // Replaces this process by the tray program, keeping its process id, its environment and
     // `argv` as they are. Returns only when that failed, after saying why: the exit status.
