@@ -508,6 +508,13 @@ struct Runner : std::enable_shared_from_this<Runner> {
     bool colors = false;
 };
 
+// Where to read on after a usage error: the command's own help, or the general one when the
+// command itself is unknown.
+QString helpHint(const QString& command) {
+    return CommandSyntax::isCommand(command) ? QStringLiteral("Try 'tarvo help %1'.").arg(command)
+                                             : QStringLiteral("Try 'tarvo --help'.");
+}
+
 // Where the reminders are, for messages.
 QString storeLocation(CalendarIO& engine) {
     if (auto* local = dynamic_cast<LocalEventStore*>(&engine.eventStore()))
@@ -639,11 +646,7 @@ void CommandLine::run(const QStringList& arguments, CalendarIO& engine, std::fun
             runner->colors = TaskPrinter::wantsColors(
                 runner->invocation.value(QStringLiteral("--color")), false);
     } catch (const UsageError& error) {
-        runner->fail(error.message() + QStringLiteral("\nTry 'tarvo help %1'.")
-                                           .arg(CommandSyntax::isCommand(arguments.value(0))
-                                                    ? arguments.value(0)
-                                                    : QString()),
-                     2);
+        runner->fail(error.message() + u'\n' + helpHint(arguments.value(0)), 2);
         return;
     }
     if (engine.authorizationStatus() != AuthorizationStatus::notDetermined) {
@@ -727,9 +730,7 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
         try {
             CommandSyntax::parse(arguments);
         } catch (const UsageError& error) {
-            print(QStringLiteral("tarvo: %1\nTry 'tarvo help %2'.\n")
-                      .arg(error.message(), CommandSyntax::isCommand(first) ? first : QString()),
-                  stderr);
+            print(QStringLiteral("tarvo: %1\n%2\n").arg(error.message(), helpHint(first)), stderr);
             return 2;
         }
     }

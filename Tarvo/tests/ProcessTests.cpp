@@ -405,11 +405,18 @@ TEST_F(ProcessTest, BadInputIsRefusedAndPrintedTextIsEscaped) {
         {"add", QString(20000, u'x')},
         {"-x"},
         {"--list"},
+        {"frobnicate"},
     };
+    const QRegularExpression hint(QStringLiteral("Try 'tarvo ([^']+)'\\.\n$"));
     for (const QStringList& arguments : refused) {
         const Result result = runTarvo(home, arguments, 20000);
         EXPECT_EQ(result.status, 2) << arguments.join(' ').left(80).toStdString();
         EXPECT_TRUE(result.errors.startsWith("tarvo: ")) << result.errors.left(200).toStdString();
+        // The help it points at, if any, exists.
+        if (const QRegularExpressionMatch match = hint.match(result.errors); match.hasMatch()) {
+            const Result help = runTarvo(home, match.captured(1).split(u' '));
+            EXPECT_EQ(help.status, 0) << match.captured(1).toStdString();
+        }
     }
     const Result listed = runTarvo(home, {"list", "--json"});
     const QJsonArray open = QJsonDocument::fromJson(listed.output.toUtf8()).array();
