@@ -79,6 +79,7 @@ void ManagedObject::setValue(int attributeIndex, const QVariant& value) {
         return;
     if (isTracked())
         m_context->willChange(*this, attributeIndex, m_values[attributeIndex]);
+    keepCommittedValues();
     QVariant old = std::exchange(m_values[attributeIndex], std::move(normalized));
     if (m_inPendingIndex)
         m_context->valueChanged(*this, attributeIndex, old);
@@ -86,6 +87,7 @@ void ManagedObject::setValue(int attributeIndex, const QVariant& value) {
 
 void ManagedObject::setPrimitiveValue(const QString& key, const QVariant& value) {
     const int index = checkedAttribute(key);
+    keepCommittedValues();
     QVariant old = std::exchange(m_values[index], m_entity->attributes()[index].normalized(value));
     if (m_inPendingIndex)
         m_context->valueChanged(*this, index, old);
@@ -176,7 +178,7 @@ QVariant ManagedObject::slotValue(int slot) const {
 
 bool ManagedObject::hasPersistentChanges() const {
     for (std::size_t i = 0; i < m_values.size(); ++i) {
-        if (!sameValue(m_values[i], m_committed[i]))
+        if (!sameValue(m_values[i], committedValue(i)))
             return true;
     }
     for (const Related& related : m_related) {
@@ -191,7 +193,7 @@ QVariantHash ManagedObject::changedValues() const {
     const auto& attributes = m_entity->attributes();
     for (std::size_t i = 0; i < m_values.size(); ++i) {
         const bool changed =
-            m_persisted ? !sameValue(m_values[i], m_committed[i]) : m_values[i].isValid();
+            m_persisted ? !sameValue(m_values[i], committedValue(i)) : m_values[i].isValid();
         if (changed)
             changes.insert(attributes[i].name, m_values[i]);
     }

@@ -8,11 +8,33 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
+#include <utility>
 #include <vector>
 
 namespace brax {
 
 class ManagedObjectContext;
+
+// The name of an attribute that remembers where it was last found among an entity's
+// attributes, for the getters and setters of entity classes that read the same attribute of
+// many objects: the place is checked against the name on each use instead of looking the name
+// up. Safe to share between threads.
+class AttributeKey {
+public:
+    explicit AttributeKey(QString name)
+        : m_name(std::move(name)) {}
+    AttributeKey(const AttributeKey&) = delete;
+    AttributeKey& operator=(const AttributeKey&) = delete;
+
+    const QString& name() const { return m_name; }
+
+private:
+    friend class ManagedObject;
+
+    QString m_name;
+    mutable std::atomic<int> m_lastIndex{-1};
+};
 
 // An object of the object graph: one row of its entity's table, owned by the context that
 // fetched or inserted it. Entities' classes derive from it and give its attributes typed
@@ -48,10 +70,14 @@ public:
     // The value of an attribute (null: no value). Throws std::invalid_argument for an unknown key.
     QVariant value(const QString& key) const;
     QVariant value(int attributeIndex) const { return m_values[attributeIndex]; }
+    QVariant value(const AttributeKey& key) const { return m_values[attributeIndex(key)]; }
     // Sets an attribute, tracked and undoable. The value is converted to the attribute's type;
     // throws std::invalid_argument for an unknown key or a value that does not fit.
     void setValue(const QString& key, const QVariant& value);
     void setValue(int attributeIndex, const QVariant& value);
+    void setValue(const AttributeKey& key, const QVariant& value) {
+        setValue(attributeIndex(key), value);
+    }
     // Reads and writes a value without change tracking, undo or notification (for set-up such as
     // awakeFromInsert). On a saved object such a change alone does not make it updated, so it is
     // written only together with a tracked change.
@@ -90,6 +116,17 @@ private:
     };
 
     int checkedAttribute(const QString& key) const;
+    // The index of the key's attribute; throws std::invalid_argument for an unknown one.
+    int attributeIndex(const AttributeKey& key) const {
+        const int last = key.m_lastIndex.load(std::memory_order_relaxed);
+        const auto& attributes = m_entity->attributes();
+        if (last >= 0 && static_cast<std::size_t>(last) < attributes.size() &&
+            attributes[static_cast<std::size_t>(last)].name == key.m_name)
+            return last;
+        const int index = checkedAttribute(key.m_name);
+        key.m_lastIndex.store(index, std::memory_order_relaxed);
+        return index;
+    }
     int checkedRelationship(const QString& key) const;
     void ensureLoaded(int relationship) const;
     void setRelated(int relationship, const std::vector<ManagedObject*>& objects);
@@ -97,11 +134,23 @@ private:
     bool isTracked() const;
     bool hasPersistentChanges() const;
     QVariant slotValue(int slot) const;
+    // The saved value of an attribute of a saved object.
+    const QVariant& committedValue(std::size_t attribute) const {
+        return m_committed.empty() ? m_values[attribute] : m_committed[attribute];
+    }
+    // Called before an attribute changes: a saved object keeps its saved values apart from then
+    // on (until it is saved again).
+    void keepCommittedValues() {
+        if (m_persisted && m_committed.empty())
+            m_committed = m_values;
+    }
 
     const EntityDescription* m_entity = nullptr;
     ManagedObjectContext* m_context = nullptr;
     qint64 m_id = 0;
     std::vector<QVariant> m_values;
+    // The saved values once they differ from m_values; empty while they are m_values (most
+    // objects are only read, and sharing spares a copy of every value).
     std::vector<QVariant> m_committed;
     mutable std::vector<Related> m_related;
     bool m_registered = false;

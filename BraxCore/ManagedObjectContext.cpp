@@ -306,7 +306,6 @@ ManagedObject* ManagedObjectContext::materialize(const EntityDescription& entity
     object->m_context = this;
     object->m_id = row.id;
     object->m_values = std::move(row.values);
-    object->m_committed = object->m_values;
     object->m_related.resize(entity.relationships().size());
     object->m_registered = true;
     object->m_persisted = true;
@@ -592,7 +591,7 @@ void ManagedObjectContext::save() {
                 continue;
             std::vector<int> changed;
             for (std::size_t i = 0; i < object->m_values.size(); ++i) {
-                if (!sameValue(object->m_values[i], object->m_committed[i]))
+                if (!sameValue(object->m_values[i], object->committedValue(i)))
                     changed.push_back(static_cast<int>(i));
             }
             if (!changed.empty())
@@ -629,7 +628,7 @@ void ManagedObjectContext::save() {
     }
 
     const auto markSaved = [](ManagedObject* object) {
-        object->m_committed = object->m_values;
+        object->m_committed.clear();
         for (auto& related : object->m_related)
             related.committed = related.current;
         object->m_dirty = false;

@@ -4,6 +4,7 @@
 #include "PersistenceError.h"
 #include "Predicate.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -523,41 +524,84 @@ void SqliteStore::fail(const QString& what, int code) const {
                  reasonFor(code, sqlite3_errmsg(m_db), sqlite3_system_errno(m_db))));
 }
 
-SqliteStore::Row SqliteStore::readRow(sqlite3_stmt* statement,
-                                      const EntityDescription& entity) const {
-    Row row;
-    row.id = sqlite3_column_int64(statement, 0);
-    const auto& attributes = entity.attributes();
-    row.values.reserve(attributes.size());
-    for (std::size_t i = 0; i < attributes.size(); ++i) {
-        const int column = static_cast<int>(i) + 1;
-        QVariant stored;
+// Reads rows of one table straight into the attributes' in-memory types. A column holding
+// another type than its attribute's (SQLite keeps what it is given) takes the general
+// conversion, so that every value reads as it always has.
+class SqliteStore::RowReader {
+public:
+    explicit RowReader(const EntityDescription& entity)
+        : m_attributes(entity.attributes())
+        , m_lastText(entity.attributes().size()) {}
+
+    Row read(sqlite3_stmt* statement) {
+        Row row;
+        row.id = sqlite3_column_int64(statement, 0);
+        row.values.reserve(m_attributes.size());
+        for (std::size_t i = 0; i < m_attributes.size(); ++i)
+            row.values.push_back(value(statement, static_cast<int>(i) + 1, i));
+        return row;
+    }
+
+private:
+    QVariant value(sqlite3_stmt* statement, int column, std::size_t index) {
+        const AttributeDescription& attribute = m_attributes[index];
         switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER:
-            stored = QVariant(qint64(sqlite3_column_int64(statement, column)));
-            break;
+        case SQLITE_INTEGER: {
+            const qint64 number = sqlite3_column_int64(statement, column);
+            switch (attribute.type) {
+            case AttributeType::Boolean:
+                return QVariant(number != 0);
+            case AttributeType::Integer16:
+            case AttributeType::Integer32:
+                return QVariant(static_cast<int>(number));
+            case AttributeType::Integer64:
+                return QVariant(number);
+            case AttributeType::Date:
+                return QVariant(QDateTime::fromMSecsSinceEpoch(number, Qt::UTC));
+            default:
+                return attribute.fromStorage(QVariant(number));
+            }
+        }
         case SQLITE_FLOAT:
-            stored = QVariant(sqlite3_column_double(statement, column));
-            break;
+            return attribute.fromStorage(QVariant(sqlite3_column_double(statement, column)));
         case SQLITE_TEXT: {
             // Stored as UTF-8: Qt decodes it faster than SQLite converts it to UTF-16.
             const auto* text =
                 reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            stored = QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
-            break;
+            const int size = sqlite3_column_bytes(statement, column);
+            if (attribute.type != AttributeType::String)
+                return attribute.fromStorage(QVariant(QString::fromUtf8(text, size)));
+            // Rows often repeat a text (the account of every task): the same one is shared.
+            QString& last = m_lastText[index];
+            if (!sameAscii(last, text, size))
+                last = QString::fromUtf8(text, size);
+            return QVariant(last);
         }
         case SQLITE_BLOB: {
             const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
-            stored = QVariant(QByteArray(data, sqlite3_column_bytes(statement, column)));
-            break;
+            return attribute.fromStorage(
+                QVariant(QByteArray(data, sqlite3_column_bytes(statement, column))));
         }
         default:
-            break;
+            return {};
         }
-        row.values.push_back(attributes[i].fromStorage(stored));
     }
-    return row;
-}
+
+    // True when `string` is ASCII and the same as the UTF-8 `text`.
+    static bool sameAscii(const QString& string, const char* text, int size) {
+        if (string.isNull() || string.size() != size)
+            return false;
+        const QChar* units = string.constData();
+        for (int i = 0; i < size; ++i) {
+            if (units[i].unicode() >= 0x80 || units[i].unicode() != static_cast<uchar>(text[i]))
+                return false;
+        }
+        return true;
+    }
+
+    const std::vector<AttributeDescription>& m_attributes;
+    std::vector<QString> m_lastText;
+};
 
 qint64 SqliteStore::maximumObjectId() {
     qint64 maximum = 0;
@@ -586,12 +630,13 @@ std::vector<SqliteStore::Row> SqliteStore::select(const EntityDescription& entit
     statement.bindAll(bindings);
     statement.bind(static_cast<int>(bindings.size()) + 1, QVariant(qint64(limit > 0 ? limit : -1)));
     std::vector<Row> rows;
+    RowReader reader(entity);
     while (statement.step()) {
         const qint64 id = sqlite3_column_int64(statement.handle(), 0);
         if (known && known(id))
             rows.push_back(Row{id, {}});
         else
-            rows.push_back(readRow(statement.handle(), entity));
+            rows.push_back(reader.read(statement.handle()));
     }
     return rows;
 }
@@ -602,7 +647,7 @@ std::optional<SqliteStore::Row> SqliteStore::selectById(const EntityDescription&
     statement.bind(1, QVariant(id));
     if (!statement.step())
         return std::nullopt;
-    return readRow(statement.handle(), entity);
+    return RowReader(entity).read(statement.handle());
 }
 
 qint64 SqliteStore::count(const EntityDescription& entity, const QString& condition,

@@ -78,6 +78,7 @@ public:
 
 private:
     class Migration;
+    class RowReader;
     class Statement;
 
     void open();
@@ -93,7 +94,6 @@ private:
                                 const EntityDescription& owner) const;
     QString columnList(const EntityDescription& entity) const;
     void prepareTableStatements();
-    Row readRow(sqlite3_stmt* statement, const EntityDescription& entity) const;
 
     QString m_filePath;
     std::shared_ptr<const ManagedObjectModel> m_model;

@@ -3,21 +3,27 @@
 #include <BraxCore/Clock.h>
 
 namespace tarvo {
+namespace {
+
+const brax::AttributeKey kTimestamp(QStringLiteral("timestamp"));
+const brax::AttributeKey kSourceId(QStringLiteral("sourceId"));
+
+} // namespace
 
 QDateTime Item::timestamp() const {
-    return value(QStringLiteral("timestamp")).toDateTime();
+    return value(kTimestamp).toDateTime();
 }
 
 void Item::setTimestamp(const QDateTime& timestamp) {
-    setValue(QStringLiteral("timestamp"), timestamp);
+    setValue(kTimestamp, timestamp);
 }
 
 QString Item::sourceId() const {
-    return value(QStringLiteral("sourceId")).toString();
+    return value(kSourceId).toString();
 }
 
 void Item::setSourceId(const QString& sourceId) {
-    setValue(QStringLiteral("sourceId"), sourceId);
+    setValue(kSourceId, sourceId);
 }
 
 void Item::awakeFromInsert() {

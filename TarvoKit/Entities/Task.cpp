@@ -21,13 +21,13 @@ namespace {
 
 std::atomic<bool> colorizeTitlesSetting = false;
 
-const QString kReminderId = QStringLiteral("reminderId");
-const QString kCompleted = QStringLiteral("completed");
-const QString kFlagged = QStringLiteral("flagged");
-const QString kImportant = QStringLiteral("important");
-const QString kOrder = QStringLiteral("order");
-const QString kHexColor = QStringLiteral("hexColor");
-const QString kNumber = QStringLiteral("number");
+const brax::AttributeKey kReminderId(QStringLiteral("reminderId"));
+const brax::AttributeKey kCompleted(QStringLiteral("completed"));
+const brax::AttributeKey kFlagged(QStringLiteral("flagged"));
+const brax::AttributeKey kImportant(QStringLiteral("important"));
+const brax::AttributeKey kOrder(QStringLiteral("order"));
+const brax::AttributeKey kHexColor(QStringLiteral("hexColor"));
+const brax::AttributeKey kNumber(QStringLiteral("number"));
 const QString kTags = QStringLiteral("tags");
 
 // Orders canonically equivalent texts alike and otherwise by code point.
@@ -66,7 +66,7 @@ Task* Task::fetch(const Reminder& reminder, brax::ManagedObjectContext& managedC
     const QString externalId = reminder.calendarItemExternalIdentifier();
     const Source source = reminder.calendar().source();
     brax::FetchRequest request = fetchRequest();
-    request.predicate = Predicate::equal(kReminderId, externalId) &&
+    request.predicate = Predicate::equal(kReminderId.name(), externalId) &&
                         (Predicate::equal(QStringLiteral("sourceId"), source.sourceIdentifier()) ||
                          Predicate::equal(QStringLiteral("sourceId"), source.title()));
     request.sortDescriptors = {{QStringLiteral("timestamp"), true}};
