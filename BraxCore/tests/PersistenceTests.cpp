@@ -312,6 +312,72 @@ TEST_F(Persistence, RepeatedWholeTableFetchesSeeEveryCommitInBetween) {
     EXPECT_EQ(sorted(fetchAll<Note>(first)), (QStringList{"c", "from the other context", "other"}));
 }
 
+// Rows written by another program: texts that repeat, that differ only beyond ASCII or are not
+// valid UTF-8, empty and missing texts, and a value of another type than its column's.
+TEST_F(Persistence, ValuesWrittenByAnotherProgramReadAsTheyAre) {
+    open()->viewContext();
+    rawSql(path(), "INSERT INTO \"Note\" (\"_pk\", \"title\", \"rank\") VALUES "
+                   "(1, 'same', 1), (2, 'same', 2), (3, 'é', 3), (4, CAST(X'E9' AS TEXT), 4), "
+                   "(5, 'e', 5), (6, '', 6), (7, NULL, 7), (8, 'same', 'eight')");
+    auto container = open();
+    const std::vector<Note*> notes = fetchAll<Note>(container->viewContext());
+    ASSERT_EQ(notes.size(), 8u);
+    const struct {
+        QVariant title;
+        int rank;
+    } expected[] = {
+        {QStringLiteral("same"), 1},
+        {QStringLiteral("same"), 2},
+        {QStringLiteral("é"), 3},
+        {QString(QChar::ReplacementCharacter), 4},
+        {QStringLiteral("e"), 5},
+        {QStringLiteral(""), 6},
+        {QVariant(), 7},
+        // Text in a number column reads as no number, as it always has.
+        {QStringLiteral("same"), 0},
+    };
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(notes[i]->value("title"), expected[i].title);
+        EXPECT_EQ(notes[i]->rank(), expected[i].rank);
+    }
+}
+
+// An attribute key used with entities that hold its attribute at different places, and with
+// one that lacks it.
+TEST(AttributeKey, FindsItsAttributeInEveryEntity) {
+    QTemporaryDir dir;
+    const auto makeModel = [](const QStringList& attributes) {
+        auto model = std::make_shared<ManagedObjectModel>("Keys", 1);
+        auto& entity = model->addEntity("Thing");
+        for (const QString& attribute : attributes)
+            entity.addAttribute(attribute, AttributeType::String);
+        model->finalize();
+        return model;
+    };
+    PersistentContainer first("Keys", makeModel({"a", "b"}));
+    first.setStoreFilePath(dir.filePath("first.sqlite"));
+    first.loadPersistentStores();
+    PersistentContainer second("Keys", makeModel({"b", "c", "a"}));
+    second.setStoreFilePath(dir.filePath("second.sqlite"));
+    second.loadPersistentStores();
+    ManagedObject* one = first.viewContext().insertNewObject("Thing");
+    ManagedObject* other = second.viewContext().insertNewObject("Thing");
+    const AttributeKey a(QStringLiteral("a"));
+    const AttributeKey c(QStringLiteral("c"));
+    for (int round = 0; round < 2; ++round) {
+        one->setValue(a, QStringLiteral("one %1").arg(round));
+        other->setValue(a, QStringLiteral("other %1").arg(round));
+        EXPECT_EQ(one->value("a"), QStringLiteral("one %1").arg(round));
+        EXPECT_EQ(other->value(a), QStringLiteral("other %1").arg(round));
+        EXPECT_EQ(one->value(a), QStringLiteral("one %1").arg(round));
+        other->setValue(c, QStringLiteral("c"));
+        EXPECT_THROW(one->value(c), std::invalid_argument);
+    }
+    EXPECT_EQ(other->value("c"), QStringLiteral("c"));
+    EXPECT_FALSE(other->value("b").isValid());
+}
+
 TEST_F(Persistence, ObjectsDidChangeReportsEachEventWithOldValues) {
     auto container = open();
     ManagedObjectContext& context = container->viewContext();
