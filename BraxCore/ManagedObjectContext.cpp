@@ -362,6 +362,7 @@ std::vector<ManagedObject*> ManagedObjectContext::storedObjects(const EntityDesc
     });
     std::vector<ManagedObject*> objects;
     objects.reserve(rows.size());
+    m_objects.reserve(m_objects.size() + rows.size());
     for (SqliteStore::Row& row : rows)
         objects.push_back(materialize(table, std::move(row)));
     if (wholeTable)

@@ -545,9 +545,11 @@ public:
 private:
     QVariant value(sqlite3_stmt* statement, int column, std::size_t index) {
         const AttributeDescription& attribute = m_attributes[index];
-        switch (sqlite3_column_type(statement, column)) {
+        // One look-up of the column; the value stays valid until the next step.
+        sqlite3_value* stored = sqlite3_column_value(statement, column);
+        switch (sqlite3_value_type(stored)) {
         case SQLITE_INTEGER: {
-            const qint64 number = sqlite3_column_int64(statement, column);
+            const qint64 number = sqlite3_value_int64(stored);
             switch (attribute.type) {
             case AttributeType::Boolean:
                 return QVariant(number != 0);
@@ -563,12 +565,11 @@ private:
             }
         }
         case SQLITE_FLOAT:
-            return attribute.fromStorage(QVariant(sqlite3_column_double(statement, column)));
+            return attribute.fromStorage(QVariant(sqlite3_value_double(stored)));
         case SQLITE_TEXT: {
             // Stored as UTF-8: Qt decodes it faster than SQLite converts it to UTF-16.
-            const auto* text =
-                reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            const int size = sqlite3_column_bytes(statement, column);
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(stored));
+            const int size = sqlite3_value_bytes(stored);
             if (attribute.type != AttributeType::String)
                 return attribute.fromStorage(QVariant(QString::fromUtf8(text, size)));
             // Rows often repeat a text (the account of every task): the same one is shared.
@@ -578,9 +579,8 @@ private:
             return QVariant(last);
         }
         case SQLITE_BLOB: {
-            const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
-            return attribute.fromStorage(
-                QVariant(QByteArray(data, sqlite3_column_bytes(statement, column))));
+            const auto* data = static_cast<const char*>(sqlite3_value_blob(stored));
+            return attribute.fromStorage(QVariant(QByteArray(data, sqlite3_value_bytes(stored))));
         }
         default:
             return {};
