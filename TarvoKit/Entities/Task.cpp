@@ -95,17 +95,27 @@ std::vector<Task*> Task::fetch(const QList<Reminder>& reminders, const std::vect
                                brax::ManagedObjectContext& managedContext) {
     return managedContext.performAndWait([&] {
         const std::vector<Task*> all = brax::fetchAll<Task>(managedContext);
-        QHash<QString, std::vector<Task*>> byId;
-        byId.reserve(static_cast<qsizetype>(all.size()));
-        for (Task* task : all)
-            byId[task->reminderId()].push_back(task);
-        // Oldest first among the mirrors of one identifier, so that the first is the one to
-        // keep. Only duplicates need ordering; they are rare.
-        for (std::vector<Task*>& mirrors : byId) {
-            if (mirrors.size() > 1)
-                std::stable_sort(mirrors.begin(), mirrors.end(), [](const Task* a, const Task* b) {
-                    return a->timestamp() < b->timestamp();
-                });
+        // Almost every identifier has one mirror; the few with more keep them in a list of
+        // their own, oldest first, so that the first is the one to keep.
+        QHash<QString, Task*> only;
+        only.reserve(static_cast<qsizetype>(all.size()));
+        QHash<QString, std::vector<Task*>> several;
+        for (Task* task : all) {
+            const QString id = task->reminderId();
+            Task*& first = only[id];
+            if (!first) {
+                first = task;
+                continue;
+            }
+            std::vector<Task*>& mirrors = several[id];
+            if (mirrors.empty())
+                mirrors.push_back(first);
+            mirrors.push_back(task);
+        }
+        for (std::vector<Task*>& mirrors : several) {
+            std::stable_sort(mirrors.begin(), mirrors.end(), [](const Task* a, const Task* b) {
+                return a->timestamp() < b->timestamp();
+            });
         }
         std::vector<Task*> found;
         found.reserve(static_cast<std::size_t>(reminders.size()));
@@ -114,14 +124,17 @@ std::vector<Task*> Task::fetch(const QList<Reminder>& reminders, const std::vect
             const Source source = reminder.calendar().source();
             const QString sourceId = source.sourceIdentifier();
             const QString sourceTitle = source.title();
+            const auto fromSource = [&](const Task* task) {
+                const QString taskSource = task->sourceId();
+                return taskSource == sourceId || taskSource == sourceTitle;
+            };
+            const QString& key = keys[static_cast<std::size_t>(i)];
             Task* kept = nullptr;
-            auto candidates = byId.find(keys[static_cast<std::size_t>(i)]);
-            if (candidates != byId.end()) {
+            if (auto candidates = several.find(key); candidates != several.end()) {
                 std::vector<Task*>& mirrors = *candidates;
                 for (auto it = mirrors.begin(); it != mirrors.end();) {
                     Task* task = *it;
-                    const QString taskSource = task->sourceId();
-                    if (taskSource != sourceId && taskSource != sourceTitle) {
+                    if (!fromSource(task)) {
                         ++it;
                     } else if (!kept) {
                         kept = task;
@@ -131,6 +144,8 @@ std::vector<Task*> Task::fetch(const QList<Reminder>& reminders, const std::vect
                         it = mirrors.erase(it);
                     }
                 }
+            } else if (Task* mirror = only.value(key); mirror && fromSource(mirror)) {
+                kept = mirror;
             }
             if (kept)
                 kept->setReminder(reminder);

@@ -50,6 +50,42 @@ TEST_F(MirrorTest, TaskLookupKeepsTheOldestMirrorAndDeletesDuplicates) {
     }
 }
 
+// The lookup of many reminders at once finds what one lookup each finds: the oldest mirror of
+// each under the reminder's source (whatever the order the mirrors were made in), none for a
+// mirror of another source alone, and the younger duplicates deleted.
+TEST_F(MirrorTest, LookupOfManyRemindersKeepsTheOldestMirrorOfEach) {
+    for (bool saved : {false, true}) {
+        const auto mirror = [&](const QString& uid, const QString& sourceId, int minutes) {
+            brax::Clock::setNow(now().addSecs(60 * minutes));
+            return brax::createObject<Task>(context(), [&](Task& task) {
+                task.setReminderId(uid);
+                task.setSourceId(sourceId);
+            });
+        };
+        Task* byTitle = mirror("UID-1", "On My Computer", 5);
+        Task* byIdentifier = mirror("UID-1", "local-1", 0);
+        Task* otherSource = mirror("UID-1", "elsewhere", -10);
+        Task* alone = mirror("UID-2", "local-1", -20);
+        Task* aloneElsewhere = mirror("UID-4", "elsewhere", 0);
+        if (saved)
+            context().save();
+
+        const QList<tarvo::Reminder> reminders{reminder("UID-1"), reminder("UID-3"),
+                                               reminder("UID-2"), reminder("UID-4")};
+        EXPECT_EQ(Task::fetch(reminders, context()),
+                  (std::vector<Task*>{byIdentifier, nullptr, alone, nullptr}))
+            << saved;
+        EXPECT_EQ(byIdentifier->reminder(), reminders[0]);
+        EXPECT_EQ(alone->reminder(), reminders[2]);
+        EXPECT_TRUE(byTitle->isDeleted() || !byTitle->managedObjectContext()) << saved;
+        for (const Task* kept : {otherSource, alone, aloneElsewhere})
+            EXPECT_FALSE(kept->isDeleted());
+        for (Task* task : brax::fetchAll<Task>(context()))
+            context().deleteObject(task);
+        context().save();
+    }
+}
+
 TEST_F(MirrorTest, ListLookupKeepsTheOldestMirrorAndDeletesDuplicates) {
     const tarvo::Calendar home = calendar("home");
     List* younger = List::create(home, context());
