@@ -70,7 +70,8 @@ public:
     // The value of an attribute (null: no value). Throws std::invalid_argument for an unknown key.
     QVariant value(const QString& key) const;
     QVariant value(int attributeIndex) const { return m_values[attributeIndex]; }
-    QVariant value(const AttributeKey& key) const { return m_values[attributeIndex(key)]; }
+    // Valid until the attribute changes.
+    const QVariant& value(const AttributeKey& key) const { return m_values[attributeIndex(key)]; }
     // Sets an attribute, tracked and undoable. The value is converted to the attribute's type;
     // throws std::invalid_argument for an unknown key or a value that does not fit.
     void setValue(const QString& key, const QVariant& value);
