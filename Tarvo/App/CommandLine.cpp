@@ -757,7 +757,8 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
             return reply->status;
         }
         try {
-            StoreChoice::install();
+            // Run once: the folders need no watching.
+            StoreChoice::install(LocalEventStore::Watching::none);
             store = std::make_unique<AppStore>();
         } catch (const MirrorInUseError&) {
             if (patience.hasExpired()) {

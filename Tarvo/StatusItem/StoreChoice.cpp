@@ -32,9 +32,10 @@ bool isBackendName(const QString& name) {
     return name == QLatin1String(StoreChoice::local) || name == QLatin1String(StoreChoice::eds);
 }
 
-void useLocalStore() {
-    CalendarIO::setDefaultEventStoreFactory(
-        [] { return std::make_shared<LocalEventStore>(StoreChoice::localFolder()); });
+void useLocalStore(LocalEventStore::Watching watching = LocalEventStore::Watching::folders) {
+    CalendarIO::setDefaultEventStoreFactory([watching] {
+        return std::make_shared<LocalEventStore>(StoreChoice::localFolder(), watching);
+    });
 }
 
 void useStore(std::shared_ptr<EventStore> store) {
@@ -143,9 +144,9 @@ QString StoreChoice::mirrorFilePath(const QString& backend) {
     return brax::PersistentContainer::defaultDirectory() + u'/' + name;
 }
 
-void StoreChoice::install() {
+void StoreChoice::install(LocalEventStore::Watching watching) {
     if (backend() != QLatin1String(eds)) {
-        useLocalStore();
+        useLocalStore(watching);
         return;
     }
     EdsConnection eds = openEdsEventStore();

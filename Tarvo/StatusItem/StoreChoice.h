@@ -1,5 +1,7 @@
 #pragma once
 
+#include <TarvoKit/EventStore/LocalEventStore.h>
+
 #include <QString>
 
 #include <optional>
@@ -40,9 +42,10 @@ public:
     // The mirror database of `backend` (the local store's keeps the container's default name).
     static QString mirrorFilePath(const QString& backend);
 
-    // Makes the event store of the chosen backend the shared engine's. Throws std::runtime_error
-    // with a message for the user when EDS is chosen and cannot be reached.
-    static void install();
+    // Makes the event store of the chosen backend the shared engine's; the local store watches
+    // its folders as `watching` says. Throws std::runtime_error with a message for the user when
+    // EDS is chosen and cannot be reached.
+    static void install(LocalEventStore::Watching watching = LocalEventStore::Watching::folders);
     // The same without throwing: nothing once the store is installed, else why EDS cannot be
     // used (nothing is installed then).
     static std::optional<QString> tryInstall();

@@ -88,7 +88,7 @@ void LocalEventStore::Private::startWatching() {
     removeStaleLeftovers(root, 60);
     // The picture of the folders is taken by whatever comes first: the first read, from the
     // versions it reads anyway, the first commit or the first change reported.
-    watcher->watch(listFolderNames(root));
+    watchFolders([this] { return listFolderNames(root); });
 }
 
 void LocalEventStore::Private::folderEvents(bool rootChanged, const QSet<QString>& folders) {
@@ -97,13 +97,14 @@ void LocalEventStore::Private::folderEvents(bool rootChanged, const QSet<QString
         std::lock_guard lock(mutex);
         if (!snapshot.isEstablished()) {
             snapshot.establish();
-            watcher->watch(snapshot.folderNames());
+            watchFolders([this] { return snapshot.folderNames(); });
             // No reminder was read yet, but the lists may have been: a change to them cannot be
             // told apart any more, so one is announced.
             difference.changed = calendars.has_value();
         } else {
-            difference = snapshot.update(
-                rootChanged, folders, [this](const QStringList& names) { watcher->watch(names); });
+            difference = snapshot.update(rootChanged, folders, [this](const QStringList& names) {
+                watchFolders([&names] { return names; });
+            });
             for (const QString& name : difference.removed)
                 cache.remove(name);
         }
@@ -122,17 +123,19 @@ void LocalEventStore::Private::createStoreFolder() {
     }
 }
 
-LocalEventStore::LocalEventStore(const QString& rootPath)
-    : d(std::make_unique<Private>(this, rootPath)) {
+LocalEventStore::LocalEventStore(const QString& rootPath, Watching watching)
+    : d(std::make_unique<Private>(this, rootPath, watching)) {
     d->thread.setObjectName(QStringLiteral("LocalEventStore"));
     d->context = new QObject;
     d->context->moveToThread(&d->thread);
     d->thread.start();
     d->runOnStoreThread([this] {
-        d->watcher =
-            new FolderWatcher(d->root, [this](bool rootChanged, const QSet<QString>& folders) {
-                d->folderEvents(rootChanged, folders);
-            });
+        if (d->watching == Watching::folders) {
+            d->watcher =
+                new FolderWatcher(d->root, [this](bool rootChanged, const QSet<QString>& folders) {
+                    d->folderEvents(rootChanged, folders);
+                });
+        }
         d->startWatching();
     });
 }
@@ -157,7 +160,7 @@ QString LocalEventStore::rootPath() const {
 }
 
 std::shared_ptr<EventStore> LocalEventStore::newConnection() const {
-    return std::make_shared<LocalEventStore>(d->root);
+    return std::make_shared<LocalEventStore>(d->root, d->watching);
 }
 
 AuthorizationStatus LocalEventStore::authorizationStatus() const {
@@ -177,8 +180,10 @@ void LocalEventStore::requestAccess(AccessCompletion completion) {
             if (authorizationStatus() == AuthorizationStatus::notDetermined) {
                 std::lock_guard lock(d->mutex);
                 d->createStoreFolder();
-                d->watcher->watch(d->snapshot.isEstablished() ? d->snapshot.folderNames()
-                                                              : listFolderNames(d->root));
+                d->watchFolders([this] {
+                    return d->snapshot.isEstablished() ? d->snapshot.folderNames()
+                                                       : listFolderNames(d->root);
+                });
             }
         } catch (...) {
             error = std::current_exception();
@@ -237,7 +242,7 @@ void LocalEventStore::reset() {
         {
             std::lock_guard lock(d->mutex);
             if (!d->snapshot.isEstablished()) {
-                d->watcher->watch(listFolderNames(d->root));
+                d->watchFolders([this] { return listFolderNames(d->root); });
                 return;
             }
         }
@@ -259,7 +264,7 @@ void LocalEventStore::fetchReminders(const ReminderPredicate& predicate,
                 // changes after a folder was read is reported by the watch on it.
                 const bool establishing = !d->snapshot.isEstablished();
                 if (establishing)
-                    d->watcher->watch(listFolderNames(d->root));
+                    d->watchFolders([this] { return listFolderNames(d->root); });
                 QHash<QString, FolderState> seen;
                 for (const Calendar& calendar : d->loadedCalendars()) {
                     if (predicate.includesCalendar(calendar))

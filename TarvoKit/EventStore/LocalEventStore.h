@@ -31,8 +31,15 @@ namespace tarvo {
 //   one list, "Reminders".
 class LocalEventStore final : public EventStore {
 public:
+    // How the store learns of other programs' changes between its reads: by watching its
+    // folders (an application that runs on), or not at all (a process that runs one command:
+    // every fetch reads the folders anyway, and a save refuses to overwrite another program's
+    // change).
+    enum class Watching { folders, none };
+
     // Opens the store in `rootPath` (which need not exist yet).
-    explicit LocalEventStore(const QString& rootPath = defaultLocation());
+    explicit LocalEventStore(const QString& rootPath = defaultLocation(),
+                             Watching watching = Watching::folders);
     ~LocalEventStore() override;
     LocalEventStore(const LocalEventStore&) = delete;
     LocalEventStore& operator=(const LocalEventStore&) = delete;
@@ -44,7 +51,7 @@ public:
 
     QString rootPath() const;
 
-    // A new LocalEventStore over the same folder.
+    // A new LocalEventStore over the same folder, watching as this one does.
     std::shared_ptr<EventStore> newConnection() const override;
 
     AuthorizationStatus authorizationStatus() const override;

@@ -14,11 +14,13 @@
 #include <BraxCore/NotificationCenter.h>
 #include <BraxCore/StableSorted.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QSet>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -116,8 +118,21 @@ struct CalendarIO::Private {
     // The store changed while a refresh was running: what that refresh read may predate it.
     std::atomic<bool> changedDuringRefresh{false};
     std::function<bool()> shouldRefreshOnStoreChanged = [] { return false; };
-    // Refreshes and purges under way; they refer to this engine until their last step.
+    // Refreshes and purges under way; they refer to this engine until their last step, which
+    // calls workDone.
     std::atomic<int> inFlight{0};
+
+    // Any thread: a piece of work under way ended. The last one wakes the main thread, which may
+    // be waiting for it (waitForWorkUnderWay).
+    void workDone() {
+        if (--inFlight != 0)
+            return;
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            if (QAbstractEventDispatcher* dispatcher =
+                    QAbstractEventDispatcher::instance(application->thread()))
+                dispatcher->wakeUp();
+        }
+    }
     // Writes handed to the store, counted as each starts: one that never returns counts too.
     std::atomic<int> writesStarted{0};
     // The mirror keys of reminders that share their identifier with another, once reported.
@@ -229,9 +244,15 @@ bool CalendarIO::waitForWorkUnderWay(int limitMs) {
     if (!brax::isMainThread())
         return d->inFlight == 0;
     QDeadlineTimer deadline(limitMs);
+    // The events of the main thread run until the last piece of work wakes it, or this timer
+    // does at the deadline (started again should it come early).
+    QTimer expiry;
+    expiry.setSingleShot(true);
+    expiry.setTimerType(Qt::PreciseTimer);
     while (d->inFlight > 0 && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
+        if (!deadline.isForever() && !expiry.isActive())
+            expiry.start(int(deadline.remainingTime()));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return d->inFlight == 0;
 }
@@ -449,7 +470,7 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
             // Nothing can be mirrored; the worker still gives up its turn.
             isRefreshing = false;
             abandoned();
-            --inFlight;
+            workDone();
             return;
         }
         context->perform([this, context, stillCurrent, ready,
@@ -531,7 +552,7 @@ void CalendarIO::Private::finishRefresh(std::vector<Task*> tasks,
     brax::dispatchMain([this] {
         brax::NotificationCenter::defaultCenter().post(
             QString::fromLatin1(CalendarIO::refreshedNotification), q);
-        --inFlight;
+        workDone();
     });
 }
 
@@ -587,11 +608,11 @@ void CalendarIO::fetchCurrent(const std::optional<std::vector<List*>>& lists, bo
                     fetch(lists, completedOnly, std::move(*shared));
                 else
                     fetchLatest(lists, completedOnly, std::move(*shared));
-                --d->inFlight;
+                d->workDone();
             });
         });
     if (!announcing) {
-        --d->inFlight;
+        d->workDone();
         fetchLatest(lists, completedOnly, std::move(*shared));
     }
 }
@@ -859,7 +880,7 @@ void CalendarIO::reloadTask(Task* task, std::function<void(bool stillStored)> co
             }
             if (completion)
                 completion(found.has_value());
-            --d->inFlight;
+            d->workDone();
         });
     };
     ++d->inFlight;
@@ -1126,7 +1147,7 @@ void CalendarIO::purgeCompleted(Completion completion) {
                                                  const std::optional<QList<Reminder>>& reminders) {
         auto* context = managedContext();
         if (!context || !reminders || reminders->isEmpty()) {
-            --d->inFlight;
+            d->workDone();
             return;
         }
         // Mirrors are looked up and deleted on the context's thread.
@@ -1156,7 +1177,7 @@ void CalendarIO::purgeCompleted(Completion completion) {
                 if (completion)
                     completion();
             });
-            --d->inFlight;
+            d->workDone();
         });
     });
 }

@@ -22,13 +22,15 @@ namespace tarvo {
 // The state of a LocalEventStore, shared by its reading side (LocalEventStore.cpp) and its
 // writing side (LocalStoreCommit.cpp).
 struct LocalEventStore::Private {
-    Private(LocalEventStore* store, const QString& rootPath)
+    Private(LocalEventStore* store, const QString& rootPath, Watching watching)
         : q(store)
         , root(QDir::cleanPath(QDir(rootPath).absolutePath()))
+        , watching(watching)
         , snapshot(root) {}
 
     LocalEventStore* q;
     const QString root;
+    const Watching watching;
     const Source source{SourceType::local, QStringLiteral("local"),
                         QStringLiteral("On This Computer")};
 
@@ -43,10 +45,17 @@ struct LocalEventStore::Private {
 
     QThread thread;
     QObject* context = nullptr;
-    // Lives on `thread`.
+    // Lives on `thread`; none when the store does not watch its folders.
     local::FolderWatcher* watcher = nullptr;
 
     QString folderPath(const QString& name) const { return root + u'/' + name; }
+
+    // Store thread: watches exactly the list folders `names` gives, when the store watches.
+    template <class Names>
+    void watchFolders(Names names) {
+        if (watcher)
+            watcher->watch(names());
+    }
 
     void runOnStoreThread(std::function<void()> work) {
         QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);

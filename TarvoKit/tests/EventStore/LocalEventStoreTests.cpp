@@ -14,6 +14,9 @@
 #include <future>
 #include <thread>
 
+#include <cstring>
+#include <unistd.h>
+
 using namespace tarvo;
 using namespace tarvo::testing;
 using namespace std::chrono_literals;
@@ -54,7 +57,41 @@ std::pair<bool, std::exception_ptr> requestAccess(EventStore& store) {
     return answer.get_future().get();
 }
 
+// The inotify watches this process holds.
+int inotifyWatches() {
+    int watches = 0;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& name : descriptors.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const QByteArray link = QFile::encodeName(descriptors.filePath(name));
+        if (::readlink(link.constData(), target, sizeof target - 1) <= 0 ||
+            std::strcmp(target, "anon_inode:inotify") != 0)
+            continue;
+        QFile info(QStringLiteral("/proc/self/fdinfo/") + name);
+        if (info.open(QIODevice::ReadOnly))
+            watches += int(info.readAll().count("inotify wd:"));
+    }
+    return watches;
+}
+
 } // namespace
+
+TEST_F(LocalEventStoreTest, AStoreThatDoesNotWatchReadsOtherProgramsChangesWithoutWatches) {
+    storeWithInbox().reset();
+    copyData(QStringLiteral("todoman-task.ics"));
+    const int watchesBefore = inotifyWatches();
+    LocalEventStore store(m_root, LocalEventStore::Watching::none);
+    ASSERT_EQ(fetchAll(store).size(), 1);
+    EXPECT_EQ(inotifyWatches(), watchesBefore);
+
+    copyData(QStringLiteral("zoned-due.ics"));
+    bool announced = false;
+    EXPECT_TRUE(store.announcePendingChanges([&announced] { announced = true; }));
+    EXPECT_EQ(fetchAll(store).size(), 2);
+    EXPECT_TRUE(announced);
+    EXPECT_EQ(fetchAll(*store.newConnection()).size(), 2);
+    EXPECT_EQ(inotifyWatches(), watchesBefore);
+}
 
 TEST_F(LocalEventStoreTest, AccessFollowsTheFolderAndRequestingItCreatesTheFirstList) {
     auto store = openStore(m_root);
