@@ -784,6 +784,8 @@ TEST_F(ProcessTest, ARepeatingTaskIsMarkedAndCompletingItMovesItToTheNextOccurre
 
     const Result text = runTarvo(home, {"--folder", root, "list"});
     ASSERT_EQ(text.status, 0) << text.errors.toStdString();
+    // A list folder without a displayname, as todoman makes them, is nothing to warn about.
+    EXPECT_EQ(text.errors, QString()) << text.errors.toStdString();
     for (const QString& line : text.output.split('\n', Qt::SkipEmptyParts))
         EXPECT_EQ(line.contains("↻"), line.contains("bins")) << line.toStdString();
     const auto listed = [&](bool completed = false) {

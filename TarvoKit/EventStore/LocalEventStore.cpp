@@ -48,7 +48,8 @@ Calendar LocalEventStore::Private::readCalendar(const QString& name) const {
     if (title && !title->isEmpty()) {
         calendar.setTitle(*title);
     } else {
-        warnings.warnOnce(folder + u'/' + kDisplayNameFile,
+        // Folders that todoman or khal made often have none: the usual case, not a fault.
+        warnings.noteOnce(folder + u'/' + kDisplayNameFile,
                           QStringLiteral("The list folder \"%1\" has no displayname; its folder "
                                          "name is its title")
                               .arg(folder));

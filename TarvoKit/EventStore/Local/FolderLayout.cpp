@@ -58,11 +58,21 @@ bool isDirectory(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-void WarningLog::warnOnce(const QString& key, const QString& message) {
+bool WarningLog::isFirst(const QString& key) {
     if (m_warned.contains(key))
-        return;
+        return false;
     m_warned.insert(key);
-    qCWarning(storeLog).noquote() << message;
+    return true;
+}
+
+void WarningLog::warnOnce(const QString& key, const QString& message) {
+    if (isFirst(key))
+        qCWarning(storeLog).noquote() << message;
+}
+
+void WarningLog::noteOnce(const QString& key, const QString& message) {
+    if (isFirst(key))
+        qCInfo(storeLog).noquote() << message;
 }
 
 QStringList listFolderNames(const QString& root) {

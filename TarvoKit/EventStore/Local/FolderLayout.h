@@ -51,8 +51,13 @@ bool forEachEntry(const QString& folder, Visit visit) {
 class WarningLog {
 public:
     void warnOnce(const QString& key, const QString& message);
+    // Once, as information only: for what is usual in folders other tools keep.
+    void noteOnce(const QString& key, const QString& message);
 
 private:
+    // Whether `key` is seen here for the first time.
+    bool isFirst(const QString& key);
+
     QSet<QString> m_warned;
 };
 
