@@ -33,16 +33,10 @@ int main(int argc, char** argv) {
     using namespace tarvo::app;
     brax::setApplicationId(QString::fromLatin1(applicationId));
 
-    QString storeError;
-    if (!StoreChoice::takeStoreOption(argc, argv, &storeError) ||
-        !StoreChoice::takeFolderOption(argc, argv, &storeError)) {
-        std::fprintf(stderr, "tarvo: %s\n", qPrintable(storeError));
+    const std::optional<QStringList> given = StoreChoice::takeRunOptions(argc, argv);
+    if (!given)
         return 2;
-    }
-
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList& arguments = *given;
     if (CommandLine::isCommand(arguments)) {
         AddSelectionCommand::setSelectionReader(&readDisplaySelection);
         return CommandLine::runFromTerminal(argc, argv);

@@ -10,7 +10,6 @@
 
 #include <QStringList>
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -25,16 +24,10 @@ int main(int argc, char** argv) {
     const std::vector<char*> original(argv, argv + argc + 1);
     brax::setApplicationId(QString::fromLatin1(applicationId));
 
-    QString storeError;
-    if (!StoreChoice::takeStoreOption(argc, argv, &storeError) ||
-        !StoreChoice::takeFolderOption(argc, argv, &storeError)) {
-        std::fprintf(stderr, "tarvo: %s\n", qPrintable(storeError));
+    const std::optional<QStringList> given = StoreChoice::takeRunOptions(argc, argv);
+    if (!given)
         return 2;
-    }
-
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList& arguments = *given;
     // Reading the display's selection needs the display's libraries: the tray program does it.
     const bool readsSelection = arguments.value(0) == u"add-selection" &&
                                 AddSelectionCommand::needsDisplay(arguments.mid(1));

@@ -7,6 +7,7 @@
 #include <BraxCore/PersistentContainer.h>
 #include <BraxCore/UserDefaults.h>
 
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -179,6 +180,18 @@ std::optional<QString> StoreChoice::tryInstall() {
 void StoreChoice::useLocalForThisRun() {
     storeOverride() = QString::fromLatin1(local);
     useLocalStore();
+}
+
+std::optional<QStringList> StoreChoice::takeRunOptions(int& argc, char** argv) {
+    QString error;
+    if (!takeStoreOption(argc, argv, &error) || !takeFolderOption(argc, argv, &error)) {
+        std::fprintf(stderr, "tarvo: %s\n", qPrintable(error));
+        return std::nullopt;
+    }
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 } // namespace tarvo::app

@@ -3,6 +3,7 @@
 #include <TarvoKit/EventStore/LocalEventStore.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,13 +22,9 @@ public:
     static constexpr const char* local = "local";
     static constexpr const char* eds = "eds";
 
-    // Takes `--store NAME` or `--store=NAME` out of the program's arguments and keeps it as the
-    // choice for this run. False, with a message in `error`, when the switch has no valid name.
-    static bool takeStoreOption(int& argc, char** argv, QString* error);
-    // Takes `--folder PATH` or `--folder=PATH` out of the program's arguments: the local store
-    // works on that folder for this run. False, with a message in `error`, when PATH is missing
-    // or not a folder.
-    static bool takeFolderOption(int& argc, char** argv, QString* error);
+    // Takes this run's `--store` and `--folder` out of the program's arguments and returns the
+    // others, after the program's name. Nothing, with the reason on stderr, on a usage error.
+    static std::optional<QStringList> takeRunOptions(int& argc, char** argv);
     // The `--folder` given for this run, if any.
     static std::optional<QString> folderOverride();
     // The folder of the local store: `--folder`, else the setting "ReminderFolder", else the
@@ -56,6 +53,15 @@ public:
     // told why once and offered the store on this computer for this run. False when the user
     // chose to quit. (With the tray application's widgets: not in the command line's library.)
     static bool installForApplication(QWidget* parent = nullptr);
+
+private:
+    // Takes `--store NAME` or `--store=NAME` out of the program's arguments and keeps it as the
+    // choice for this run. False, with a message in `error`, when the switch has no valid name.
+    static bool takeStoreOption(int& argc, char** argv, QString* error);
+    // Takes `--folder PATH` or `--folder=PATH` out of the program's arguments: the local store
+    // works on that folder for this run. False, with a message in `error`, when PATH is missing
+    // or not a folder.
+    static bool takeFolderOption(int& argc, char** argv, QString* error);
 };
 
 } // namespace tarvo::app
