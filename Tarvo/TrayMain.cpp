@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tarvo-tray program: the tray application, which `tarvo` becomes when it is given no
 // command. Given one (`tarvo` hands over `add-selection` when it reads the display's selection),
 // it runs the command line as `tarvo` does, with the display's selection reader.

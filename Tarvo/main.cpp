@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tarvo program: given a command, the command line, which needs none of the tray
 // application's libraries (widgets, GUI, X, PDF) and so loads none; without one, the tray
 // application, which it becomes by starting tarvo-tray in its own place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Started at login: starts Tarvo unless it already runs, then quits.
 #include "Launcher.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sync engine over Evolution Data Server, on a D-Bus session bus and EDS of the benchmark's
 // own (HOME and XDG folders in a temporary folder):
 // - cold (new engine, empty mirror), warm (the same engine again) and reopened (new engine and

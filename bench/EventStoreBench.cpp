@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading reminders from the local folder store: 1,000 and 10,000 reminders over 20 lists, the
 // way the sync engine's refresh reads them (reset, then every open reminder of every list).
 //   cold: a new store, nothing parsed yet (every file is read and parsed)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the date parser as quick entry uses it: every line of the quick-entry corpus parsed
 // with the shared casual configuration and English as the preferred language, warm, several
 // rounds. Prints the median and 99th percentile per line, lines per second, and the cost of the

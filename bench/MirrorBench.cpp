@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mirror database: inserting and saving 10,000 task mirrors, and looking task mirrors up by
 // their reminder's external identifier (the lookup every refresh makes once per reminder), both
 // in a store opened just before (objects are read from the file) and again (objects in memory).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time from a click on the tray icon to the first painted task list, with 10,000 open tasks
 // in 20 lists in the store: the status item toggles the panel, the panel makes its content (the
 // first time), places and shows itself, the task list fetches (from the engine's cache, filled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures quick entry as the user meets it:
 //  1. QuickTaskParser::parse over every line of the quick-entry corpus against five list titles,
 //     warm, several rounds: median and 99th percentile per line;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Refreshes of the sync engine over a local reminders folder of 1,000 and 10,000 open tasks in
 // 20 lists: cold (empty mirror), warm (the same engine again) and reopened (a new engine, store
 // and context over the saved mirror, as at the next start). Run from a release build:

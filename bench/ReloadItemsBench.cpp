@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the task list's rows (MainViewModel::reloadItems) for 10,000 open tasks in 20 lists,
 // with each sort mode (argument 0 to 6) and with overdue tasks on top after the priority sort
 // (argument 10): the filter, the sort, the grouping by list, the counts and the header rows.

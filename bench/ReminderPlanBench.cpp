@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Planning the next reminder over 10,000 open tasks: the scan the tray process makes at every
 // timer, clock change and store change (BM_Plan), and working out each task's reminder moments,
 // which happens once per read of the store on its own thread (BM_Items). The tasks are a mix of

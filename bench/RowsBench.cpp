@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task rows over 10,000 tasks in 20 lists: the time to paint one row (every row of the list
 // painted once by the row delegate into an image, expanded and compact), the time from asking
 // for a row's editor to the editor painted, and the time from focusing the due date's text to

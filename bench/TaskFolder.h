@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A local reminders folder of `count` open tasks spread over `lists` lists, written directly as

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times `tarvo list --json` as a whole process over a folder of COUNT tasks in 20 lists, cold
 # (no parse cache) and warm, next to `todoman --porcelain list` on the same folder, then handed
 # to the running application (with nothing changed, and with one file changed by another

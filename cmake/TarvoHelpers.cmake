@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tarvo_add_test(NAME name SOURCES ... LIBS ... [GUI])
 # Builds a GoogleTest executable and registers it with CTest. Every test runs with a pinned
 # locale and time zone and with its own temporary XDG folders (see tests' main or fixtures).

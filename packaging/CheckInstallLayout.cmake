@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into INSTALL_DIR and checks that every file a desktop installation
 # needs is there, at its XDG place.
 file(REMOVE_RECURSE ${INSTALL_DIR})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared main of the Qt-based test programs: a Qt application object exists for the whole run,
 // and the process starts with its own temporary XDG folders.
 #include "TempHome.h"

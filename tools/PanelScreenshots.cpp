@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the main panel as a person sees it, into PNG files: expanded and compact view, light
 // and dark appearance, and both views in the desktop's own appearance, over a small store of
 // lists and tasks. Opened through the tray item like the application opens it, with one row

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the preferences window's three panes into PNG files (preferences-general.png,
 // preferences-tasks.png, preferences-about.png) over a small store of coloured lists, with a
 // recorded shortcut in each recorder.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of Tarvo's tray item under a virtual X server with a real tray host (trayer): the
 # icon on a dark and on a light panel, the count badge in the light and in the dark colour scheme
 # (and again after a task is added from the terminal), the open main panel, the access popup and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backups of a real database and a folder of files into real zip archives, and restores from
 // them: the round trip, the archive's name around the turn of the year, refused archives, a
 // concurrent backup, a full disk and the pruning of old backups.

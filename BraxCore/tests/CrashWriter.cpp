@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: saves batches of notes into the store at argv[1] for ever, printing the number of
 // each batch once its save has returned. The crash test kills it at a random moment.
 #include "TestModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // An SQLite file system that passes everything to the platform's, except the failures it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RenderSupport.h"
 
 #include <BraxUI/ImageExtensions.h>

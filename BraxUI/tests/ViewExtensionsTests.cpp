@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <BraxUI/Colors.h>
 #include <BraxUI/Log.h>
 #include <BraxUI/StackViewExtensions.h>

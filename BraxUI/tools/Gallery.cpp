@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every control of the library in the light and the dark palette at 1 and 2 pixels per
 // point into PNG files, for looking at them: braxui-gallery <output folder>.
 #include <BraxUI/CircularCheckButton.h>

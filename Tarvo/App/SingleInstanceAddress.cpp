@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the running copy of the application is reached: what commands need of SingleInstance,
 // without its listener (which needs the network library).
 #include "SingleInstance.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuickCommands.h"
 
 #include <TarvoKit/Entities/List.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToggleSwitches.h"
 
 #include <Tarvo/App/SingleInstance.h>

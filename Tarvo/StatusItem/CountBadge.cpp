@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CountBadge.h"
 
 #include <BraxUI/Colors.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray application's side of the store choice: the alert when the desktop's store cannot be
 // reached.
 #include "StoreChoice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's start-up, settings and save-before-quit, on the offscreen platform with a
 // temporary home (the reminders folder does not exist, so Tarvo is not authorised).
 #include <Tarvo/App/AppDelegate.h>

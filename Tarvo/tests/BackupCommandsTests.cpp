@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backups of the user's tasks: when the daily backup is due, how many stay, and the command
 // line's backup, backups and restore as a user runs them (real processes on a private session
 // bus, with their own temporary XDG folders).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A command whose task store does not answer: it gives up in time, says whether anything may
 // have changed, and changes nothing once it has given up.
 #include "../../TarvoKit/tests/EventStore/FaultInjectingEventStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks of command-line input shared by every command.
 #include <Tarvo/App/CommandInput.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON text that `tarvo list --json` is made of.
 #include <Tarvo/Cli/JsonText.h>
 

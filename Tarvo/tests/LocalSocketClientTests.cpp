@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's client of the running application's local socket, against a plain
 // listening socket whose other end the test plays.
 #include "Tarvo/App/LocalSocketClient.h"

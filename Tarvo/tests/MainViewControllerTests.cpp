@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task panel's widgets on the offscreen platform, over a real local store: rows shown after
 // the fetch, clicks on a row's buttons, keys, in-place editing and the row menu.
 #include "TaskListFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task list's row model against a real local store and mirror: row building over the view
 // settings, the mode and sort tables, overdue on top, lookups, repositioning, fetching and the
 // settings that rebuild the rows.

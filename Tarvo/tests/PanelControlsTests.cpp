@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's own controls on the offscreen platform, over a real local store: the keyboard path
 // through them, the segmented choices, the hint of an empty list and the colour choice.
 #include "TaskListFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <Tarvo/StatusItem/MainViewPanel.h>
 #include <Tarvo/StatusItem/Popover.h>
 #include <Tarvo/StatusItem/QuickTaskPanel.h>

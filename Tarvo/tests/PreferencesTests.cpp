@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences window and its panes on the offscreen platform: the word for preferences by
 // language, the shortcut recorder's chords, the default-list pop-up over a real local store,
 // the About texts, and the window's pane switching.

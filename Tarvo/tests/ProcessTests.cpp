@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tarvo program as a user runs it: a real process on a private session bus, with its own
 // temporary XDG folders.
 #include <TempHome.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the tray program finds the tarvo program's folder (and with it the launcher and the
 // manual), in the build tree and in an installation.
 #include "Tarvo/App/ProgramFiles.h"

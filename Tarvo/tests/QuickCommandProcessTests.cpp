@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvo quick and tarvo parse as a user runs them: real processes on a private session bus, with
 // their own temporary XDG folders, alone and through the running application.
 #include <TempHome.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <Tarvo/QuickEntry/KairosParsePanel.h>
 #include <Tarvo/QuickEntry/KairosParseViewController.h>
 #include <Tarvo/QuickEntry/QuickTaskViewController.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reminders at their due time from the running application: a real store in a temporary folder,
 // a real mirror, the engine, a recording notification center and the settable clock.
 #include <Tarvo/Notifications/UserNotificationCenter.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repeating tasks in the panel: completing one completes its occurrence and keeps the task with
 // its next one, undo puts the file back, and another task tool reads the result.
 #include "TaskListFixture.h"

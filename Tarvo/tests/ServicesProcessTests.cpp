@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tarvo add-selection` as a user's key binding runs it: a real process on a private session
 // bus, which starts the application when needed, with a notification server of the test's own.
 #include "FakeNotificationServer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from other applications becomes a task, and notifications reach the desktop's server.
 #include "FakeNotificationServer.h"
 

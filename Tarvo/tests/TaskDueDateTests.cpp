@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Due dates as the task rows show and take them: wall times across daylight-saving changes,
 // the time-left wording, typed times and where a new due date starts. Berlin time.
 #include <Tarvo/TaskList/TaskDueDate.h>

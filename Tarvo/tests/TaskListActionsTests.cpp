@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task list's commands against a real local store and mirror: what each changes in the
 // store, how the rows and the table follow, confirmations, errors and menu validation.
 #include "TaskListFixture.h"

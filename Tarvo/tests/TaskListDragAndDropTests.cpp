@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragging rows of the task list: the payload, which drops are allowed, and what a drop does to
 // the lists and tasks in the store.
 #include "TaskListFixture.h"

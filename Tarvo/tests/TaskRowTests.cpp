@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A task row edited in place on the offscreen platform, over a real local store: each field
 // reaching the task's file, Escape dropping the changes, a refused save putting the row back,
 // and the due-date control with its calendar panel.

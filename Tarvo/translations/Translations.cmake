@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The application's translations: tarvo_<language>.ts holds every text the user sees, keyed by its
 # English text (the keys "task_count" and "remaining_days" stand for texts with plural forms and
 # need their catalogue even in English). Each is compiled into the program as a resource,

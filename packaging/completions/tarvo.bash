@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for tarvo
 _tarvo() {
     local cur prev cmd i

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # fish completion for tarvo
 set -l commands lists list add edit complete uncomplete move delete list-add list-rename list-delete add-selection quick parse backup backups restore help
 complete -c tarvo -f

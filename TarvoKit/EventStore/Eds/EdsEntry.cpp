@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry through which openEdsEventStore() (EdsLoader.cpp) reaches this library.
 #include "EdsEventStore.h"
 #include "EdsLoader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The EDS client libraries first: their GLib headers use words that Qt defines as macros.
 #include <libecal/libecal.h>
 #include <libedataserver/libedataserver.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // GLib types only; include before any Qt header (GLib's headers use the word `signals`).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writing side of the local store: how each held change reaches the folder.
 
 #include "LocalStorePrivate.h"

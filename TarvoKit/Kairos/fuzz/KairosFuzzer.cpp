@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target on Kairos::parse. The first input byte picks the configuration, options and
 // reference date; the rest is the text, as UTF-8 or as raw UTF-16 units (lone surrogates
 // included). Every result must lie inside the text, quote it exactly, come in index order and

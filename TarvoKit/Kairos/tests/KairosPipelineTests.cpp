@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine with the shared configurations: refiners over real parser results, positions,
 // daylight-saving changes and hostile input.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The other languages through the shared casual configuration, as quick entry runs it (English
 // preferred): the second pass, merged dates and times, ranges, and hostile input.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kairos-parse: prints what the date parser finds in each argument (or each line of standard
 // input), one JSON object per result. A developer tool; it uses the process's time zone (TZ).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Evolution Data Server backend against a real EDS, started on the test's own session bus.
 #include "EdsTestSupport.h"
 #include "EventStoreTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The server path: a task list of Evolution Data Server that syncs with a CalDAV server
 // (Radicale on 127.0.0.1, in a temporary folder). What Tarvo writes reaches the server's
 // collection on disk; what another client puts on the server reaches Tarvo once EDS refreshes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <TarvoKit/EventStore/DateComponents.h>
 #include <TarvoKit/EventStore/EventStore.h>
 #include <TarvoKit/EventStore/Reminder.h>

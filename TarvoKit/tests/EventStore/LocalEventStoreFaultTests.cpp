@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local folder store under bad input and faults: broken files, files changed by another
 // program, file-system errors, and a process killed while it writes.
 #include "EventStoreTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local folder store: access, reading the vdir layout, writing reminders and lists, and the
 // change notification.
 #include "EventStoreTestSupport.h"

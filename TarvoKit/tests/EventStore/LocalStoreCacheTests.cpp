@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parsed reminder files the local store keeps in the user's cache between processes: a file
 // another program changed is always read afresh, a damaged cache is ignored, and a read answers
 // the same with or without the cache.

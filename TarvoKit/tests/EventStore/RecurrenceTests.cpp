@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repeating reminders in the local store: an occurrence done moves the reminder on along its
 // rule, and what the file says afterwards.
 #include "EventStoreTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interoperability with todoman, a task tool that reads and writes the same folder layout.
 #include "EventStoreTestSupport.h"
 

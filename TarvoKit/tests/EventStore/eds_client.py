@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A second client of Evolution Data Server for the tests, through its introspection bindings.
 
 eds_client.py put LIST_UID        creates or replaces the VTODO read from standard input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <TarvoKit/QuickEntry/KairosParseHelper.h>
 #include <TarvoKit/QuickEntry/QuickTaskParser.h>
 

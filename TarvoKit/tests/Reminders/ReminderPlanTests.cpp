@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which reminders are due and when the next one is; the alarms other programs write; the words a
 // notification uses; the delivery record in the mirror.
 #include "../EventStore/EventStoreTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sync engine when the store refuses a write, and when another program changed the folder
 // a moment before a caller asks.
 #include "../EventStore/FaultInjectingEventStore.h"

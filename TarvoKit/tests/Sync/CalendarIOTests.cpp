@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sync engine against each real event store (a local reminders folder in a temporary
 // folder, Evolution Data Server on the test's own session bus) and a real mirror database, so
 // that the engine behaves the same over both.

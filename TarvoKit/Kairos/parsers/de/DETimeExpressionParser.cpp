@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TarvoKit/Kairos/parsers/de/DETimeExpressionParser.h"
 
 #include "TarvoKit/Kairos/parsers/common/ClockTime.h"

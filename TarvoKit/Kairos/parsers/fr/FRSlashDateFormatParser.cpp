@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TarvoKit/Kairos/parsers/fr/FRSlashDateFormatParser.h"
 
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
