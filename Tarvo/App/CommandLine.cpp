@@ -7,6 +7,7 @@
 #include "Tarvo/App/CommandInput.h"
 #include "Tarvo/App/SingleInstance.h"
 #include "Tarvo/Backups/BackupCommands.h"
+#include "Tarvo/Cli/AccountCommands.h"
 #include "Tarvo/Cli/CommandSyntax.h"
 #include "Tarvo/Cli/TaskPrinter.h"
 #include "Tarvo/Cli/TaskReference.h"
@@ -586,7 +587,7 @@ QString CommandLine::usage() {
                "  tarvo add-selection [--from primary|clipboard|stdin]\n"
                "    makes a task of the selected text: its first line is the title, the others\n"
                "    the notes\n"
-               "%2%3"
+               "%2%3%4"
                "  tarvo --toggle-panel | --toggle-quick-entry\n"
                "    opens or closes the running application's panel or quick entry (bind these\n"
                "    to keys in the desktop's keyboard settings)\n"
@@ -608,7 +609,8 @@ QString CommandLine::usage() {
                "\n"
                "Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when\n"
                "the running application stopped before it answered.\n")
-        .arg(CommandSyntax::summary(), QuickCommands::usage(), BackupCommands::usage());
+        .arg(CommandSyntax::summary(), QuickCommands::usage(), BackupCommands::usage(),
+             AccountCommands::usage());
 }
 
 std::shared_ptr<CommandDeadline> CommandLine::deadlineFor(const QStringList& arguments,
@@ -700,7 +702,8 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
             print(usage(), stdout);
             return 0;
         }
-        const QString help = CommandSyntax::help(topic);
+        const QString help = AccountCommands::handles(topic) ? AccountCommands::help(topic)
+                                                             : CommandSyntax::help(topic);
         if (help.isEmpty()) {
             print(QStringLiteral("tarvo: no help on '%1'; 'tarvo --help' lists the commands\n")
                       .arg(CommandInput::printable(topic)),
@@ -710,6 +713,8 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
         print(help, stdout);
         return 0;
     }
+    if (AccountCommands::handles(first))
+        return AccountCommands::runFromTerminal(arguments);
     if (!prepareForTerminal(arguments))
         return 2;
 

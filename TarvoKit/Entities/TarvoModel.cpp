@@ -50,6 +50,36 @@ std::shared_ptr<const brax::ManagedObjectModel> TarvoModel::shared() {
         model->addMigration(2, [](brax::SchemaMigration& migration) {
             migration.createTable(QStringLiteral("ReminderLog"));
         });
+        // Version 4: what the CalDAV sync knows of each account, collection and item (read and
+        // written by the sync engine through a connection of its own, see CalDav/SyncState).
+        model->addEntity(QStringLiteral("SyncAccount"))
+            .addAttribute(QStringLiteral("name"), AttributeType::String, {}, true)
+            .addAttribute(QStringLiteral("url"), AttributeType::String)
+            .addAttribute(QStringLiteral("user"), AttributeType::String)
+            .addAttribute(QStringLiteral("root"), AttributeType::String)
+            .addAttribute(QStringLiteral("lastSync"), AttributeType::String)
+            .addAttribute(QStringLiteral("lastError"), AttributeType::String);
+        model->addEntity(QStringLiteral("SyncCollection"))
+            .addAttribute(QStringLiteral("account"), AttributeType::String, {}, true)
+            .addAttribute(QStringLiteral("url"), AttributeType::String)
+            .addAttribute(QStringLiteral("folder"), AttributeType::String)
+            .addAttribute(QStringLiteral("syncToken"), AttributeType::String)
+            .addAttribute(QStringLiteral("ctag"), AttributeType::String)
+            .addAttribute(QStringLiteral("displayName"), AttributeType::String)
+            .addAttribute(QStringLiteral("color"), AttributeType::String)
+            .addAttribute(QStringLiteral("readOnly"), AttributeType::Boolean, false);
+        model->addEntity(QStringLiteral("SyncItem"))
+            .addAttribute(QStringLiteral("collection"), AttributeType::Integer64)
+            .addAttribute(QStringLiteral("href"), AttributeType::String)
+            .addAttribute(QStringLiteral("etag"), AttributeType::String)
+            .addAttribute(QStringLiteral("fileName"), AttributeType::String)
+            .addAttribute(QStringLiteral("fileVersion"), AttributeType::Binary)
+            .addAttribute(QStringLiteral("base"), AttributeType::Binary);
+        model->addMigration(3, [](brax::SchemaMigration& migration) {
+            migration.createTable(QStringLiteral("SyncAccount"));
+            migration.createTable(QStringLiteral("SyncCollection"));
+            migration.createTable(QStringLiteral("SyncItem"));
+        });
         model->finalize();
         return model;
     }();

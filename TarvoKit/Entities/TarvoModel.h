@@ -9,10 +9,11 @@ namespace tarvo {
 
 // The mirror's model "Tarvo": the entities Item (abstract), Task and List (both Items) and Tag,
 // made of the classes of the same names, and ReminderLog (the reminders' delivery record, see
-// Reminders/ReminderLog). Schema changes raise version() and add a migration.
+// Reminders/ReminderLog), and the CalDAV sync's state (SyncAccount, SyncCollection, SyncItem).
+// Schema changes raise version() and add a migration.
 class TarvoModel {
 public:
-    static constexpr int version = 3;
+    static constexpr int version = 4;
 
     // The model, built once.
     static std::shared_ptr<const brax::ManagedObjectModel> shared();

@@ -7,101 +7,36 @@
 
 #include <TarvoKit/EventStore/Eds/EdsEventStore.h>
 
+#include <RadicaleServer.h>
 #include <WaitUntil.h>
 
-#include <QDirIterator>
-#include <QProcess>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace tarvo;
 using namespace tarvo::testing;
 
 namespace {
 
-// A port on 127.0.0.1 that nothing listens on at the moment.
-int freePort() {
-    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(descriptor);
-    return ntohs(address.sin_port);
-}
-
-int curl(const QStringList& arguments, const QByteArray& body = {}) {
-    QProcess process;
-    process.start(QStringLiteral("curl"),
-                  QStringList{QStringLiteral("-s"), QStringLiteral("-o"),
-                              QStringLiteral("/dev/null"), QStringLiteral("-w"),
-                              QStringLiteral("%{http_code}"), QStringLiteral("--data-binary"),
-                              QStringLiteral("@-")} +
-                      arguments);
-    process.write(body);
-    process.closeWriteChannel();
-    process.waitForFinished(30000);
-    return process.readAllStandardOutput().toInt();
-}
-
 // Radicale serving one task collection, /tarvo/tasks/.
-class RadicaleServer {
+class TaskServer {
 public:
-    RadicaleServer()
-        : m_port(freePort()) {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral("radicale"),
-                        {QStringLiteral("-C"), QString(), QStringLiteral("--server-hosts"),
-                         QStringLiteral("127.0.0.1:%1").arg(m_port), QStringLiteral("--auth-type"),
-                         QStringLiteral("none"), QStringLiteral("--storage-filesystem-folder"),
-                         storagePath()});
-        m_process.waitForStarted(10000);
-        waitUntil(
-            [this] {
-                return curl({QStringLiteral("-X"), QStringLiteral("MKCOL"), root()}) == 201;
-            },
-            20000);
-        m_created = curl({QStringLiteral("-X"), QStringLiteral("MKCALENDAR"), QStringLiteral("-H"),
-                          QStringLiteral("Content-Type: application/xml"), collectionUrl()},
-                         "<?xml version=\"1.0\"?><C:mkcalendar xmlns:D=\"DAV:\" "
-                         "xmlns:C=\"urn:ietf:params:xml:ns:caldav\"><D:set><D:prop>"
-                         "<D:displayname>Server tasks</D:displayname>"
-                         "<C:supported-calendar-component-set><C:comp name=\"VTODO\"/>"
-                         "</C:supported-calendar-component-set></D:prop></D:set>"
-                         "</C:mkcalendar>") == 201;
-    }
-    ~RadicaleServer() {
-        m_process.terminate();
-        m_process.waitForFinished(5000);
+    TaskServer() {
+        m_created =
+            m_server.isReady() &&
+            m_server.curl({QStringLiteral("-X"), QStringLiteral("MKCOL"),
+                           m_server.baseUrl() + QStringLiteral("tarvo/")}) == 201 &&
+            m_server.makeCalendar(QStringLiteral("/tarvo/tasks/"), QStringLiteral("Server tasks"));
     }
 
     bool isReady() const { return m_created; }
-    QString root() const { return QStringLiteral("http://127.0.0.1:%1/tarvo/").arg(m_port); }
-    QString collectionUrl() const { return root() + QStringLiteral("tasks/"); }
-    QString storagePath() const { return m_folder.path(); }
-
-    // The collection's items on disk, as one text.
-    QByteArray itemsOnDisk() const {
-        QByteArray all;
-        QDirIterator it(m_folder.path() + QStringLiteral("/collection-root/tarvo/tasks"),
-                        {QStringLiteral("*.ics")}, QDir::Files);
-        while (it.hasNext())
-            all += readFile(it.next());
-        return all;
+    QString collectionUrl() const { return m_server.baseUrl() + QStringLiteral("tarvo/tasks/"); }
+    QByteArray itemsOnDisk() const { return m_server.itemsOnDisk(QStringLiteral("/tarvo/tasks")); }
+    int curl(const QStringList& arguments, const QByteArray& body = {}) const {
+        return m_server.curl(arguments, body);
     }
 
 private:
-    QTemporaryDir m_folder;
-    int m_port;
-    QProcess m_process;
+    RadicaleServer m_server;
     bool m_created = false;
 };
 
@@ -109,7 +44,7 @@ private:
 
 TEST(EdsRadicaleTest, TasksTravelBetweenTarvoAndTheServerThroughEds) {
     EdsSession::shared();
-    RadicaleServer server;
+    TaskServer server;
     ASSERT_TRUE(server.isReady()) << "Radicale did not start";
     const QString listId =
         QString::fromUtf8(EdsSession::shared()
@@ -140,12 +75,12 @@ TEST(EdsRadicaleTest, TasksTravelBetweenTarvoAndTheServerThroughEds) {
         << "the task never reached the server's collection";
 
     ChangeCounter changes(store);
-    ASSERT_EQ(curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
-                    QStringLiteral("Content-Type: text/calendar"),
-                    server.collectionUrl() + QStringLiteral("put-with-curl.ics")},
-                   "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VTODO\r\n"
-                   "UID:put-with-curl\r\nSUMMARY:Put with curl\r\nEND:VTODO\r\n"
-                   "END:VCALENDAR\r\n"),
+    ASSERT_EQ(server.curl({QStringLiteral("-X"), QStringLiteral("PUT"), QStringLiteral("-H"),
+                           QStringLiteral("Content-Type: text/calendar"),
+                           server.collectionUrl() + QStringLiteral("put-with-curl.ics")},
+                          "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VTODO\r\n"
+                          "UID:put-with-curl\r\nSUMMARY:Put with curl\r\nEND:VTODO\r\n"
+                          "END:VCALENDAR\r\n"),
               201);
     store.refreshSourcesIfNecessary();
     EXPECT_TRUE(changes.waitFor(1, std::chrono::seconds(30)))

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccountManager.h"
+
+#include "CollectionSync.h"
+#include "DavClient.h"
+#include "Discovery.h"
+#include "SyncState.h"
+
+#include <TarvoKit/EventStore/Local/FolderLayout.h>
+#include <TarvoKit/EventStore/RgbColor.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace tarvo::caldav {
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("tarvo::caldav::AccountManager", text);
+}
+
+[[noreturn]] void failWith(const QString& message) {
+    throw std::runtime_error(message.toStdString());
+}
+
+// "user@host" (with the port when it is not the scheme's).
+QString accountNameFor(const QUrl& url, const QString& user) {
+    QString host = url.host();
+    const int defaultPort = url.scheme() == u"https" ? 443 : 80;
+    if (url.port(defaultPort) != defaultPort)
+        host += u':' + QString::number(url.port());
+    return user + u'@' + host;
+}
+
+} // namespace
+
+// Held while an account syncs: one sync at a time on a database, across processes.
+class AccountManager::SyncLock {
+public:
+    explicit SyncLock(const QString& databasePath) {
+        m_descriptor = ::open(QFile::encodeName(databasePath + QStringLiteral(".sync-lock")),
+                              O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_descriptor < 0 || ::flock(m_descriptor, LOCK_EX) != 0)
+            failWith(tr("The sync's lock file beside %1 cannot be used.").arg(databasePath));
+    }
+    ~SyncLock() {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    SyncLock(const SyncLock&) = delete;
+    SyncLock& operator=(const SyncLock&) = delete;
+
+private:
+    int m_descriptor = -1;
+};
+
+AccountManager::AccountManager(const QString& databasePath, const QString& root,
+                               std::unique_ptr<PasswordStore> passwords)
+    : m_databasePath(databasePath)
+    , m_root(QDir::cleanPath(QFileInfo(root).absoluteFilePath()))
+    , m_passwords(std::move(passwords))
+    , m_state(std::make_unique<SyncState>(databasePath)) {}
+
+AccountManager::~AccountManager() = default;
+
+AccountSummary AccountManager::summaryOf(const QString& name) {
+    const auto account = m_state->account(name);
+    if (!account)
+        return {};
+    AccountSummary summary{account->name,     account->url,      account->user, {},
+                           account->lastSync, account->lastError};
+    for (const CollectionRecord& collection : m_state->collections(name))
+        summary.lists << (collection.displayName.isEmpty() ? collection.folder
+                                                           : collection.displayName);
+    return summary;
+}
+
+AccountSummary AccountManager::addAccount(const QString& address, const QString& user,
+                                          const QString& password) {
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http") ||
+        url.host().isEmpty())
+        failWith(tr("'%1' is not the address of a server (such as "
+                    "https://cloud.example.org/remote.php/dav).")
+                     .arg(address));
+    if (!url.password().isEmpty() || !url.userName().isEmpty())
+        failWith(tr("Give the user name and password apart from the address, not in it."));
+    if (user.isEmpty())
+        failWith(tr("The account needs a user name."));
+    const QString name = accountNameFor(url, user);
+    if (m_state->account(name))
+        failWith(tr("The account %1 exists already.").arg(name));
+
+    SyncSummary first;
+    {
+        SyncLock lock(m_databasePath);
+        DavClient client(user, password);
+        client.setTimeout(m_timeoutMs);
+        Discovered found;
+        try {
+            found = discoverCollections(client, url);
+            if (found.collections.empty() && !found.home.isEmpty()) {
+                // A new account has no task list yet: one is made for it.
+                const QUrl made = createCollection(client, found.home, tr("Tasks"), {});
+                found.collections.push_back(readCollection(client, made));
+            }
+        } catch (const DavError& error) {
+            failWith(error.message());
+        }
+        if (found.collections.empty())
+            failWith(tr("The account at %1 has no task lists.").arg(url.toString()));
+
+        m_passwords->write(name, password);
+        if (!QDir().mkpath(m_root))
+            failWith(tr("The task folder %1 cannot be made.").arg(m_root));
+        SyncTransaction transaction(*m_state);
+        m_state->saveAccount({name, url.toString(), user, m_root, {}, {}});
+        for (const RemoteCollection& remote : found.collections) {
+            CollectionRecord collection;
+            collection.account = name;
+            collection.url = remote.url.toString();
+            collection.folder = local::freshIdentifier();
+            collection.displayName = remote.displayName;
+            collection.color = remote.color;
+            collection.readOnly = remote.readOnly;
+            local::createListFolder(m_root, collection.folder,
+                                    remote.displayName.isEmpty() ? tr("Tasks") : remote.displayName,
+                                    RgbColor::fromHex(remote.color));
+            if (remote.displayName.isEmpty())
+                collection.displayName = tr("Tasks");
+            m_state->saveCollection(collection);
+        }
+        transaction.commit();
+    }
+    first = sync(name);
+    if (!first.error.isEmpty())
+        failWith(
+            tr("The account %1 was added, but its first sync failed: %2").arg(name, first.error));
+    return summaryOf(name);
+}
+
+std::vector<AccountSummary> AccountManager::accounts() {
+    std::vector<AccountSummary> result;
+    for (const AccountRecord& account : m_state->accounts()) {
+        if (account.root == m_root)
+            result.push_back(summaryOf(account.name));
+    }
+    return result;
+}
+
+void AccountManager::removeAccount(const QString& name, bool keepTasks) {
+    SyncLock lock(m_databasePath);
+    const auto account = m_state->account(name);
+    if (!account || account->root != m_root)
+        failWith(tr("There is no account %1 (see 'tarvo account list').").arg(name));
+    const std::vector<CollectionRecord> collections = m_state->collections(name);
+    m_passwords->remove(name);
+    {
+        SyncTransaction transaction(*m_state);
+        m_state->removeAccount(name);
+        transaction.commit();
+    }
+    if (keepTasks)
+        return;
+    for (const CollectionRecord& collection : collections) {
+        if (collection.folder.isEmpty() || !local::isListFolderName(collection.folder))
+            continue;
+        // Hidden first, so that no reader sees a list half removed.
+        const QString hidden =
+            m_root + QStringLiteral("/.") + collection.folder + u'.' + local::randomSuffix();
+        if (QDir().rename(m_root + u'/' + collection.folder, hidden))
+            QDir(hidden).removeRecursively();
+    }
+}
+
+SyncSummary AccountManager::sync(const QString& name) {
+    SyncSummary summary;
+    summary.account = name;
+    SyncLock lock(m_databasePath);
+    auto account = m_state->account(name);
+    if (!account) {
+        summary.error = tr("There is no account %1.").arg(name);
+        return summary;
+    }
+    try {
+        DavClient client(account->user, m_passwords->read(name));
+        client.setTimeout(m_timeoutMs);
+        for (CollectionRecord& collection : m_state->collections(name)) {
+            if (!local::isDirectory(m_root + u'/' + collection.folder)) {
+                // The list was removed here: the server's collection stays, and is no longer
+                // synced with this computer.
+                summary.warnings << tr("The list \"%1\" was removed on this computer; it stays "
+                                       "on the server.")
+                                        .arg(collection.displayName);
+                SyncTransaction transaction(*m_state);
+                m_state->removeCollection(collection.id);
+                transaction.commit();
+                continue;
+            }
+            CollectionSync(client, *m_state, m_root, collection, summary).run();
+        }
+        account->lastSync = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+        account->lastError.clear();
+    } catch (const DavError& error) {
+        summary.error = error.message();
+        summary.offline = error.kind() == DavError::Kind::offline;
+        account->lastError = summary.error;
+    } catch (const std::exception& error) {
+        summary.error = QString::fromUtf8(error.what());
+        account->lastError = summary.error;
+    }
+    SyncTransaction transaction(*m_state);
+    m_state->saveAccount(*account);
+    transaction.commit();
+    return summary;
+}
+
+std::vector<SyncSummary> AccountManager::syncAll() {
+    std::vector<SyncSummary> summaries;
+    for (const AccountRecord& account : m_state->accounts()) {
+        if (account.root == m_root)
+            summaries.push_back(sync(account.name));
+    }
+    return summaries;
+}
+
+} // namespace tarvo::caldav
