@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Servers that differ from Radicale: one without sync-tokens (the ETag comparison), one that
+// redirects to another site, one whose certificate cannot be verified.
+#include "CalDavTestSupport.h"
+
+#include "../EventStore/EventStoreTestSupport.h"
+
+#include <QProcess>
+
+using namespace tarvo;
+using namespace tarvo::testing;
+
+namespace {
+
+// fake_dav.py in one of its modes.
+class FakeDav {
+public:
+    explicit FakeDav(const QStringList& arguments) {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral("python3"),
+                        QStringList{QStringLiteral(TARVO_FAKE_DAV_SCRIPT)} + arguments);
+        if (m_process.waitForReadyRead(10000))
+            m_port = m_process.readLine().trimmed().toInt();
+    }
+    ~FakeDav() {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    int port() const { return m_port; }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+
+QString failureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::runtime_error& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(CalDavSyncTest, AServerWithoutSyncTokensIsSyncedByComparingETags) {
+    FakeDav proxy({QStringLiteral("no-sync-token"), m_server.baseUrl()});
+    ASSERT_GT(proxy.port(), 0);
+    putOnServer(QStringLiteral("a.ics"), taskText(QStringLiteral("a"), QStringLiteral("A")));
+    putOnServer(QStringLiteral("b.ics"), taskText(QStringLiteral("b"), QStringLiteral("B")));
+    accounts().addAccount(QStringLiteral("http://127.0.0.1:%1/user/").arg(proxy.port()),
+                          QStringLiteral("user"), QStringLiteral("secret"));
+    EXPECT_EQ(itemFiles(), (QStringList{QStringLiteral("a.ics"), QStringLiteral("b.ics")}));
+
+    putOnServer(QStringLiteral("a.ics"), taskText(QStringLiteral("a"), QStringLiteral("A there")));
+    deleteOnServer(QStringLiteral("b.ics"));
+    writeItem(QStringLiteral("c.ics"), taskText(QStringLiteral("c"), QStringLiteral("C here")));
+    const SyncSummary summary = sync();
+    EXPECT_EQ(summary.error, QString());
+    EXPECT_EQ(summary.downloaded, 1);
+    EXPECT_EQ(summary.removedHere, 1);
+    EXPECT_EQ(summary.uploaded, 1);
+    EXPECT_TRUE(readItem(QStringLiteral("a.ics")).contains("SUMMARY:A there"));
+    EXPECT_EQ(serverItems(), (QStringList{QStringLiteral("a.ics"), QStringLiteral("c.ics")}));
+    EXPECT_EQ(itemFiles(), serverItems());
+
+    const SyncSummary idle = sync();
+    EXPECT_EQ(idle.error, QString());
+    EXPECT_EQ(idle.uploaded + idle.downloaded + idle.removedHere + idle.removedOnServer, 0);
+}
+
+TEST_F(CalDavSyncTest, RedirectsToAnotherSiteAndUnverifiedCertificatesAreRefused) {
+    FakeDav redirect({QStringLiteral("redirect"), m_server.baseUrl()});
+    ASSERT_GT(redirect.port(), 0);
+    const QString redirected = failureOf([&] {
+        accounts().addAccount(QStringLiteral("http://127.0.0.1:%1/user/").arg(redirect.port()),
+                              QStringLiteral("user"), QStringLiteral("secret"));
+    });
+    EXPECT_TRUE(redirected.contains(QStringLiteral("another site"))) << redirected.toStdString();
+
+    QTemporaryDir keys;
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-keyout"), keys.filePath(QStringLiteral("key.pem")),
+                   QStringLiteral("-out"), keys.filePath(QStringLiteral("cert.pem"))});
+    ASSERT_TRUE(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+    FakeDav tls({QStringLiteral("tls"), keys.filePath(QStringLiteral("cert.pem")),
+                 keys.filePath(QStringLiteral("key.pem"))});
+    ASSERT_GT(tls.port(), 0);
+    const QString untrusted = failureOf([&] {
+        accounts().addAccount(QStringLiteral("https://127.0.0.1:%1/").arg(tls.port()),
+                              QStringLiteral("user"), QStringLiteral("secret"));
+    });
+    EXPECT_TRUE(untrusted.contains(QStringLiteral("cannot be verified"))) << untrusted.toStdString();
+    // The password is in no message.
+    EXPECT_FALSE(redirected.contains(QStringLiteral("secret")));
+    EXPECT_FALSE(untrusted.contains(QStringLiteral("secret")));
+    EXPECT_TRUE(accounts().accounts().empty());
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Narrow fakes of CalDAV servers for the sync's tests, on 127.0.0.1 at a free port (printed on
+# the first line of standard output):
+#   fake_dav.py no-sync-token TARGET  a proxy to the server at TARGET that hides its sync-tokens
+#                                     and refuses sync-collection, as servers without RFC 6578 do
+#   fake_dav.py redirect TARGET       sends every request to TARGET (another origin) with 301
+#   fake_dav.py tls CERT KEY          HTTPS with the given (self-signed) certificate
+import http.server
+import re
+import socketserver
+import ssl
+import sys
+import urllib.error
+import urllib.request
+
+mode = sys.argv[1]
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def body(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        return self.rfile.read(length) if length else b""
+
+    def answer(self, status, data=b"", headers=()):
+        self.send_response(status)
+        for name, value in headers:
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+
+    def handle_any(self):
+        data = self.body()
+        if mode == "redirect":
+            return self.answer(301, headers=[("Location", sys.argv[2].rstrip("/") + self.path)])
+        if mode == "tls":
+            return self.answer(207, b"<?xml version='1.0'?><multistatus xmlns='DAV:'/>",
+                               [("Content-Type", "application/xml")])
+        if self.command == "REPORT" and b"sync-collection" in data:
+            return self.answer(403, b"no sync-collection here")
+        request = urllib.request.Request(sys.argv[2].rstrip("/") + self.path, data=data or None,
+                                         method=self.command)
+        for name in ("Authorization", "Depth", "Content-Type", "If-Match", "If-None-Match"):
+            if self.headers.get(name) is not None:
+                request.add_header(name, self.headers.get(name))
+        try:
+            response = urllib.request.urlopen(request)
+            status, answer, headers = response.status, response.read(), response.headers
+        except urllib.error.HTTPError as error:
+            status, answer, headers = error.code, error.read(), error.headers
+        answer = re.sub(rb"<(\w+:)?sync-token[^>]*>[^<]*</(\w+:)?sync-token>", b"", answer)
+        answer = re.sub(rb"<(\w+:)?sync-token\s*/>", b"", answer)
+        passed = [(name, headers[name]) for name in ("Content-Type", "ETag", "WWW-Authenticate")
+                  if headers.get(name) is not None]
+        self.answer(status, answer, passed)
+
+    do_GET = do_PUT = do_DELETE = do_PROPFIND = do_REPORT = do_MKCALENDAR = handle_any
+    do_PROPPATCH = do_OPTIONS = handle_any
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+
+
+server = Server(("127.0.0.1", 0), Handler)
+if mode == "tls":
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(sys.argv[2], sys.argv[3])
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+print(server.server_address[1], flush=True)
+server.serve_forever()
