@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     installTranslations();
 
+    // The object is on the bus before the name: a call that made the bus start this program
+    // comes as soon as the name is claimed, and waits in the object until the delegate is there.
+    ApplicationBus bus;
+    bus.registerObject();
     // Before any window or store is opened: a second copy hands over to the first and leaves.
     SingleInstance instance(QString::fromLatin1(applicationId));
     if (!instance.claim())
@@ -67,7 +71,6 @@ int main(int argc, char** argv) {
         return 1;
 
     AppDelegate delegate;
-    ApplicationBus bus;
     instance.onActivateRequested = [&delegate] { delegate.activate(); };
     bus.onActivate = [&delegate] { delegate.activate(); };
     bus.onTogglePanel = [&delegate] { delegate.togglePanel(); };
@@ -78,7 +81,6 @@ int main(int argc, char** argv) {
         delegate.runCommand(args, std::move(done));
     };
     instance.onCommand = bus.onCommand;
-    bus.registerObject();
 
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &delegate,
@@ -99,5 +101,6 @@ int main(int argc, char** argv) {
                      });
 
     delegate.applicationDidFinishLaunching();
+    bus.start();
     return app.exec();
 }

@@ -21,7 +21,8 @@ QString mainApplicationId(const QString& launcherId) {
 QString applicationPath(const QString& launcherPath) {
     const QDir dir = QFileInfo(launcherPath).absoluteDir();
     for (const QString& candidate :
-         {dir.filePath(QStringLiteral("tarvo")), dir.filePath(QStringLiteral("../Tarvo/tarvo"))}) {
+         {dir.filePath(QStringLiteral("tarvo")), dir.filePath(QStringLiteral("../Tarvo/tarvo")),
+          dir.filePath(QStringLiteral(TARVO_BINDIR_FROM_LAUNCHER "/tarvo"))}) {
         const QFileInfo info(candidate);
         if (info.isFile() && info.isExecutable())
             return info.canonicalFilePath();

@@ -11,8 +11,9 @@ inline constexpr const char* launcherId = "org.tarvo.TarvoLauncher";
 // The main application's identifier: every occurrence of "Launcher" removed (case-sensitive).
 QString mainApplicationId(const QString& launcherId);
 
-// The application program that belongs to a launcher at `launcherPath`: "tarvo" beside it (the
-// installed layout) or in the build tree; empty when there is none (a broken installation).
+// The application program that belongs to a launcher at `launcherPath`: "tarvo" beside it, in
+// the build tree, or in bin/ of the installation (the launcher is in libexec/tarvo/); empty when
+// there is none (a broken installation).
 QString applicationPath(const QString& launcherPath);
 
 // Starts the application unless a copy already runs on this session. Answers true when it

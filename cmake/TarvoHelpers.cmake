@@ -14,3 +14,11 @@ function(tarvo_add_test)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
 endfunction()
+
+# tarvo_install_library(target)
+# Installs one of Tarvo's shared libraries into its private folder, where the others lie beside
+# it: it finds them through its own folder.
+function(tarvo_install_library target)
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${target} LIBRARY DESTINATION ${TARVO_INSTALL_LIBDIR} ${ARGN})
+endfunction()

@@ -9,8 +9,8 @@ if(NOT status EQUAL 0)
 endif()
 set(expected
     ${BINDIR}/tarvo
-    ${BINDIR}/tarvo-launcher
     ${LIBEXECDIR}/tarvo/tarvo-tray
+    ${LIBEXECDIR}/tarvo/tarvo-launcher
     ${LIBDIR}/libBraxCore.so
     ${LIBDIR}/libBraxUI.so
     ${LIBDIR}/libHelvane.so
@@ -22,8 +22,15 @@ set(expected
     ${DATADIR}/icons/hicolor/16x16/apps/org.tarvo.Tarvo.png
     ${DATADIR}/icons/hicolor/48x48/apps/org.tarvo.Tarvo.png
     ${DATADIR}/icons/hicolor/256x256/apps/org.tarvo.Tarvo.png
+    ${DATADIR}/icons/hicolor/scalable/status/tarvo-panel.svg
+    ${DATADIR}/icons/hicolor/symbolic/apps/org.tarvo.Tarvo-symbolic.svg
+    ${DATADIR}/dbus-1/services/org.tarvo.Tarvo.service
+    ${DATADIR}/doc/tarvo/copyright
+    ${DATADIR}/doc/tarvo/changelog.gz
+    ${DATADIR}/doc/tarvo-eds/copyright
+    ${DATADIR}/doc/tarvo-eds/changelog.gz
     "${DATADIR}/tarvo/Tarvo Manual.pdf"
-    ${MANDIR}/man1/tarvo.1
+    ${MANDIR}/man1/tarvo.1.gz
     ${DATADIR}/bash-completion/completions/tarvo
     ${DATADIR}/zsh/vendor-completions/_tarvo
     ${DATADIR}/fish/vendor_completions.d/tarvo.fish)
@@ -32,13 +39,30 @@ foreach(file IN LISTS expected)
         message(FATAL_ERROR "the installation lacks ${file}")
     endif()
 endforeach()
-# The programs find the libraries from where they are installed.
-foreach(program ${BINDIR}/tarvo ${LIBEXECDIR}/tarvo/tarvo-tray)
-    file(READ_ELF ${INSTALL_DIR}/${program} RUNPATH runpath RPATH rpath)
-    get_filename_component(folder ${INSTALL_DIR}/${program} DIRECTORY)
+# Every program and library finds Tarvo's libraries from where it is installed, and ldd finds
+# all that each one needs.
+file(GLOB_RECURSE elf_files LIST_DIRECTORIES false ${INSTALL_DIR}/${BINDIR}/*
+     ${INSTALL_DIR}/${LIBEXECDIR}/tarvo/* ${INSTALL_DIR}/${LIBDIR}/*)
+list(LENGTH elf_files elf_count)
+if(elf_count LESS 8)
+    message(FATAL_ERROR "the installation has only these programs and libraries: ${elf_files}")
+endif()
+foreach(file IN LISTS elf_files)
+    file(READ_ELF ${file} RUNPATH runpath RPATH rpath)
+    get_filename_component(folder ${file} DIRECTORY)
     file(RELATIVE_PATH libraries ${folder} ${INSTALL_DIR}/${LIBDIR})
-    if(NOT "${runpath}${rpath}" STREQUAL "$ORIGIN/${libraries}")
-        message(FATAL_ERROR "${program} looks for its libraries in '${runpath}${rpath}'")
+    if(libraries STREQUAL "")
+        set(expected "$ORIGIN")
+    else()
+        set(expected "$ORIGIN/${libraries}")
+    endif()
+    if(NOT "${runpath}${rpath}" STREQUAL expected)
+        message(FATAL_ERROR "${file} looks for its libraries in '${runpath}${rpath}', "
+                            "not in '${expected}'")
+    endif()
+    execute_process(COMMAND ldd ${file} OUTPUT_VARIABLE loaded RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR loaded MATCHES "not found")
+        message(FATAL_ERROR "ldd ${file}: ${loaded}")
     endif()
 endforeach()
 # Without a command, the installed tarvo becomes the tray application in libexec; a command
@@ -59,5 +83,12 @@ string(REGEX MATCHALL "lib[^/\t\n ]*(Gui|Widgets|Pdf|Network|xcb|X11|BraxUI|Helv
        gui "${loaded}")
 if(gui)
     message(FATAL_ERROR "tarvo loads ${gui}, which only the tray application uses")
+endif()
+# A call on the session bus starts the installed Tarvo.
+execute_process(COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/CheckDBusActivation.sh ${INSTALL_DIR}
+                        ${DATADIR} ${BINDIR}
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "D-Bus activation failed: ${output}")
 endif()
 file(REMOVE_RECURSE ${INSTALL_DIR})

@@ -6,6 +6,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 
+#include <utility>
+
 namespace tarvo::app {
 
 ApplicationBus::ApplicationBus(QObject* parent)
@@ -17,33 +19,57 @@ bool ApplicationBus::registerObject() {
                                                    QDBusConnection::ExportScriptableSlots);
 }
 
+void ApplicationBus::start() {
+    m_started = true;
+    const auto pending = std::exchange(m_pending, {});
+    for (const auto& call : pending)
+        call();
+}
+
+void ApplicationBus::deliver(std::function<void()> call) {
+    if (m_started)
+        call();
+    else
+        m_pending.push_back(std::move(call));
+}
+
 void ApplicationBus::Activate() {
-    if (onActivate)
-        onActivate();
+    deliver([this] {
+        if (onActivate)
+            onActivate();
+    });
 }
 
 void ApplicationBus::TogglePanel() {
-    if (onTogglePanel)
-        onTogglePanel();
+    deliver([this] {
+        if (onTogglePanel)
+            onTogglePanel();
+    });
 }
 
 void ApplicationBus::ToggleQuickEntry() {
-    if (onToggleQuickEntry)
-        onToggleQuickEntry();
+    deliver([this] {
+        if (onToggleQuickEntry)
+            onToggleQuickEntry();
+    });
 }
 
 void ApplicationBus::Quit() {
-    if (onQuit)
-        onQuit();
+    deliver([this] {
+        if (onQuit)
+            onQuit();
+    });
 }
 
 void ApplicationBus::AddTask(const QString& text) {
-    if (onAddTask)
-        onAddTask(text);
+    deliver([this, text] {
+        if (onAddTask)
+            onAddTask(text);
+    });
 }
 
 int ApplicationBus::RunCommand(const QStringList& arguments, QString& /*output*/, QString& errors) {
-    if (!onCommand || !calledFromDBus()) {
+    if (!calledFromDBus() || (m_started && !onCommand)) {
         errors = QStringLiteral("tarvo: the running application does not take commands\n");
         return 1;
     }
@@ -51,10 +77,16 @@ int ApplicationBus::RunCommand(const QStringList& arguments, QString& /*output*/
     setDelayedReply(true);
     const QDBusMessage request = message();
     auto bus = connection();
-    onCommand(arguments,
-              [request, bus](int status, const QString& out, const QString& err) mutable {
-                  bus.send(request.createReply({status, out, err}));
-              });
+    deliver([this, arguments, request, bus]() mutable {
+        auto reply = [request, bus](int status, const QString& out, const QString& err) mutable {
+            bus.send(request.createReply({status, out, err}));
+        };
+        if (!onCommand)
+            return reply(1, QString(),
+                         QStringLiteral("tarvo: the running application does not take "
+                                        "commands\n"));
+        onCommand(arguments, reply);
+    });
     return 0;
 }
 

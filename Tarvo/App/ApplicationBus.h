@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace tarvo::app {
 
@@ -18,8 +19,13 @@ class ApplicationBus : public QObject, protected QDBusContext {
 public:
     explicit ApplicationBus(QObject* parent = nullptr);
 
-    // Registers the object on the session bus; false without a bus.
+    // Registers the object on the session bus; false without a bus. Done before the
+    // application's name is claimed: when the bus starts Tarvo for a call (D-Bus activation),
+    // that call arrives as soon as the name is owned.
     bool registerObject();
+    // Calls that arrive before this are kept and made here, in order, once the callbacks are
+    // set; later ones are made at once.
+    void start();
 
     std::function<void()> onActivate;
     std::function<void()> onTogglePanel;
@@ -40,6 +46,12 @@ public slots:
     Q_SCRIPTABLE void Quit();
     Q_SCRIPTABLE void AddTask(const QString& text);
     Q_SCRIPTABLE int RunCommand(const QStringList& arguments, QString& output, QString& errors);
+
+private:
+    void deliver(std::function<void()> call);
+
+    bool m_started = false;
+    std::vector<std::function<void()>> m_pending;
 };
 
 } // namespace tarvo::app

@@ -16,7 +16,7 @@ public:
     bool isEnabled() const;
     QString entryPath() const;
 
-    // The launcher installed beside this program ("tarvo-launcher"), or in the build tree.
+    // The launcher of this installation (libexec/tarvo/tarvo-launcher), or of the build tree.
     static QString defaultLauncherPath();
 
 private:

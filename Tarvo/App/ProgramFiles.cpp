@@ -40,6 +40,10 @@ QString ProgramFiles::commandFolderFrom(const QString& folder) {
     return QDir::cleanPath(folder + u'/' + QStringLiteral(TARVO_BINDIR_FROM_TRAY));
 }
 
+QString ProgramFiles::installedProgramFolderFrom(const QString& commandFolder) {
+    return QDir::cleanPath(commandFolder + u'/' + QStringLiteral(TARVO_TRAY_FROM_BINDIR));
+}
+
 int ProgramFiles::execTrayProgram(char* const* argv) {
     const std::string folder = ownFolder();
     if (folder.empty()) {

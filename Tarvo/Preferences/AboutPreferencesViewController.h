@@ -10,7 +10,8 @@ class QLabel;
 
 namespace tarvo::app::preferences {
 
-// The About pane: the application's name, version and build, rights notice and web address.
+// The About pane: the application's name, version and build, rights notice, licence and web
+// address.
 class AboutPreferencesViewController : public QWidget, public PreferencePane {
     Q_OBJECT
 public:
@@ -28,11 +29,16 @@ public:
     QLabel* appNameTextField() const { return m_appName; }
     QLabel* versionTextField() const { return m_version; }
     QLabel* copyrightTextField() const { return m_copyright; }
+    QLabel* licenseTextField() const { return m_license; }
+
+    // Opens a window with the licence's full text (the link in the licence line).
+    void showLicense();
 
 private:
     QLabel* m_appName = nullptr;
     QLabel* m_version = nullptr;
     QLabel* m_copyright = nullptr;
+    QLabel* m_license = nullptr;
 };
 
 } // namespace tarvo::app::preferences

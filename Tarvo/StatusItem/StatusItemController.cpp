@@ -67,7 +67,10 @@ StatusItemController::StatusItemController(std::unique_ptr<TrayIcon> trayIcon, S
     , m_engine(engine)
     , m_defaults(defaults) {
     initStatusItemResources();
-    m_defaultImage = QIcon(QStringLiteral(":/tarvo/MenuBarIconTemplate.svg"));
+    // Icon themes may restyle the icon for their panels; the built-in one is the same drawing
+    // as the icon installed under that name in hicolor.
+    m_defaultImage = QIcon::fromTheme(QStringLiteral("tarvo-panel"),
+                                      QIcon(QStringLiteral(":/tarvo/MenuBarIconTemplate.svg")));
 
     auto& center = brax::NotificationCenter::defaultCenter();
     for (const char* name :

@@ -18,8 +18,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeySequenceEdit>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
@@ -186,6 +188,20 @@ TEST(AboutPaneTest, ShowsUnknownForWhatTheBuildDoesNotSay) {
     EXPECT_EQ(AboutInfo().nameText(), QStringLiteral("Unknown"));
     info.build = QStringLiteral("412");
     EXPECT_EQ(info.versionText("%1 (%2)"), QStringLiteral("1.2.0 (412)"));
+}
+
+TEST(AboutPaneTest, NamesTheLicenceAndShowsItsTextOnce) {
+    AboutPreferencesViewController pane;
+    EXPECT_TRUE(pane.licenseTextField()->text().contains(
+        QStringLiteral("GNU General Public License, version 3 or later")));
+    emit pane.licenseTextField()->linkActivated(QStringLiteral("#license"));
+    pane.showLicense();
+    const auto windows = pane.findChildren<QDialog*>(QStringLiteral("licenseWindow"));
+    ASSERT_EQ(windows.size(), 1);
+    const auto* text = windows[0]->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE")));
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Version 3, 29 June 2007")));
 }
 
 // A pane of a fixed size.

@@ -11,6 +11,8 @@
 #include <BraxCore/NotificationCenter.h>
 #include <BraxCore/UserDefaults.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -110,6 +112,47 @@ TEST_F(StatusItemControllerTest, IconIsSetOnceAndStaysThroughNotifications) {
     defaults.set(QStringLiteral("ShowTaskCountStatusItem"), false);
     EXPECT_EQ(tray->iconChanges, 3);
     EXPECT_EQ(tray->toolTip, QStringLiteral("Tarvo"));
+}
+
+// The tray icon comes from the icon theme when it has one under the panel icon's name (so the
+// tray can ask its own theme for it), else it is the built-in one.
+TEST(StatusItemIcon, ComesFromTheIconThemeWhenItHasOne) {
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QTemporaryDir dir;
+    const QString theme = dir.filePath(QStringLiteral("icons/hicolor"));
+    ASSERT_TRUE(QDir().mkpath(theme + QStringLiteral("/scalable/status")));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Hicolor\nDirectories=scalable/status\n\n"
+                "[scalable/status]\nSize=22\nMinSize=8\nMaxSize=512\nType=Scalable\n");
+    index.close();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/tarvo/MenuBarIconTemplate.svg"),
+                            theme + QStringLiteral("/scalable/status/tarvo-panel.svg")));
+
+    const auto iconOfAController = [&] {
+        brax::UserDefaults defaults(dir.filePath(QStringLiteral("settings.ini")));
+        defaults.registerDefaults({{"ShowTaskCountStatusItem", false}});
+        FakeSyncEngine engine;
+        auto fake = std::make_unique<FakeTrayIcon>();
+        FakeTrayIcon* tray = fake.get();
+        StatusItemController controller(std::move(fake), engine, defaults);
+        controller.configureStatusItem();
+        return tray->icon;
+    };
+    QIcon::setThemeSearchPaths({dir.filePath(QStringLiteral("icons"))});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    const QIcon themed = iconOfAController();
+    QIcon::setThemeSearchPaths({dir.filePath(QStringLiteral("none"))});
+    QIcon::setThemeName(QStringLiteral("none"));
+    const QIcon builtIn = iconOfAController();
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
+
+    EXPECT_EQ(themed.name(), QStringLiteral("tarvo-panel"));
+    EXPECT_FALSE(themed.pixmap(22).isNull());
+    EXPECT_TRUE(builtIn.name().isEmpty());
+    EXPECT_FALSE(builtIn.pixmap(22).isNull());
 }
 
 TEST_F(StatusItemControllerTest, TogglePanelAsksForAccessWhileNotAuthorised) {

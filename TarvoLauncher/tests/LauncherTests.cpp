@@ -4,9 +4,10 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,15 @@ TEST(Launcher, DerivesTheApplicationIdByRemovingEveryLauncher) {
             << launcher;
 }
 
-TEST(Launcher, FindsTheApplicationBesideItOnlyWhenItIsThere) {
+TEST(Launcher, FindsTheInstalledApplicationOnlyWhenItIsThere) {
+    // An installation's layout: the launcher in libexec/tarvo/, the program in bin/.
     QTemporaryDir dir;
-    const QString launcher = dir.filePath("tarvo-launcher");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("libexec/tarvo") && QDir(dir.path()).mkpath("bin"));
+    const QString launcher = dir.filePath("libexec/tarvo/tarvo-launcher");
     EXPECT_TRUE(applicationPath(launcher).isEmpty());
     EXPECT_FALSE(launchUnlessRunning("org.tarvo.TestLauncher", launcher));
 
-    QFile program(dir.filePath("tarvo"));
+    QFile program(dir.filePath("bin/tarvo"));
     ASSERT_TRUE(program.open(QIODevice::WriteOnly));
     program.write("#!/bin/sh\n");
     program.close();

@@ -38,9 +38,13 @@ OpenEdsEventStore loadEntry() {
     void* library = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* reason = ::dlerror();
-        throw std::runtime_error(std::string("Tarvo's Evolution Data Server support could not "
-                                             "be loaded: ") +
-                                 (reason ? reason : path.constData()));
+        // Packages ship the library apart (tarvo-eds), so that the desktop's store is no
+        // dependency of Tarvo.
+        const bool missing = !QFileInfo::exists(QFile::decodeName(path));
+        throw std::runtime_error(
+            std::string("Tarvo's Evolution Data Server support could not be loaded") +
+            (missing ? " (is the package tarvo-eds installed?): " : ": ") +
+            (reason ? reason : path.constData()));
     }
     entry = reinterpret_cast<OpenEdsEventStore>(::dlsym(library, kEntryName));
     if (!entry)
