@@ -140,19 +140,20 @@ TEST(StatusItemIcon, ComesFromTheIconThemeWhenItHasOne) {
         controller.configureStatusItem();
         return tray->icon;
     };
+    // A theme's icon follows the theme of the moment: each is looked at while its theme is set.
     QIcon::setThemeSearchPaths({dir.filePath(QStringLiteral("icons"))});
     QIcon::setThemeName(QStringLiteral("hicolor"));
     const QIcon themed = iconOfAController();
+    EXPECT_EQ(themed.name(), QStringLiteral("tarvo-panel"));
+    EXPECT_FALSE(themed.pixmap(22).isNull());
+
     QIcon::setThemeSearchPaths({dir.filePath(QStringLiteral("none"))});
     QIcon::setThemeName(QStringLiteral("none"));
     const QIcon builtIn = iconOfAController();
-    QIcon::setThemeSearchPaths(searchPaths);
-    QIcon::setThemeName(themeName);
-
-    EXPECT_EQ(themed.name(), QStringLiteral("tarvo-panel"));
-    EXPECT_FALSE(themed.pixmap(22).isNull());
     EXPECT_TRUE(builtIn.name().isEmpty());
     EXPECT_FALSE(builtIn.pixmap(22).isNull());
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
 }
 
 TEST_F(StatusItemControllerTest, TogglePanelAsksForAccessWhileNotAuthorised) {
