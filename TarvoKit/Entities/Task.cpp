@@ -160,7 +160,7 @@ Task* Task::create(const Reminder& reminder, brax::ManagedObjectContext& managed
                    const QString& mirrorKey) {
     return brax::createObject<Task>(managedContext, [&](Task& task) {
         task.setReminder(reminder);
-        task.setCompleted(reminder.isCompleted());
+        task.setCompleted(reminder.isClosed());
         task.setReminderId(mirrorKey.isEmpty() ? reminder.calendarItemExternalIdentifier()
                                                : mirrorKey);
         task.setSourceId(reminder.calendar().source().title());
@@ -375,8 +375,13 @@ std::optional<QDateTime> Task::completionDate() const {
 }
 
 bool Task::isCompleted() const {
-    return !m_reminder.isNull() && m_reminder.isCompleted() &&
-           m_reminder.completionDate().has_value();
+    return !m_reminder.isNull() &&
+           ((m_reminder.isCompleted() && m_reminder.completionDate().has_value()) ||
+            m_reminder.isCancelled());
+}
+
+bool Task::isCancelled() const {
+    return !m_reminder.isNull() && m_reminder.isCancelled();
 }
 
 void Task::setIsCompleted(bool completed) {
@@ -421,13 +426,13 @@ int Task::dueDays() const {
 Color Task::titleColor() const {
     const Color candidate = dueDays() < 7 ? Color::systemOrange() : Color::systemRed();
     const Color base = isDueTodayOrEarlier() ? candidate : Color::label();
-    if (!m_reminder.isNull() && m_reminder.isCompleted())
+    if (!m_reminder.isNull() && m_reminder.isClosed())
         return Color::tertiaryLabel();
     return colorizeTitles() ? base : Color::label();
 }
 
 Color Task::notesColor() const {
-    if (!m_reminder.isNull() && m_reminder.isCompleted())
+    if (!m_reminder.isNull() && m_reminder.isClosed())
         return Color::tertiaryLabel();
     return Color::secondaryLabel();
 }

@@ -118,9 +118,13 @@ public:
     void setDueDate(const std::optional<QDateTime>& dueDate);
     std::optional<QDateTime> creationDate() const;
     std::optional<QDateTime> completionDate() const;
-    // True only when the reminder says it is completed and has a completion date.
+    // The task is done: the reminder says it is completed and has a completion date, or it was
+    // cancelled (isCancelled). Done tasks are not open: they leave the counts and the open view.
     bool isCompleted() const;
-    // Sets the reminder's completion and the stored `completed`; completing removes the alarms
+    // Closed without being completed (iCalendar STATUS:CANCELLED).
+    bool isCancelled() const;
+    // Sets the reminder's completion and the stored `completed`; reopening also reopens a
+    // cancelled task (it then needs action). Completing removes the alarms
     // Tarvo set and keeps those of other programs. Completing a repeating task instead moves it
     // on to its next occurrence (it stays open), unless the current occurrence is its last.
     void setIsCompleted(bool completed);

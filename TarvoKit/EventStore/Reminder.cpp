@@ -7,6 +7,8 @@
 
 #include <BraxCore/Clock.h>
 
+#include <algorithm>
+
 namespace tarvo {
 
 using detail::readMember;
@@ -27,6 +29,8 @@ struct Reminder::Data {
         , alarms(other.alarms)
         , dueRelativeAlarmOffsets(other.dueRelativeAlarmOffsets)
         , completed(other.completed)
+        , status(other.status)
+        , percentComplete(other.percentComplete)
         , completionDate(other.completionDate)
         , creationDate(other.creationDate)
         , lastModifiedDate(other.lastModifiedDate)
@@ -45,6 +49,9 @@ struct Reminder::Data {
     QList<Alarm> alarms;
     QList<qint64> dueRelativeAlarmOffsets;
     bool completed = false;
+    // The status of an open reminder (never `completed`).
+    Status status = Status::needsAction;
+    std::optional<int> percentComplete;
     std::optional<QDateTime> completionDate;
     std::optional<QDateTime> creationDate;
     std::optional<QDateTime> lastModifiedDate;
@@ -81,6 +88,8 @@ Reminder Reminder::create(const QString& calendarItemIdentifier,
     data.alarms = fields.alarms;
     data.dueRelativeAlarmOffsets = fields.dueRelativeAlarmOffsets;
     data.completed = fields.isCompleted();
+    data.status = fields.status == Status::completed ? Status::needsAction : fields.status;
+    data.percentComplete = fields.percentComplete;
     data.completionDate = fields.completionDate;
     data.creationDate = fields.creationDate;
     data.lastModifiedDate = fields.lastModifiedDate;
@@ -133,7 +142,12 @@ std::optional<DateComponents> Reminder::dueDateComponents() const {
 }
 
 void Reminder::setDueDateComponents(const std::optional<DateComponents>& components) {
-    writeMember(d, &Data::due, components);
+    if (!d)
+        return;
+    std::lock_guard lock(d->mutex);
+    // A due date never comes before the start: an earlier one takes the start with it.
+    d->start = local::ICalCodec::startForDue(d->start, d->due, d->start, components);
+    d->due = components;
 }
 
 std::optional<DateComponents> Reminder::startDateComponents() const {
@@ -224,6 +238,31 @@ void Reminder::setDueRelativeAlarmOffsets(const QList<qint64>& offsets) {
     writeMember(d, &Data::dueRelativeAlarmOffsets, offsets);
 }
 
+Reminder::Status Reminder::status() const {
+    if (!d)
+        return Status::needsAction;
+    std::lock_guard lock(d->mutex);
+    return d->completed ? Status::completed : d->status;
+}
+
+void Reminder::setStatus(Status status) {
+    if (status == Status::completed) {
+        setCompleted(true);
+        return;
+    }
+    setCompleted(false);
+    writeMember(d, &Data::status, status);
+}
+
+std::optional<int> Reminder::percentComplete() const {
+    return readMember(d, &Data::percentComplete);
+}
+
+void Reminder::setPercentComplete(const std::optional<int>& percent) {
+    writeMember(d, &Data::percentComplete,
+                percent ? std::optional<int>(std::clamp(*percent, 0, 100)) : std::nullopt);
+}
+
 bool Reminder::isCompleted() const {
     return readMember(d, &Data::completed);
 }
@@ -233,9 +272,15 @@ void Reminder::setCompleted(bool completed) {
         return;
     std::lock_guard lock(d->mutex);
     d->completed = completed;
-    if (!completed)
+    d->status = Status::needsAction;
+    if (!completed) {
         d->completionDate.reset();
-    else if (!d->completionDate)
+        if (d->percentComplete && *d->percentComplete >= 100)
+            d->percentComplete.reset();
+        return;
+    }
+    d->percentComplete = 100;
+    if (!d->completionDate)
         d->completionDate =
             QDateTime::fromSecsSinceEpoch(brax::Clock::now().toSecsSinceEpoch(), Qt::UTC);
 }

@@ -68,6 +68,8 @@ public:
     void setPriority(int priority);
 
     std::optional<DateComponents> dueDateComponents() const;
+    // A due date earlier than the start moves the start with it (keeping their distance; a
+    // start that is a whole day becomes the due date's day): a due date is never before it.
     void setDueDateComponents(const std::optional<DateComponents>& components);
     // When work on the reminder may start (iCalendar DTSTART); a repeating reminder's series
     // counts its occurrences from here.
@@ -101,9 +103,25 @@ public:
     QList<qint64> dueRelativeAlarmOffsets() const;
     void setDueRelativeAlarmOffsets(const QList<qint64>& offsets);
 
+    // Where work on the reminder stands (iCalendar STATUS). A completed reminder is
+    // `completed` whatever else was set; the others are open or, when cancelled, closed
+    // without being completed.
+    enum class Status { needsAction, inProcess, completed, cancelled };
+    Status status() const;
+    // `completed` completes the reminder (setCompleted(true)); any other status reopens it
+    // with that status.
+    void setStatus(Status status);
+    bool isCancelled() const { return status() == Status::cancelled; }
+    // No longer open: completed or cancelled.
+    bool isClosed() const { return isCompleted() || isCancelled(); }
+    // How much of the work is done, 0 to 100 (iCalendar PERCENT-COMPLETE); nothing when not said.
+    std::optional<int> percentComplete() const;
+    void setPercentComplete(const std::optional<int>& percent);
+
     bool isCompleted() const;
-    // Completing sets the completion date to now (brax::Clock, whole seconds) when there is none;
-    // reopening clears it.
+    // Completing sets the completion date to now (brax::Clock, whole seconds) when there is none
+    // and the percentage to 100; reopening clears the date and a percentage of 100 and leaves
+    // the reminder needing action.
     void setCompleted(bool completed);
     std::optional<QDateTime> completionDate() const;
     // A date also marks the reminder completed; nothing marks it open.

@@ -25,16 +25,16 @@ bool ReminderPredicate::includesCalendar(const Calendar& calendar) const {
 }
 
 bool ReminderPredicate::matches(const Reminder& reminder) const {
-    if (reminder.isCompleted() != (m_kind == Kind::completed))
+    if (reminder.isClosed() != (m_kind == Kind::completed))
         return false;
     if (!m_start && !m_end)
         return true;
-    return matches(reminder.isCompleted(), reminder.completionDate(), reminder.dueDateComponents());
+    return matches(reminder.isClosed(), reminder.completionDate(), reminder.dueDateComponents());
 }
 
-bool ReminderPredicate::matches(bool completed, const std::optional<QDateTime>& completionDate,
+bool ReminderPredicate::matches(bool closed, const std::optional<QDateTime>& completionDate,
                                 const std::optional<DateComponents>& due) const {
-    if (completed != (m_kind == Kind::completed))
+    if (closed != (m_kind == Kind::completed))
         return false;
     if (!m_start && !m_end)
         return true;

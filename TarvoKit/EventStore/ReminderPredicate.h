@@ -13,9 +13,10 @@ namespace tarvo {
 
 class Reminder;
 
-// Which reminders a fetch answers: the open ones by due date or the completed ones by completion
-// date, optionally bounded, restricted to some lists. An empty list of calendars means every list.
-// Made by EventStore::predicateForIncompleteReminders and predicateForCompletedReminders.
+// Which reminders a fetch answers: the open ones by due date or the closed ones (completed or
+// cancelled) by completion date, optionally bounded, restricted to some lists. An empty list of
+// calendars means every list. Made by EventStore::predicateForIncompleteReminders and
+// predicateForCompletedReminders.
 class ReminderPredicate {
 public:
     enum class Kind { incomplete, completed };
@@ -35,8 +36,8 @@ public:
     bool includesCalendar(const Calendar& calendar) const;
     // True when `reminder` passes completion state and date bounds (its list is not checked).
     bool matches(const Reminder& reminder) const;
-    // The same for a reminder of that completion state, completion date and due date.
-    bool matches(bool completed, const std::optional<QDateTime>& completionDate,
+    // The same for a reminder that is closed or not, with that completion date and due date.
+    bool matches(bool closed, const std::optional<QDateTime>& completionDate,
                  const std::optional<DateComponents>& due) const;
 
 private:

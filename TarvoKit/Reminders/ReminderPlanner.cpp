@@ -10,7 +10,7 @@ QString ReminderPlanner::placeOf(const Reminder& reminder) {
 }
 
 std::optional<ReminderItem> ReminderPlanner::item(const Reminder& reminder, int morningHour) {
-    if (reminder.isNull() || reminder.isCompleted())
+    if (reminder.isNull() || reminder.isClosed())
         return std::nullopt;
     ReminderItem item;
     if (const auto components = reminder.dueDateComponents()) {

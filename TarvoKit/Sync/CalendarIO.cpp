@@ -835,11 +835,11 @@ Task* CalendarIO::Private::mirrorRestored(const Reminder& reminder) {
     Task* task = context ? context->performAndWait([&] { return Task::create(reminder, *context); })
                          : nullptr;
     if (task) {
-        task->setCompleted(reminder.isCompleted());
+        task->setCompleted(reminder.isClosed());
         std::lock_guard lock(mutex);
-        if (reminder.isCompleted() == cachedResults.completedOnly)
+        if (reminder.isClosed() == cachedResults.completedOnly)
             insertAtRememberedPlace(placeKey(reminder), task);
-        if (!reminder.isCompleted())
+        if (!reminder.isClosed())
             openTasks.push_back(task);
     }
     return task;
@@ -872,7 +872,7 @@ void CalendarIO::reloadTask(Task* task, std::function<void(bool stillStored)> co
                 task->setReminder(*found);
                 // Through the stored value, so that the cache and the counts follow a completion
                 // made elsewhere as they follow one made here.
-                task->setCompleted(found->isCompleted());
+                task->setCompleted(found->isClosed());
             } else {
                 BRAX_LOG_DEFAULT(log()) << QStringLiteral("Task '%1' is no longer in the store")
                                                .arg(task->title().value_or(QString()));

@@ -254,7 +254,72 @@ std::vector<icalproperty*> properties(icalcomponent* component, icalproperty_kin
     return result;
 }
 
-ReminderFields readFields(icalcomponent* todo, icalcomponent* calendar, QStringList& warnings) {
+// The due date a start and a DURATION give a to-do without DUE: a whole day stays a whole day
+// (its duration counts in days), a time moves by wall-clock days and exact seconds.
+std::optional<DateComponents> dueFromDuration(const DateComponents& start,
+                                              const icaldurationtype& duration) {
+    const int sign = duration.is_neg ? -1 : 1;
+    const qint64 days = sign * (qint64(duration.weeks) * 7 + duration.days);
+    const qint64 seconds =
+        sign * (qint64(duration.hours) * 3600 + qint64(duration.minutes) * 60 + duration.seconds);
+    const QDate date = start.calendarDate().addDays(days);
+    if (!date.isValid())
+        return std::nullopt;
+    if (!start.hasTime())
+        return DateComponents::fromDate(date);
+    if (const auto moment = start.date(); moment && seconds != 0 && start.timeZone) {
+        // An exact duration in a zone: the same number of seconds later, seen in that zone.
+        DateComponents shiftedStart = start;
+        shiftedStart.year = date.year();
+        shiftedStart.month = date.month();
+        shiftedStart.day = date.day();
+        if (const auto day = shiftedStart.date())
+            return DateComponents::fromDateTime(day->addSecs(seconds), *start.timeZone);
+        return std::nullopt;
+    }
+    const QDateTime wall =
+        QDateTime(date,
+                  QTime(start.hour.value_or(0), start.minute.value_or(0), start.second.value_or(0)),
+                  Qt::UTC)
+            .addSecs(seconds);
+    DateComponents due = DateComponents::fromDateTime(wall, QTimeZone::utc());
+    due.timeZone = start.timeZone;
+    return due;
+}
+
+Reminder::Status statusOf(icalproperty_status status) {
+    switch (status) {
+    case ICAL_STATUS_COMPLETED:
+        return Reminder::Status::completed;
+    case ICAL_STATUS_INPROCESS:
+        return Reminder::Status::inProcess;
+    case ICAL_STATUS_CANCELLED:
+        return Reminder::Status::cancelled;
+    default:
+        return Reminder::Status::needsAction;
+    }
+}
+
+// Tarvo's alarm at the due date follows the due date: when another program moved DUE, the
+// alarm still names the old moment. Tarvo's earliest alarm is that one (its others are snoozes,
+// made after the due alarm fired), and it is read at the due date it stands for.
+void alignOwnDueAlarm(QList<Alarm>& alarms, const std::optional<QDateTime>& due) {
+    if (!due)
+        return;
+    Alarm* earliest = nullptr;
+    for (Alarm& alarm : alarms) {
+        if (alarm.isOwn() && alarm.absoluteDate().isValid() &&
+            (!earliest || alarm.absoluteDate() < earliest->absoluteDate()))
+            earliest = &alarm;
+    }
+    if (earliest && earliest->absoluteDate() != *due)
+        *earliest = Alarm::withAbsoluteDate(*due, Alarm::Origin::tarvo);
+}
+
+// What a to-do says. With `alignAlarms` Tarvo's alarm at the due date is read at the due date
+// (alignOwnDueAlarm); without, every alarm is read as its trigger says.
+ReminderFields readFields(icalcomponent* todo, icalcomponent* calendar, QStringList& warnings,
+                          bool alignAlarms = true) {
     ReminderFields fields;
     if (icalproperty* uid = icalcomponent_get_first_property(todo, ICAL_UID_PROPERTY))
         fields.uid = textOf(icalproperty_get_uid(uid));
@@ -271,6 +336,11 @@ ReminderFields readFields(icalcomponent* todo, icalcomponent* calendar, QStringL
         readDateProperty(todo, calendar, ICAL_DUE_PROPERTY, QStringLiteral("due date"), warnings);
     fields.start = readDateProperty(todo, calendar, ICAL_DTSTART_PROPERTY,
                                     QStringLiteral("start date"), warnings);
+    if (!fields.due && fields.start) {
+        // A start and a duration name the due date as well as DUE does.
+        if (icalproperty* duration = icalcomponent_get_first_property(todo, ICAL_DURATION_PROPERTY))
+            fields.due = dueFromDuration(*fields.start, icalproperty_get_duration(duration));
+    }
     fields.recurrenceRule = readRecurrenceRule(todo);
     const std::optional<QDateTime> due = dueMoment(fields.due);
     for (icalcomponent* alarm : children(todo, ICAL_VALARM_COMPONENT)) {
@@ -283,16 +353,26 @@ ReminderFields readFields(icalcomponent* todo, icalcomponent* calendar, QStringL
     fields.lastModifiedDate = propertyMoment(todo, ICAL_LASTMODIFIED_PROPERTY, calendar);
     fields.completionDate = propertyMoment(todo, ICAL_COMPLETED_PROPERTY, calendar);
     icalproperty* status = icalcomponent_get_first_property(todo, ICAL_STATUS_PROPERTY);
-    const icalproperty_status statusValue =
-        status ? icalproperty_get_status(status) : ICAL_STATUS_NONE;
-    // As other task tools do: a cancelled to-do is done too.
-    fields.completed = fields.completionDate || statusValue == ICAL_STATUS_COMPLETED ||
-                       statusValue == ICAL_STATUS_CANCELLED;
-    if (fields.completed && !fields.completionDate) {
-        fields.completionDate = fields.lastModifiedDate
-                                    ? fields.lastModifiedDate
-                                    : propertyMoment(todo, ICAL_DTSTAMP_PROPERTY, calendar);
+    fields.status = statusOf(status ? icalproperty_get_status(status) : ICAL_STATUS_NONE);
+    if (icalproperty* percent =
+            icalcomponent_get_first_property(todo, ICAL_PERCENTCOMPLETE_PROPERTY))
+        fields.percentComplete = std::clamp(icalproperty_get_percentcomplete(percent), 0, 100);
+    if (fields.status == Reminder::Status::cancelled) {
+        // Cancelled is not done: it is closed without a completion, whatever else was left.
+        fields.completionDate.reset();
+    } else {
+        fields.completed = fields.completionDate || fields.status == Reminder::Status::completed;
     }
+    if (fields.completed) {
+        fields.status = Reminder::Status::completed;
+        if (!fields.completionDate) {
+            fields.completionDate = fields.lastModifiedDate
+                                        ? fields.lastModifiedDate
+                                        : propertyMoment(todo, ICAL_DTSTAMP_PROPERTY, calendar);
+        }
+    }
+    if (alignAlarms && !fields.completed)
+        alignOwnDueAlarm(fields.alarms, due);
     return fields;
 }
 
@@ -499,13 +579,22 @@ QByteArray componentText(icalcomponent* component) {
     return text;
 }
 
-bool definesTimezone(icalcomponent* calendar, const QByteArray& id) {
-    for (icalcomponent* zone : children(calendar, ICAL_VTIMEZONE_COMPONENT)) {
-        icalproperty* tzid = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
-        if (tzid && id == icalproperty_get_tzid(tzid))
-            return true;
+// The TZID of the calendar's definition of `zone`: one of that very name, else one whose name
+// stands for the same zone ("/freeassociation.sourceforge.net/Europe/Berlin"); empty when the
+// calendar defines none.
+QByteArray timezoneIdIn(icalcomponent* calendar, const QTimeZone& zone) {
+    QByteArray alias;
+    for (icalcomponent* definition : children(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+        icalproperty* property = icalcomponent_get_first_property(definition, ICAL_TZID_PROPERTY);
+        const char* tzid = property ? icalproperty_get_tzid(property) : nullptr;
+        if (!tzid)
+            continue;
+        if (zone.id() == tzid)
+            return zone.id();
+        if (alias.isEmpty() && zoneForTzid(tzid) == zone)
+            alias = tzid;
     }
-    return false;
+    return alias;
 }
 
 // libical's definition of a zone under its plain IANA name, cut to the years since 1970.
@@ -555,10 +644,15 @@ icalproperty* dateProperty(icalproperty_kind kind, const DateComponents& compone
         const auto moment = components.date();
         return moment ? newDateProperty(kind, utcTime(*moment)) : nullptr;
     }
-    if (!definesTimezone(calendar, id) && !timezones.contains("\nTZID:" + id + "\r\n"))
-        timezones += timezoneDefinition(id, builtin);
+    // The file's own definition of the zone, under whatever name it gives it, is used first.
+    QByteArray tzid = timezoneIdIn(calendar, zone);
+    if (tzid.isEmpty()) {
+        tzid = id;
+        if (!timezones.contains("\nTZID:" + id + "\r\n"))
+            timezones += timezoneDefinition(id, builtin);
+    }
     icalproperty* property = newDateProperty(kind, wall);
-    icalproperty_add_parameter(property, icalparameter_new_tzid(id.constData()));
+    icalproperty_add_parameter(property, icalparameter_new_tzid(tzid.constData()));
     return property;
 }
 
@@ -634,7 +728,96 @@ ReminderFields normalized(ReminderFields fields) {
     }
     for (Alarm& alarm : fields.alarms)
         alarm = Alarm::withAbsoluteDate(wholeSeconds(alarm.absoluteDate()), alarm.origin());
+    // A completed to-do is complete in every property that says so.
+    fields.completed = fields.isCompleted();
+    if (fields.completed) {
+        fields.status = Reminder::Status::completed;
+        fields.percentComplete = 100;
+    } else if (fields.status == Reminder::Status::completed) {
+        fields.status = Reminder::Status::needsAction;
+    }
     return fields;
+}
+
+icalproperty_status icalStatus(Reminder::Status status) {
+    switch (status) {
+    case Reminder::Status::completed:
+        return ICAL_STATUS_COMPLETED;
+    case Reminder::Status::inProcess:
+        return ICAL_STATUS_INPROCESS;
+    case Reminder::Status::cancelled:
+        return ICAL_STATUS_CANCELLED;
+    case Reminder::Status::needsAction:
+        break;
+    }
+    return ICAL_STATUS_NEEDSACTION;
+}
+
+QByteArray triggerText(const QDateTime& moment) {
+    icaltriggertype trigger{};
+    trigger.time = utcTime(moment);
+    trigger.duration = icaldurationtype_null_duration();
+    return propertyText(icalproperty_new_trigger(trigger));
+}
+
+QByteArray ownAlarmMarkText() {
+    icalproperty* mark = icalproperty_new_x("TRUE");
+    icalproperty_set_x_name(mark, kOwnAlarmProperty);
+    return propertyText(mark);
+}
+
+// The alarm edits that take the to-do's alarms as written to `after.alarms`. Alarms that stay
+// keep their lines. An alarm that only moved (to a new due date, to the next occurrence) keeps
+// its component and gets a new TRIGGER line, so that what another program put into it (its
+// DESCRIPTION, ACTION, ...) stays; only alarms that went are removed and new ones written.
+void patchAlarms(icalcomponent* todo, icalcomponent* calendar, const ReminderFields& before,
+                 const ReminderFields& after, LinePatcher::Edits& edits) {
+    const std::optional<QDateTime> due = dueMoment(before.due);
+    const std::vector<icalcomponent*> components = children(todo, ICAL_VALARM_COMPONENT);
+    std::vector<std::optional<Alarm>> existing;
+    for (icalcomponent* alarm : components) {
+        std::optional<Alarm> written = absoluteAlarm(alarm, todo, calendar, due, nullptr);
+        if (written)
+            written =
+                Alarm::withAbsoluteDate(wholeSeconds(written->absoluteDate()), written->origin());
+        existing.push_back(written);
+    }
+    QList<Alarm> wanted = after.alarms;
+    wanted.removeIf([](const Alarm& alarm) { return !alarm.absoluteDate().isValid(); });
+    std::vector<bool> settled(existing.size(), false);
+    for (std::size_t i = 0; i < existing.size(); ++i) {
+        const qsizetype kept = existing[i] ? wanted.indexOf(*existing[i]) : -1;
+        if (kept >= 0)
+            wanted.removeAt(kept);
+        settled[i] = !existing[i] || kept >= 0;
+    }
+    if (wanted.isEmpty() && std::all_of(settled.begin(), settled.end(), [](bool s) { return s; }))
+        return;
+    edits.removedAlarms.assign(existing.size(), false);
+    for (std::size_t i = 0; i < existing.size(); ++i) {
+        if (settled[i])
+            continue;
+        qsizetype match = -1;
+        for (qsizetype k = 0; k < wanted.size(); ++k) {
+            if (wanted[k].origin() == existing[i]->origin()) {
+                match = k;
+                break;
+            }
+        }
+        if (match < 0) {
+            edits.removedAlarms[i] = true;
+            continue;
+        }
+        QMap<QByteArray, QByteArray>& properties = edits.alarmProperties[i];
+        properties.insert("TRIGGER", triggerText(wanted[match].absoluteDate()));
+        // An alarm Tarvo wrote before it marked its alarms gets the mark when it moves away
+        // from the due date, by which it was known.
+        if (wanted[match].isOwn() && !hasOwnAlarmMark(components[i]))
+            properties.insert(kOwnAlarmProperty, ownAlarmMarkText());
+        wanted.removeAt(match);
+    }
+    for (const Alarm& alarm : wanted)
+        edits.addedAlarms += alarmText(alarm, after.title);
 }
 
 // The position of the document's to-do among all VTODOs of the file, in file order.
@@ -816,7 +999,10 @@ QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fi
     icalcomponent* calendar = document.calendar;
     icalcomponent* todo = document.todo;
     const ReminderFields before = normalized(readFields(todo, calendar, ignored));
-    const ReminderFields after = normalized(fields);
+    ReminderFields after = normalized(fields);
+    const bool datesChange = after.due != before.due || after.start != before.start;
+    if (datesChange)
+        after.start = ICalCodec::startForDue(before.start, before.due, after.start, after.due);
 
     LinePatcher::Edits edits;
     if (!icalcomponent_get_first_property(todo, ICAL_UID_PROPERTY) && !after.uid.isEmpty())
@@ -834,7 +1020,13 @@ QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fi
             "PRIORITY", after.priority ? propertyText(icalproperty_new_priority(after.priority))
                                        : QByteArray());
     }
-    if (after.due != before.due) {
+    // A due date given as a duration from the start is written as DUE once either changes: a
+    // to-do with both DUE and DURATION is invalid, and servers refuse it.
+    const bool replacesDuration =
+        datesChange && icalcomponent_get_first_property(todo, ICAL_DURATION_PROPERTY);
+    if (replacesDuration)
+        edits.properties.insert("DURATION", QByteArray());
+    if (after.due != before.due || replacesDuration) {
         icalproperty* due =
             after.due ? dateProperty(ICAL_DUE_PROPERTY, *after.due, calendar, edits.timezones)
                       : nullptr;
@@ -849,47 +1041,26 @@ QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fi
     if (after.recurrenceRule != before.recurrenceRule)
         edits.properties.insert("RRULE",
                                 ruleLine(text, todoIndexOf(document), after.recurrenceRule));
-    if (after.alarms != before.alarms) {
-        // Alarms that stay keep their lines; only the ones that went are removed and only the
-        // new ones are written.
-        QList<Alarm> added = after.alarms;
-        const std::optional<QDateTime> due = dueMoment(before.due);
-        for (icalcomponent* alarm : children(todo, ICAL_VALARM_COMPONENT)) {
-            bool removed = false;
-            if (auto existing = absoluteAlarm(alarm, todo, calendar, due, nullptr)) {
-                existing = Alarm::withAbsoluteDate(wholeSeconds(existing->absoluteDate()),
-                                                   existing->origin());
-                const qsizetype kept = added.indexOf(*existing);
-                if (kept >= 0)
-                    added.removeAt(kept);
-                else
-                    removed = true;
-            }
-            edits.removedAlarms.push_back(removed);
-        }
-        for (const Alarm& alarm : added) {
-            if (alarm.absoluteDate().isValid())
-                edits.addedAlarms += alarmText(alarm, after.title);
-        }
-    }
+    patchAlarms(todo, calendar, before, after, edits);
     if (after.completed != before.completed ||
         (after.completed && after.completionDate != before.completionDate)) {
         if (after.completed) {
-            edits.properties.insert("STATUS",
-                                    propertyText(icalproperty_new_status(ICAL_STATUS_COMPLETED)));
             edits.properties.insert("COMPLETED", propertyText(icalproperty_new_completed(
                                                      utcTime(after.completionDate.value_or(now)))));
-            edits.properties.insert("PERCENT-COMPLETE",
-                                    propertyText(icalproperty_new_percentcomplete(100)));
         } else {
-            edits.properties.insert("STATUS",
-                                    propertyText(icalproperty_new_status(ICAL_STATUS_NEEDSACTION)));
             edits.properties.insert("COMPLETED", QByteArray());
-            icalproperty* percent =
-                icalcomponent_get_first_property(todo, ICAL_PERCENTCOMPLETE_PROPERTY);
-            if (percent && icalproperty_get_percentcomplete(percent) >= 100)
-                edits.properties.insert("PERCENT-COMPLETE", QByteArray());
         }
+    }
+    if (after.status != before.status) {
+        edits.properties.insert("STATUS",
+                                propertyText(icalproperty_new_status(icalStatus(after.status))));
+    }
+    if (after.percentComplete != before.percentComplete) {
+        edits.properties.insert(
+            "PERCENT-COMPLETE",
+            after.percentComplete
+                ? propertyText(icalproperty_new_percentcomplete(*after.percentComplete))
+                : QByteArray());
     }
     if (!isNew && edits.isEmpty())
         return original;
@@ -906,12 +1077,45 @@ QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fi
     edits.properties.insert("DTSTAMP", propertyText(icalproperty_new_dtstamp(utcTime(now))));
     edits.properties.insert("LAST-MODIFIED",
                             propertyText(icalproperty_new_lastmodified(utcTime(now))));
-    return LinePatcher::patch(text, todoIndexOf(document), std::move(edits));
+    const QByteArray patched = LinePatcher::patch(text, todoIndexOf(document), std::move(edits));
+    // A zone definition that only the changed lines used goes with them.
+    QSet<QByteArray> unused = LinePatcher::usedTimezones(text);
+    unused.subtract(LinePatcher::usedTimezones(patched));
+    return unused.isEmpty() ? patched : LinePatcher::withoutTimezones(patched, unused);
 }
 
 } // namespace tarvo::local
 
 namespace tarvo::local {
+
+std::optional<DateComponents>
+ICalCodec::startForDue(const std::optional<DateComponents>& previousStart,
+                       const std::optional<DateComponents>& previousDue,
+                       const std::optional<DateComponents>& start,
+                       const std::optional<DateComponents>& due) {
+    if (!start || !due)
+        return start;
+    const std::optional<QDateTime> startMoment = start->date();
+    const std::optional<QDateTime> dueMoment = due->date();
+    if (!startMoment || !dueMoment || *dueMoment >= *startMoment)
+        return start;
+    if (!start->hasTime())
+        return DateComponents::fromDate(due->calendarDate());
+    qint64 distance = 0;
+    if (previousStart && previousDue) {
+        const auto from = previousStart->date();
+        const auto to = previousDue->date();
+        if (from && to)
+            distance = std::max<qint64>(0, from->secsTo(*to));
+    }
+    const QDateTime moved = dueMoment->addSecs(-distance);
+    if (start->timeZone && start->timeZone->isValid())
+        return DateComponents::fromDateTime(moved, *start->timeZone);
+    // A floating start stays floating: the wall time here.
+    DateComponents floating = DateComponents::fromDateTime(moved, QTimeZone::systemTimeZone());
+    floating.timeZone.reset();
+    return floating;
+}
 
 std::optional<Occurrence> ICalCodec::nextOccurrence(const QByteArray& original, const QString& uid,
                                                     const QString& rule,

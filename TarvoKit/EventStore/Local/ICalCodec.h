@@ -42,6 +42,16 @@ public:
     static QByteArray write(const QByteArray& original, const ReminderFields& fields,
                             const QDateTime& now);
 
+    // The start a to-do keeps when its due date becomes `due`: a due date is never before the
+    // start, so a due date set earlier than `start` takes the start with it, at the distance
+    // the two had (`previousStart` to `previousDue`; none when that is unknown or negative),
+    // and a start that is a whole day becomes the due date's day. `start` itself otherwise.
+    static std::optional<DateComponents>
+    startForDue(const std::optional<DateComponents>& previousStart,
+                const std::optional<DateComponents>& previousDue,
+                const std::optional<DateComponents>& start,
+                const std::optional<DateComponents>& due);
+
     // The occurrence after the current one of a reminder that repeats by `rule`. The current
     // occurrence is the start, or without one the due date; the due date keeps its distance to
     // the start and both keep their form (a whole day stays a whole day, a zone its wall time).

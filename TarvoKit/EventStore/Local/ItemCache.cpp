@@ -26,7 +26,7 @@ namespace {
 
 // Changed whenever the layout below changes; a cache of another layout is ignored.
 constexpr char kMagic[] = "TarvoItemCache";
-constexpr quint32 kFormatVersion = 5;
+constexpr quint32 kFormatVersion = 6;
 // A length that stands for a null string or byte array.
 constexpr quint32 kNull = 0xffffffffu;
 
@@ -357,7 +357,8 @@ void writeFields(CacheWriter& out, const ReminderFields& fields) {
     out << quint32(fields.dueRelativeAlarmOffsets.size());
     for (const qint64 offset : fields.dueRelativeAlarmOffsets)
         out << offset;
-    out << fields.completed;
+    out << fields.completed << qint32(fields.status) << bool(fields.percentComplete)
+        << qint32(fields.percentComplete.value_or(0));
     writeMoment(out, fields.completionDate);
     writeMoment(out, fields.creationDate);
     writeMoment(out, fields.lastModifiedDate);
@@ -391,7 +392,14 @@ void readFields(CacheReader& in, ZoneTable& zones, ReminderFields& fields) {
         in >> offset;
         fields.dueRelativeAlarmOffsets.append(offset);
     }
-    in >> fields.completed;
+    qint32 status = 0;
+    bool hasPercent = false;
+    qint32 percent = 0;
+    in >> fields.completed >> status >> hasPercent >> percent;
+    if (status >= 0 && status <= qint32(Reminder::Status::cancelled))
+        fields.status = Reminder::Status(status);
+    if (hasPercent)
+        fields.percentComplete = std::clamp(percent, 0, 100);
     fields.completionDate = readMoment(in, zones);
     fields.creationDate = readMoment(in, zones);
     fields.lastModifiedDate = readMoment(in, zones);
@@ -472,7 +480,7 @@ void ItemCache::readFolder(const QString& folder, const Calendar& calendar,
             item.versionBytes = item.version.toBytes();
         }
         const auto add = [&](const ReminderFields& fields) {
-            if (!predicate.matches(fields.isCompleted(), fields.completionDate, fields.due))
+            if (!predicate.matches(fields.isClosed(), fields.completionDate, fields.due))
                 return;
             reminders.append(Reminder::create(
                 cached.key(),

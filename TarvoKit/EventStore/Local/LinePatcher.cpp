@@ -50,7 +50,7 @@ std::vector<ContentLine> contentLines(const QByteArray& text) {
 } // namespace
 
 bool LinePatcher::Edits::isEmpty() const {
-    return properties.isEmpty() && addedAlarms.isEmpty() &&
+    return properties.isEmpty() && addedAlarms.isEmpty() && alarmProperties.empty() &&
            std::find(removedAlarms.begin(), removedAlarms.end(), true) == removedAlarms.end();
 }
 
@@ -60,6 +60,10 @@ QByteArray LinePatcher::patch(const QByteArray& text, int todoIndex, Edits edits
         for (QByteArray& property : edits.properties)
             property.replace("\r\n", "\n");
         edits.addedAlarms.replace("\r\n", "\n");
+        for (auto& [index, properties] : edits.alarmProperties) {
+            for (QByteArray& property : properties)
+                property.replace("\r\n", "\n");
+        }
         edits.timezones.replace("\r\n", "\n");
     }
     QByteArray out;
@@ -77,6 +81,9 @@ QByteArray LinePatcher::patch(const QByteArray& text, int todoIndex, Edits edits
     int depth = 0;
     int skipDepth = 0;
     std::size_t alarm = 0;
+    // The changed properties of the alarm being copied, and those of them already written.
+    const QMap<QByteArray, QByteArray>* alarmEdits = nullptr;
+    QSet<QByteArray> alarmWritten;
     for (const ContentLine& line : contentLines(text)) {
         const QByteArray name = line.name();
         if (!inTodo) {
@@ -92,6 +99,18 @@ QByteArray LinePatcher::patch(const QByteArray& text, int todoIndex, Edits edits
             continue;
         }
         if (depth > 0) {
+            if (alarmEdits && depth == 1 && name == "END") {
+                for (auto it = alarmEdits->cbegin(); it != alarmEdits->cend(); ++it) {
+                    if (!alarmWritten.contains(it.key()))
+                        out += it.value();
+                }
+                alarmEdits = nullptr;
+            } else if (alarmEdits && depth == 1 && alarmEdits->contains(name)) {
+                if (!alarmWritten.contains(name))
+                    out += alarmEdits->value(name);
+                alarmWritten.insert(name);
+                continue;
+            }
             depth += name == "BEGIN" ? 1 : name == "END" ? -1 : 0;
             out += line.raw;
             continue;
@@ -99,10 +118,18 @@ QByteArray LinePatcher::patch(const QByteArray& text, int todoIndex, Edits edits
         if (name == "BEGIN") {
             // Properties come before the to-do's components.
             writeProperties();
-            if (line.value() == "VALARM" && alarm < edits.removedAlarms.size() &&
-                edits.removedAlarms[alarm++]) {
-                skipDepth = 1;
-                continue;
+            alarmEdits = nullptr;
+            if (line.value() == "VALARM") {
+                const std::size_t index = alarm++;
+                if (index < edits.removedAlarms.size() && edits.removedAlarms[index]) {
+                    skipDepth = 1;
+                    continue;
+                }
+                const auto found = edits.alarmProperties.find(index);
+                if (found != edits.alarmProperties.end()) {
+                    alarmEdits = &found->second;
+                    alarmWritten.clear();
+                }
             }
             depth = 1;
             out += line.raw;
@@ -118,6 +145,84 @@ QByteArray LinePatcher::patch(const QByteArray& text, int todoIndex, Edits edits
             written.insert(name);
         } else {
             out += line.raw;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The value of a line's TZID parameter; empty when it has none.
+QByteArray tzidParameter(const ContentLine& line) {
+    const qsizetype colon = [&] {
+        // The value starts at the first colon outside a quoted parameter value.
+        bool quoted = false;
+        for (qsizetype i = 0; i < line.unfolded.size(); ++i) {
+            if (line.unfolded[i] == '"')
+                quoted = !quoted;
+            else if (line.unfolded[i] == ':' && !quoted)
+                return i;
+        }
+        return line.unfolded.size();
+    }();
+    const QByteArray parameters = line.unfolded.left(colon);
+    const qsizetype at = parameters.toUpper().indexOf(";TZID=");
+    if (at < 0)
+        return {};
+    QByteArray value = parameters.mid(at + 6);
+    if (value.startsWith('"')) {
+        const qsizetype end = value.indexOf('"', 1);
+        return value.mid(1, end < 0 ? -1 : end - 1);
+    }
+    const qsizetype end = value.indexOf(';');
+    return end < 0 ? value : value.left(end);
+}
+
+} // namespace
+
+QSet<QByteArray> LinePatcher::usedTimezones(const QByteArray& text) {
+    QSet<QByteArray> used;
+    bool inZone = false;
+    for (const ContentLine& line : contentLines(text)) {
+        const QByteArray name = line.name();
+        if (name == "BEGIN" && line.value() == "VTIMEZONE")
+            inZone = true;
+        else if (name == "END" && line.value() == "VTIMEZONE")
+            inZone = false;
+        else if (!inZone) {
+            const QByteArray tzid = tzidParameter(line);
+            if (!tzid.isEmpty())
+                used.insert(tzid);
+        }
+    }
+    return used;
+}
+
+QByteArray LinePatcher::withoutTimezones(const QByteArray& text, const QSet<QByteArray>& tzids) {
+    QByteArray out;
+    out.reserve(text.size());
+    QByteArray zone;
+    bool inZone = false;
+    bool drop = false;
+    for (const ContentLine& line : contentLines(text)) {
+        const QByteArray name = line.name();
+        if (!inZone && name == "BEGIN" && line.value() == "VTIMEZONE") {
+            inZone = true;
+            drop = false;
+            zone = line.raw;
+            continue;
+        }
+        if (!inZone) {
+            out += line.raw;
+            continue;
+        }
+        zone += line.raw;
+        if (name == "TZID" && tzids.contains(line.unfolded.mid(line.unfolded.indexOf(':') + 1)))
+            drop = true;
+        if (name == "END" && line.value() == "VTIMEZONE") {
+            inZone = false;
+            if (!drop)
+                out += zone;
         }
     }
     return out;

@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QSet>
+
+#include <map>
 
 #include <vector>
 
@@ -14,11 +17,13 @@ namespace tarvo::local {
 class LinePatcher {
 public:
     // What a save changes in a file: whole properties of the to-do (by name; an empty text
-    // removes the property), alarms removed (by position among the to-do's alarms) and added,
-    // and zone definitions added.
+    // removes the property), alarms removed (by position among the to-do's alarms), properties
+    // of alarms that stay (by position, then by name as for the to-do's), alarms added, and
+    // zone definitions added.
     struct Edits {
         QMap<QByteArray, QByteArray> properties;
         std::vector<bool> removedAlarms;
+        std::map<std::size_t, QMap<QByteArray, QByteArray>> alarmProperties;
         QByteArray addedAlarms;
         QByteArray timezones;
 
@@ -28,6 +33,11 @@ public:
     // Applies `edits` to the `todoIndex`-th VTODO of `text` (in file order). Inserted lines
     // follow the file's line ends.
     static QByteArray patch(const QByteArray& text, int todoIndex, Edits edits);
+
+    // The zones (TZID parameters) that lines outside the zone definitions name.
+    static QSet<QByteArray> usedTimezones(const QByteArray& text);
+    // `text` without the zone definitions (VTIMEZONE) of the zones `tzids`.
+    static QByteArray withoutTimezones(const QByteArray& text, const QSet<QByteArray>& tzids);
 
     // The first line of the property `name` of the `todoIndex`-th VTODO (not of its alarms),
     // unfolded and without its line end; empty when there is none.

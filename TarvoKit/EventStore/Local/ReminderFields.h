@@ -26,12 +26,17 @@ struct ReminderFields {
     // Read only: a save leaves these alarms in the file as they are.
     QList<qint64> dueRelativeAlarmOffsets;
     bool completed = false;
+    // STATUS as the file says it; a completed to-do is `completed` whatever it says.
+    Reminder::Status status = Reminder::Status::needsAction;
+    std::optional<int> percentComplete;
     std::optional<QDateTime> completionDate;
     std::optional<QDateTime> creationDate;
     std::optional<QDateTime> lastModifiedDate;
 
     // A completion date marks the to-do completed whatever its status says.
     bool isCompleted() const { return completed || completionDate.has_value(); }
+    // Completed or cancelled: no longer open.
+    bool isClosed() const { return isCompleted() || status == Reminder::Status::cancelled; }
 
     static ReminderFields of(const Reminder& reminder) {
         ReminderFields fields;
@@ -45,6 +50,8 @@ struct ReminderFields {
         fields.alarms = reminder.alarms();
         fields.dueRelativeAlarmOffsets = reminder.dueRelativeAlarmOffsets();
         fields.completed = reminder.isCompleted();
+        fields.status = reminder.status();
+        fields.percentComplete = reminder.percentComplete();
         fields.completionDate = reminder.completionDate();
         fields.creationDate = reminder.creationDate();
         fields.lastModifiedDate = reminder.lastModifiedDate();
@@ -61,7 +68,8 @@ struct ReminderFields {
         reminder.setRecurrenceRule(recurrenceRule);
         reminder.setAlarms(alarms);
         reminder.setDueRelativeAlarmOffsets(dueRelativeAlarmOffsets);
-        reminder.setCompleted(completed);
+        reminder.setStatus(isCompleted() ? Reminder::Status::completed : status);
+        reminder.setPercentComplete(percentComplete);
         reminder.setCompletionDate(completionDate);
         reminder.setCreationDate(creationDate);
         reminder.setLastModifiedDate(lastModifiedDate);
