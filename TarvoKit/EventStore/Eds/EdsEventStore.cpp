@@ -949,9 +949,11 @@ struct EdsEventStore::Private {
     void readList(const Calendar& calendar, const ReminderPredicate& predicate,
                   QList<Reminder>& out) {
         const Ref<ECalClient> listClient = client(calendar.calendarIdentifier(), calendar.title());
-        const char* query = predicate.kind() == ReminderPredicate::Kind::completed
-                                ? "(is-completed?)"
-                                : "(not (is-completed?))";
+        // EDS knows completed tasks only by their completion date: the closed ones (completed
+        // and cancelled) are picked from all of them by the predicate below, and a cancelled
+        // task among the others is left out by it too.
+        const char* query =
+            predicate.kind() == ReminderPredicate::Kind::completed ? "#t" : "(not (is-completed?))";
         GSList* components = nullptr;
         GErrorHolder error;
         if (!e_cal_client_get_object_list_sync(listClient.get(), query, &components, nullptr,

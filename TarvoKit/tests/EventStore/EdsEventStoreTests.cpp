@@ -370,3 +370,46 @@ TEST_F(EdsEventStoreTest, ARepeatingTaskMovesOnForOtherClientsAndMovesBack) {
         EXPECT_TRUE(stamp || back.contains(line)) << line.toStdString();
     }
 }
+
+TEST_F(EdsEventStoreTest, StatusesDurationsAndStartsAreReadAndWrittenAsTheLocalStoreDoes) {
+    const QString list = m_list.calendarIdentifier();
+    EdsSession::shared().runClient({QStringLiteral("put"), list},
+                                   "BEGIN:VTODO\r\nUID:paint-fence\r\nSUMMARY:Paint the fence\r\n"
+                                   "DTSTART:20270105T090000Z\r\nDURATION:PT2H\r\n"
+                                   "STATUS:IN-PROCESS\r\nPERCENT-COMPLETE:40\r\nEND:VTODO\r\n");
+    EdsSession::shared().runClient({QStringLiteral("put"), list},
+                                   "BEGIN:VTODO\r\nUID:gala\r\nSUMMARY:Plan the gala\r\n"
+                                   "STATUS:CANCELLED\r\nEND:VTODO\r\n");
+    const std::shared_ptr<EventStore> other = m_store->newConnection();
+    const Calendar same = other->calendarWithIdentifier(list);
+    const auto open = fetch(
+        *other, EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, {same}));
+    const auto closed = fetch(
+        *other, EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, {same}));
+    ASSERT_TRUE(open && closed);
+    const Reminder gala = findByTitle(*closed, QStringLiteral("Plan the gala"));
+    ASSERT_FALSE(gala.isNull()) << "a cancelled task is closed";
+    EXPECT_TRUE(gala.isCancelled());
+    EXPECT_FALSE(gala.isCompleted());
+
+    Reminder paint = findByTitle(*open, QStringLiteral("Paint the fence"));
+    ASSERT_FALSE(paint.isNull());
+    EXPECT_EQ(paint.status(), Reminder::Status::inProcess);
+    EXPECT_EQ(paint.percentComplete(), 40);
+    ASSERT_TRUE(paint.dueDateComponents());
+    EXPECT_EQ(paint.dueDateComponents()->date(),
+              QDateTime(QDate(2027, 1, 5), QTime(11, 0), QTimeZone::utc()));
+    // A due date before the start takes the start with it; the duration gives way to DUE.
+    paint.setDueDateComponents(DateComponents::fromDateTime(
+        QDateTime(QDate(2027, 1, 4), QTime(12, 0), QTimeZone::utc()), QTimeZone::utc()));
+    other->saveReminder(paint, true);
+    const QStringList lines = unfoldedLines(EdsSession::shared().runClient(
+        {QStringLiteral("get"), list, QStringLiteral("paint-fence")}));
+    EXPECT_TRUE(lines.contains(QStringLiteral("DUE:20270104T120000Z")))
+        << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("DTSTART:20270104T100000Z")))
+        << lines.join(u'\n').toStdString();
+    EXPECT_FALSE(lines.join(u'\n').contains(QLatin1String("DURATION")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("STATUS:IN-PROCESS")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("PERCENT-COMPLETE:40")));
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <TarvoKit/EventStore/DateComponents.h>
 #include <TarvoKit/EventStore/EventStore.h>
+#include <TarvoKit/EventStore/RecurrenceRule.h>
 #include <TarvoKit/EventStore/Reminder.h>
 #include <TarvoKit/EventStore/RgbColor.h>
 
@@ -109,4 +110,66 @@ TEST(ReminderPredicateTest, SelectsByStateBoundsAndList) {
         {}, QDateTime(QDate(2027, 1, 9), QTime(12, 0), Qt::UTC), {});
     EXPECT_FALSE(completed.matches(done));
     EXPECT_TRUE(EventStore::predicateForCompletedReminders({}, {}, {}).matches(done));
+}
+
+TEST(RecurrenceRuleTest, ReadsRulesStrictlyAndNamesWhatIsWrong) {
+    struct Case {
+        const char* text;
+        // The rule in iCalendar's spelling, or a piece of the fault's words.
+        const char* expected;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"FREQ=WEEKLY;BYDAY=MO", "FREQ=WEEKLY;BYDAY=MO", true},
+        {"rrule:byday=2tu;freq=monthly", "FREQ=MONTHLY;BYDAY=2TU", true},
+        {"FREQ=MONTHLY;BYDAY=-1FR;INTERVAL=2;COUNT=3", "FREQ=MONTHLY;COUNT=3;INTERVAL=2;BYDAY=-1FR",
+         true},
+        {"FREQ=YEARLY;UNTIL=20271231;BYMONTH=1;BYMONTHDAY=5",
+         "FREQ=YEARLY;UNTIL=20271231;BYMONTHDAY=5;BYMONTH=1", true},
+        {"FREQ=DAILY;BYHOUR=9;WKST=SU", "FREQ=DAILY;BYHOUR=9;WKST=SU", true},
+        {"", "empty", false},
+        {"BYDAY=MO", "FREQ is missing", false},
+        {"FREQ=FORTNIGHTLY", "FREQ takes", false},
+        {"FREQ=DAILY;COUNT=2;UNTIL=20270101", "COUNT and UNTIL", false},
+        {"FREQ=DAILY;COUNT=0", "COUNT takes 1", false},
+        {"FREQ=DAILY;INTERVAL=x", "INTERVAL=X: 'X' is not a number", false},
+        {"FREQ=WEEKLY;BYDAY=XX", "BYDAY: 'XX'", false},
+        {"FREQ=WEEKLY;BYDAY=2MO", "only in a monthly or yearly rule", false},
+        {"FREQ=MONTHLY;BYDAY=6MO", "at most 5", false},
+        {"FREQ=MONTHLY;BYMONTHDAY=32", "BYMONTHDAY takes -31 to 31", false},
+        {"FREQ=DAILY;UNTIL=20270231", "UNTIL takes a date", false},
+        {"FREQ=DAILY;FREQ=WEEKLY", "FREQ is given twice", false},
+        {"FREQ=DAILY;COLOR=red", "COLOR is not part", false},
+        {"FREQ=DAILY;;", "is not NAME=VALUE", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = RecurrenceRule::parse(QString::fromUtf8(c.text));
+        if (c.valid) {
+            ASSERT_TRUE(std::holds_alternative<RecurrenceRule>(parsed))
+                << std::get<QString>(parsed).toStdString();
+            EXPECT_EQ(std::get<RecurrenceRule>(parsed).toString(), QString::fromUtf8(c.expected));
+        } else {
+            ASSERT_TRUE(std::holds_alternative<QString>(parsed));
+            EXPECT_TRUE(std::get<QString>(parsed).contains(QString::fromUtf8(c.expected)))
+                << std::get<QString>(parsed).toStdString();
+        }
+    }
+}
+
+TEST(ReminderStatusTest, CompletingAndReopeningSetStatusAndPercentage) {
+    Reminder reminder = Reminder::create(QStringLiteral("a"), QStringLiteral("a"));
+    reminder.setStatus(Reminder::Status::inProcess);
+    reminder.setPercentComplete(40);
+    EXPECT_FALSE(reminder.isClosed());
+    reminder.setCompleted(true);
+    EXPECT_EQ(reminder.status(), Reminder::Status::completed);
+    EXPECT_EQ(reminder.percentComplete(), 100);
+    reminder.setCompleted(false);
+    EXPECT_EQ(reminder.status(), Reminder::Status::needsAction);
+    EXPECT_FALSE(reminder.percentComplete());
+    reminder.setStatus(Reminder::Status::cancelled);
+    EXPECT_TRUE(reminder.isClosed());
+    EXPECT_FALSE(reminder.isCompleted());
+    EXPECT_FALSE(reminder.completionDate());
 }
