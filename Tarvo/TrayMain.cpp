@@ -44,10 +44,15 @@ int main(int argc, char** argv) {
     }
 
     if (!hasDisplay()) {
-        std::fputs("tarvo: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is "
-                   "set); start it from a desktop session, or see 'tarvo --help' for its command "
-                   "line\n",
-                   stderr);
+        const QByteArray message =
+            translateBeforeStart(
+                "TrayMain",
+                QT_TRANSLATE_NOOP("TrayMain",
+                                  "tarvo: no graphical display found (neither DISPLAY nor "
+                                  "WAYLAND_DISPLAY is set); start it from a desktop session, or "
+                                  "see 'tarvo --help' for its command line\n"))
+                .toUtf8();
+        std::fputs(message.constData(), stderr);
         return 1;
     }
 

@@ -449,7 +449,9 @@ void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::Comma
     if (!managedContext()) {
         if (!m_storeError.isEmpty()) {
             done(1, {},
-                 QStringLiteral("tarvo: Tarvo cannot open its database: %1\n").arg(m_storeError));
+                 QCoreApplication::translate("AppDelegate",
+                                             "tarvo: Tarvo cannot open its database: %1\n")
+                     .arg(m_storeError));
         } else {
             m_waitingCommands.emplace_back(arguments, std::move(done));
         }

@@ -10,6 +10,7 @@
 #include <BraxCore/PersistentContainer.h>
 #include <BraxCore/UndoManager.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -47,8 +48,9 @@ AppStore::AppStore()
         ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_lockDescriptor < 0) {
         throw brax::PersistentStoreOpenError(
-            databasePath, QStringLiteral("its lock file %1 cannot be opened (%2)")
-                              .arg(lockPath, QString::fromLocal8Bit(std::strerror(errno))));
+            databasePath,
+            QCoreApplication::translate("AppStore", "its lock file %1 cannot be opened (%2)")
+                .arg(lockPath, QString::fromLocal8Bit(std::strerror(errno))));
     }
     if (::flock(m_lockDescriptor, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
@@ -57,8 +59,9 @@ AppStore::AppStore()
         if (error == EWOULDBLOCK)
             throw MirrorInUseError("another Tarvo process is using the task database");
         throw brax::PersistentStoreOpenError(
-            databasePath, QStringLiteral("its lock file %1 cannot be locked (%2)")
-                              .arg(lockPath, QString::fromLocal8Bit(std::strerror(error))));
+            databasePath,
+            QCoreApplication::translate("AppStore", "its lock file %1 cannot be locked (%2)")
+                .arg(lockPath, QString::fromLocal8Bit(std::strerror(error))));
     }
     try {
         m_container->loadPersistentStores();

@@ -3,6 +3,7 @@
 
 #include "Tarvo/App/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 
@@ -70,7 +71,8 @@ void ApplicationBus::AddTask(const QString& text) {
 
 int ApplicationBus::RunCommand(const QStringList& arguments, QString& /*output*/, QString& errors) {
     if (!calledFromDBus() || (m_started && !onCommand)) {
-        errors = QStringLiteral("tarvo: the running application does not take commands\n");
+        errors = QCoreApplication::translate(
+            "ApplicationBus", "tarvo: the running application does not take commands\n");
         return 1;
     }
     // Commands may wait for a refresh; the caller gets its answer when the command is done.
@@ -82,9 +84,10 @@ int ApplicationBus::RunCommand(const QStringList& arguments, QString& /*output*/
             bus.send(request.createReply({status, out, err}));
         };
         if (!onCommand)
-            return reply(1, QString(),
-                         QStringLiteral("tarvo: the running application does not take "
-                                        "commands\n"));
+            return reply(
+                1, QString(),
+                QCoreApplication::translate(
+                    "ApplicationBus", "tarvo: the running application does not take commands\n"));
         onCommand(arguments, reply);
     });
     return 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandDeadline.h"
 
+#include <QCoreApplication>
+
 #include <QtGlobal>
 
 namespace tarvo::app {
@@ -48,12 +50,16 @@ void CommandDeadline::watch() {
     const bool mayHaveWritten = m_writesStarted && m_writesStarted() != m_writesBefore;
     const QString limit = QString::number(double(m_limit.count()) / 1000.0);
     if (mayHaveWritten) {
-        m_expired(3, QStringLiteral("tarvo: the task store did not answer within %1 s; check "
-                                    "with 'tarvo list' whether the change was made\n")
-                         .arg(limit));
+        m_expired(3,
+                  QCoreApplication::translate(
+                      "CommandDeadline", "tarvo: the task store did not answer within %1 s; check "
+                                         "with 'tarvo list' whether the change was made\n")
+                      .arg(limit));
     } else {
-        m_expired(1, QStringLiteral("tarvo: the task store did not answer within %1 s; nothing "
-                                    "was changed\n")
+        m_expired(1, QCoreApplication::translate(
+                         "CommandDeadline",
+                         "tarvo: the task store did not answer within %1 s; nothing "
+                         "was changed\n")
                          .arg(limit));
     }
 }

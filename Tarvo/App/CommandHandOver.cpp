@@ -4,6 +4,7 @@
 #include "Tarvo/App/LocalSocketClient.h"
 #include "Tarvo/App/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -23,8 +24,10 @@ constexpr int kAnswerTimeoutMs = 120000;
 CommandReply notAnswered(const QString& reason) {
     return {CommandReply::outcomeUnknown,
             {},
-            QStringLiteral("tarvo: the running application did not answer (%1); check with 'tarvo "
-                           "list' whether the change was made\n")
+            QCoreApplication::translate(
+                "CommandHandOver",
+                "tarvo: the running application did not answer (%1); check with 'tarvo "
+                "list' whether the change was made\n")
                 .arg(reason)};
 }
 
@@ -60,7 +63,8 @@ std::optional<CommandReply> overLocalSocket(const QString& applicationId,
         return notAnswered(socket.errorString());
     const QJsonObject reply = QJsonDocument::fromJson(*line).object();
     if (!reply.contains(QStringLiteral("status")))
-        return notAnswered(QStringLiteral("its answer could not be read"));
+        return notAnswered(
+            QCoreApplication::translate("CommandHandOver", "its answer could not be read"));
     return CommandReply{reply.value(QStringLiteral("status")).toInt(),
                         reply.value(QStringLiteral("output")).toString(),
                         reply.value(QStringLiteral("errors")).toString()};

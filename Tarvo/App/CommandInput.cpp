@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandInput.h"
 
+#include <QCoreApplication>
+
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -16,14 +18,34 @@ bool isControl(char32_t c) {
     return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
 }
 
-QString kindName(TextKind kind) {
+// "the KIND is %1 characters long; at most %2 are kept", worded for each kind of text.
+QString tooLongText(TextKind kind) {
     switch (kind) {
     case TextKind::title:
-        return QStringLiteral("title");
+        return QCoreApplication::translate("CommandInput",
+                                           "the title is %1 characters long; at most %2 are kept");
     case TextKind::notes:
-        return QStringLiteral("notes");
+        return QCoreApplication::translate("CommandInput",
+                                           "the notes are %1 characters long; at most %2 are kept");
     case TextKind::listName:
-        return QStringLiteral("list name");
+        return QCoreApplication::translate(
+            "CommandInput", "the list name is %1 characters long; at most %2 are kept");
+    }
+    return {};
+}
+
+// "the KIND holds a control character (%1)", worded for each kind of text.
+QString controlCharacterText(TextKind kind) {
+    switch (kind) {
+    case TextKind::title:
+        return QCoreApplication::translate("CommandInput",
+                                           "the title holds a control character (%1)");
+    case TextKind::notes:
+        return QCoreApplication::translate("CommandInput",
+                                           "the notes hold a control character (%1)");
+    case TextKind::listName:
+        return QCoreApplication::translate("CommandInput",
+                                           "the list name holds a control character (%1)");
     }
     return {};
 }
@@ -32,25 +54,23 @@ QString kindName(TextKind kind) {
 
 QString requireId(const QString& id) {
     if (id.trimmed().isEmpty())
-        throw CommandInputError(QStringLiteral("the task id is empty"));
+        throw CommandInputError(
+            QCoreApplication::translate("CommandInput", "the task id is empty"));
     return id;
 }
 
 QString checkedText(const QString& text, TextKind kind) {
     const qsizetype limit = kind == TextKind::notes ? maximumNotesLength : maximumTitleLength;
     if (text.size() > limit) {
-        throw CommandInputError(QStringLiteral("the %1 is %2 characters long; at most %3 are kept")
-                                    .arg(kindName(kind))
-                                    .arg(text.size())
-                                    .arg(limit));
+        throw CommandInputError(tooLongText(kind).arg(text.size()).arg(limit));
     }
     for (const char32_t c : text.toUcs4()) {
         if (!isControl(c))
             continue;
         if (kind == TextKind::notes && (c == u'\t' || c == u'\n' || c == u'\r'))
             continue;
-        throw CommandInputError(QStringLiteral("the %1 holds a control character (%2)")
-                                    .arg(kindName(kind), printable(QString::fromUcs4(&c, 1))));
+        throw CommandInputError(
+            controlCharacterText(kind).arg(printable(QString::fromUcs4(&c, 1))));
     }
     return text;
 }
@@ -59,10 +79,11 @@ QDateTime parseDue(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral(
         R"(^(\d{4})-(\d{2})-(\d{2})(?:T(\d{2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?(Z|[+-]\d{2}:\d{2})?)?$)"));
     const auto refuse = [&text] {
-        throw CommandInputError(
-            QStringLiteral("'%1' is not a date such as 2027-01-05, 2027-01-05T09:00 or "
-                           "2027-01-05T09:00+01:00")
-                .arg(printable(text)));
+        throw CommandInputError(QCoreApplication::translate(
+                                    "CommandInput",
+                                    "'%1' is not a date such as 2027-01-05, 2027-01-05T09:00 or "
+                                    "2027-01-05T09:00+01:00")
+                                    .arg(printable(text)));
     };
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())

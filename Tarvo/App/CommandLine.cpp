@@ -16,6 +16,7 @@
 #include "Tarvo/Shortcuts/ToggleSwitches.h"
 #include "Tarvo/StatusItem/StoreChoice.h"
 #include "Tarvo/TaskList/TaskDueDate.h"
+#include "Tarvo/TaskList/Translations.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
@@ -60,7 +61,8 @@ int parsePriority(const QString& text) {
     bool ok = false;
     const int priority = text.toInt(&ok);
     if (!ok || priority < 0 || priority > 3)
-        throw UsageError(QStringLiteral("the priority must be 0, 1, 2 or 3, not '%1'")
+        throw UsageError(QCoreApplication::translate("CommandLine",
+                                                     "the priority must be 0, 1, 2 or 3, not '%1'")
                              .arg(CommandInput::printable(text)));
     return priority;
 }
@@ -74,14 +76,17 @@ List* findList(CalendarIO& engine, const QString& name) {
     for (List* list : engine.lists()) {
         if (list->title().compare(checked, Qt::CaseInsensitive) == 0) {
             if (match)
-                throw UsageError(QStringLiteral("several lists are named '%1'; give the exact name")
-                                     .arg(CommandInput::printable(checked)));
+                throw UsageError(
+                    QCoreApplication::translate("CommandLine",
+                                                "several lists are named '%1'; give the exact name")
+                        .arg(CommandInput::printable(checked)));
             match = list;
         }
     }
     if (!match)
-        throw UsageError(QStringLiteral("no list named '%1' (see 'tarvo lists')")
-                             .arg(CommandInput::printable(checked)));
+        throw UsageError(
+            QCoreApplication::translate("CommandLine", "no list named '%1' (see 'tarvo lists')")
+                .arg(CommandInput::printable(checked)));
     return match;
 }
 
@@ -103,14 +108,16 @@ DueDate parseDueText(const QString& text) {
         static const KairosParseHelper helper;
         const auto item = helper.parse(text, brax::Clock::now());
         if (!item || !item->title().trimmed().isEmpty() || !item->dueDate().isValid())
-            throw CommandInputError(
-                QStringLiteral("'%1' is not a date; give one such as 2027-01-05T09:00, "
-                               "\"tomorrow 5pm\" or \"next friday\"")
-                    .arg(CommandInput::printable(text)));
+            throw CommandInputError(QCoreApplication::translate(
+                                        "CommandLine",
+                                        "'%1' is not a date; give one such as 2027-01-05T09:00, "
+                                        "\"tomorrow 5pm\" or \"next friday\"")
+                                        .arg(CommandInput::printable(text)));
         const QDateTime local = item->dueDate().toLocalTime();
         if (local.date().year() < 1900 || local.date().year() > 2999)
-            throw CommandInputError(QStringLiteral("'%1' is too far away for a due date")
-                                        .arg(CommandInput::printable(text)));
+            throw CommandInputError(
+                QCoreApplication::translate("CommandLine", "'%1' is too far away for a due date")
+                    .arg(CommandInput::printable(text)));
         return DueDate{local.date(), QTime(local.time().hour(), local.time().minute())};
     }
 }
@@ -171,10 +178,12 @@ struct Runner : std::enable_shared_from_this<Runner> {
             } else {
                 Task* task = findTask(tasks, invocation.positional[0]);
                 if (!task)
-                    return fail(QStringLiteral("no %1 task matches '%2'")
-                                    .arg(command == u"uncomplete" ? QStringLiteral("completed")
-                                                                  : QStringLiteral("open"),
-                                         CommandInput::printable(invocation.positional[0])));
+                    return fail((command == u"uncomplete"
+                                     ? QCoreApplication::translate("CommandLine",
+                                                                   "no completed task matches '%1'")
+                                     : QCoreApplication::translate("CommandLine",
+                                                                   "no open task matches '%1'"))
+                                    .arg(CommandInput::printable(invocation.positional[0])));
                 changeTask(task);
             }
         } catch (const UsageError& error) {
@@ -226,7 +235,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
         const QString dueFilter = invocation.value(QStringLiteral("--due"));
         if (invocation.has(QStringLiteral("--due")) && dueFilter != u"today" &&
             dueFilter != u"overdue" && dueFilter != u"week")
-            throw UsageError(QStringLiteral("--due takes today, overdue or week, not '%1'")
+            throw UsageError(QCoreApplication::translate(
+                                 "CommandLine", "--due takes today, overdue or week, not '%1'")
                                  .arg(CommandInput::printable(dueFilter)));
         const QDateTime now = brax::Clock::now();
         const bool flaggedOnly = invocation.flags.contains(QStringLiteral("--flagged"));
@@ -268,9 +278,11 @@ struct Runner : std::enable_shared_from_this<Runner> {
             save();
             return {};
         } catch (const std::exception& error) {
-            return QStringLiteral("tarvo: warning: the change is saved in the tasks folder, but "
-                                  "Tarvo's database could not be updated (%1); it catches up at "
-                                  "the next refresh\n")
+            return QCoreApplication::translate(
+                       "CommandLine",
+                       "tarvo: warning: the change is saved in the tasks folder, but "
+                       "Tarvo's database could not be updated (%1); it catches up at "
+                       "the next refresh\n")
                 .arg(QString::fromUtf8(error.what()));
         }
     }
@@ -286,13 +298,14 @@ struct Runner : std::enable_shared_from_this<Runner> {
         if (command == u"delete") {
             const QString title = quotedTitle(task);
             engine->remove(task, true);
-            return finish(0, QStringLiteral("Deleted %1\n").arg(title), savedMirror());
+            return finish(0, QCoreApplication::translate("CommandLine", "Deleted %1\n").arg(title),
+                          savedMirror());
         }
         if (command == u"move") {
             List* list = findList(*engine, invocation.positional[1]);
             engine->move(task, list);
             return finish(0,
-                          QStringLiteral("Moved %1 to %2\n")
+                          QCoreApplication::translate("CommandLine", "Moved %1 to %2\n")
                               .arg(quotedTitle(task), CommandInput::printable(list->title())),
                           savedMirror());
         }
@@ -322,14 +335,16 @@ struct Runner : std::enable_shared_from_this<Runner> {
             task->setCompleted(mirrorCompletedBefore);
             task->setFlagged(flaggedBefore);
         };
-        QString verb;
+        QString said;
         List* target = nullptr;
         if (command == u"complete" || command == u"uncomplete") {
             task->setIsCompleted(command == u"complete");
-            verb = command == u"complete" ? QStringLiteral("Completed")
-                                          : QStringLiteral("Marked open");
+            //: %1 is the task's title in quotes, %2 what follows (when it repeats)
+            said = command == u"complete"
+                       ? QCoreApplication::translate("CommandLine", "Completed %1%2")
+                       : QCoreApplication::translate("CommandLine", "Marked open %1%2");
         } else {
-            verb = QStringLiteral("Changed");
+            said = QCoreApplication::translate("CommandLine", "Changed %1%2");
             target = applyEdits(task);
         }
         try {
@@ -344,12 +359,12 @@ struct Runner : std::enable_shared_from_this<Runner> {
         if (command == u"complete" && !task->isCompleted()) {
             // A repeating task moved on to its next occurrence.
             const auto due = reminder.dueDateComponents();
-            next = due && due->date() ? QStringLiteral("; next due %1")
+            next = due && due->date() ? QCoreApplication::translate("CommandLine", "; next due %1")
                                             .arg(TaskPrinter::dueText(*due->date(), due->hasTime(),
                                                                       brax::Clock::now()))
-                                      : QStringLiteral("; it repeats");
+                                      : QCoreApplication::translate("CommandLine", "; it repeats");
         }
-        finish(0, QStringLiteral("%1 %2%3\n").arg(verb, quotedTitle(task), next), savedMirror());
+        finish(0, said.arg(quotedTitle(task), next) + u'\n', savedMirror());
     }
 
     // Sets what `tarvo edit` was given on the task in memory; answers the list to move it to.
@@ -362,15 +377,17 @@ struct Runner : std::enable_shared_from_this<Runner> {
             return invocation.value(QString::fromLatin1(option));
         };
         if (given("--due") && given("--no-due"))
-            throw UsageError(QStringLiteral("give either --due or --no-due"));
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "give either --due or --no-due"));
         if (given("--flag") && given("--no-flag"))
-            throw UsageError(QStringLiteral("give either --flag or --no-flag"));
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "give either --flag or --no-flag"));
         // Everything is checked before anything changes.
         std::optional<QString> title;
         if (given("--title")) {
             title = CommandInput::checkedText(value("--title").trimmed(), TextKind::title);
             if (title->isEmpty())
-                throw UsageError(QStringLiteral("the title is empty"));
+                throw UsageError(QCoreApplication::translate("CommandLine", "the title is empty"));
         }
         std::optional<DueDate> due;
         if (given("--due"))
@@ -384,7 +401,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
         List* list = given("--list") ? findList(*engine, value("--list")) : nullptr;
         if (!title && !due && !given("--no-due") && !priority && !notes && !given("--flag") &&
             !given("--no-flag") && !list)
-            throw UsageError(QStringLiteral("nothing to change; see 'tarvo help edit'"));
+            throw UsageError(QCoreApplication::translate(
+                "CommandLine", "nothing to change; see 'tarvo help edit'"));
 
         if (title)
             task->setTitle(*title);
@@ -408,28 +426,33 @@ struct Runner : std::enable_shared_from_this<Runner> {
             const QString title =
                 CommandInput::checkedText(invocation.positional[0].trimmed(), TextKind::listName);
             if (title.isEmpty())
-                throw UsageError(QStringLiteral("the list name is empty"));
+                throw UsageError(
+                    QCoreApplication::translate("CommandLine", "the list name is empty"));
             std::optional<Color> color;
             if (invocation.has(QStringLiteral("--color"))) {
                 const QString hex = invocation.value(QStringLiteral("--color"));
                 if (const auto rgb = RgbColor::fromHex(hex))
                     color = Color::fromRgb(*rgb);
                 if (!color)
-                    throw UsageError(QStringLiteral("'%1' is not a colour such as #1E88E5")
+                    throw UsageError(QCoreApplication::translate(
+                                         "CommandLine", "'%1' is not a colour such as #1E88E5")
                                          .arg(CommandInput::printable(hex)));
             }
             if (engine->list(title))
-                throw UsageError(QStringLiteral("there is already a list named '%1'")
-                                     .arg(CommandInput::printable(title)));
+                throw UsageError(
+                    QCoreApplication::translate("CommandLine", "there is already a list named '%1'")
+                        .arg(CommandInput::printable(title)));
             List* list = engine->createList(title);
             if (!list)
-                return fail(QStringLiteral("the list could not be made"));
+                return fail(
+                    QCoreApplication::translate("CommandLine", "the list could not be made"));
             if (color) {
                 list->setColor(*color);
                 engine->save(list);
             }
             return finish(0,
-                          QStringLiteral("Added the list %1\n").arg(CommandInput::printable(title)),
+                          QCoreApplication::translate("CommandLine", "Added the list %1\n")
+                              .arg(CommandInput::printable(title)),
                           savedMirror());
         }
         List* list = findList(*engine, invocation.positional[0]);
@@ -438,7 +461,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
             const QString title =
                 CommandInput::checkedText(invocation.positional[1].trimmed(), TextKind::listName);
             if (title.isEmpty())
-                throw UsageError(QStringLiteral("the list name is empty"));
+                throw UsageError(
+                    QCoreApplication::translate("CommandLine", "the list name is empty"));
             const QString previous = list->title();
             list->setTitle(title);
             try {
@@ -448,16 +472,18 @@ struct Runner : std::enable_shared_from_this<Runner> {
                 throw;
             }
             return finish(0,
-                          QStringLiteral("Renamed the list %1 to %2\n")
+                          QCoreApplication::translate("CommandLine", "Renamed the list %1 to %2\n")
                               .arg(oldTitle, CommandInput::printable(title)),
                           savedMirror());
         }
         if (!invocation.flags.contains(QStringLiteral("--yes")))
-            throw UsageError(QStringLiteral("deleting the list %1 deletes its tasks too; add "
-                                            "--yes to go ahead")
+            throw UsageError(QCoreApplication::translate(
+                                 "CommandLine", "deleting the list %1 deletes its tasks too; add "
+                                                "--yes to go ahead")
                                  .arg(oldTitle));
         engine->remove(list);
-        finish(0, QStringLiteral("Deleted the list %1\n").arg(oldTitle), savedMirror());
+        finish(0, QCoreApplication::translate("CommandLine", "Deleted the list %1\n").arg(oldTitle),
+               savedMirror());
     }
 
     void add() {
@@ -465,7 +491,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
         const QString title =
             CommandInput::checkedText(invocation.positional[0].trimmed(), TextKind::title);
         if (title.isEmpty())
-            throw UsageError(QStringLiteral("the title is empty"));
+            throw UsageError(QCoreApplication::translate("CommandLine", "the title is empty"));
         List* list = nullptr;
         if (invocation.options.contains(QStringLiteral("--list"))) {
             list = findList(*engine, invocation.options.value(QStringLiteral("--list")));
@@ -490,7 +516,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
             title, list, notes, invocation.flags.contains(QStringLiteral("--flag")), priority,
             due && !wholeDay ? std::optional<QDateTime>(due->moment()) : std::nullopt);
         if (!task)
-            return fail(QStringLiteral("there is no list to add the task to"));
+            return fail(
+                QCoreApplication::translate("CommandLine", "there is no list to add the task to"));
         const QString id = task->reminder().calendarItemExternalIdentifier();
         if (wholeDay) {
             setDueDateOf(*task, due);
@@ -498,10 +525,11 @@ struct Runner : std::enable_shared_from_this<Runner> {
                 engine->save(task, false);
             } catch (const std::exception& error) {
                 return finish(1, id + u'\n',
-                              savedMirror() +
-                                  QStringLiteral("tarvo: the task was added, but its due date "
-                                                 "could not be saved: %1\n")
-                                      .arg(QString::fromUtf8(error.what())));
+                              savedMirror() + QCoreApplication::translate(
+                                                  "CommandLine",
+                                                  "tarvo: the task was added, but its due date "
+                                                  "could not be saved: %1\n")
+                                                  .arg(QString::fromUtf8(error.what())));
             }
         }
         finish(0, id + u'\n', savedMirror());
@@ -513,8 +541,9 @@ struct Runner : std::enable_shared_from_this<Runner> {
 // Where to read on after a usage error: the command's own help, or the general one when the
 // command itself is unknown.
 QString helpHint(const QString& command) {
-    return CommandSyntax::isCommand(command) ? QStringLiteral("Try 'tarvo help %1'.").arg(command)
-                                             : QStringLiteral("Try 'tarvo --help'.");
+    return CommandSyntax::isCommand(command)
+               ? QCoreApplication::translate("CommandLine", "Try 'tarvo help %1'.").arg(command)
+               : QCoreApplication::translate("CommandLine", "Try 'tarvo --help'.");
 }
 
 // Where the reminders are, for messages.
@@ -554,12 +583,13 @@ bool prepareForTerminal(QStringList& arguments) {
                                   : QStringLiteral("never"));
     if (command == u"list-delete" && !arguments.contains(QStringLiteral("--yes")) &&
         arguments.size() == 2 && ::isatty(STDIN_FILENO) == 1) {
-        print(QStringLiteral("Delete the list \"%1\" and all its tasks? [y/N] ")
+        print(QCoreApplication::translate("CommandLine",
+                                          "Delete the list \"%1\" and all its tasks? [y/N] ")
                   .arg(CommandInput::printable(arguments[1])),
               stdout);
         char answer[16] = {};
         if (!std::fgets(answer, sizeof answer, stdin) || (answer[0] != 'y' && answer[0] != 'Y')) {
-            print(QStringLiteral("Nothing was deleted.\n"), stdout);
+            print(QCoreApplication::translate("CommandLine", "Nothing was deleted.\n"), stdout);
             return false;
         }
         arguments << QStringLiteral("--yes");
@@ -576,7 +606,8 @@ bool CommandLine::isCommand(const QStringList& arguments) {
 }
 
 QString CommandLine::usage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CommandLine",
                "Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]\n"
                "\n"
                "Without a command, starts the tray application (or brings the running one "
@@ -654,13 +685,15 @@ void CommandLine::run(const QStringList& arguments, CalendarIO& engine, std::fun
     }
     if (engine.authorizationStatus() != AuthorizationStatus::notDetermined) {
         if (!engine.isAuthorized())
-            return runner->fail(QStringLiteral("the reminders folder %1 cannot be read and written")
-                                    .arg(storeLocation(engine)));
+            return runner->fail(
+                QCoreApplication::translate("CommandLine",
+                                            "the reminders folder %1 cannot be read and written")
+                    .arg(storeLocation(engine)));
         return runner->start();
     }
     // No store yet: running a command is the user's consent to create it.
     engine.requestAccess([runner, &engine](bool granted, std::exception_ptr error) {
-        QString reason = QStringLiteral("access was refused");
+        QString reason = QCoreApplication::translate("CommandLine", "access was refused");
         if (error) {
             try {
                 std::rethrow_exception(error);
@@ -670,9 +703,11 @@ void CommandLine::run(const QStringList& arguments, CalendarIO& engine, std::fun
         }
         brax::dispatchMain([runner, &engine, granted, reason] {
             if (!granted || !engine.isAuthorized())
-                return runner->fail(
-                    QStringLiteral("could not create the reminders folder: %1").arg(reason));
-            runner->notice = QStringLiteral("tarvo: created the reminders folder %1\n")
+                return runner->fail(QCoreApplication::translate(
+                                        "CommandLine", "could not create the reminders folder: %1")
+                                        .arg(reason));
+            runner->notice = QCoreApplication::translate("CommandLine",
+                                                         "tarvo: created the reminders folder %1\n")
                                  .arg(storeLocation(engine));
             runner->start();
         });
@@ -688,6 +723,7 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
         QLoggingCategory::setFilterRules(QStringLiteral("org.tarvo.*.info=false"));
     QCoreApplication::setOrganizationName(QStringLiteral("tarvo"));
     QCoreApplication::setApplicationName(QStringLiteral("Tarvo"));
+    installTranslations();
     // Paths are handed on absolute: the running application has another working folder.
     QStringList arguments = BackupCommands::resolvePaths(QCoreApplication::arguments().mid(1));
 
@@ -705,7 +741,8 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
         const QString help = AccountCommands::handles(topic) ? AccountCommands::help(topic)
                                                              : CommandSyntax::help(topic);
         if (help.isEmpty()) {
-            print(QStringLiteral("tarvo: no help on '%1'; 'tarvo --help' lists the commands\n")
+            print(QCoreApplication::translate(
+                      "CommandLine", "tarvo: no help on '%1'; 'tarvo --help' lists the commands\n")
                       .arg(CommandInput::printable(topic)),
                   stderr);
             return 2;
@@ -748,8 +785,9 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
     // command owns it, this one waits for its turn.
     if ((StoreChoice::override() || StoreChoice::folderOverride()) &&
         SingleInstance::isRunning(QString::fromLatin1(applicationId))) {
-        print(QStringLiteral("tarvo: --store and --folder cannot be used while Tarvo runs: the "
-                             "running application works on its own tasks\n"),
+        print(QCoreApplication::translate(
+                  "CommandLine", "tarvo: --store and --folder cannot be used while Tarvo runs: the "
+                                 "running application works on its own tasks\n"),
               stderr);
         return 1;
     }
@@ -768,8 +806,10 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
             store = std::make_unique<AppStore>();
         } catch (const MirrorInUseError&) {
             if (patience.hasExpired()) {
-                print(QStringLiteral("tarvo: another Tarvo process has been using the task "
-                                     "database for %1 seconds; try again when it has finished\n")
+                print(QCoreApplication::translate(
+                          "CommandLine",
+                          "tarvo: another Tarvo process has been using the task "
+                          "database for %1 seconds; try again when it has finished\n")
                           .arg(kOwnerPatienceMs / 1000),
                       stderr);
                 return 1;

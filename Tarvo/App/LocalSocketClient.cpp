@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LocalSocketClient.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QThread>
 
@@ -44,7 +45,7 @@ bool LocalSocketClient::waitFor(short events, QDeadlineTimer deadline) {
         if (ready > 0)
             return true;
         if (ready == 0)
-            return fail(QStringLiteral("no answer in time"));
+            return fail(QCoreApplication::translate("LocalSocketClient", "no answer in time"));
         if (errno != EINTR)
             return fail(systemError());
     }
@@ -55,7 +56,8 @@ bool LocalSocketClient::connectTo(const QString& path, QDeadlineTimer deadline) 
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (name.isEmpty() || std::size_t(name.size()) >= sizeof address.sun_path)
-        return fail(QStringLiteral("the socket's path is too long"));
+        return fail(
+            QCoreApplication::translate("LocalSocketClient", "the socket's path is too long"));
     std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
     if (m_descriptor < 0)
         m_descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -123,7 +125,7 @@ std::optional<QByteArray> LocalSocketClient::readLine(QDeadlineTimer deadline) {
             continue;
         }
         if (count == 0) {
-            fail(QStringLiteral("the connection was closed"));
+            fail(QCoreApplication::translate("LocalSocketClient", "the connection was closed"));
             return std::nullopt;
         }
         if (errno == EINTR)

@@ -9,6 +9,7 @@
 #include <BraxCore/Dispatch.h>
 #include <BraxCore/UserDefaults.h>
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
@@ -54,7 +55,8 @@ bool BackupCommands::handles(const QString& command) {
 }
 
 QString BackupCommands::usage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "BackupCommands",
         "  tarvo backup [FOLDER]            writes a backup of the tasks (the reminders folder\n"
         "                                   and the database) into FOLDER, or into the backups\n"
         "                                   folder, and prints its path\n"
@@ -82,16 +84,22 @@ void BackupCommands::run(const QStringList& arguments, CalendarIO* engine,
     const QString command = arguments.value(0);
     const QStringList rest = arguments.mid(1);
     const auto usageError = [&done](const QString& message) {
-        done(2, {}, QStringLiteral("tarvo: %1\nTry 'tarvo --help'.\n").arg(message));
+        done(2, {},
+             QStringLiteral("tarvo: %1\n%2\n")
+                 .arg(message,
+                      QCoreApplication::translate("BackupCommands", "Try 'tarvo --help'.")));
     };
 
     if (command == u"backups") {
         if (!rest.isEmpty())
-            return usageError(QStringLiteral("'backups' takes no arguments"));
+            return usageError(
+                QCoreApplication::translate("BackupCommands", "'backups' takes no arguments"));
         const QString folder = taskBackups::defaultFolder();
         const auto found = brax::CoreDataBackupManager::backups(folder);
-        QString text = found.empty() ? QStringLiteral("No backups in %1\n").arg(folder)
-                                     : QStringLiteral("Backups in %1:\n").arg(folder);
+        QString text =
+            found.empty()
+                ? QCoreApplication::translate("BackupCommands", "No backups in %1\n").arg(folder)
+                : QCoreApplication::translate("BackupCommands", "Backups in %1:\n").arg(folder);
         for (const brax::BackupFile& file : found) {
             text +=
                 QStringLiteral("  %1  %2  %3\n")
@@ -103,12 +111,14 @@ void BackupCommands::run(const QStringList& arguments, CalendarIO* engine,
     }
     if (command == u"restore") {
         return done(1, {},
-                    QStringLiteral("tarvo: the running application cannot restore its own "
-                                   "tasks; quit it first\n"));
+                    QCoreApplication::translate(
+                        "BackupCommands", "tarvo: the running application cannot restore its own "
+                                          "tasks; quit it first\n"));
     }
 
     if (rest.size() > 1 || (!rest.isEmpty() && rest[0].startsWith(u'-')))
-        return usageError(QStringLiteral("'backup' takes one folder at most"));
+        return usageError(
+            QCoreApplication::translate("BackupCommands", "'backup' takes one folder at most"));
     const bool toDefaultFolder = rest.isEmpty();
     const QString folder = toDefaultFolder ? taskBackups::defaultFolder() : rest[0];
     if (toDefaultFolder)
@@ -118,7 +128,8 @@ void BackupCommands::run(const QStringList& arguments, CalendarIO* engine,
             save();
     } catch (const std::exception& error) {
         return done(1, {},
-                    QStringLiteral("tarvo: could not save the tasks before the backup: %1\n")
+                    QCoreApplication::translate(
+                        "BackupCommands", "tarvo: could not save the tasks before the backup: %1\n")
                         .arg(QString::fromUtf8(error.what())));
     }
     const auto folders = taskBackups::folders(taskBackups::remindersFolder(engine));
@@ -150,8 +161,9 @@ int BackupCommands::restoreFromTerminal(const QStringList& arguments) {
     QStringList rest = arguments;
     const bool quitFirst = rest.removeAll(QStringLiteral("--quit")) > 0;
     if (rest.size() != 1 || rest[0].startsWith(u'-')) {
-        print(QStringLiteral("tarvo: 'restore' takes one archive (and --quit)\nTry 'tarvo "
-                             "--help'.\n"),
+        print(QCoreApplication::translate(
+                  "BackupCommands", "tarvo: 'restore' takes one archive (and --quit)\nTry 'tarvo "
+                                    "--help'.\n"),
               stderr);
         return 2;
     }
@@ -162,7 +174,7 @@ int BackupCommands::restoreFromTerminal(const QStringList& arguments) {
     try {
         brax::CoreDataBackupManager::verifyArchive(archive);
     } catch (const std::exception& error) {
-        print(QStringLiteral("tarvo: %1\nNothing was changed.\n")
+        print(QCoreApplication::translate("BackupCommands", "tarvo: %1\nNothing was changed.\n")
                   .arg(QString::fromUtf8(error.what())),
               stderr);
         return 1;
@@ -170,8 +182,9 @@ int BackupCommands::restoreFromTerminal(const QStringList& arguments) {
 
     if (SingleInstance::isRunning(appId)) {
         if (!quitFirst) {
-            print(QStringLiteral("tarvo: Tarvo is running and holds the tasks open; quit it "
-                                 "first, or run 'tarvo restore ARCHIVE --quit'\n"),
+            print(QCoreApplication::translate(
+                      "BackupCommands", "tarvo: Tarvo is running and holds the tasks open; quit it "
+                                        "first, or run 'tarvo restore ARCHIVE --quit'\n"),
                   stderr);
             return 1;
         }
@@ -183,7 +196,9 @@ int BackupCommands::restoreFromTerminal(const QStringList& arguments) {
         while (SingleInstance::isRunning(appId) && !deadline.hasExpired())
             QThread::msleep(100);
         if (SingleInstance::isRunning(appId)) {
-            print(QStringLiteral("tarvo: Tarvo did not quit; nothing was changed\n"), stderr);
+            print(QCoreApplication::translate("BackupCommands",
+                                              "tarvo: Tarvo did not quit; nothing was changed\n"),
+                  stderr);
             return 1;
         }
     }
@@ -198,8 +213,9 @@ int BackupCommands::restoreFromTerminal(const QStringList& arguments) {
             ::close(lock);
     });
     if (lock < 0 || ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
-        print(QStringLiteral("tarvo: another Tarvo process is using the tasks; nothing was "
-                             "changed, try again when it has finished\n"),
+        print(QCoreApplication::translate(
+                  "BackupCommands", "tarvo: another Tarvo process is using the tasks; nothing was "
+                                    "changed, try again when it has finished\n"),
               stderr);
         return 1;
     }
@@ -213,8 +229,9 @@ int BackupCommands::restoreFromTerminal(const QStringList& arguments) {
         print(QStringLiteral("tarvo: %1\n").arg(QString::fromUtf8(error.what())), stderr);
         return 1;
     }
-    print(QStringLiteral("Restored %1\nThe replaced files are in %2; move them back to undo "
-                         "the restore.\n")
+    print(QCoreApplication::translate(
+              "BackupCommands", "Restored %1\nThe replaced files are in %2; move them back to undo "
+                                "the restore.\n")
               .arg(archive, replaced),
           stdout);
     return 0;

@@ -3,6 +3,8 @@
 
 #include "Tarvo/App/CommandInput.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace tarvo::app::CommandSyntax {
@@ -14,8 +16,9 @@ struct Command {
     QStringList flagOptions;
     int minimumArguments;
     int maximumArguments;
-    QString usage;       // "tarvo NAME ..." lines
-    QString description; // what it does, with its options
+    QString usage; // "tarvo NAME ..." lines
+    // What it does, with its options: the English text, translated where it is shown.
+    const char* description;
 };
 
 const std::vector<Command>& table() {
@@ -26,7 +29,8 @@ const std::vector<Command>& table() {
          0,
          0,
          QStringLiteral("tarvo lists [--json]"),
-         QStringLiteral("Prints the lists in their order, with their number of open tasks.\n")},
+         QT_TRANSLATE_NOOP("CommandSyntax",
+                           "Prints the lists in their order, with their number of open tasks.\n")},
         {QStringLiteral("list"),
          {QStringLiteral("--list"), QStringLiteral("--due"), QStringLiteral("--search"),
           QStringLiteral("--color")},
@@ -37,7 +41,8 @@ const std::vector<Command>& table() {
          QStringLiteral("tarvo list [--list NAME] [--due today|overdue|week] [--flagged]\n"
                         "           [--search TEXT] [--completed] [--notes] [--json]\n"
                         "           [--color auto|always|never]"),
-         QStringLiteral(
+         QT_TRANSLATE_NOOP(
+             "CommandSyntax",
              "Prints the open tasks (the completed ones with --completed), grouped by list and\n"
              "in the panel's order. Each line shows the completion mark, the task's number (use\n"
              "it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due\n"
@@ -59,7 +64,9 @@ const std::vector<Command>& table() {
          1,
          QStringLiteral("tarvo add TITLE [--list NAME] [--due WHEN] [--priority 0-3] [--flag]\n"
                         "          [--notes TEXT]"),
-         QStringLiteral("Adds a task (to the default list without --list) and prints its id.\n")},
+         QT_TRANSLATE_NOOP(
+             "CommandSyntax",
+             "Adds a task (to the default list without --list) and prints its id.\n")},
         {QStringLiteral("edit"),
          {QStringLiteral("--title"), QStringLiteral("--due"), QStringLiteral("--priority"),
           QStringLiteral("--notes"), QStringLiteral("--list")},
@@ -68,58 +75,62 @@ const std::vector<Command>& table() {
          1,
          QStringLiteral("tarvo edit TASK [--title TEXT] [--due WHEN | --no-due] [--priority 0-3]\n"
                         "           [--flag | --no-flag] [--notes TEXT] [--list NAME]"),
-         QStringLiteral("Changes an open task; what is not given stays as it is. --notes \"\"\n"
-                        "removes the notes.\n")},
+         QT_TRANSLATE_NOOP("CommandSyntax",
+                           "Changes an open task; what is not given stays as it is. --notes \"\"\n"
+                           "removes the notes.\n")},
         {QStringLiteral("complete"),
          {},
          {},
          1,
          1,
          QStringLiteral("tarvo complete TASK"),
-         QStringLiteral("Marks an open task completed.\n")},
+         QT_TRANSLATE_NOOP("CommandSyntax", "Marks an open task completed.\n")},
         {QStringLiteral("uncomplete"),
          {},
          {},
          1,
          1,
          QStringLiteral("tarvo uncomplete TASK"),
-         QStringLiteral("Marks a completed task open again (see 'tarvo list --completed').\n")},
+         QT_TRANSLATE_NOOP("CommandSyntax",
+                           "Marks a completed task open again (see 'tarvo list --completed').\n")},
         {QStringLiteral("move"),
          {},
          {},
          2,
          2,
          QStringLiteral("tarvo move TASK LIST"),
-         QStringLiteral("Moves an open task into another list.\n")},
+         QT_TRANSLATE_NOOP("CommandSyntax", "Moves an open task into another list.\n")},
         {QStringLiteral("delete"),
          {},
          {},
          1,
          1,
          QStringLiteral("tarvo delete TASK"),
-         QStringLiteral("Deletes an open task.\n")},
+         QT_TRANSLATE_NOOP("CommandSyntax", "Deletes an open task.\n")},
         {QStringLiteral("list-add"),
          {QStringLiteral("--color")},
          {},
          1,
          1,
          QStringLiteral("tarvo list-add NAME [--color #RRGGBB]"),
-         QStringLiteral("Adds a list.\n")},
+         QT_TRANSLATE_NOOP("CommandSyntax", "Adds a list.\n")},
         {QStringLiteral("list-rename"),
          {},
          {},
          2,
          2,
          QStringLiteral("tarvo list-rename NAME NEW-NAME"),
-         QStringLiteral("Renames a list.\n")},
+         QT_TRANSLATE_NOOP("CommandSyntax", "Renames a list.\n")},
         {QStringLiteral("list-delete"),
          {},
          {QStringLiteral("--yes")},
          1,
          1,
          QStringLiteral("tarvo list-delete NAME [--yes]"),
-         QStringLiteral("Deletes a list with all its tasks. Asks first on a terminal; elsewhere\n"
-                        "--yes is needed.\n")},
+         QT_TRANSLATE_NOOP(
+             "CommandSyntax",
+             "Deletes a list with all its tasks. Asks first on a terminal; elsewhere\n"
+             "--yes is needed.\n")},
     };
     return commands;
 }
@@ -130,10 +141,6 @@ const Command* find(const QString& name) {
             return &command;
     }
     return nullptr;
-}
-
-QString countWord(int count) {
-    return count == 1 ? QStringLiteral("one argument") : QStringLiteral("%1 arguments").arg(count);
 }
 
 } // namespace
@@ -154,10 +161,11 @@ Invocation parse(const QStringList& arguments) {
     invocation.command = arguments.value(0);
     const Command* command = find(invocation.command);
     if (!command)
-        throw UsageError((invocation.command.startsWith(u'-')
-                              ? QStringLiteral("unknown option '%1'")
-                              : QStringLiteral("unknown command '%1'"))
-                             .arg(CommandInput::printable(invocation.command)));
+        throw UsageError(
+            (invocation.command.startsWith(u'-')
+                 ? QCoreApplication::translate("CommandSyntax", "unknown option '%1'")
+                 : QCoreApplication::translate("CommandSyntax", "unknown command '%1'"))
+                .arg(CommandInput::printable(invocation.command)));
     bool optionsEnded = false;
     for (int i = 1; i < arguments.size(); ++i) {
         QString argument = arguments[i];
@@ -179,24 +187,29 @@ Invocation parse(const QStringList& arguments) {
         if (command->valueOptions.contains(argument)) {
             if (!inlineValue) {
                 if (i + 1 >= arguments.size())
-                    throw UsageError(QStringLiteral("option '%1' needs a value").arg(argument));
+                    throw UsageError(
+                        QCoreApplication::translate("CommandSyntax", "option '%1' needs a value")
+                            .arg(argument));
                 value = arguments[++i];
             }
             invocation.options.insert(argument, value);
         } else if (command->flagOptions.contains(argument) && !inlineValue) {
             invocation.flags.insert(argument);
         } else {
-            throw UsageError(QStringLiteral("unknown option '%1' for '%2'")
-                                 .arg(CommandInput::printable(argument), invocation.command));
+            throw UsageError(
+                QCoreApplication::translate("CommandSyntax", "unknown option '%1' for '%2'")
+                    .arg(CommandInput::printable(argument), invocation.command));
         }
     }
     const auto count = invocation.positional.size();
     if (count < command->minimumArguments || count > command->maximumArguments) {
         if (command->maximumArguments == 0)
-            throw UsageError(QStringLiteral("'%1' takes no arguments").arg(command->name));
-        throw UsageError(QStringLiteral("'%1' takes %2: %3")
-                             .arg(command->name, countWord(command->maximumArguments),
-                                  command->usage.section(u'\n', 0, 0)));
+            throw UsageError(QCoreApplication::translate("CommandSyntax", "'%1' takes no arguments")
+                                 .arg(command->name));
+        //: %1 is the command, %2 its usage
+        throw UsageError(QCoreApplication::translate("CommandSyntax", "'%1' takes %n arguments: %2",
+                                                     nullptr, command->maximumArguments)
+                             .arg(command->name, command->usage.section(u'\n', 0, 0)));
     }
     return invocation;
 }
@@ -213,7 +226,8 @@ QString help(const QString& name) {
     const Command* command = find(name);
     if (!command)
         return {};
-    return QStringLiteral("Usage: %1\n\n%2").arg(command->usage, command->description);
+    return QCoreApplication::translate("CommandSyntax", "Usage: %1\n\n%2")
+        .arg(command->usage, QCoreApplication::translate("CommandSyntax", command->description));
 }
 
 QStringList options(const QString& name) {

@@ -10,6 +10,7 @@
 #include <TarvoKit/EventStore/Calendar.h>
 #include <TarvoKit/EventStore/DateComponents.h>
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringBuilder>
 
@@ -100,9 +101,29 @@ QString priorityMarks(int priority) {
     return QString(std::clamp(priority, 0, 3), u'!');
 }
 
-// `text` padded with blanks to `width` characters.
+// Whether a terminal gives `c` two columns: the wide and full-width characters of East Asian
+// scripts (Chinese, Japanese, Korean and their punctuation).
+bool isWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
+           (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+// The columns `text` takes on a terminal.
+qsizetype displayWidth(const QString& text) {
+    qsizetype width = 0;
+    for (const char32_t c : text.toUcs4())
+        width += isWide(c) ? 2 : 1;
+    return width;
+}
+
+// `text` padded with blanks to `width` columns.
 QString padded(const QString& text, qsizetype width) {
-    return text.size() >= width ? text : text + QString(width - text.size(), u' ');
+    const qsizetype used = displayWidth(text);
+    return used >= width ? text : text + QString(width - used, u' ');
 }
 
 } // namespace
@@ -119,13 +140,13 @@ QString TaskPrinter::dueText(const QDateTime& due, bool hasTime, const QDateTime
     const qint64 days = now.date().daysTo(local.date());
     const QString time = hasTime ? u' ' + local.toString(QStringLiteral("HH:mm")) : QString();
     if (days == 0)
-        return QStringLiteral("today") + time;
+        return QCoreApplication::translate("TaskPrinter", "today", "Due date") + time;
     if (days == 1)
-        return QStringLiteral("tomorrow") + time;
+        return QCoreApplication::translate("TaskPrinter", "tomorrow", "Due date") + time;
     if (days == -1)
-        return QStringLiteral("yesterday") + time;
+        return QCoreApplication::translate("TaskPrinter", "yesterday", "Due date") + time;
     if (days > 1 && days < 7)
-        return QLocale::c().dayName(local.date().dayOfWeek()) + time;
+        return QLocale().dayName(local.date().dayOfWeek()) + time;
     return local.toString(QStringLiteral("yyyy-MM-dd")) + time;
 }
 
@@ -135,7 +156,8 @@ bool TaskPrinter::wantsColors(const QString& mode, bool isTerminal) {
     if (mode == u"never")
         return false;
     if (!mode.isEmpty() && mode != u"auto")
-        throw UsageError(QStringLiteral("--color takes auto, always or never, not '%1'")
+        throw UsageError(QCoreApplication::translate(
+                             "TaskPrinter", "--color takes auto, always or never, not '%1'")
                              .arg(CommandInput::printable(mode)));
     return isTerminal && qEnvironmentVariableIsEmpty("NO_COLOR");
 }
@@ -155,7 +177,8 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
         byList.erase(group);
     }
     for (auto it = byList.begin(); it != byList.end(); ++it)
-        groups.emplace_back(QStringLiteral("(other list)"), std::move(*it));
+        groups.emplace_back(QCoreApplication::translate("TaskPrinter", "(other list)"),
+                            std::move(*it));
 
     // Column widths over everything printed, so that the columns line up across lists.
     qsizetype numberWidth = 1;
@@ -168,9 +191,9 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
             anyRepeats = anyRepeats || row.task->isRepeating();
             numberWidth = std::max(numberWidth, QString::number(m_numbers.value(row.task)).size());
             if (row.due)
-                dueWidth =
-                    std::max(dueWidth, dueText(*row.due, row.dueHasTime, m_options.now).size());
-            titleWidth = std::max(titleWidth, CommandInput::printable(row.title).size());
+                dueWidth = std::max(dueWidth,
+                                    displayWidth(dueText(*row.due, row.dueHasTime, m_options.now)));
+            titleWidth = std::max(titleWidth, displayWidth(CommandInput::printable(row.title)));
         }
     }
     titleWidth = std::min<qsizetype>(titleWidth, 60);

@@ -6,6 +6,8 @@
 
 #include <TarvoKit/Entities/Task.h>
 
+#include <QCoreApplication>
+
 namespace tarvo::app {
 namespace {
 
@@ -20,11 +22,12 @@ Task* single(const std::vector<Task*>& matches, const QString& reference) {
                           .arg(task->reminder().calendarItemExternalIdentifier().left(8),
                                CommandInput::printable(task->title().value_or(QString())));
     }
-    throw UsageError(QStringLiteral("'%1' matches %2 tasks; nothing was changed. Give its "
-                                    "number or more of its id or title:%3")
-                         .arg(CommandInput::printable(reference))
-                         .arg(matches.size())
-                         .arg(candidates));
+    //: %1 is what was typed, %2 the matching tasks, one per line
+    throw UsageError(QCoreApplication::translate("TaskReference",
+                                                 "'%1' matches %n tasks; nothing was changed. "
+                                                 "Give its number or more of its id or title:%2",
+                                                 nullptr, int(matches.size()))
+                         .arg(CommandInput::printable(reference), candidates));
 }
 
 } // namespace

@@ -55,12 +55,15 @@ AboutPreferencesViewController::AboutPreferencesViewController(const AboutInfo& 
     auto* address = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(projectAddress), this);
     address->setOpenExternalLinks(true);
     address->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    auto* manualLanguage = new QLabel(
+        tr("The manual is in English for now.", "About pane: the language of the manual"), this);
+    manualLanguage->setWordWrap(true);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(8);
     column->addWidget(icon);
-    for (QLabel* label : {m_appName, m_version, m_copyright, m_license, address}) {
+    for (QLabel* label : {m_appName, m_version, m_copyright, m_license, address, manualLanguage}) {
         label->setAlignment(Qt::AlignCenter);
         column->addWidget(label);
     }

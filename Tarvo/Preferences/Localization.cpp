@@ -78,7 +78,8 @@ QString lookUp(const QString& preferredLanguage, const QString& region) {
 } // namespace
 
 QString Localization::text(Text text) {
-    const QLocale locale = QLocale::system();
+    // The interface's locale: the word matches the language of the texts around it.
+    const QLocale locale;
     const QStringList languages = locale.uiLanguages();
     QString region;
     if (locale.territory() == QLocale::LatinAmerica)

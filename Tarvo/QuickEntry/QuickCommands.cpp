@@ -10,6 +10,7 @@
 #include <BraxCore/Dispatch.h>
 #include <BraxCore/UserDefaults.h>
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,7 +43,9 @@ QDateTime parseNow(const QString& text) {
     }
     if (!now.isValid())
         throw UsageError{
-            QStringLiteral("'%1' is not an ISO-8601 time such as 2027-03-10T09:00").arg(text)};
+            QCoreApplication::translate("QuickCommands",
+                                        "'%1' is not an ISO-8601 time such as 2027-03-10T09:00")
+                .arg(text)};
     return now;
 }
 
@@ -74,10 +77,14 @@ Request parseArguments(const QStringList& arguments) {
             continue;
         }
         if (argument != u"--now" && argument != u"--list")
-            throw UsageError{QStringLiteral("unknown option '%1' for 'parse'").arg(argument)};
+            throw UsageError{
+                QCoreApplication::translate("QuickCommands", "unknown option '%1' for 'parse'")
+                    .arg(argument)};
         if (!inlineValue) {
             if (i + 1 >= arguments.size())
-                throw UsageError{QStringLiteral("option '%1' needs a value").arg(argument)};
+                throw UsageError{
+                    QCoreApplication::translate("QuickCommands", "option '%1' needs a value")
+                        .arg(argument)};
             value = arguments[++i];
         }
         if (argument == u"--now") {
@@ -91,7 +98,8 @@ Request parseArguments(const QStringList& arguments) {
     // The line may come as one argument or as several words.
     request.line = words.join(u' ');
     if (words.isEmpty())
-        throw UsageError{QStringLiteral("'%1' needs the line to read").arg(request.command)};
+        throw UsageError{QCoreApplication::translate("QuickCommands", "'%1' needs the line to read")
+                             .arg(request.command)};
     return request;
 }
 
@@ -176,8 +184,10 @@ void createFromLine(const Request& request, CalendarIO& engine, const std::funct
                           defaults.string(QStringLiteral("DefaultListTitle")));
     const auto description = QuickTaskParser().parse(request.line, engine.lists());
     if (description.title.trimmed().isEmpty())
-        return fail(QStringLiteral("the line has no title once its date, list and flag are read"),
-                    2);
+        return fail(
+            QCoreApplication::translate(
+                "QuickCommands", "the line has no title once its date, list and flag are read"),
+            2);
     Task* task = nullptr;
     try {
         task = engine.createTask(description.title, description.list, std::nullopt,
@@ -186,16 +196,20 @@ void createFromLine(const Request& request, CalendarIO& engine, const std::funct
         return fail(QString::fromUtf8(error.what()), 1);
     }
     if (!task)
-        return fail(QStringLiteral("there is no list to add the task to"), 1);
+        return fail(
+            QCoreApplication::translate("QuickCommands", "there is no list to add the task to"), 1);
     save();
-    QString line = QStringLiteral("Created \"%1\" in %2")
+    //: %1 is the task's title, %2 its list
+    QString line = QCoreApplication::translate("QuickCommands", "Created \"%1\" in %2")
                        .arg(description.title, task->reminder().calendar().title());
     if (const auto due = task->dueDate())
-        line += QStringLiteral(", due ") + due->toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        line += QCoreApplication::translate("QuickCommands", ", due %1")
+                    .arg(due->toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     if (description.flagged)
-        line += QStringLiteral(", flagged");
+        line += QCoreApplication::translate("QuickCommands", ", flagged");
     if (description.parsedList && !description.list)
-        line += QStringLiteral(" (%1 names no list)").arg(*description.parsedList);
+        line += QCoreApplication::translate("QuickCommands", " (%1 names no list)")
+                    .arg(*description.parsedList);
     line += QStringLiteral("  id: ") + task->reminder().calendarItemExternalIdentifier() + u'\n';
     done(0, line, notice);
 }
@@ -217,7 +231,8 @@ bool QuickCommands::runsWithoutStore(const QStringList& arguments) {
 }
 
 QString QuickCommands::usage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "QuickCommands",
         "  tarvo quick LINE...              adds a task from a typed line, as quick entry does:\n"
         "                                   \"Buy milk tomorrow 5pm #groceries !!\" (a date, a\n"
         "                                   list as #name or {Some Name}, a final !! flags it)\n"
@@ -235,22 +250,29 @@ void QuickCommands::run(const QStringList& arguments, CalendarIO* engine,
     try {
         request = parseArguments(arguments);
     } catch (const UsageError& error) {
-        return done(2, {}, QStringLiteral("tarvo: %1\nTry 'tarvo --help'.\n").arg(error.message));
+        return done(2, {},
+                    QStringLiteral("tarvo: %1\n%2\n")
+                        .arg(error.message,
+                             QCoreApplication::translate("QuickCommands", "Try 'tarvo --help'.")));
     }
     if (request.command == u"parse")
         return runParse(request, engine, done);
     if (!engine)
-        return done(1, {}, QStringLiteral("tarvo: there is no store to add the task to\n"));
+        return done(1, {},
+                    QCoreApplication::translate("QuickCommands",
+                                                "tarvo: there is no store to add the task to\n"));
 
     if (engine->authorizationStatus() != AuthorizationStatus::notDetermined) {
         if (!engine->isAuthorized())
-            return done(1, {},
-                        QStringLiteral("tarvo: the reminders folder cannot be read and written\n"));
+            return done(
+                1, {},
+                QCoreApplication::translate(
+                    "QuickCommands", "tarvo: the reminders folder cannot be read and written\n"));
         return createFromLine(request, *engine, save, {}, done);
     }
     // No store yet: adding a task is the user's consent to create it.
     engine->requestAccess([request, engine, save, done](bool granted, std::exception_ptr error) {
-        QString reason = QStringLiteral("access was refused");
+        QString reason = QCoreApplication::translate("QuickCommands", "access was refused");
         if (error) {
             try {
                 std::rethrow_exception(error);
@@ -260,11 +282,15 @@ void QuickCommands::run(const QStringList& arguments, CalendarIO* engine,
         }
         brax::dispatchMain([request, engine, save, done, granted, reason] {
             if (!granted || !engine->isAuthorized())
-                return done(1, {},
-                            QStringLiteral("tarvo: could not create the reminders folder: %1\n")
-                                .arg(reason));
+                return done(
+                    1, {},
+                    QCoreApplication::translate(
+                        "QuickCommands", "tarvo: could not create the reminders folder: %1\n")
+                        .arg(reason));
             createFromLine(request, *engine, save,
-                           QStringLiteral("tarvo: created the reminders folder\n"), done);
+                           QCoreApplication::translate("QuickCommands",
+                                                       "tarvo: created the reminders folder\n"),
+                           done);
         });
     });
 }

@@ -14,6 +14,7 @@
 #include <BraxCore/UserDefaults.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -92,8 +93,14 @@ QString QuickTaskViewController::formattedDate(const QDateTime& date) {
     // Due times are whole minutes: no seconds, whatever the locale's short format says.
     QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
     timeFormat.remove(QStringLiteral(":ss"));
-    return locale.toString(date.date(), QStringLiteral("ddd d MMM yyyy")) + QStringLiteral(", ") +
-           locale.toString(date.time(), timeFormat);
+    //: %1 is the day, %2 the time
+    return QCoreApplication::translate("QuickTaskViewController", "%1, %2", "Date and time")
+        .arg(locale.toString(
+                 date.date(),
+                 QCoreApplication::translate("QuickTaskViewController", "ddd d MMM yyyy",
+                                             "Date format of the date read from a typed line (Qt's "
+                                             "QDate::toString letters)")),
+             locale.toString(date.time(), timeFormat));
 }
 
 void QuickTaskViewController::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 
 #include "Tarvo/App/SingleInstance.h"
 #include "Tarvo/Services/ServiceProvider.h"
+#include "Tarvo/TaskList/Translations.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -23,6 +24,12 @@ namespace {
 constexpr const char* applicationId = "org.tarvo.Tarvo";
 // How long a starting application may take to answer.
 constexpr int startTimeoutMs = 20000;
+
+// A message of this command in the interface's language: most are said before the application
+// object, and with it the installed catalogue, exists.
+QString said(const char* source) {
+    return translateBeforeStart("AddSelectionCommand", source);
+}
 
 int failure(const QString& message, int status = 1) {
     const QByteArray bytes = (QStringLiteral("tarvo: ") + message + u'\n').toUtf8();
@@ -60,7 +67,8 @@ QDBusMessage addTaskCall(const QString& text) {
 int handOver(const QString& text) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        return failure(QStringLiteral("there is no session bus to reach the application on"));
+        return failure(said(QT_TRANSLATE_NOOP(
+            "AddSelectionCommand", "there is no session bus to reach the application on")));
     const QString service = QString::fromLatin1(applicationId);
     if (!bus.interface()->isServiceRegistered(service)) {
         // Detached from this command's terminal or pipe, which closes when it ends.
@@ -70,7 +78,8 @@ int handOver(const QString& text) {
         application.setStandardOutputFile(QProcess::nullDevice());
         application.setStandardErrorFile(QProcess::nullDevice());
         if (!application.startDetached())
-            return failure(QStringLiteral("could not start the application"));
+            return failure(
+                said(QT_TRANSLATE_NOOP("AddSelectionCommand", "could not start the application")));
     }
     // A starting application owns its name a moment before its object answers.
     QDeadlineTimer deadline(startTimeoutMs);
@@ -90,10 +99,12 @@ int handOver(const QString& text) {
         }
         QThread::msleep(100);
     }
-    return failure(
-        lastError.isEmpty()
-            ? QStringLiteral("the application did not start in time")
-            : QStringLiteral("the application did not take the text: %1").arg(lastError));
+    return failure(lastError.isEmpty()
+                       ? said(QT_TRANSLATE_NOOP("AddSelectionCommand",
+                                                "the application did not start in time"))
+                       : said(QT_TRANSLATE_NOOP("AddSelectionCommand",
+                                                "the application did not take the text: %1"))
+                             .arg(lastError));
 }
 
 } // namespace
@@ -108,12 +119,15 @@ AddSelectionCommand::parseOptions(const QStringList& options, QString* error) {
             value = option.mid(7);
         } else if (option == QStringLiteral("--from")) {
             if (i + 1 >= options.size()) {
-                *error = QStringLiteral("option '--from' needs a value");
+                *error =
+                    said(QT_TRANSLATE_NOOP("AddSelectionCommand", "option '--from' needs a value"));
                 return std::nullopt;
             }
             value = options[++i];
         } else {
-            *error = QStringLiteral("unknown option '%1' for 'add-selection'").arg(option);
+            *error = said(QT_TRANSLATE_NOOP("AddSelectionCommand",
+                                            "unknown option '%1' for 'add-selection'"))
+                         .arg(option);
             return std::nullopt;
         }
         if (value == u"primary") {
@@ -123,8 +137,9 @@ AddSelectionCommand::parseOptions(const QStringList& options, QString* error) {
         } else if (value == u"stdin") {
             source = Source::standardInput;
         } else {
-            *error =
-                QStringLiteral("'--from' takes primary, clipboard or stdin, not '%1'").arg(value);
+            *error = said(QT_TRANSLATE_NOOP("AddSelectionCommand",
+                                            "'--from' takes primary, clipboard or stdin, not '%1'"))
+                         .arg(value);
             return std::nullopt;
         }
     }
@@ -138,7 +153,9 @@ int AddSelectionCommand::runFromTerminal(int argc, char** argv) {
     QString error;
     const std::optional<Source> source = parseOptions(options, &error);
     if (!source)
-        return failure(error + QStringLiteral("\nTry 'tarvo --help'."), 2);
+        return failure(error + u'\n' +
+                           said(QT_TRANSLATE_NOOP("AddSelectionCommand", "Try 'tarvo --help'.")),
+                       2);
 
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         QLoggingCategory::setFilterRules(QStringLiteral("org.tarvo.*.info=false"));
@@ -149,15 +166,19 @@ int AddSelectionCommand::runFromTerminal(int argc, char** argv) {
         text = readStandardInput();
     } else {
         if (!hasDisplay())
-            return failure(QStringLiteral("there is no graphical display to read the selection "
-                                          "from; use '--from stdin'"));
+            return failure(said(QT_TRANSLATE_NOOP("AddSelectionCommand",
+                                                  "there is no graphical display to read the "
+                                                  "selection from; use '--from stdin'")));
         if (!selectionReader())
-            return failure(QStringLiteral("this program cannot read the selection; run "
-                                          "'tarvo add-selection' or use '--from stdin'"));
+            return failure(said(QT_TRANSLATE_NOOP("AddSelectionCommand",
+                                                  "this program cannot read the selection; run "
+                                                  "'tarvo add-selection' or use '--from stdin'")));
         app = selectionReader()(argc, argv, *source, &text);
     }
     if (text.size() > maximumTextLength)
-        return failure(QStringLiteral("the text is longer than %1 characters; nothing was added")
+        return failure(said(QT_TRANSLATE_NOOP("AddSelectionCommand",
+                                              "the text is longer than %1 characters; nothing was "
+                                              "added"))
                            .arg(maximumTextLength));
     // Nothing to make a task of: nothing happens, as for an empty selection in a menu.
     if (ServiceProvider::lines(text).isEmpty())

@@ -3,6 +3,7 @@
 
 #include <Tarvo/App/SingleInstance.h>
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 
@@ -30,7 +31,10 @@ bool ToggleSwitches::handles(const QStringList& arguments) {
 int ToggleSwitches::run(const QStringList& arguments) {
     const QString id = QString::fromLatin1(applicationId);
     if (!SingleInstance::isRunning(id)) {
-        std::fputs("tarvo: Tarvo is not running; start it first (it lives in the tray)\n", stderr);
+        std::fputs(qUtf8Printable(QCoreApplication::translate(
+                       "ToggleSwitches",
+                       "tarvo: Tarvo is not running; start it first (it lives in the tray)\n")),
+                   stderr);
         return 1;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(id, SingleInstance::objectPath(),
@@ -38,8 +42,11 @@ int ToggleSwitches::run(const QStringList& arguments) {
                                                        method(arguments.first()));
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
     if (reply.type() != QDBusMessage::ReplyMessage) {
-        std::fprintf(stderr, "tarvo: the running application did not answer: %s\n",
-                     qPrintable(reply.errorMessage()));
+        std::fputs(qUtf8Printable(
+                       QCoreApplication::translate(
+                           "ToggleSwitches", "tarvo: the running application did not answer: %1\n")
+                           .arg(reply.errorMessage())),
+                   stderr);
         return 1;
     }
     return 0;

@@ -357,9 +357,9 @@ QString StatusItemController::countsToolTip(int total, bool showsTotal, int due,
                                             bool showsDue) const {
     QStringList parts;
     if (showsTotal)
-        parts << (total == 1 ? tr("1 open task") : tr("%1 open tasks").arg(total));
+        parts << tr("%n open tasks", "Tray icon tooltip", total);
     if (showsDue)
-        parts << tr("%1 due today or overdue").arg(due);
+        parts << tr("%n due today or overdue", "Tray icon tooltip", due);
     if (parts.isEmpty())
         return QStringLiteral("Tarvo");
     return QStringLiteral("Tarvo: ") + parts.join(QStringLiteral(", "));

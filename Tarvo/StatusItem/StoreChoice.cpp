@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreChoice.h"
 
+#include "Tarvo/TaskList/Translations.h"
+
 #include <TarvoKit/EventStore/Eds/EdsLoader.h>
 #include <TarvoKit/EventStore/LocalEventStore.h>
 #include <TarvoKit/Sync/CalendarIO.h>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -63,8 +66,11 @@ bool StoreChoice::takeStoreOption(int& argc, char** argv, QString* error) {
             continue;
         }
         if (!isBackendName(name)) {
-            *error = QStringLiteral("--store takes \"local\" (the tasks on this computer) or "
-                                    "\"eds\" (the desktop's task store, Evolution Data Server)");
+            *error = translateBeforeStart(
+                "StoreChoice",
+                QT_TRANSLATE_NOOP("StoreChoice",
+                                  "--store takes \"local\" (the tasks on this computer) or "
+                                  "\"eds\" (the desktop's task store, Evolution Data Server)"));
             return false;
         }
         storeOverride() = name;
@@ -94,8 +100,15 @@ bool StoreChoice::takeFolderOption(int& argc, char** argv, QString* error) {
         }
         const QFileInfo folder(path);
         if (path.isEmpty() || !folder.isDir()) {
-            *error = path.isEmpty() ? QStringLiteral("--folder needs the path of a task folder")
-                                    : QStringLiteral("--folder: \"%1\" is not a folder").arg(path);
+            *error = path.isEmpty()
+                         ? translateBeforeStart(
+                               "StoreChoice",
+                               QT_TRANSLATE_NOOP("StoreChoice",
+                                                 "--folder needs the path of a task folder"))
+                         : translateBeforeStart(
+                               "StoreChoice",
+                               QT_TRANSLATE_NOOP("StoreChoice", "--folder: \"%1\" is not a folder"))
+                               .arg(path);
             return false;
         }
         folderOption() = folder.canonicalFilePath();
@@ -154,7 +167,8 @@ void StoreChoice::install(LocalEventStore::Watching watching) {
     EdsConnection eds = openEdsEventStore();
     if (!eds.authorized) {
         throw std::runtime_error(
-            QStringLiteral("%1. Run with --store local for the tasks on this computer.")
+            QCoreApplication::translate(
+                "StoreChoice", "%1. Run with --store local for the tasks on this computer.")
                 .arg(eds.unreachable)
                 .toStdString());
     }

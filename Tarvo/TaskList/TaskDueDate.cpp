@@ -130,7 +130,10 @@ QString dueDateText(const DueDate& due, const QDateTime& now, const QLocale& loc
     else if (days == 1)
         day = QCoreApplication::translate("TaskDueDate", "Tomorrow", "Due date");
     else if (due.day.year() == now.date().year())
-        day = locale.toString(due.day, QStringLiteral("ddd d MMM"));
+        day = locale.toString(due.day,
+                              QCoreApplication::translate(
+                                  "TaskDueDate", "ddd d MMM",
+                                  "Date format of a due date (Qt's QDate::toString letters)"));
     else
         day = locale.toString(due.day, QLocale::ShortFormat);
     if (!due.time)

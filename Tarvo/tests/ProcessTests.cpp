@@ -5,6 +5,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -13,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -694,6 +696,47 @@ TEST_F(ProcessTest, EverydayVerbsWorkAloneAndThroughTheRunningApplication) {
     runEverydayVerbs(other);
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
     ASSERT_TRUE(app.waitForFinished(20000));
+}
+
+// On a German desktop the command line speaks German, dates included; what scripts read (--json)
+// does not change. A language without a catalogue gets English words with English dates.
+TEST_F(ProcessTest, TheCommandLineSpeaksTheDesktopsLanguage) {
+    QProcessEnvironment env = environment(home);
+    env.remove("LC_ALL");
+    env.insert("LANG", "de_DE.UTF-8");
+    const auto run = [&env](const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        return finish(process, arguments, 60000);
+    };
+    const Result help = run({"--help"});
+    EXPECT_TRUE(help.output.startsWith("Aufruf: tarvo")) << help.output.toStdString();
+    EXPECT_TRUE(help.output.contains(QStringLiteral("Rückgabewert"))) << help.output.toStdString();
+    EXPECT_TRUE(run({"help", "move"}).output.contains("Verschiebt eine offene Aufgabe"));
+
+    const QDate today = QDate::currentDate();
+    const QString day = QStringLiteral("yyyy-MM-dd");
+    ASSERT_EQ(run({"add", "Milch kaufen", "--due", today.addDays(1).toString(day)}).status, 0);
+    ASSERT_EQ(run({"add", "Steuer", "--due", today.addDays(-1).toString(day)}).status, 0);
+    ASSERT_EQ(run({"add", "Blumen", "--due", today.addDays(3).toString(day)}).status, 0);
+    const Result listed = run({"list"});
+    EXPECT_EQ(listed.status, 0);
+    const QString weekday = QLocale(QLocale::German).dayName(today.addDays(3).dayOfWeek());
+    for (const QString& word : {QStringLiteral("morgen"), QStringLiteral("gestern"), weekday})
+        EXPECT_TRUE(listed.output.contains(word)) << word.toStdString() << " in\n"
+                                                  << listed.output.toStdString();
+
+    const Result refused = run({"list", "--due", "bald"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.errors.contains("--due nimmt today, overdue oder week, nicht 'bald'"))
+        << refused.errors.toStdString();
+    EXPECT_TRUE(run({"list", "--json"}).output.contains("\"due\": \""));
+
+    env.insert("LANG", "ru_RU.UTF-8");
+    const Result english = run({"list"});
+    EXPECT_TRUE(english.output.contains("tomorrow")) << english.output.toStdString();
+    EXPECT_TRUE(
+        english.output.contains(QLocale(QLocale::English).dayName(today.addDays(3).dayOfWeek())));
 }
 
 TEST_F(ProcessTest, TheRunningApplicationListsWhatAnotherProgramChangedAMomentAgo) {

@@ -5,13 +5,6 @@
 #include <QLocale>
 
 namespace tarvo {
-namespace {
-
-QString tr(const char* text, const char* comment) {
-    return QCoreApplication::translate("ReminderText", text, comment);
-}
-
-} // namespace
 
 QString ReminderText::dueText(const QDateTime& dueDate, bool hasTime, const QDateTime& now) {
     const QDateTime due = dueDate.toLocalTime();
@@ -23,26 +16,46 @@ QString ReminderText::dueText(const QDateTime& dueDate, bool hasTime, const QDat
     timeFormat.remove(QStringLiteral(":ss"));
     const QString time = locale.toString(due.time(), timeFormat);
     if (hasTime && std::abs(current.secsTo(due)) < 60)
-        return tr("due now", "Reminder notification: the task is due this minute");
+        return QCoreApplication::translate("ReminderText", "due now",
+                                           "Reminder notification: the task is due this minute");
     if (days == 0) {
         if (!hasTime)
-            return tr("due today", "Reminder notification: a task due today, without a time");
+            return QCoreApplication::translate(
+                "ReminderText", "due today",
+                "Reminder notification: a task due today, without a time");
         return due < current
-                   ? tr("was due at %1", "Reminder notification: earlier today; %1 is a time")
+                   ? QCoreApplication::translate(
+                         "ReminderText", "was due at %1",
+                         "Reminder notification: earlier today; %1 is a time")
                          .arg(time)
-                   : tr("due at %1", "Reminder notification: later today; %1 is a time").arg(time);
+                   : QCoreApplication::translate("ReminderText", "due at %1",
+                                                 "Reminder notification: later today; %1 is a time")
+                         .arg(time);
     }
     if (days == -1) {
-        return hasTime ? tr("due yesterday at %1", "Reminder notification; %1 is a time").arg(time)
-                       : tr("due yesterday", "Reminder notification: a task due yesterday");
+        return hasTime ? QCoreApplication::translate("ReminderText", "due yesterday at %1",
+                                                     "Reminder notification; %1 is a time")
+                             .arg(time)
+                       : QCoreApplication::translate("ReminderText", "due yesterday",
+                                                     "Reminder notification: a task due yesterday");
     }
     if (days == 1) {
-        return hasTime ? tr("due tomorrow at %1", "Reminder notification; %1 is a time").arg(time)
-                       : tr("due tomorrow", "Reminder notification: a task due tomorrow");
+        return hasTime ? QCoreApplication::translate("ReminderText", "due tomorrow at %1",
+                                                     "Reminder notification; %1 is a time")
+                             .arg(time)
+                       : QCoreApplication::translate("ReminderText", "due tomorrow",
+                                                     "Reminder notification: a task due tomorrow");
     }
-    const QString day = locale.toString(due.date(), QStringLiteral("d MMMM"));
-    return days < 0 ? tr("was due on %1", "Reminder notification; %1 is a day").arg(day)
-                    : tr("due on %1", "Reminder notification; %1 is a day").arg(day);
+    const QString day = locale.toString(
+        due.date(), QCoreApplication::translate(
+                        "ReminderText", "d MMMM",
+                        "Date format of a day in a reminder (Qt's QDate::toString letters)"));
+    return days < 0 ? QCoreApplication::translate("ReminderText", "was due on %1",
+                                                  "Reminder notification; %1 is a day")
+                          .arg(day)
+                    : QCoreApplication::translate("ReminderText", "due on %1",
+                                                  "Reminder notification; %1 is a day")
+                          .arg(day);
 }
 
 } // namespace tarvo

@@ -1,0 +1,2101 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutInfo</name>
+    <message>
+        <source>Unknown</source>
+        <comment>Missing about text</comment>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>AddSelectionCommand</name>
+    <message>
+        <source>there is no session bus to reach the application on</source>
+        <translation>es gibt keinen Sitzungsbus, über den die Anwendung erreichbar wäre</translation>
+    </message>
+    <message>
+        <source>could not start the application</source>
+        <translation>die Anwendung konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>the application did not start in time</source>
+        <translation>die Anwendung ist nicht rechtzeitig gestartet</translation>
+    </message>
+    <message>
+        <source>the application did not take the text: %1</source>
+        <translation>die Anwendung hat den Text nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>option &apos;--from&apos; needs a value</source>
+        <translation>die Option &apos;--from&apos; braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;add-selection&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos; für &apos;add-selection&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--from&apos; takes primary, clipboard or stdin, not &apos;%1&apos;</source>
+        <translation>&apos;--from&apos; nimmt primary, clipboard oder stdin, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>Siehe &apos;tarvo --help&apos;.</translation>
+    </message>
+    <message>
+        <source>there is no graphical display to read the selection from; use &apos;--from stdin&apos;</source>
+        <translation>es gibt keine grafische Anzeige, aus der die Auswahl gelesen werden könnte; verwenden Sie &apos;--from stdin&apos;</translation>
+    </message>
+    <message>
+        <source>this program cannot read the selection; run &apos;tarvo add-selection&apos; or use &apos;--from stdin&apos;</source>
+        <translation>dieses Programm kann die Auswahl nicht lesen; führen Sie &apos;tarvo add-selection&apos; aus oder verwenden Sie &apos;--from stdin&apos;</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters; nothing was added</source>
+        <translation>der Text ist länger als %1 Zeichen; es wurde nichts hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>tarvo: Tarvo cannot open its database: %1
+</source>
+        <translation>tarvo: Tarvo kann seine Datenbank nicht öffnen: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>AppStore</name>
+    <message>
+        <source>its lock file %1 cannot be opened (%2)</source>
+        <translation>ihre Sperrdatei %1 kann nicht geöffnet werden (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be locked (%2)</source>
+        <translation>ihre Sperrdatei %1 kann nicht gesperrt werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationBus</name>
+    <message>
+        <source>tarvo: the running application does not take commands
+</source>
+        <translation>tarvo: die laufende Anwendung nimmt keine Befehle an
+</translation>
+    </message>
+</context>
+<context>
+    <name>BackupCommands</name>
+    <message>
+        <source>  tarvo backup [FOLDER]            writes a backup of the tasks (the reminders folder
+                                   and the database) into FOLDER, or into the backups
+                                   folder, and prints its path
+  tarvo backups                    lists the backups folder&apos;s archives with their
+                                   dates and sizes
+  tarvo restore ARCHIVE [--quit]   replaces the tasks with a backup after checking it;
+                                   the replaced files are kept for undoing it. Tarvo
+                                   must not run: --quit asks it to quit first
+</source>
+        <translation>  tarvo backup [FOLDER]            schreibt eine Sicherung der Aufgaben (den
+                                   Erinnerungsordner und die Datenbank) nach FOLDER
+                                   oder in den Sicherungsordner und gibt ihren Pfad aus
+  tarvo backups                    listet die Archive des Sicherungsordners mit Datum
+                                   und Größe auf
+  tarvo restore ARCHIVE [--quit]   ersetzt die Aufgaben nach einer Prüfung durch eine
+                                   Sicherung; die ersetzten Dateien werden aufbewahrt,
+                                   um es rückgängig machen zu können. Tarvo darf nicht
+                                   laufen: --quit bittet es, sich vorher zu beenden
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>Siehe &apos;tarvo --help&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;backups&apos; takes no arguments</source>
+        <translation>&apos;backups&apos; nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>No backups in %1
+</source>
+        <translation>Keine Sicherungen in %1
+</translation>
+    </message>
+    <message>
+        <source>Backups in %1:
+</source>
+        <translation>Sicherungen in %1:
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application cannot restore its own tasks; quit it first
+</source>
+        <translation>tarvo: die laufende Anwendung kann ihre eigenen Aufgaben nicht wiederherstellen; beenden Sie sie zuerst
+</translation>
+    </message>
+    <message>
+        <source>&apos;backup&apos; takes one folder at most</source>
+        <translation>&apos;backup&apos; nimmt höchstens einen Ordner</translation>
+    </message>
+    <message>
+        <source>tarvo: could not save the tasks before the backup: %1
+</source>
+        <translation>tarvo: die Aufgaben konnten vor der Sicherung nicht gespeichert werden: %1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: &apos;restore&apos; takes one archive (and --quit)
+Try &apos;tarvo --help&apos;.
+</source>
+        <translation>tarvo: &apos;restore&apos; nimmt ein Archiv (und --quit)
+Siehe &apos;tarvo --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1
+Nothing was changed.
+</source>
+        <translation>tarvo: %1
+Es wurde nichts geändert.
+</translation>
+    </message>
+    <message>
+        <source>tarvo: Tarvo is running and holds the tasks open; quit it first, or run &apos;tarvo restore ARCHIVE --quit&apos;
+</source>
+        <translation>tarvo: Tarvo läuft und hält die Aufgaben geöffnet; beenden Sie es zuerst oder führen Sie &apos;tarvo restore ARCHIVE --quit&apos; aus
+</translation>
+    </message>
+    <message>
+        <source>tarvo: Tarvo did not quit; nothing was changed
+</source>
+        <translation>tarvo: Tarvo hat sich nicht beendet; es wurde nichts geändert
+</translation>
+    </message>
+    <message>
+        <source>tarvo: another Tarvo process is using the tasks; nothing was changed, try again when it has finished
+</source>
+        <translation>tarvo: ein anderer Tarvo-Prozess verwendet die Aufgaben; es wurde nichts geändert, versuchen Sie es erneut, wenn er fertig ist
+</translation>
+    </message>
+    <message>
+        <source>Restored %1
+The replaced files are in %2; move them back to undo the restore.
+</source>
+        <translation>%1 wiederhergestellt
+Die ersetzten Dateien liegen in %2; verschieben Sie sie zurück, um die Wiederherstellung rückgängig zu machen.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandDeadline</name>
+    <message>
+        <source>tarvo: the task store did not answer within %1 s; check with &apos;tarvo list&apos; whether the change was made
+</source>
+        <translation>tarvo: der Aufgabenspeicher hat nicht innerhalb von %1 s geantwortet; prüfen Sie mit &apos;tarvo list&apos;, ob die Änderung vorgenommen wurde
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the task store did not answer within %1 s; nothing was changed
+</source>
+        <translation>tarvo: der Aufgabenspeicher hat nicht innerhalb von %1 s geantwortet; es wurde nichts geändert
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandHandOver</name>
+    <message>
+        <source>tarvo: the running application did not answer (%1); check with &apos;tarvo list&apos; whether the change was made
+</source>
+        <translation>tarvo: die laufende Anwendung hat nicht geantwortet (%1); prüfen Sie mit &apos;tarvo list&apos;, ob die Änderung vorgenommen wurde
+</translation>
+    </message>
+    <message>
+        <source>its answer could not be read</source>
+        <translation>ihre Antwort konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>CommandInput</name>
+    <message>
+        <source>the title is %1 characters long; at most %2 are kept</source>
+        <translation>der Titel ist %1 Zeichen lang; höchstens %2 werden behalten</translation>
+    </message>
+    <message>
+        <source>the notes are %1 characters long; at most %2 are kept</source>
+        <translation>die Notizen sind %1 Zeichen lang; höchstens %2 werden behalten</translation>
+    </message>
+    <message>
+        <source>the list name is %1 characters long; at most %2 are kept</source>
+        <translation>der Listenname ist %1 Zeichen lang; höchstens %2 werden behalten</translation>
+    </message>
+    <message>
+        <source>the title holds a control character (%1)</source>
+        <translation>der Titel enthält ein Steuerzeichen (%1)</translation>
+    </message>
+    <message>
+        <source>the notes hold a control character (%1)</source>
+        <translation>die Notizen enthalten ein Steuerzeichen (%1)</translation>
+    </message>
+    <message>
+        <source>the list name holds a control character (%1)</source>
+        <translation>der Listenname enthält ein Steuerzeichen (%1)</translation>
+    </message>
+    <message>
+        <source>the task id is empty</source>
+        <translation>die Aufgaben-ID ist leer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date such as 2027-01-05, 2027-01-05T09:00 or 2027-01-05T09:00+01:00</source>
+        <translation>&apos;%1&apos; ist kein Datum wie 2027-01-05, 2027-01-05T09:00 oder 2027-01-05T09:00+01:00</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>the priority must be 0, 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>die Priorität muss 0, 1, 2 oder 3 sein, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>several lists are named &apos;%1&apos;; give the exact name</source>
+        <translation>mehrere Listen heißen &apos;%1&apos;; geben Sie den genauen Namen an</translation>
+    </message>
+    <message>
+        <source>no list named &apos;%1&apos; (see &apos;tarvo lists&apos;)</source>
+        <translation>keine Liste namens &apos;%1&apos; (siehe &apos;tarvo lists&apos;)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date; give one such as 2027-01-05T09:00, &quot;tomorrow 5pm&quot; or &quot;next friday&quot;</source>
+        <translation>&apos;%1&apos; ist kein Datum; geben Sie eines wie 2027-01-05T09:00, &quot;tomorrow 5pm&quot; oder &quot;next friday&quot; an</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too far away for a due date</source>
+        <translation>&apos;%1&apos; liegt für ein Fälligkeitsdatum zu weit entfernt</translation>
+    </message>
+    <message>
+        <source>no completed task matches &apos;%1&apos;</source>
+        <translation>keine erledigte Aufgabe passt zu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no open task matches &apos;%1&apos;</source>
+        <translation>keine offene Aufgabe passt zu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--due takes today, overdue or week, not &apos;%1&apos;</source>
+        <translation>--due nimmt today, overdue oder week, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>tarvo: warning: the change is saved in the tasks folder, but Tarvo&apos;s database could not be updated (%1); it catches up at the next refresh
+</source>
+        <translation>tarvo: Warnung: die Änderung ist im Aufgabenordner gespeichert, aber Tarvos Datenbank konnte nicht aktualisiert werden (%1); sie holt das bei der nächsten Aktualisierung nach
+</translation>
+    </message>
+    <message>
+        <source>Deleted %1
+</source>
+        <translation>%1 gelöscht
+</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2
+</source>
+        <translation>%1 nach %2 verschoben
+</translation>
+    </message>
+    <message>
+        <source>Completed %1%2</source>
+        <extracomment>%1 is the task&apos;s title in quotes, %2 what follows (when it repeats)</extracomment>
+        <translation>%1 erledigt%2</translation>
+    </message>
+    <message>
+        <source>Marked open %1%2</source>
+        <translation>%1 wieder geöffnet%2</translation>
+    </message>
+    <message>
+        <source>Changed %1%2</source>
+        <translation>%1 geändert%2</translation>
+    </message>
+    <message>
+        <source>; next due %1</source>
+        <translation>; nächste Fälligkeit %1</translation>
+    </message>
+    <message>
+        <source>; it repeats</source>
+        <translation>; sie wiederholt sich</translation>
+    </message>
+    <message>
+        <source>give either --due or --no-due</source>
+        <translation>geben Sie entweder --due oder --no-due an</translation>
+    </message>
+    <message>
+        <source>give either --flag or --no-flag</source>
+        <translation>geben Sie entweder --flag oder --no-flag an</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>der Titel ist leer</translation>
+    </message>
+    <message>
+        <source>nothing to change; see &apos;tarvo help edit&apos;</source>
+        <translation>nichts zu ändern; siehe &apos;tarvo help edit&apos;</translation>
+    </message>
+    <message>
+        <source>the list name is empty</source>
+        <translation>der Listenname ist leer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour such as #1E88E5</source>
+        <translation>&apos;%1&apos; ist keine Farbe wie #1E88E5</translation>
+    </message>
+    <message>
+        <source>there is already a list named &apos;%1&apos;</source>
+        <translation>es gibt bereits eine Liste namens &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the list could not be made</source>
+        <translation>die Liste konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Added the list %1
+</source>
+        <translation>Liste %1 hinzugefügt
+</translation>
+    </message>
+    <message>
+        <source>Renamed the list %1 to %2
+</source>
+        <translation>Liste %1 in %2 umbenannt
+</translation>
+    </message>
+    <message>
+        <source>deleting the list %1 deletes its tasks too; add --yes to go ahead</source>
+        <translation>das Löschen der Liste %1 löscht auch ihre Aufgaben; fügen Sie --yes hinzu, um fortzufahren</translation>
+    </message>
+    <message>
+        <source>Deleted the list %1
+</source>
+        <translation>Liste %1 gelöscht
+</translation>
+    </message>
+    <message>
+        <source>there is no list to add the task to</source>
+        <translation>es gibt keine Liste, zu der die Aufgabe hinzugefügt werden könnte</translation>
+    </message>
+    <message>
+        <source>tarvo: the task was added, but its due date could not be saved: %1
+</source>
+        <translation>tarvo: die Aufgabe wurde hinzugefügt, aber ihr Fälligkeitsdatum konnte nicht gespeichert werden: %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo help %1&apos;.</source>
+        <translation>Siehe &apos;tarvo help %1&apos;.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>Siehe &apos;tarvo --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Delete the list &quot;%1&quot; and all its tasks? [y/N] </source>
+        <translation>Die Liste &quot;%1&quot; mit allen ihren Aufgaben löschen? [y/N] </translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.
+</source>
+        <translation>Es wurde nichts gelöscht.
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
+
+Without a command, starts the tray application (or brings the running one forward).
+
+Commands, on the same tasks as the application (handed to it when it runs):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    makes a task of the selected text: its first line is the title, the others
+    the notes
+%2%3  tarvo --toggle-panel | --toggle-quick-entry
+    opens or closes the running application&apos;s panel or quick entry (bind these
+    to keys in the desktop&apos;s keyboard settings)
+  tarvo help [COMMAND] | --help | --version
+
+TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
+beginning of its id, or its title or an unambiguous beginning of it.
+WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
+2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
+&quot;in 3 days&quot;.
+Priorities: 0 none, 1 low, 2 medium, 3 high.
+
+--folder PATH uses the task folder PATH (a folder of list folders of .ics files,
+as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
+chooses it otherwise.
+--store local|eds, before or after a command, works on the tasks on this computer
+or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
+EventStoreBackend chooses otherwise (local by default).
+
+Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
+the running application stopped before it answered.
+</source>
+        <translation>Aufruf: tarvo [--folder PATH | --store local|eds] [BEFEHL [ARGUMENTE]]
+
+Ohne Befehl startet die Anwendung im Systembereich (oder holt die laufende nach
+vorn).
+
+Befehle, auf denselben Aufgaben wie die Anwendung (an sie übergeben, wenn sie läuft):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    macht aus dem ausgewählten Text eine Aufgabe: die erste Zeile ist der Titel,
+    die übrigen sind die Notizen
+%2%3  tarvo --toggle-panel | --toggle-quick-entry
+    öffnet oder schließt das Fenster oder die Schnelleingabe der laufenden
+    Anwendung (in den Tastatureinstellungen der Arbeitsumgebung auf Tasten legen)
+  tarvo help [BEFEHL] | --help | --version
+
+TASK ist die Nummer oder ID einer Aufgabe, wie &apos;tarvo list&apos; sie ausgibt, ein
+eindeutiger Anfang ihrer ID oder ihr Titel oder ein eindeutiger Anfang davon.
+WHEN ist ein Datum wie 2027-01-05, 2027-01-05T09:00 (Ortszeit) oder
+2027-01-05T09:00+01:00 oder Wörter wie &quot;tomorrow 5pm&quot;, &quot;next friday&quot; oder
+&quot;in 3 days&quot; (auch auf Deutsch: &quot;morgen 17 Uhr&quot;, &quot;nächsten Freitag&quot;).
+Prioritäten: 0 keine, 1 niedrig, 2 mittel, 3 hoch.
+
+--folder PATH verwendet für diesen Aufruf den Aufgabenordner PATH (einen Ordner
+mit Listenordnern voller .ics-Dateien, wie todoman und vdirsyncer sie führen);
+sonst bestimmt ihn die Einstellung ReminderFolder.
+--store local|eds, vor oder nach einem Befehl, arbeitet für diesen Aufruf mit den
+Aufgaben auf diesem Computer oder mit dem Aufgabenspeicher der Arbeitsumgebung
+(Evolution Data Server); sonst bestimmt es die Einstellung EventStoreBackend
+(standardmäßig local).
+
+Rückgabewert: 0 bei Erfolg, 1 wenn der Befehl fehlschlug, 2 bei einem
+Aufruffehler, 3 wenn die laufende Anwendung endete, bevor sie antwortete.
+</translation>
+    </message>
+    <message>
+        <source>the reminders folder %1 cannot be read and written</source>
+        <translation>der Erinnerungsordner %1 kann nicht gelesen und beschrieben werden</translation>
+    </message>
+    <message>
+        <source>access was refused</source>
+        <translation>der Zugriff wurde verweigert</translation>
+    </message>
+    <message>
+        <source>could not create the reminders folder: %1</source>
+        <translation>der Erinnerungsordner konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>tarvo: created the reminders folder %1
+</source>
+        <translation>tarvo: Erinnerungsordner %1 angelegt
+</translation>
+    </message>
+    <message>
+        <source>tarvo: no help on &apos;%1&apos;; &apos;tarvo --help&apos; lists the commands
+</source>
+        <translation>tarvo: keine Hilfe zu &apos;%1&apos;; &apos;tarvo --help&apos; listet die Befehle auf
+</translation>
+    </message>
+    <message>
+        <source>tarvo: --store and --folder cannot be used while Tarvo runs: the running application works on its own tasks
+</source>
+        <translation>tarvo: --store und --folder können nicht verwendet werden, während Tarvo läuft: die laufende Anwendung arbeitet mit ihren eigenen Aufgaben
+</translation>
+    </message>
+    <message>
+        <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
+</source>
+        <translation>tarvo: ein anderer Tarvo-Prozess verwendet die Aufgabendatenbank seit %1 Sekunden; versuchen Sie es erneut, wenn er fertig ist
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandSyntax</name>
+    <message>
+        <source>Prints the lists in their order, with their number of open tasks.
+</source>
+        <translation>Gibt die Listen in ihrer Reihenfolge mit der Zahl ihrer offenen Aufgaben aus.
+</translation>
+    </message>
+    <message>
+        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
+in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
+it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
+date, a flag, the title and the beginning of its ID.
+  --list NAME     only the tasks of that list
+  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
+  --flagged       only flagged tasks
+  --search TEXT   only tasks whose title or notes contain TEXT
+  --notes         each task&apos;s notes on the lines below it
+  --json          one array of objects with number, id, list, title, notes, due,
+                  priority (0-3), flagged, completed
+  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
+                  off), always or never
+</source>
+        <translation>Gibt die offenen Aufgaben aus (mit --completed die erledigten), nach Listen
+gruppiert und in der Reihenfolge des Fensters. Jede Zeile zeigt die
+Erledigt-Markierung, die Nummer der Aufgabe (überall verwendbar, wo eine ID
+verlangt wird), ihre Priorität (! niedrig, !! mittel, !!! hoch), ihr
+Fälligkeitsdatum, eine Markierung, den Titel und den Anfang ihrer ID.
+  --list NAME     nur die Aufgaben dieser Liste
+  --due WHEN      today (heute oder früher fällig), overdue (überfällig) oder
+                  week (die nächsten 7 Tage)
+  --flagged       nur markierte Aufgaben
+  --search TEXT   nur Aufgaben, deren Titel oder Notizen TEXT enthalten
+  --notes         die Notizen jeder Aufgabe in den Zeilen darunter
+  --json          ein Array von Objekten mit number, id, list, title, notes, due,
+                  priority (0-3), flagged, completed
+  --color WHEN    Farben im Terminal (auto, die Voreinstellung; NO_COLOR schaltet
+                  sie ab), always oder never
+</translation>
+    </message>
+    <message>
+        <source>Adds a task (to the default list without --list) and prints its id.
+</source>
+        <translation>Fügt eine Aufgabe hinzu (ohne --list zur Standardliste) und gibt ihre ID aus.
+</translation>
+    </message>
+    <message>
+        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
+removes the notes.
+</source>
+        <translation>Ändert eine offene Aufgabe; was nicht angegeben ist, bleibt, wie es ist.
+--notes &quot;&quot; entfernt die Notizen.
+</translation>
+    </message>
+    <message>
+        <source>Marks an open task completed.
+</source>
+        <translation>Markiert eine offene Aufgabe als erledigt.
+</translation>
+    </message>
+    <message>
+        <source>Marks a completed task open again (see &apos;tarvo list --completed&apos;).
+</source>
+        <translation>Markiert eine erledigte Aufgabe wieder als offen (siehe &apos;tarvo list --completed&apos;).
+</translation>
+    </message>
+    <message>
+        <source>Moves an open task into another list.
+</source>
+        <translation>Verschiebt eine offene Aufgabe in eine andere Liste.
+</translation>
+    </message>
+    <message>
+        <source>Deletes an open task.
+</source>
+        <translation>Löscht eine offene Aufgabe.
+</translation>
+    </message>
+    <message>
+        <source>Adds a list.
+</source>
+        <translation>Fügt eine Liste hinzu.
+</translation>
+    </message>
+    <message>
+        <source>Renames a list.
+</source>
+        <translation>Benennt eine Liste um.
+</translation>
+    </message>
+    <message>
+        <source>Deletes a list with all its tasks. Asks first on a terminal; elsewhere
+--yes is needed.
+</source>
+        <translation>Löscht eine Liste mit allen ihren Aufgaben. Fragt im Terminal zuerst nach;
+anderswo ist --yes nötig.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>die Option &apos;%1&apos; braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;%2&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos; für &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no arguments</source>
+        <translation>&apos;%1&apos; nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+
+%2</source>
+        <translation>Aufruf: %1
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; takes %n arguments: %2</source>
+        <extracomment>%1 is the command, %2 its usage</extracomment>
+        <translation>
+            <numerusform>&apos;%1&apos; nimmt %n Argument: %2</numerusform>
+            <numerusform>&apos;%1&apos; nimmt %n Argumente: %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DataTableCellView</name>
+    <message numerus="yes">
+        <source>remaining_days</source>
+        <comment>Do not translate. Copy as is</comment>
+        <extracomment>Do not translate. Copy as is</extracomment>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message numerus="yes">
+        <source>task_count</source>
+        <comment>Do not translate. Copy as is</comment>
+        <extracomment>Do not translate. Copy as is</extracomment>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocalSocketClient</name>
+    <message>
+        <source>no answer in time</source>
+        <translation>keine Antwort in der vorgesehenen Zeit</translation>
+    </message>
+    <message>
+        <source>the socket&apos;s path is too long</source>
+        <translation>der Pfad des Sockets ist zu lang</translation>
+    </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>die Verbindung wurde geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>MainViewModel</name>
+    <message>
+        <source>&quot;%1&quot; was changed by another program after Tarvo read it, so your change was not saved. The task now shows as the other program left it; make your change again if you still want it.</source>
+        <comment>Error after a refused save; %1 is the task&apos;s title</comment>
+        <translation>„%1“ wurde von einem anderen Programm geändert, nachdem Tarvo die Aufgabe gelesen hatte, daher wurde Ihre Änderung nicht gespeichert. Die Aufgabe wird jetzt so gezeigt, wie das andere Programm sie hinterlassen hat; nehmen Sie Ihre Änderung erneut vor, wenn Sie sie weiterhin möchten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program, so your change was not saved.</source>
+        <comment>Error after a refused save; %1 is the task&apos;s title</comment>
+        <translation>„%1“ wurde von einem anderen Programm gelöscht, daher wurde Ihre Änderung nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelUndo</name>
+    <message>
+        <source>Undo</source>
+        <comment>Menu item</comment>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>Menu item; %1 names the step</comment>
+        <translation>%1 rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <comment>Menu item</comment>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>Menu item; %1 names the step</comment>
+        <translation>%1 wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>You can work with the tasks on this computer for now; the desktop&apos;s tasks stay where they are, and Tarvo tries them again on its next start.</source>
+        <comment>Alert text when Evolution Data Server is not reachable</comment>
+        <translation>Sie können vorerst mit den Aufgaben auf diesem Computer arbeiten; die Aufgaben der Arbeitsumgebung bleiben, wo sie sind, und Tarvo versucht es beim nächsten Start erneut.</translation>
+    </message>
+    <message>
+        <source>Use Tasks on This Computer</source>
+        <comment>Alert action button</comment>
+        <translation>Aufgaben auf diesem Computer verwenden</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>Alert action button</comment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tarvo Help</source>
+        <translation>Tarvo-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>QuickCommands</name>
+    <message>
+        <source>&apos;%1&apos; is not an ISO-8601 time such as 2027-03-10T09:00</source>
+        <translation>&apos;%1&apos; ist keine ISO-8601-Zeit wie 2027-03-10T09:00</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;parse&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos; für &apos;parse&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>die Option &apos;%1&apos; braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs the line to read</source>
+        <translation>&apos;%1&apos; braucht die zu lesende Zeile</translation>
+    </message>
+    <message>
+        <source>the line has no title once its date, list and flag are read</source>
+        <translation>die Zeile hat keinen Titel mehr, wenn Datum, Liste und Markierung gelesen sind</translation>
+    </message>
+    <message>
+        <source>there is no list to add the task to</source>
+        <translation>es gibt keine Liste, zu der die Aufgabe hinzugefügt werden könnte</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; in %2</source>
+        <extracomment>%1 is the task&apos;s title, %2 its list</extracomment>
+        <translation>„%1“ in %2 angelegt</translation>
+    </message>
+    <message>
+        <source>, due %1</source>
+        <translation>, fällig %1</translation>
+    </message>
+    <message>
+        <source>, flagged</source>
+        <translation>, markiert</translation>
+    </message>
+    <message>
+        <source> (%1 names no list)</source>
+        <translation> (%1 ist keine Liste)</translation>
+    </message>
+    <message>
+        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
+                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
+                                   list as #name or {Some Name}, a final !! flags it)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   shows how a line reads and creates nothing; --list
+                                   (repeatable) matches these titles instead of the
+                                   lists; --json prints one object with string, title,
+                                   parsedList, listTitleRange, list, flagged, due,
+                                   parsedDateString
+</source>
+        <translation>  tarvo quick LINE...              fügt eine Aufgabe aus einer getippten Zeile hinzu,
+                                   wie die Schnelleingabe: &quot;Milch kaufen morgen 17 Uhr
+                                   #einkauf !!&quot; (ein Datum, eine Liste als #name oder
+                                   {Ein Name}, ein abschließendes !! markiert sie)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   zeigt, wie eine Zeile gelesen wird, und legt nichts
+                                   an; --list (wiederholbar) vergleicht mit diesen
+                                   Titeln statt mit den Listen; --json gibt ein Objekt
+                                   mit string, title, parsedList, listTitleRange, list,
+                                   flagged, due, parsedDateString aus
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>Siehe &apos;tarvo --help&apos;.</translation>
+    </message>
+    <message>
+        <source>tarvo: there is no store to add the task to
+</source>
+        <translation>tarvo: es gibt keinen Speicher, zu dem die Aufgabe hinzugefügt werden könnte
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the reminders folder cannot be read and written
+</source>
+        <translation>tarvo: der Erinnerungsordner kann nicht gelesen und beschrieben werden
+</translation>
+    </message>
+    <message>
+        <source>access was refused</source>
+        <translation>der Zugriff wurde verweigert</translation>
+    </message>
+    <message>
+        <source>tarvo: could not create the reminders folder: %1
+</source>
+        <translation>tarvo: der Erinnerungsordner konnte nicht angelegt werden: %1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: created the reminders folder
+</source>
+        <translation>tarvo: Erinnerungsordner angelegt
+</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTaskViewController</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>Date and time</comment>
+        <extracomment>%1 is the day, %2 the time</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>Date format of the date read from a typed line (Qt&apos;s QDate::toString letters)</comment>
+        <translation>ddd, d. MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderText</name>
+    <message>
+        <source>due now</source>
+        <comment>Reminder notification: the task is due this minute</comment>
+        <translation>jetzt fällig</translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <comment>Reminder notification: a task due today, without a time</comment>
+        <translation>heute fällig</translation>
+    </message>
+    <message>
+        <source>was due at %1</source>
+        <comment>Reminder notification: earlier today; %1 is a time</comment>
+        <translation>war um %1 fällig</translation>
+    </message>
+    <message>
+        <source>due at %1</source>
+        <comment>Reminder notification: later today; %1 is a time</comment>
+        <translation>fällig um %1</translation>
+    </message>
+    <message>
+        <source>due yesterday at %1</source>
+        <comment>Reminder notification; %1 is a time</comment>
+        <translation>gestern um %1 fällig</translation>
+    </message>
+    <message>
+        <source>due yesterday</source>
+        <comment>Reminder notification: a task due yesterday</comment>
+        <translation>gestern fällig</translation>
+    </message>
+    <message>
+        <source>due tomorrow at %1</source>
+        <comment>Reminder notification; %1 is a time</comment>
+        <translation>morgen um %1 fällig</translation>
+    </message>
+    <message>
+        <source>due tomorrow</source>
+        <comment>Reminder notification: a task due tomorrow</comment>
+        <translation>morgen fällig</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <comment>Date format of a day in a reminder (Qt&apos;s QDate::toString letters)</comment>
+        <translation>d. MMMM</translation>
+    </message>
+    <message>
+        <source>was due on %1</source>
+        <comment>Reminder notification; %1 is a day</comment>
+        <translation>war am %1 fällig</translation>
+    </message>
+    <message>
+        <source>due on %1</source>
+        <comment>Reminder notification; %1 is a day</comment>
+        <translation>fällig am %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceProvider</name>
+    <message>
+        <source>There is no list to add the task to.</source>
+        <comment>Error when a task from selected text finds no list</comment>
+        <translation>Es gibt keine Liste, zu der die Aufgabe hinzugefügt werden könnte.</translation>
+    </message>
+    <message>
+        <source>Task Created</source>
+        <comment>User notification title</comment>
+        <translation>Aufgabe angelegt</translation>
+    </message>
+    <message>
+        <source>A new task was created from selected text.</source>
+        <comment>User notification body text</comment>
+        <translation>Aus dem ausgewählten Text wurde eine neue Aufgabe angelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreChoice</name>
+    <message>
+        <source>--store takes &quot;local&quot; (the tasks on this computer) or &quot;eds&quot; (the desktop&apos;s task store, Evolution Data Server)</source>
+        <translation>--store nimmt &quot;local&quot; (die Aufgaben auf diesem Computer) oder &quot;eds&quot; (den Aufgabenspeicher der Arbeitsumgebung, Evolution Data Server)</translation>
+    </message>
+    <message>
+        <source>--folder needs the path of a task folder</source>
+        <translation>--folder braucht den Pfad eines Aufgabenordners</translation>
+    </message>
+    <message>
+        <source>--folder: &quot;%1&quot; is not a folder</source>
+        <translation>--folder: &quot;%1&quot; ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1. Run with --store local for the tasks on this computer.</source>
+        <translation>%1. Starten Sie mit --store local für die Aufgaben auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskDueDate</name>
+    <message>
+        <source>Today</source>
+        <comment>Due date</comment>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <comment>Due date</comment>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>Date format of a due date (Qt&apos;s QDate::toString letters)</comment>
+        <translation>ddd, d. MMM</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>Due in some days</comment>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <comment>Due date passed less than a day ago</comment>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>%1 overdue</source>
+        <comment>Due date passed some days ago</comment>
+        <translation>seit %1 überfällig</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListAccessibility</name>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>No colour</comment>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListActions</name>
+    <message>
+        <source>New Task</source>
+        <comment>Default task title</comment>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Default list title</comment>
+        <translation>Neue Liste</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <comment>Complete swipe action title</comment>
+        <translation>Erledigen</translation>
+    </message>
+    <message>
+        <source>Mark Incomplete</source>
+        <comment>Mark Incomplete swipe action title</comment>
+        <translation>Als unerledigt markieren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>Remove swipe action title</comment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <comment>Action: to flag something</comment>
+        <translation>Markieren</translation>
+    </message>
+    <message>
+        <source>Unflag</source>
+        <comment>Action: to unflag something</comment>
+        <translation>Markierung entfernen</translation>
+    </message>
+    <message>
+        <source>Another program changed this task after Tarvo read it, so your change was not saved. Tarvo now shows the task as the other program left it; make your change again if you still want it.</source>
+        <comment>Error after a refused save</comment>
+        <translation>Ein anderes Programm hat diese Aufgabe geändert, nachdem Tarvo sie gelesen hatte, daher wurde Ihre Änderung nicht gespeichert. Tarvo zeigt die Aufgabe jetzt so, wie das andere Programm sie hinterlassen hat; nehmen Sie Ihre Änderung erneut vor, wenn Sie sie weiterhin möchten.</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Undo step</comment>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
+        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
+        <translation>„%1“ enthält jetzt Aufgaben, daher wird das Anlegen nicht rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Undo step</comment>
+        <translation>Neue Liste</translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <comment>Undo step</comment>
+        <translation>Aufgabe löschen</translation>
+    </message>
+    <message>
+        <source>Task deleted</source>
+        <comment>Message after deleting a task</comment>
+        <translation>Aufgabe gelöscht</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <comment>Alert title</comment>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>This action will delete all tasks in the list.</source>
+        <comment>Alert text</comment>
+        <translation>Dabei werden alle Aufgaben der Liste gelöscht.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>Alert action button</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert action button</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
+        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
+        <translation>
+            <numerusform>„%1“ ist wieder da, aber %n seiner Aufgaben konnte nicht wiederhergestellt werden: %2</numerusform>
+            <numerusform>„%1“ ist wieder da, aber %n seiner Aufgaben konnten nicht wiederhergestellt werden: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete List</source>
+        <comment>Undo step</comment>
+        <translation>Liste löschen</translation>
+    </message>
+    <message>
+        <source>List deleted</source>
+        <comment>Message after deleting a list</comment>
+        <translation>Liste gelöscht</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purge all completed tasks?</source>
+        <comment>Alert title</comment>
+        <translation>Möchten Sie wirklich alle erledigten Aufgaben endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>This action will delete all completed tasks and cannot be undone!</source>
+        <comment>Alert text</comment>
+        <translation>Dabei werden alle erledigten Aufgaben gelöscht. Das kann nicht rückgängig gemacht werden!</translation>
+    </message>
+    <message>
+        <source>Purge Completed</source>
+        <comment>Alert action button</comment>
+        <translation>Erledigte löschen</translation>
+    </message>
+    <message>
+        <source>Complete Task</source>
+        <comment>Undo step</comment>
+        <translation>Aufgabe erledigen</translation>
+    </message>
+    <message>
+        <source>Mark Task Incomplete</source>
+        <comment>Undo step</comment>
+        <translation>Aufgabe als unerledigt markieren</translation>
+    </message>
+    <message>
+        <source>Task completed — next %1</source>
+        <comment>Message after completing one occurrence of a repeating task; %1 is the next due date</comment>
+        <translation>Aufgabe erledigt – nächste %1</translation>
+    </message>
+    <message>
+        <source>Task completed</source>
+        <comment>Message after completing a task</comment>
+        <translation>Aufgabe erledigt</translation>
+    </message>
+    <message>
+        <source>Flag Task</source>
+        <comment>Undo step</comment>
+        <translation>Aufgabe markieren</translation>
+    </message>
+    <message>
+        <source>Unflag Task</source>
+        <comment>Undo step</comment>
+        <translation>Markierung der Aufgabe entfernen</translation>
+    </message>
+    <message>
+        <source>Change Priority</source>
+        <comment>Undo step</comment>
+        <translation>Priorität ändern</translation>
+    </message>
+    <message>
+        <source>Rename Task</source>
+        <comment>Undo step</comment>
+        <translation>Aufgabe umbenennen</translation>
+    </message>
+    <message>
+        <source>The list no longer exists.</source>
+        <comment>Undo error</comment>
+        <translation>Die Liste gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Rename List</source>
+        <comment>Undo step</comment>
+        <translation>Liste umbenennen</translation>
+    </message>
+    <message>
+        <source>Change Due Date</source>
+        <comment>Undo step</comment>
+        <translation>Fälligkeitsdatum ändern</translation>
+    </message>
+    <message>
+        <source>Edit Task</source>
+        <comment>Undo step</comment>
+        <translation>Aufgabe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change Notes</source>
+        <comment>Undo step</comment>
+        <translation>Notizen ändern</translation>
+    </message>
+    <message>
+        <source>Change Colour</source>
+        <comment>Undo step</comment>
+        <translation>Farbe ändern</translation>
+    </message>
+    <message>
+        <source>Hide List</source>
+        <comment>Undo step</comment>
+        <translation>Liste ausblenden</translation>
+    </message>
+    <message>
+        <source>Show List</source>
+        <comment>Undo step</comment>
+        <translation>Liste einblenden</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListDragAndDrop</name>
+    <message>
+        <source>Move List</source>
+        <comment>Undo step</comment>
+        <translation>Liste verschieben</translation>
+    </message>
+    <message>
+        <source>Move Task</source>
+        <comment>Undo step</comment>
+        <translation>Aufgabe verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPrinter</name>
+    <message>
+        <source>today</source>
+        <comment>Due date</comment>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <comment>Due date</comment>
+        <translation>morgen</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <comment>Due date</comment>
+        <translation>gestern</translation>
+    </message>
+    <message>
+        <source>--color takes auto, always or never, not &apos;%1&apos;</source>
+        <translation>--color nimmt auto, always oder never, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>(other list)</source>
+        <translation>(andere Liste)</translation>
+    </message>
+</context>
+<context>
+    <name>TaskReference</name>
+    <message numerus="yes">
+        <source>&apos;%1&apos; matches %n tasks; nothing was changed. Give its number or more of its id or title:%2</source>
+        <extracomment>%1 is what was typed, %2 the matching tasks, one per line</extracomment>
+        <translation>
+            <numerusform>&apos;%1&apos; passt zu %n Aufgabe; es wurde nichts geändert. Geben Sie ihre Nummer oder mehr von ihrer ID oder ihrem Titel an:%2</numerusform>
+            <numerusform>&apos;%1&apos; passt zu %n Aufgaben; es wurde nichts geändert. Geben Sie ihre Nummer oder mehr von ihrer ID oder ihrem Titel an:%2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ToggleSwitches</name>
+    <message>
+        <source>tarvo: Tarvo is not running; start it first (it lives in the tray)
+</source>
+        <translation>tarvo: Tarvo läuft nicht; starten Sie es zuerst (es lebt im Systembereich)
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application did not answer: %1
+</source>
+        <translation>tarvo: die laufende Anwendung hat nicht geantwortet: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMain</name>
+    <message>
+        <source>tarvo: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or see &apos;tarvo --help&apos; for its command line
+</source>
+        <translation>tarvo: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es aus einer Desktop-Sitzung, oder siehe &apos;tarvo --help&apos; für die Befehlszeile
+</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::AppDelegate</name>
+    <message>
+        <source>Could not save changes while quitting. Quit anyway?</source>
+        <comment>Quit without saves error question message</comment>
+        <translation>Die Änderungen konnten beim Beenden nicht gespeichert werden. Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>Quitting now will lose any changes you have made since the last successful save</source>
+        <comment>Quit without saves error question info</comment>
+        <translation>Wenn Sie jetzt beenden, gehen alle Änderungen seit dem letzten erfolgreichen Speichern verloren</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <comment>Quit anyway button title</comment>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Cancel button title</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Tarvo cannot open its database.</source>
+        <comment>Store load error title</comment>
+        <translation>Tarvo kann seine Datenbank nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Enjoying Tarvo?</source>
+        <comment>Rating invitation title</comment>
+        <translation>Gefällt Ihnen Tarvo?</translation>
+    </message>
+    <message>
+        <source>A rating or a few words on the project&apos;s page help others find it.</source>
+        <comment>Rating invitation text</comment>
+        <translation>Eine Bewertung oder ein paar Worte auf der Seite des Projekts helfen anderen, es zu finden.</translation>
+    </message>
+    <message>
+        <source>Rate Tarvo</source>
+        <comment>Rating invitation button</comment>
+        <translation>Tarvo bewerten</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <comment>Rating invitation dismiss button</comment>
+        <translation>Nicht jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ColorPaletteMenu</name>
+    <message>
+        <source>Red</source>
+        <comment>Colour</comment>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <comment>Colour</comment>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <comment>Colour</comment>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>Colour</comment>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <comment>Colour</comment>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>Colour</comment>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <comment>Colour</comment>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <comment>Colour</comment>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <comment>Colour</comment>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <comment>Colour</comment>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <comment>Colour menu item</comment>
+        <translation>Eigene …</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>No colour</comment>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::CustomExpandingDatePicker</name>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the due date control</comment>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Placeholder of an empty due time</comment>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Due time</source>
+        <comment>Accessible name of the due time</comment>
+        <translation>Fälligkeitszeit</translation>
+    </message>
+    <message>
+        <source>Leave empty for the whole day</source>
+        <comment>Accessible description of the due time</comment>
+        <translation>Leer lassen für den ganzen Tag</translation>
+    </message>
+    <message>
+        <source>Remove the due date</source>
+        <comment>Clear due date button tooltip</comment>
+        <translation>Fälligkeitsdatum entfernen</translation>
+    </message>
+    <message>
+        <source>Remove due date</source>
+        <comment>Accessible name of the clear button</comment>
+        <translation>Fälligkeitsdatum entfernen</translation>
+    </message>
+    <message>
+        <source>Type a time such as %1, or leave it empty</source>
+        <comment>Due time error tooltip</comment>
+        <translation>Geben Sie eine Uhrzeit wie %1 ein oder lassen Sie das Feld leer</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ExpandingDatePicker</name>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the due date text</comment>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ExpandingDatePickerPanel</name>
+    <message>
+        <source>Choose a due date</source>
+        <comment>Accessible name of the date picker panel</comment>
+        <translation>Fälligkeitsdatum wählen</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <comment>Accessible name of the date picker&apos;s month calendar</comment>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Previous Month</source>
+        <comment>Calendar button</comment>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <comment>Calendar button</comment>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <comment>Calendar button</comment>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <comment>Calendar button</comment>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <comment>Calendar field</comment>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <comment>Calendar days</comment>
+        <translation>Tage</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::GlobalShortcutBinder</name>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::MainViewController</name>
+    <message>
+        <source>Lists</source>
+        <comment>Lists menu title</comment>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>View mode</source>
+        <comment>Accessible name</comment>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <comment>View mode</comment>
+        <translation>Ausführlich</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <comment>View mode</comment>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Button tooltip</comment>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>Main menu tooltip</comment>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>Search field placeholder</comment>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>No matching tasks</source>
+        <comment>Search without result</comment>
+        <translation>Keine passenden Aufgaben</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <comment>Colour panel title</comment>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Alert window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>Accessible name of the listing modes</comment>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>Listing mode: all tasks</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Listing mode: top priority tasks</comment>
+        <translation>Wichtig</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <comment>Listing mode: flagged tasks</comment>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <comment>Due mode menu title</comment>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Any Date</source>
+        <comment>Due mode</comment>
+        <translation>Beliebiges Datum</translation>
+    </message>
+    <message>
+        <source>Due Today</source>
+        <comment>Due mode</comment>
+        <translation>Heute fällig</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <comment>Due mode</comment>
+        <translation>Demnächst</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <comment>Sort menu title</comment>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Priority: High to Low</source>
+        <comment>Sort mode</comment>
+        <translation>Priorität: hoch nach niedrig</translation>
+    </message>
+    <message>
+        <source>Priority: Low to High</source>
+        <comment>Sort mode</comment>
+        <translation>Priorität: niedrig nach hoch</translation>
+    </message>
+    <message>
+        <source>Due Date: Latest First</source>
+        <comment>Sort mode</comment>
+        <translation>Fälligkeit: späteste zuerst</translation>
+    </message>
+    <message>
+        <source>Due Date: Earliest First</source>
+        <comment>Sort mode</comment>
+        <translation>Fälligkeit: früheste zuerst</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>Sort mode</comment>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Created: Newest First</source>
+        <comment>Sort mode</comment>
+        <translation>Erstellt: neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Created: Oldest First</source>
+        <comment>Sort mode</comment>
+        <translation>Erstellt: älteste zuerst</translation>
+    </message>
+    <message>
+        <source>Overdue on Top</source>
+        <comment>Sort option</comment>
+        <translation>Überfällige oben</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Menu item</comment>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Menu item</comment>
+        <translation>Neue Liste</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <comment>Menu item</comment>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Show Only Completed Tasks</source>
+        <comment>Menu item</comment>
+        <translation>Nur erledigte Aufgaben zeigen</translation>
+    </message>
+    <message>
+        <source>Purge Completed…</source>
+        <comment>Menu item</comment>
+        <translation>Erledigte löschen …</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <comment>Menu item</comment>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <comment>Menu item</comment>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Menu item</comment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Show Lists</source>
+        <comment>Lists menu title</comment>
+        <translation>Listen zeigen</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <comment>Menu item</comment>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Set Due Date…</source>
+        <comment>Menu item</comment>
+        <translation>Fälligkeitsdatum festlegen …</translation>
+    </message>
+    <message>
+        <source>Colour…</source>
+        <comment>Menu item</comment>
+        <translation>Farbe …</translation>
+    </message>
+    <message>
+        <source>Hide List</source>
+        <comment>Menu item</comment>
+        <translation>Liste ausblenden</translation>
+    </message>
+    <message>
+        <source>Add a task with + or %1</source>
+        <comment>Hint in an empty task list</comment>
+        <translation>Fügen Sie eine Aufgabe mit + oder %1 hinzu</translation>
+    </message>
+    <message>
+        <source>or press %1 anywhere for quick entry</source>
+        <comment>Hint in an empty task list</comment>
+        <translation>oder drücken Sie überall %1 für die Schnelleingabe</translation>
+    </message>
+    <message>
+        <source>No completed tasks</source>
+        <comment>Hint in an empty list of completed tasks</comment>
+        <translation>Keine erledigten Aufgaben</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::PortalShortcutBackend</name>
+    <message>
+        <source>Show or hide the Tarvo panel</source>
+        <translation>Das Tarvo-Fenster zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Add a task with Tarvo</source>
+        <translation>Eine Aufgabe mit Tarvo hinzufügen</translation>
+    </message>
+    <message>
+        <source>the desktop did not open a shortcut session</source>
+        <translation>die Arbeitsumgebung hat keine Tastenkürzel-Sitzung geöffnet</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s shortcut dialog was cancelled</source>
+        <translation>der Tastenkürzel-Dialog der Arbeitsumgebung wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the desktop refused it</source>
+        <translation>die Arbeitsumgebung hat es abgelehnt</translation>
+    </message>
+    <message>
+        <source>the desktop did not bind it</source>
+        <translation>die Arbeitsumgebung hat es nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 (%2) is not bound: %3.</source>
+        <translation>Das Tastenkürzel %1 (%2) ist nicht zugewiesen: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::QuickTaskViewController</name>
+    <message>
+        <source>New task: Buy milk tomorrow 5pm #groceries !!</source>
+        <comment>Quick entry placeholder</comment>
+        <translation>Neue Aufgabe: Milch kaufen morgen 17 Uhr #einkauf !!</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>There is no list to add the task to. Create a list first.</source>
+        <comment>Quick entry error</comment>
+        <translation>Es gibt keine Liste, zu der die Aufgabe hinzugefügt werden könnte. Legen Sie zuerst eine Liste an.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ReminderScheduler</name>
+    <message numerus="yes">
+        <source>%n tasks are due</source>
+        <comment>Reminder summary notification title</comment>
+        <translation>
+            <numerusform>%n Aufgabe ist fällig</numerusform>
+            <numerusform>%n Aufgaben sind fällig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>Reminder summary notification body; %1 is a list of task titles</comment>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Untitled task</source>
+        <comment>Reminder notification without a title</comment>
+        <translation>Aufgabe ohne Titel</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>Reminder notification body: the list, then when the task is due</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <comment>Reminder notification button</comment>
+        <translation>Erledigen</translation>
+    </message>
+    <message>
+        <source>Snooze 10 minutes</source>
+        <comment>Reminder notification button</comment>
+        <translation>10 Minuten später erinnern</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::RemindersAccessViewController</name>
+    <message>
+        <source>Allow Access</source>
+        <comment>Button title</comment>
+        <translation>Zugriff erlauben</translation>
+    </message>
+    <message>
+        <source>Tarvo needs access to your reminders</source>
+        <translation>Tarvo braucht Zugriff auf Ihre Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Tarvo keeps your tasks as reminders in a folder of calendar files that other task tools, such as todoman, khal and vdirsyncer, can read and write too.</source>
+        <translation>Tarvo speichert Ihre Aufgaben als Erinnerungen in einem Ordner mit Kalenderdateien, die auch andere Aufgabenprogramme wie todoman, khal und vdirsyncer lesen und schreiben können.</translation>
+    </message>
+    <message>
+        <source>Allow access to create that folder, or to use it if it is already there.</source>
+        <translation>Erlauben Sie den Zugriff, um diesen Ordner anzulegen oder ihn zu verwenden, falls es ihn schon gibt.</translation>
+    </message>
+    <message>
+        <source>The folder: %1</source>
+        <translation>Der Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Use Another Folder…</source>
+        <comment>Button title</comment>
+        <translation>Anderen Ordner verwenden …</translation>
+    </message>
+    <message>
+        <source>Tarvo cannot use the reminders folder. Make sure that you can read and write it, then start Tarvo again.</source>
+        <translation>Tarvo kann den Erinnerungsordner nicht verwenden. Stellen Sie sicher, dass Sie ihn lesen und beschreiben können, und starten Sie Tarvo dann erneut.</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <comment>Button title</comment>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>Quit Tarvo</source>
+        <comment>Button title</comment>
+        <translation>Tarvo beenden</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Task Lists</source>
+        <comment>Dialog title</comment>
+        <translation>Den Ordner Ihrer Aufgabenlisten wählen</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::StatusItemController</name>
+    <message>
+        <source>Open Tarvo</source>
+        <translation>Tarvo öffnen</translation>
+    </message>
+    <message>
+        <source>Quick Entry</source>
+        <translation>Schnelleingabe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tarvo found no system tray on this desktop, so it opens as a window. Start Tarvo again to bring this window back.</source>
+        <translation>Tarvo hat in dieser Arbeitsumgebung keinen Systembereich gefunden und öffnet sich daher als Fenster. Starten Sie Tarvo erneut, um dieses Fenster zurückzuholen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n open tasks</source>
+        <comment>Tray icon tooltip</comment>
+        <translation>
+            <numerusform>%n offene Aufgabe</numerusform>
+            <numerusform>%n offene Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due today or overdue</source>
+        <comment>Tray icon tooltip</comment>
+        <translation>
+            <numerusform>%n heute fällig oder überfällig</numerusform>
+            <numerusform>%n heute fällig oder überfällig</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::TaskRowDelegate</name>
+    <message>
+        <source>List name</source>
+        <comment>Accessible name of a list&apos;s name field</comment>
+        <translation>Listenname</translation>
+    </message>
+    <message>
+        <source>Task is past due</source>
+        <comment>Tooltip</comment>
+        <extracomment>Tooltip</extracomment>
+        <translation>Aufgabe ist überfällig</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::TaskRowEditor</name>
+    <message>
+        <source>Title</source>
+        <comment>Accessible name of a task&apos;s title field</comment>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>Placeholder of an empty task title</comment>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <comment>Accessible name of a task&apos;s notes field</comment>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <comment>Placeholder of empty task notes</comment>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Add Due Date</source>
+        <comment>Button that gives a task a due date</comment>
+        <translation>Fälligkeitsdatum hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::UndoMessageBar</name>
+    <message>
+        <source>Undo</source>
+        <comment>Button after a change</comment>
+        <translation>Rückgängig</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::X11ShortcutBackend</name>
+    <message>
+        <source>The shortcut %1 cannot be set: there is no connection to the X display.</source>
+        <comment>Global shortcut error</comment>
+        <translation>Das Tastenkürzel %1 kann nicht festgelegt werden: es gibt keine Verbindung zur X-Anzeige.</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 cannot be set: its key is not on this keyboard.</source>
+        <comment>Global shortcut error</comment>
+        <translation>Das Tastenkürzel %1 kann nicht festgelegt werden: seine Taste gibt es auf dieser Tastatur nicht.</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 is already used by another program. Choose another one in Tarvo&apos;s preferences.</source>
+        <comment>Global shortcut error</comment>
+        <translation>Das Tastenkürzel %1 wird bereits von einem anderen Programm verwendet. Wählen Sie in Tarvos Einstellungen ein anderes.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::AboutPreferencesViewController</name>
+    <message>
+        <source>Version %1 (%2)</source>
+        <comment>About pane version and build</comment>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The manual is in English for now.</source>
+        <comment>About pane: the language of the manual</comment>
+        <translation>Das Handbuch gibt es vorerst nur auf Englisch.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>Preference pane title</comment>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::GeneralPreferencesViewController</name>
+    <message>
+        <source>Start Tarvo when you log in</source>
+        <comment>Launch at login</comment>
+        <translation>Tarvo beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <comment>Open the tasks folder</comment>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>In a folder on this computer</source>
+        <comment>Tasks place</comment>
+        <translation>In einem Ordner auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>In the desktop&apos;s shared task store (Evolution Data Server)</source>
+        <comment>Tasks place</comment>
+        <translation>Im gemeinsamen Aufgabenspeicher der Arbeitsumgebung (Evolution Data Server)</translation>
+    </message>
+    <message>
+        <source>Tarvo uses the new place when it starts again.</source>
+        <comment>Tasks place change note</comment>
+        <translation>Tarvo verwendet den neuen Ort beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>One iCalendar file per task, one folder per list: todoman, khal and vdirsyncer can share them.</source>
+        <comment>Tasks location note</comment>
+        <translation>Eine iCalendar-Datei pro Aufgabe, ein Ordner pro Liste: todoman, khal und vdirsyncer können sie mitbenutzen.</translation>
+    </message>
+    <message>
+        <source>Show Tarvo:</source>
+        <comment>Global shortcut label</comment>
+        <translation>Tarvo zeigen:</translation>
+    </message>
+    <message>
+        <source>Tasks live:</source>
+        <comment>Tasks place label</comment>
+        <translation>Aufgaben liegen:</translation>
+    </message>
+    <message>
+        <source>The folder:</source>
+        <comment>Tasks location label</comment>
+        <translation>Der Ordner:</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>Preference pane title</comment>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::ShortcutRecorder</name>
+    <message>
+        <source>Click, then press the keys of the shortcut</source>
+        <comment>Shortcut recorder tip</comment>
+        <translation>Klicken Sie und drücken Sie dann die Tasten des Tastenkürzels</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut</source>
+        <comment>Shortcut recorder clear button tip</comment>
+        <translation>Tastenkürzel entfernen</translation>
+    </message>
+    <message>
+        <source>A shortcut is one key with its modifiers.</source>
+        <comment>Shortcut refused</comment>
+        <translation>Ein Tastenkürzel ist eine Taste mit ihren Umschalttasten.</translation>
+    </message>
+    <message>
+        <source>A shortcut needs a key besides Shift, Ctrl, Alt or Super.</source>
+        <comment>Shortcut refused</comment>
+        <translation>Ein Tastenkürzel braucht außer Umschalt, Strg, Alt oder Super eine weitere Taste.</translation>
+    </message>
+    <message>
+        <source>Add Ctrl, Alt or Super to this key: on its own it is needed for typing.</source>
+        <comment>Shortcut refused</comment>
+        <translation>Fügen Sie dieser Taste Strg, Alt oder Super hinzu: allein wird sie zum Tippen gebraucht.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::TasksPreferencesViewController</name>
+    <message>
+        <source>Quick entry turns one typed line into a task; the list for new tasks receives tasks that name no list.</source>
+        <comment>Tasks pane note</comment>
+        <translation>Die Schnelleingabe macht aus einer getippten Zeile eine Aufgabe; die Liste für neue Aufgaben erhält Aufgaben, die keine Liste nennen.</translation>
+    </message>
+    <message>
+        <source>Quick entry:</source>
+        <comment>Quick entry shortcut label</comment>
+        <translation>Schnelleingabe:</translation>
+    </message>
+    <message>
+        <source>New tasks go to:</source>
+        <comment>Default list label</comment>
+        <translation>Neue Aufgaben kommen in:</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <comment>Preference pane title</comment>
+        <translation>Aufgaben</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2103 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutInfo</name>
+    <message>
+        <source>Unknown</source>
+        <comment>Missing about text</comment>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>AddSelectionCommand</name>
+    <message>
+        <source>there is no session bus to reach the application on</source>
+        <translation>no hay bus de sesión por el que llegar a la aplicación</translation>
+    </message>
+    <message>
+        <source>could not start the application</source>
+        <translation>no se pudo iniciar la aplicación</translation>
+    </message>
+    <message>
+        <source>the application did not start in time</source>
+        <translation>la aplicación no se inició a tiempo</translation>
+    </message>
+    <message>
+        <source>the application did not take the text: %1</source>
+        <translation>la aplicación no aceptó el texto: %1</translation>
+    </message>
+    <message>
+        <source>option &apos;--from&apos; needs a value</source>
+        <translation>la opción &apos;--from&apos; necesita un valor</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;add-selection&apos;</source>
+        <translation>opción desconocida &apos;%1&apos; para &apos;add-selection&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--from&apos; takes primary, clipboard or stdin, not &apos;%1&apos;</source>
+        <translation>&apos;--from&apos; admite primary, clipboard o stdin, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>Pruebe &apos;tarvo --help&apos;.</translation>
+    </message>
+    <message>
+        <source>there is no graphical display to read the selection from; use &apos;--from stdin&apos;</source>
+        <translation>no hay pantalla gráfica de la que leer la selección; use &apos;--from stdin&apos;</translation>
+    </message>
+    <message>
+        <source>this program cannot read the selection; run &apos;tarvo add-selection&apos; or use &apos;--from stdin&apos;</source>
+        <translation>este programa no puede leer la selección; ejecute &apos;tarvo add-selection&apos; o use &apos;--from stdin&apos;</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters; nothing was added</source>
+        <translation>el texto tiene más de %1 caracteres; no se añadió nada</translation>
+    </message>
+</context>
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>tarvo: Tarvo cannot open its database: %1
+</source>
+        <translation>tarvo: Tarvo no puede abrir su base de datos: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>AppStore</name>
+    <message>
+        <source>its lock file %1 cannot be opened (%2)</source>
+        <translation>no se puede abrir su archivo de bloqueo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be locked (%2)</source>
+        <translation>no se puede bloquear su archivo de bloqueo %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationBus</name>
+    <message>
+        <source>tarvo: the running application does not take commands
+</source>
+        <translation>tarvo: la aplicación en ejecución no acepta órdenes
+</translation>
+    </message>
+</context>
+<context>
+    <name>BackupCommands</name>
+    <message>
+        <source>  tarvo backup [FOLDER]            writes a backup of the tasks (the reminders folder
+                                   and the database) into FOLDER, or into the backups
+                                   folder, and prints its path
+  tarvo backups                    lists the backups folder&apos;s archives with their
+                                   dates and sizes
+  tarvo restore ARCHIVE [--quit]   replaces the tasks with a backup after checking it;
+                                   the replaced files are kept for undoing it. Tarvo
+                                   must not run: --quit asks it to quit first
+</source>
+        <translation>  tarvo backup [FOLDER]            escribe una copia de seguridad de las tareas (la
+                                   carpeta de recordatorios y la base de datos) en
+                                   FOLDER, o en la carpeta de copias, y muestra su ruta
+  tarvo backups                    enumera los archivos de la carpeta de copias con
+                                   sus fechas y tamaños
+  tarvo restore ARCHIVE [--quit]   sustituye las tareas por una copia tras comprobarla;
+                                   los archivos sustituidos se guardan para poder
+                                   deshacerlo. Tarvo no debe estar en ejecución:
+                                   --quit le pide que se cierre antes
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>Pruebe &apos;tarvo --help&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;backups&apos; takes no arguments</source>
+        <translation>&apos;backups&apos; no admite argumentos</translation>
+    </message>
+    <message>
+        <source>No backups in %1
+</source>
+        <translation>No hay copias de seguridad en %1
+</translation>
+    </message>
+    <message>
+        <source>Backups in %1:
+</source>
+        <translation>Copias de seguridad en %1:
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application cannot restore its own tasks; quit it first
+</source>
+        <translation>tarvo: la aplicación en ejecución no puede restaurar sus propias tareas; ciérrela primero
+</translation>
+    </message>
+    <message>
+        <source>&apos;backup&apos; takes one folder at most</source>
+        <translation>&apos;backup&apos; admite como mucho una carpeta</translation>
+    </message>
+    <message>
+        <source>tarvo: could not save the tasks before the backup: %1
+</source>
+        <translation>tarvo: no se pudieron guardar las tareas antes de la copia: %1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: &apos;restore&apos; takes one archive (and --quit)
+Try &apos;tarvo --help&apos;.
+</source>
+        <translation>tarvo: &apos;restore&apos; admite un archivo (y --quit)
+Pruebe &apos;tarvo --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1
+Nothing was changed.
+</source>
+        <translation>tarvo: %1
+No se cambió nada.
+</translation>
+    </message>
+    <message>
+        <source>tarvo: Tarvo is running and holds the tasks open; quit it first, or run &apos;tarvo restore ARCHIVE --quit&apos;
+</source>
+        <translation>tarvo: Tarvo está en ejecución y mantiene abiertas las tareas; ciérrelo primero o ejecute &apos;tarvo restore ARCHIVE --quit&apos;
+</translation>
+    </message>
+    <message>
+        <source>tarvo: Tarvo did not quit; nothing was changed
+</source>
+        <translation>tarvo: Tarvo no se cerró; no se cambió nada
+</translation>
+    </message>
+    <message>
+        <source>tarvo: another Tarvo process is using the tasks; nothing was changed, try again when it has finished
+</source>
+        <translation>tarvo: otro proceso de Tarvo está usando las tareas; no se cambió nada, inténtelo de nuevo cuando termine
+</translation>
+    </message>
+    <message>
+        <source>Restored %1
+The replaced files are in %2; move them back to undo the restore.
+</source>
+        <translation>Se restauró %1
+Los archivos sustituidos están en %2; devuélvalos a su sitio para deshacer la restauración.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandDeadline</name>
+    <message>
+        <source>tarvo: the task store did not answer within %1 s; check with &apos;tarvo list&apos; whether the change was made
+</source>
+        <translation>tarvo: el almacén de tareas no respondió en %1 s; compruebe con &apos;tarvo list&apos; si se hizo el cambio
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the task store did not answer within %1 s; nothing was changed
+</source>
+        <translation>tarvo: el almacén de tareas no respondió en %1 s; no se cambió nada
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandHandOver</name>
+    <message>
+        <source>tarvo: the running application did not answer (%1); check with &apos;tarvo list&apos; whether the change was made
+</source>
+        <translation>tarvo: la aplicación en ejecución no respondió (%1); compruebe con &apos;tarvo list&apos; si se hizo el cambio
+</translation>
+    </message>
+    <message>
+        <source>its answer could not be read</source>
+        <translation>no se pudo leer su respuesta</translation>
+    </message>
+</context>
+<context>
+    <name>CommandInput</name>
+    <message>
+        <source>the title is %1 characters long; at most %2 are kept</source>
+        <translation>el título tiene %1 caracteres; se conservan como mucho %2</translation>
+    </message>
+    <message>
+        <source>the notes are %1 characters long; at most %2 are kept</source>
+        <translation>las notas tienen %1 caracteres; se conservan como mucho %2</translation>
+    </message>
+    <message>
+        <source>the list name is %1 characters long; at most %2 are kept</source>
+        <translation>el nombre de la lista tiene %1 caracteres; se conservan como mucho %2</translation>
+    </message>
+    <message>
+        <source>the title holds a control character (%1)</source>
+        <translation>el título contiene un carácter de control (%1)</translation>
+    </message>
+    <message>
+        <source>the notes hold a control character (%1)</source>
+        <translation>las notas contienen un carácter de control (%1)</translation>
+    </message>
+    <message>
+        <source>the list name holds a control character (%1)</source>
+        <translation>el nombre de la lista contiene un carácter de control (%1)</translation>
+    </message>
+    <message>
+        <source>the task id is empty</source>
+        <translation>el identificador de la tarea está vacío</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date such as 2027-01-05, 2027-01-05T09:00 or 2027-01-05T09:00+01:00</source>
+        <translation>&apos;%1&apos; no es una fecha como 2027-01-05, 2027-01-05T09:00 o 2027-01-05T09:00+01:00</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>the priority must be 0, 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>la prioridad debe ser 0, 1, 2 o 3, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>several lists are named &apos;%1&apos;; give the exact name</source>
+        <translation>hay varias listas llamadas &apos;%1&apos;; indique el nombre exacto</translation>
+    </message>
+    <message>
+        <source>no list named &apos;%1&apos; (see &apos;tarvo lists&apos;)</source>
+        <translation>no hay ninguna lista llamada &apos;%1&apos; (vea &apos;tarvo lists&apos;)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date; give one such as 2027-01-05T09:00, &quot;tomorrow 5pm&quot; or &quot;next friday&quot;</source>
+        <translation>&apos;%1&apos; no es una fecha; indique una como 2027-01-05T09:00, &quot;tomorrow 5pm&quot; o &quot;next friday&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too far away for a due date</source>
+        <translation>&apos;%1&apos; queda demasiado lejos para una fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>no completed task matches &apos;%1&apos;</source>
+        <translation>ninguna tarea completada coincide con &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no open task matches &apos;%1&apos;</source>
+        <translation>ninguna tarea abierta coincide con &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--due takes today, overdue or week, not &apos;%1&apos;</source>
+        <translation>--due admite today, overdue o week, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>tarvo: warning: the change is saved in the tasks folder, but Tarvo&apos;s database could not be updated (%1); it catches up at the next refresh
+</source>
+        <translation>tarvo: aviso: el cambio está guardado en la carpeta de tareas, pero no se pudo actualizar la base de datos de Tarvo (%1); se pondrá al día en la próxima actualización
+</translation>
+    </message>
+    <message>
+        <source>Deleted %1
+</source>
+        <translation>Se eliminó %1
+</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2
+</source>
+        <translation>Se movió %1 a %2
+</translation>
+    </message>
+    <message>
+        <source>Completed %1%2</source>
+        <extracomment>%1 is the task&apos;s title in quotes, %2 what follows (when it repeats)</extracomment>
+        <translation>Se completó %1%2</translation>
+    </message>
+    <message>
+        <source>Marked open %1%2</source>
+        <translation>Se marcó como abierta %1%2</translation>
+    </message>
+    <message>
+        <source>Changed %1%2</source>
+        <translation>Se cambió %1%2</translation>
+    </message>
+    <message>
+        <source>; next due %1</source>
+        <translation>; próximo vencimiento %1</translation>
+    </message>
+    <message>
+        <source>; it repeats</source>
+        <translation>; se repite</translation>
+    </message>
+    <message>
+        <source>give either --due or --no-due</source>
+        <translation>indique --due o --no-due, no ambos</translation>
+    </message>
+    <message>
+        <source>give either --flag or --no-flag</source>
+        <translation>indique --flag o --no-flag, no ambos</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>el título está vacío</translation>
+    </message>
+    <message>
+        <source>nothing to change; see &apos;tarvo help edit&apos;</source>
+        <translation>no hay nada que cambiar; vea &apos;tarvo help edit&apos;</translation>
+    </message>
+    <message>
+        <source>the list name is empty</source>
+        <translation>el nombre de la lista está vacío</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour such as #1E88E5</source>
+        <translation>&apos;%1&apos; no es un color como #1E88E5</translation>
+    </message>
+    <message>
+        <source>there is already a list named &apos;%1&apos;</source>
+        <translation>ya hay una lista llamada &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the list could not be made</source>
+        <translation>no se pudo crear la lista</translation>
+    </message>
+    <message>
+        <source>Added the list %1
+</source>
+        <translation>Se añadió la lista %1
+</translation>
+    </message>
+    <message>
+        <source>Renamed the list %1 to %2
+</source>
+        <translation>Se cambió el nombre de la lista %1 a %2
+</translation>
+    </message>
+    <message>
+        <source>deleting the list %1 deletes its tasks too; add --yes to go ahead</source>
+        <translation>eliminar la lista %1 elimina también sus tareas; añada --yes para continuar</translation>
+    </message>
+    <message>
+        <source>Deleted the list %1
+</source>
+        <translation>Se eliminó la lista %1
+</translation>
+    </message>
+    <message>
+        <source>there is no list to add the task to</source>
+        <translation>no hay ninguna lista a la que añadir la tarea</translation>
+    </message>
+    <message>
+        <source>tarvo: the task was added, but its due date could not be saved: %1
+</source>
+        <translation>tarvo: se añadió la tarea, pero no se pudo guardar su fecha de vencimiento: %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo help %1&apos;.</source>
+        <translation>Pruebe &apos;tarvo help %1&apos;.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>Pruebe &apos;tarvo --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Delete the list &quot;%1&quot; and all its tasks? [y/N] </source>
+        <translation>¿Eliminar la lista «%1» y todas sus tareas? [y/N] </translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.
+</source>
+        <translation>No se eliminó nada.
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
+
+Without a command, starts the tray application (or brings the running one forward).
+
+Commands, on the same tasks as the application (handed to it when it runs):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    makes a task of the selected text: its first line is the title, the others
+    the notes
+%2%3  tarvo --toggle-panel | --toggle-quick-entry
+    opens or closes the running application&apos;s panel or quick entry (bind these
+    to keys in the desktop&apos;s keyboard settings)
+  tarvo help [COMMAND] | --help | --version
+
+TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
+beginning of its id, or its title or an unambiguous beginning of it.
+WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
+2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
+&quot;in 3 days&quot;.
+Priorities: 0 none, 1 low, 2 medium, 3 high.
+
+--folder PATH uses the task folder PATH (a folder of list folders of .ics files,
+as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
+chooses it otherwise.
+--store local|eds, before or after a command, works on the tasks on this computer
+or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
+EventStoreBackend chooses otherwise (local by default).
+
+Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
+the running application stopped before it answered.
+</source>
+        <translation>Uso: tarvo [--folder PATH | --store local|eds] [ORDEN [ARGUMENTOS]]
+
+Sin una orden, inicia la aplicación de la bandeja del sistema (o trae al frente
+la que ya está en ejecución).
+
+Órdenes, sobre las mismas tareas que la aplicación (que las ejecuta si está en
+marcha):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    crea una tarea con el texto seleccionado: la primera línea es el título, las
+    demás las notas
+%2%3  tarvo --toggle-panel | --toggle-quick-entry
+    abre o cierra el panel o la entrada rápida de la aplicación en ejecución
+    (asígnelas a teclas en la configuración de teclado del escritorio)
+  tarvo help [ORDEN] | --help | --version
+
+TASK es el número o el identificador de una tarea tal como los muestra
+&apos;tarvo list&apos;, un comienzo inequívoco de su identificador, o su título o un
+comienzo inequívoco de este.
+WHEN es una fecha como 2027-01-05, 2027-01-05T09:00 (hora local) o
+2027-01-05T09:00+01:00, o palabras como &quot;tomorrow 5pm&quot;, &quot;next friday&quot; o
+&quot;in 3 days&quot; (también en español: &quot;mañana a las 5pm&quot;, &quot;el próximo viernes&quot;).
+Prioridades: 0 ninguna, 1 baja, 2 media, 3 alta.
+
+--folder PATH usa la carpeta de tareas PATH (una carpeta de carpetas de listas
+con archivos .ics, como las mantienen todoman y vdirsyncer) en esta ejecución;
+si no, la elige el ajuste ReminderFolder.
+--store local|eds, antes o después de una orden, trabaja en esta ejecución con
+las tareas de este equipo o con el almacén de tareas del escritorio (Evolution
+Data Server); si no, lo elige el ajuste EventStoreBackend (local por omisión).
+
+Estado de salida: 0 si todo fue bien, 1 si la orden falló, 2 si hubo un error
+de uso, 3 si la aplicación en ejecución se detuvo antes de responder.
+</translation>
+    </message>
+    <message>
+        <source>the reminders folder %1 cannot be read and written</source>
+        <translation>no se puede leer ni escribir la carpeta de recordatorios %1</translation>
+    </message>
+    <message>
+        <source>access was refused</source>
+        <translation>se denegó el acceso</translation>
+    </message>
+    <message>
+        <source>could not create the reminders folder: %1</source>
+        <translation>no se pudo crear la carpeta de recordatorios: %1</translation>
+    </message>
+    <message>
+        <source>tarvo: created the reminders folder %1
+</source>
+        <translation>tarvo: se creó la carpeta de recordatorios %1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: no help on &apos;%1&apos;; &apos;tarvo --help&apos; lists the commands
+</source>
+        <translation>tarvo: no hay ayuda sobre &apos;%1&apos;; &apos;tarvo --help&apos; enumera las órdenes
+</translation>
+    </message>
+    <message>
+        <source>tarvo: --store and --folder cannot be used while Tarvo runs: the running application works on its own tasks
+</source>
+        <translation>tarvo: no se pueden usar --store ni --folder mientras Tarvo está en ejecución: la aplicación trabaja con sus propias tareas
+</translation>
+    </message>
+    <message>
+        <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
+</source>
+        <translation>tarvo: otro proceso de Tarvo lleva %1 segundos usando la base de datos de tareas; inténtelo de nuevo cuando termine
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandSyntax</name>
+    <message>
+        <source>Prints the lists in their order, with their number of open tasks.
+</source>
+        <translation>Muestra las listas en su orden, con su número de tareas abiertas.
+</translation>
+    </message>
+    <message>
+        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
+in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
+it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
+date, a flag, the title and the beginning of its ID.
+  --list NAME     only the tasks of that list
+  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
+  --flagged       only flagged tasks
+  --search TEXT   only tasks whose title or notes contain TEXT
+  --notes         each task&apos;s notes on the lines below it
+  --json          one array of objects with number, id, list, title, notes, due,
+                  priority (0-3), flagged, completed
+  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
+                  off), always or never
+</source>
+        <translation>Muestra las tareas abiertas (las completadas con --completed), agrupadas por
+lista y en el orden del panel. Cada línea muestra la marca de completada, el
+número de la tarea (úselo donde se pida un identificador), su prioridad (! baja,
+!! media, !!! alta), su vencimiento, una bandera, el título y el comienzo de su
+identificador.
+  --list NAME     solo las tareas de esa lista
+  --due WHEN      today (vence hoy o antes), overdue (vencida) o week (los
+                  próximos 7 días)
+  --flagged       solo las tareas marcadas
+  --search TEXT   solo las tareas cuyo título o notas contienen TEXT
+  --notes         las notas de cada tarea en las líneas de debajo
+  --json          una matriz de objetos con number, id, list, title, notes, due,
+                  priority (0-3), flagged, completed
+  --color WHEN    colores en un terminal (auto, por omisión; NO_COLOR los
+                  desactiva), always o never
+</translation>
+    </message>
+    <message>
+        <source>Adds a task (to the default list without --list) and prints its id.
+</source>
+        <translation>Añade una tarea (a la lista predeterminada si no se da --list) y muestra su
+identificador.
+</translation>
+    </message>
+    <message>
+        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
+removes the notes.
+</source>
+        <translation>Cambia una tarea abierta; lo que no se indica queda como está. --notes &quot;&quot;
+borra las notas.
+</translation>
+    </message>
+    <message>
+        <source>Marks an open task completed.
+</source>
+        <translation>Marca como completada una tarea abierta.
+</translation>
+    </message>
+    <message>
+        <source>Marks a completed task open again (see &apos;tarvo list --completed&apos;).
+</source>
+        <translation>Vuelve a marcar como abierta una tarea completada (vea &apos;tarvo list --completed&apos;).
+</translation>
+    </message>
+    <message>
+        <source>Moves an open task into another list.
+</source>
+        <translation>Mueve una tarea abierta a otra lista.
+</translation>
+    </message>
+    <message>
+        <source>Deletes an open task.
+</source>
+        <translation>Elimina una tarea abierta.
+</translation>
+    </message>
+    <message>
+        <source>Adds a list.
+</source>
+        <translation>Añade una lista.
+</translation>
+    </message>
+    <message>
+        <source>Renames a list.
+</source>
+        <translation>Cambia el nombre de una lista.
+</translation>
+    </message>
+    <message>
+        <source>Deletes a list with all its tasks. Asks first on a terminal; elsewhere
+--yes is needed.
+</source>
+        <translation>Elimina una lista con todas sus tareas. En un terminal pregunta antes; en otros
+casos hace falta --yes.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>orden desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción &apos;%1&apos; necesita un valor</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;%2&apos;</source>
+        <translation>opción desconocida &apos;%1&apos; para &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no arguments</source>
+        <translation>&apos;%1&apos; no admite argumentos</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+
+%2</source>
+        <translation>Uso: %1
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; takes %n arguments: %2</source>
+        <extracomment>%1 is the command, %2 its usage</extracomment>
+        <translation>
+            <numerusform>&apos;%1&apos; admite %n argumento: %2</numerusform>
+            <numerusform>&apos;%1&apos; admite %n argumentos: %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DataTableCellView</name>
+    <message numerus="yes">
+        <source>remaining_days</source>
+        <comment>Do not translate. Copy as is</comment>
+        <extracomment>Do not translate. Copy as is</extracomment>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message numerus="yes">
+        <source>task_count</source>
+        <comment>Do not translate. Copy as is</comment>
+        <extracomment>Do not translate. Copy as is</extracomment>
+        <translation>
+            <numerusform>%n tarea</numerusform>
+            <numerusform>%n tareas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocalSocketClient</name>
+    <message>
+        <source>no answer in time</source>
+        <translation>no hubo respuesta a tiempo</translation>
+    </message>
+    <message>
+        <source>the socket&apos;s path is too long</source>
+        <translation>la ruta del socket es demasiado larga</translation>
+    </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>se cerró la conexión</translation>
+    </message>
+</context>
+<context>
+    <name>MainViewModel</name>
+    <message>
+        <source>&quot;%1&quot; was changed by another program after Tarvo read it, so your change was not saved. The task now shows as the other program left it; make your change again if you still want it.</source>
+        <comment>Error after a refused save; %1 is the task&apos;s title</comment>
+        <translation>Otro programa cambió «%1» después de que Tarvo la leyera, así que su cambio no se guardó. La tarea se muestra ahora como la dejó el otro programa; vuelva a hacer el cambio si aún lo quiere.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program, so your change was not saved.</source>
+        <comment>Error after a refused save; %1 is the task&apos;s title</comment>
+        <translation>Otro programa eliminó «%1», así que su cambio no se guardó.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelUndo</name>
+    <message>
+        <source>Undo</source>
+        <comment>Menu item</comment>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>Menu item; %1 names the step</comment>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <comment>Menu item</comment>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>Menu item; %1 names the step</comment>
+        <translation>Rehacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>You can work with the tasks on this computer for now; the desktop&apos;s tasks stay where they are, and Tarvo tries them again on its next start.</source>
+        <comment>Alert text when Evolution Data Server is not reachable</comment>
+        <translation>Por ahora puede trabajar con las tareas de este equipo; las tareas del escritorio siguen donde están y Tarvo volverá a intentarlo la próxima vez que se inicie.</translation>
+    </message>
+    <message>
+        <source>Use Tasks on This Computer</source>
+        <comment>Alert action button</comment>
+        <translation>Usar las tareas de este equipo</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>Alert action button</comment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Tarvo Help</source>
+        <translation>Ayuda de Tarvo</translation>
+    </message>
+</context>
+<context>
+    <name>QuickCommands</name>
+    <message>
+        <source>&apos;%1&apos; is not an ISO-8601 time such as 2027-03-10T09:00</source>
+        <translation>&apos;%1&apos; no es una hora ISO-8601 como 2027-03-10T09:00</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;parse&apos;</source>
+        <translation>opción desconocida &apos;%1&apos; para &apos;parse&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción &apos;%1&apos; necesita un valor</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs the line to read</source>
+        <translation>&apos;%1&apos; necesita la línea que leer</translation>
+    </message>
+    <message>
+        <source>the line has no title once its date, list and flag are read</source>
+        <translation>a la línea no le queda título después de leer su fecha, su lista y su bandera</translation>
+    </message>
+    <message>
+        <source>there is no list to add the task to</source>
+        <translation>no hay ninguna lista a la que añadir la tarea</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; in %2</source>
+        <extracomment>%1 is the task&apos;s title, %2 its list</extracomment>
+        <translation>Se creó «%1» en %2</translation>
+    </message>
+    <message>
+        <source>, due %1</source>
+        <translation>, vence %1</translation>
+    </message>
+    <message>
+        <source>, flagged</source>
+        <translation>, marcada</translation>
+    </message>
+    <message>
+        <source> (%1 names no list)</source>
+        <translation> (%1 no es el nombre de ninguna lista)</translation>
+    </message>
+    <message>
+        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
+                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
+                                   list as #name or {Some Name}, a final !! flags it)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   shows how a line reads and creates nothing; --list
+                                   (repeatable) matches these titles instead of the
+                                   lists; --json prints one object with string, title,
+                                   parsedList, listTitleRange, list, flagged, due,
+                                   parsedDateString
+</source>
+        <translation>  tarvo quick LINE...              añade una tarea a partir de una línea escrita, como
+                                   la entrada rápida: &quot;Comprar leche mañana 5pm
+                                   #compras !!&quot; (una fecha, una lista como #nombre o
+                                   {Un nombre}, un !! final la marca)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   muestra cómo se lee una línea y no crea nada;
+                                   --list (repetible) compara con esos títulos en vez
+                                   de con las listas; --json muestra un objeto con
+                                   string, title, parsedList, listTitleRange, list,
+                                   flagged, due, parsedDateString
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>Pruebe &apos;tarvo --help&apos;.</translation>
+    </message>
+    <message>
+        <source>tarvo: there is no store to add the task to
+</source>
+        <translation>tarvo: no hay ningún almacén al que añadir la tarea
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the reminders folder cannot be read and written
+</source>
+        <translation>tarvo: no se puede leer ni escribir la carpeta de recordatorios
+</translation>
+    </message>
+    <message>
+        <source>access was refused</source>
+        <translation>se denegó el acceso</translation>
+    </message>
+    <message>
+        <source>tarvo: could not create the reminders folder: %1
+</source>
+        <translation>tarvo: no se pudo crear la carpeta de recordatorios: %1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: created the reminders folder
+</source>
+        <translation>tarvo: se creó la carpeta de recordatorios
+</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTaskViewController</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>Date and time</comment>
+        <extracomment>%1 is the day, %2 the time</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>Date format of the date read from a typed line (Qt&apos;s QDate::toString letters)</comment>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderText</name>
+    <message>
+        <source>due now</source>
+        <comment>Reminder notification: the task is due this minute</comment>
+        <translation>vence ahora</translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <comment>Reminder notification: a task due today, without a time</comment>
+        <translation>vence hoy</translation>
+    </message>
+    <message>
+        <source>was due at %1</source>
+        <comment>Reminder notification: earlier today; %1 is a time</comment>
+        <translation>vencía a las %1</translation>
+    </message>
+    <message>
+        <source>due at %1</source>
+        <comment>Reminder notification: later today; %1 is a time</comment>
+        <translation>vence a las %1</translation>
+    </message>
+    <message>
+        <source>due yesterday at %1</source>
+        <comment>Reminder notification; %1 is a time</comment>
+        <translation>venció ayer a las %1</translation>
+    </message>
+    <message>
+        <source>due yesterday</source>
+        <comment>Reminder notification: a task due yesterday</comment>
+        <translation>venció ayer</translation>
+    </message>
+    <message>
+        <source>due tomorrow at %1</source>
+        <comment>Reminder notification; %1 is a time</comment>
+        <translation>vence mañana a las %1</translation>
+    </message>
+    <message>
+        <source>due tomorrow</source>
+        <comment>Reminder notification: a task due tomorrow</comment>
+        <translation>vence mañana</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <comment>Date format of a day in a reminder (Qt&apos;s QDate::toString letters)</comment>
+        <translation>d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>was due on %1</source>
+        <comment>Reminder notification; %1 is a day</comment>
+        <translation>venció el %1</translation>
+    </message>
+    <message>
+        <source>due on %1</source>
+        <comment>Reminder notification; %1 is a day</comment>
+        <translation>vence el %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceProvider</name>
+    <message>
+        <source>There is no list to add the task to.</source>
+        <comment>Error when a task from selected text finds no list</comment>
+        <translation>No hay ninguna lista a la que añadir la tarea.</translation>
+    </message>
+    <message>
+        <source>Task Created</source>
+        <comment>User notification title</comment>
+        <translation>Tarea creada</translation>
+    </message>
+    <message>
+        <source>A new task was created from selected text.</source>
+        <comment>User notification body text</comment>
+        <translation>Se creó una tarea nueva a partir del texto seleccionado.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreChoice</name>
+    <message>
+        <source>--store takes &quot;local&quot; (the tasks on this computer) or &quot;eds&quot; (the desktop&apos;s task store, Evolution Data Server)</source>
+        <translation>--store admite &quot;local&quot; (las tareas de este equipo) o &quot;eds&quot; (el almacén de tareas del escritorio, Evolution Data Server)</translation>
+    </message>
+    <message>
+        <source>--folder needs the path of a task folder</source>
+        <translation>--folder necesita la ruta de una carpeta de tareas</translation>
+    </message>
+    <message>
+        <source>--folder: &quot;%1&quot; is not a folder</source>
+        <translation>--folder: &quot;%1&quot; no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1. Run with --store local for the tasks on this computer.</source>
+        <translation>%1. Ejecútelo con --store local para usar las tareas de este equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskDueDate</name>
+    <message>
+        <source>Today</source>
+        <comment>Due date</comment>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <comment>Due date</comment>
+        <translation>Mañana</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>Date format of a due date (Qt&apos;s QDate::toString letters)</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>Due in some days</comment>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <comment>Due date passed less than a day ago</comment>
+        <translation>Vencida</translation>
+    </message>
+    <message>
+        <source>%1 overdue</source>
+        <comment>Due date passed some days ago</comment>
+        <translation>vencida hace %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListAccessibility</name>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>No colour</comment>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListActions</name>
+    <message>
+        <source>New Task</source>
+        <comment>Default task title</comment>
+        <translation>Tarea nueva</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Default list title</comment>
+        <translation>Lista nueva</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <comment>Complete swipe action title</comment>
+        <translation>Completar</translation>
+    </message>
+    <message>
+        <source>Mark Incomplete</source>
+        <comment>Mark Incomplete swipe action title</comment>
+        <translation>Marcar como no completada</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>Remove swipe action title</comment>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <comment>Action: to flag something</comment>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Unflag</source>
+        <comment>Action: to unflag something</comment>
+        <translation>Desmarcar</translation>
+    </message>
+    <message>
+        <source>Another program changed this task after Tarvo read it, so your change was not saved. Tarvo now shows the task as the other program left it; make your change again if you still want it.</source>
+        <comment>Error after a refused save</comment>
+        <translation>Otro programa cambió esta tarea después de que Tarvo la leyera, así que su cambio no se guardó. Tarvo muestra ahora la tarea como la dejó el otro programa; vuelva a hacer el cambio si aún lo quiere.</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Undo step</comment>
+        <translation>Tarea nueva</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
+        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
+        <translation>«%1» ya tiene tareas, así que su creación no se deshace.</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Undo step</comment>
+        <translation>Lista nueva</translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <comment>Undo step</comment>
+        <translation>Eliminar tarea</translation>
+    </message>
+    <message>
+        <source>Task deleted</source>
+        <comment>Message after deleting a task</comment>
+        <translation>Tarea eliminada</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <comment>Alert title</comment>
+        <translation>¿Seguro que quiere eliminar «%1»?</translation>
+    </message>
+    <message>
+        <source>This action will delete all tasks in the list.</source>
+        <comment>Alert text</comment>
+        <translation>Se eliminarán todas las tareas de la lista.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>Alert action button</comment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert action button</comment>
+        <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
+        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
+        <translation>
+            <numerusform>«%1» ha vuelto, pero no se pudo restaurar %n de sus tareas: %2</numerusform>
+            <numerusform>«%1» ha vuelto, pero no se pudieron restaurar %n de sus tareas: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete List</source>
+        <comment>Undo step</comment>
+        <translation>Eliminar lista</translation>
+    </message>
+    <message>
+        <source>List deleted</source>
+        <comment>Message after deleting a list</comment>
+        <translation>Lista eliminada</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purge all completed tasks?</source>
+        <comment>Alert title</comment>
+        <translation>¿Seguro que quiere purgar todas las tareas completadas?</translation>
+    </message>
+    <message>
+        <source>This action will delete all completed tasks and cannot be undone!</source>
+        <comment>Alert text</comment>
+        <translation>Se eliminarán todas las tareas completadas y no se podrá deshacer.</translation>
+    </message>
+    <message>
+        <source>Purge Completed</source>
+        <comment>Alert action button</comment>
+        <translation>Purgar completadas</translation>
+    </message>
+    <message>
+        <source>Complete Task</source>
+        <comment>Undo step</comment>
+        <translation>Completar tarea</translation>
+    </message>
+    <message>
+        <source>Mark Task Incomplete</source>
+        <comment>Undo step</comment>
+        <translation>Marcar tarea como no completada</translation>
+    </message>
+    <message>
+        <source>Task completed — next %1</source>
+        <comment>Message after completing one occurrence of a repeating task; %1 is the next due date</comment>
+        <translation>Tarea completada: la próxima, %1</translation>
+    </message>
+    <message>
+        <source>Task completed</source>
+        <comment>Message after completing a task</comment>
+        <translation>Tarea completada</translation>
+    </message>
+    <message>
+        <source>Flag Task</source>
+        <comment>Undo step</comment>
+        <translation>Marcar tarea</translation>
+    </message>
+    <message>
+        <source>Unflag Task</source>
+        <comment>Undo step</comment>
+        <translation>Desmarcar tarea</translation>
+    </message>
+    <message>
+        <source>Change Priority</source>
+        <comment>Undo step</comment>
+        <translation>Cambiar prioridad</translation>
+    </message>
+    <message>
+        <source>Rename Task</source>
+        <comment>Undo step</comment>
+        <translation>Renombrar tarea</translation>
+    </message>
+    <message>
+        <source>The list no longer exists.</source>
+        <comment>Undo error</comment>
+        <translation>La lista ya no existe.</translation>
+    </message>
+    <message>
+        <source>Rename List</source>
+        <comment>Undo step</comment>
+        <translation>Renombrar lista</translation>
+    </message>
+    <message>
+        <source>Change Due Date</source>
+        <comment>Undo step</comment>
+        <translation>Cambiar vencimiento</translation>
+    </message>
+    <message>
+        <source>Edit Task</source>
+        <comment>Undo step</comment>
+        <translation>Editar tarea</translation>
+    </message>
+    <message>
+        <source>Change Notes</source>
+        <comment>Undo step</comment>
+        <translation>Cambiar notas</translation>
+    </message>
+    <message>
+        <source>Change Colour</source>
+        <comment>Undo step</comment>
+        <translation>Cambiar color</translation>
+    </message>
+    <message>
+        <source>Hide List</source>
+        <comment>Undo step</comment>
+        <translation>Ocultar lista</translation>
+    </message>
+    <message>
+        <source>Show List</source>
+        <comment>Undo step</comment>
+        <translation>Mostrar lista</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListDragAndDrop</name>
+    <message>
+        <source>Move List</source>
+        <comment>Undo step</comment>
+        <translation>Mover lista</translation>
+    </message>
+    <message>
+        <source>Move Task</source>
+        <comment>Undo step</comment>
+        <translation>Mover tarea</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPrinter</name>
+    <message>
+        <source>today</source>
+        <comment>Due date</comment>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <comment>Due date</comment>
+        <translation>mañana</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <comment>Due date</comment>
+        <translation>ayer</translation>
+    </message>
+    <message>
+        <source>--color takes auto, always or never, not &apos;%1&apos;</source>
+        <translation>--color admite auto, always o never, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>(other list)</source>
+        <translation>(otra lista)</translation>
+    </message>
+</context>
+<context>
+    <name>TaskReference</name>
+    <message numerus="yes">
+        <source>&apos;%1&apos; matches %n tasks; nothing was changed. Give its number or more of its id or title:%2</source>
+        <extracomment>%1 is what was typed, %2 the matching tasks, one per line</extracomment>
+        <translation>
+            <numerusform>&apos;%1&apos; coincide con %n tarea; no se cambió nada. Indique su número o más de su identificador o su título:%2</numerusform>
+            <numerusform>&apos;%1&apos; coincide con %n tareas; no se cambió nada. Indique su número o más de su identificador o su título:%2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ToggleSwitches</name>
+    <message>
+        <source>tarvo: Tarvo is not running; start it first (it lives in the tray)
+</source>
+        <translation>tarvo: Tarvo no está en ejecución; inícielo primero (vive en la bandeja del sistema)
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application did not answer: %1
+</source>
+        <translation>tarvo: la aplicación en ejecución no respondió: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMain</name>
+    <message>
+        <source>tarvo: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or see &apos;tarvo --help&apos; for its command line
+</source>
+        <translation>tarvo: no se encontró ninguna pantalla gráfica (no están definidas ni DISPLAY ni WAYLAND_DISPLAY); inícielo desde una sesión de escritorio o vea &apos;tarvo --help&apos; para su línea de órdenes
+</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::AppDelegate</name>
+    <message>
+        <source>Could not save changes while quitting. Quit anyway?</source>
+        <comment>Quit without saves error question message</comment>
+        <translation>No se pudieron guardar los cambios al salir. ¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>Quitting now will lose any changes you have made since the last successful save</source>
+        <comment>Quit without saves error question info</comment>
+        <translation>Si sale ahora, perderá los cambios hechos desde la última vez que se guardó correctamente</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <comment>Quit anyway button title</comment>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Cancel button title</comment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tarvo cannot open its database.</source>
+        <comment>Store load error title</comment>
+        <translation>Tarvo no puede abrir su base de datos.</translation>
+    </message>
+    <message>
+        <source>Enjoying Tarvo?</source>
+        <comment>Rating invitation title</comment>
+        <translation>¿Le gusta Tarvo?</translation>
+    </message>
+    <message>
+        <source>A rating or a few words on the project&apos;s page help others find it.</source>
+        <comment>Rating invitation text</comment>
+        <translation>Una valoración o unas palabras en la página del proyecto ayudan a que otros lo encuentren.</translation>
+    </message>
+    <message>
+        <source>Rate Tarvo</source>
+        <comment>Rating invitation button</comment>
+        <translation>Valorar Tarvo</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <comment>Rating invitation dismiss button</comment>
+        <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ColorPaletteMenu</name>
+    <message>
+        <source>Red</source>
+        <comment>Colour</comment>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <comment>Colour</comment>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <comment>Colour</comment>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>Colour</comment>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <comment>Colour</comment>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>Colour</comment>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <comment>Colour</comment>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <comment>Colour</comment>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <comment>Colour</comment>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <comment>Colour</comment>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <comment>Colour menu item</comment>
+        <translation>Personalizado…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>No colour</comment>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::CustomExpandingDatePicker</name>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the due date control</comment>
+        <translation>Fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Placeholder of an empty due time</comment>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Due time</source>
+        <comment>Accessible name of the due time</comment>
+        <translation>Hora de vencimiento</translation>
+    </message>
+    <message>
+        <source>Leave empty for the whole day</source>
+        <comment>Accessible description of the due time</comment>
+        <translation>Déjela vacía para todo el día</translation>
+    </message>
+    <message>
+        <source>Remove the due date</source>
+        <comment>Clear due date button tooltip</comment>
+        <translation>Quitar la fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Remove due date</source>
+        <comment>Accessible name of the clear button</comment>
+        <translation>Quitar fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Type a time such as %1, or leave it empty</source>
+        <comment>Due time error tooltip</comment>
+        <translation>Escriba una hora como %1 o déjela vacía</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ExpandingDatePicker</name>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the due date text</comment>
+        <translation>Fecha de vencimiento</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ExpandingDatePickerPanel</name>
+    <message>
+        <source>Choose a due date</source>
+        <comment>Accessible name of the date picker panel</comment>
+        <translation>Elegir una fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <comment>Accessible name of the date picker&apos;s month calendar</comment>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Previous Month</source>
+        <comment>Calendar button</comment>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <comment>Calendar button</comment>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <comment>Calendar button</comment>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <comment>Calendar button</comment>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <comment>Calendar field</comment>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <comment>Calendar days</comment>
+        <translation>Días</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::GlobalShortcutBinder</name>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::MainViewController</name>
+    <message>
+        <source>Lists</source>
+        <comment>Lists menu title</comment>
+        <translation>Listas</translation>
+    </message>
+    <message>
+        <source>View mode</source>
+        <comment>Accessible name</comment>
+        <translation>Modo de vista</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <comment>View mode</comment>
+        <translation>Ampliada</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <comment>View mode</comment>
+        <translation>Compacta</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Button tooltip</comment>
+        <translation>Tarea nueva</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>Main menu tooltip</comment>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>Search field placeholder</comment>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>No matching tasks</source>
+        <comment>Search without result</comment>
+        <translation>No hay tareas que coincidan</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <comment>Colour panel title</comment>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Alert window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>Accessible name of the listing modes</comment>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>Listing mode: all tasks</comment>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Listing mode: top priority tasks</comment>
+        <translation>Principales</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <comment>Listing mode: flagged tasks</comment>
+        <translation>Marcadas</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <comment>Due mode menu title</comment>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Any Date</source>
+        <comment>Due mode</comment>
+        <translation>Cualquier fecha</translation>
+    </message>
+    <message>
+        <source>Due Today</source>
+        <comment>Due mode</comment>
+        <translation>Vencen hoy</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <comment>Due mode</comment>
+        <translation>Próximas</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <comment>Sort menu title</comment>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Priority: High to Low</source>
+        <comment>Sort mode</comment>
+        <translation>Prioridad: de alta a baja</translation>
+    </message>
+    <message>
+        <source>Priority: Low to High</source>
+        <comment>Sort mode</comment>
+        <translation>Prioridad: de baja a alta</translation>
+    </message>
+    <message>
+        <source>Due Date: Latest First</source>
+        <comment>Sort mode</comment>
+        <translation>Vencimiento: las más tardías primero</translation>
+    </message>
+    <message>
+        <source>Due Date: Earliest First</source>
+        <comment>Sort mode</comment>
+        <translation>Vencimiento: las más próximas primero</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>Sort mode</comment>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Created: Newest First</source>
+        <comment>Sort mode</comment>
+        <translation>Creación: las más recientes primero</translation>
+    </message>
+    <message>
+        <source>Created: Oldest First</source>
+        <comment>Sort mode</comment>
+        <translation>Creación: las más antiguas primero</translation>
+    </message>
+    <message>
+        <source>Overdue on Top</source>
+        <comment>Sort option</comment>
+        <translation>Vencidas arriba</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Menu item</comment>
+        <translation>Tarea nueva</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Menu item</comment>
+        <translation>Lista nueva</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <comment>Menu item</comment>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Show Only Completed Tasks</source>
+        <comment>Menu item</comment>
+        <translation>Mostrar solo las tareas completadas</translation>
+    </message>
+    <message>
+        <source>Purge Completed…</source>
+        <comment>Menu item</comment>
+        <translation>Purgar completadas…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <comment>Menu item</comment>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <comment>Menu item</comment>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Menu item</comment>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Show Lists</source>
+        <comment>Lists menu title</comment>
+        <translation>Mostrar listas</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <comment>Menu item</comment>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Set Due Date…</source>
+        <comment>Menu item</comment>
+        <translation>Fijar vencimiento…</translation>
+    </message>
+    <message>
+        <source>Colour…</source>
+        <comment>Menu item</comment>
+        <translation>Color…</translation>
+    </message>
+    <message>
+        <source>Hide List</source>
+        <comment>Menu item</comment>
+        <translation>Ocultar lista</translation>
+    </message>
+    <message>
+        <source>Add a task with + or %1</source>
+        <comment>Hint in an empty task list</comment>
+        <translation>Añada una tarea con + o %1</translation>
+    </message>
+    <message>
+        <source>or press %1 anywhere for quick entry</source>
+        <comment>Hint in an empty task list</comment>
+        <translation>o pulse %1 en cualquier lugar para la entrada rápida</translation>
+    </message>
+    <message>
+        <source>No completed tasks</source>
+        <comment>Hint in an empty list of completed tasks</comment>
+        <translation>No hay tareas completadas</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::PortalShortcutBackend</name>
+    <message>
+        <source>Show or hide the Tarvo panel</source>
+        <translation>Mostrar u ocultar el panel de Tarvo</translation>
+    </message>
+    <message>
+        <source>Add a task with Tarvo</source>
+        <translation>Añadir una tarea con Tarvo</translation>
+    </message>
+    <message>
+        <source>the desktop did not open a shortcut session</source>
+        <translation>el escritorio no abrió una sesión de atajos</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s shortcut dialog was cancelled</source>
+        <translation>se canceló el diálogo de atajos del escritorio</translation>
+    </message>
+    <message>
+        <source>the desktop refused it</source>
+        <translation>el escritorio lo rechazó</translation>
+    </message>
+    <message>
+        <source>the desktop did not bind it</source>
+        <translation>el escritorio no lo asignó</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 (%2) is not bound: %3.</source>
+        <translation>El atajo %1 (%2) no está asignado: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::QuickTaskViewController</name>
+    <message>
+        <source>New task: Buy milk tomorrow 5pm #groceries !!</source>
+        <comment>Quick entry placeholder</comment>
+        <translation>Tarea nueva: Comprar leche mañana 5pm #compras !!</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>There is no list to add the task to. Create a list first.</source>
+        <comment>Quick entry error</comment>
+        <translation>No hay ninguna lista a la que añadir la tarea. Cree una lista primero.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ReminderScheduler</name>
+    <message numerus="yes">
+        <source>%n tasks are due</source>
+        <comment>Reminder summary notification title</comment>
+        <translation>
+            <numerusform>Vence %n tarea</numerusform>
+            <numerusform>Vencen %n tareas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>Reminder summary notification body; %1 is a list of task titles</comment>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Untitled task</source>
+        <comment>Reminder notification without a title</comment>
+        <translation>Tarea sin título</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>Reminder notification body: the list, then when the task is due</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <comment>Reminder notification button</comment>
+        <translation>Completar</translation>
+    </message>
+    <message>
+        <source>Snooze 10 minutes</source>
+        <comment>Reminder notification button</comment>
+        <translation>Posponer 10 minutos</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::RemindersAccessViewController</name>
+    <message>
+        <source>Allow Access</source>
+        <comment>Button title</comment>
+        <translation>Permitir acceso</translation>
+    </message>
+    <message>
+        <source>Tarvo needs access to your reminders</source>
+        <translation>Tarvo necesita acceso a sus recordatorios</translation>
+    </message>
+    <message>
+        <source>Tarvo keeps your tasks as reminders in a folder of calendar files that other task tools, such as todoman, khal and vdirsyncer, can read and write too.</source>
+        <translation>Tarvo guarda sus tareas como recordatorios en una carpeta de archivos de calendario que otras herramientas de tareas, como todoman, khal y vdirsyncer, también pueden leer y escribir.</translation>
+    </message>
+    <message>
+        <source>Allow access to create that folder, or to use it if it is already there.</source>
+        <translation>Permita el acceso para crear esa carpeta, o para usarla si ya existe.</translation>
+    </message>
+    <message>
+        <source>The folder: %1</source>
+        <translation>La carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Use Another Folder…</source>
+        <comment>Button title</comment>
+        <translation>Usar otra carpeta…</translation>
+    </message>
+    <message>
+        <source>Tarvo cannot use the reminders folder. Make sure that you can read and write it, then start Tarvo again.</source>
+        <translation>Tarvo no puede usar la carpeta de recordatorios. Asegúrese de que puede leerla y escribir en ella y vuelva a iniciar Tarvo.</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <comment>Button title</comment>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>Quit Tarvo</source>
+        <comment>Button title</comment>
+        <translation>Salir de Tarvo</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Task Lists</source>
+        <comment>Dialog title</comment>
+        <translation>Elija la carpeta de sus listas de tareas</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::StatusItemController</name>
+    <message>
+        <source>Open Tarvo</source>
+        <translation>Abrir Tarvo</translation>
+    </message>
+    <message>
+        <source>Quick Entry</source>
+        <translation>Entrada rápida</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Tarvo found no system tray on this desktop, so it opens as a window. Start Tarvo again to bring this window back.</source>
+        <translation>Tarvo no encontró una bandeja del sistema en este escritorio, así que se abre como ventana. Vuelva a iniciar Tarvo para recuperar esta ventana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n open tasks</source>
+        <comment>Tray icon tooltip</comment>
+        <translation>
+            <numerusform>%n tarea abierta</numerusform>
+            <numerusform>%n tareas abiertas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due today or overdue</source>
+        <comment>Tray icon tooltip</comment>
+        <translation>
+            <numerusform>%n vence hoy o está vencida</numerusform>
+            <numerusform>%n vencen hoy o están vencidas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::TaskRowDelegate</name>
+    <message>
+        <source>List name</source>
+        <comment>Accessible name of a list&apos;s name field</comment>
+        <translation>Nombre de la lista</translation>
+    </message>
+    <message>
+        <source>Task is past due</source>
+        <comment>Tooltip</comment>
+        <extracomment>Tooltip</extracomment>
+        <translation>La tarea está vencida</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::TaskRowEditor</name>
+    <message>
+        <source>Title</source>
+        <comment>Accessible name of a task&apos;s title field</comment>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>Placeholder of an empty task title</comment>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <comment>Accessible name of a task&apos;s notes field</comment>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <comment>Placeholder of empty task notes</comment>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Add Due Date</source>
+        <comment>Button that gives a task a due date</comment>
+        <translation>Añadir vencimiento</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::UndoMessageBar</name>
+    <message>
+        <source>Undo</source>
+        <comment>Button after a change</comment>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::X11ShortcutBackend</name>
+    <message>
+        <source>The shortcut %1 cannot be set: there is no connection to the X display.</source>
+        <comment>Global shortcut error</comment>
+        <translation>No se puede fijar el atajo %1: no hay conexión con la pantalla X.</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 cannot be set: its key is not on this keyboard.</source>
+        <comment>Global shortcut error</comment>
+        <translation>No se puede fijar el atajo %1: su tecla no está en este teclado.</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 is already used by another program. Choose another one in Tarvo&apos;s preferences.</source>
+        <comment>Global shortcut error</comment>
+        <translation>Otro programa ya usa el atajo %1. Elija otro en las preferencias de Tarvo.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::AboutPreferencesViewController</name>
+    <message>
+        <source>Version %1 (%2)</source>
+        <comment>About pane version and build</comment>
+        <translation>Versión %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The manual is in English for now.</source>
+        <comment>About pane: the language of the manual</comment>
+        <translation>Por ahora, el manual solo está en inglés.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>Preference pane title</comment>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::GeneralPreferencesViewController</name>
+    <message>
+        <source>Start Tarvo when you log in</source>
+        <comment>Launch at login</comment>
+        <translation>Iniciar Tarvo al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <comment>Open the tasks folder</comment>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>In a folder on this computer</source>
+        <comment>Tasks place</comment>
+        <translation>En una carpeta de este equipo</translation>
+    </message>
+    <message>
+        <source>In the desktop&apos;s shared task store (Evolution Data Server)</source>
+        <comment>Tasks place</comment>
+        <translation>En el almacén de tareas compartido del escritorio (Evolution Data Server)</translation>
+    </message>
+    <message>
+        <source>Tarvo uses the new place when it starts again.</source>
+        <comment>Tasks place change note</comment>
+        <translation>Tarvo usará el nuevo lugar cuando vuelva a iniciarse.</translation>
+    </message>
+    <message>
+        <source>One iCalendar file per task, one folder per list: todoman, khal and vdirsyncer can share them.</source>
+        <comment>Tasks location note</comment>
+        <translation>Un archivo iCalendar por tarea, una carpeta por lista: todoman, khal y vdirsyncer pueden compartirlos.</translation>
+    </message>
+    <message>
+        <source>Show Tarvo:</source>
+        <comment>Global shortcut label</comment>
+        <translation>Mostrar Tarvo:</translation>
+    </message>
+    <message>
+        <source>Tasks live:</source>
+        <comment>Tasks place label</comment>
+        <translation>Las tareas están:</translation>
+    </message>
+    <message>
+        <source>The folder:</source>
+        <comment>Tasks location label</comment>
+        <translation>La carpeta:</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>Preference pane title</comment>
+        <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::ShortcutRecorder</name>
+    <message>
+        <source>Click, then press the keys of the shortcut</source>
+        <comment>Shortcut recorder tip</comment>
+        <translation>Haga clic y pulse las teclas del atajo</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut</source>
+        <comment>Shortcut recorder clear button tip</comment>
+        <translation>Quitar el atajo</translation>
+    </message>
+    <message>
+        <source>A shortcut is one key with its modifiers.</source>
+        <comment>Shortcut refused</comment>
+        <translation>Un atajo es una tecla con sus modificadores.</translation>
+    </message>
+    <message>
+        <source>A shortcut needs a key besides Shift, Ctrl, Alt or Super.</source>
+        <comment>Shortcut refused</comment>
+        <translation>Un atajo necesita una tecla además de Mayús, Ctrl, Alt o Super.</translation>
+    </message>
+    <message>
+        <source>Add Ctrl, Alt or Super to this key: on its own it is needed for typing.</source>
+        <comment>Shortcut refused</comment>
+        <translation>Añada Ctrl, Alt o Super a esta tecla: sola, se necesita para escribir.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::TasksPreferencesViewController</name>
+    <message>
+        <source>Quick entry turns one typed line into a task; the list for new tasks receives tasks that name no list.</source>
+        <comment>Tasks pane note</comment>
+        <translation>La entrada rápida convierte una línea escrita en una tarea; la lista para tareas nuevas recibe las tareas que no nombran ninguna lista.</translation>
+    </message>
+    <message>
+        <source>Quick entry:</source>
+        <comment>Quick entry shortcut label</comment>
+        <translation>Entrada rápida:</translation>
+    </message>
+    <message>
+        <source>New tasks go to:</source>
+        <comment>Default list label</comment>
+        <translation>Las tareas nuevas van a:</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <comment>Preference pane title</comment>
+        <translation>Tareas</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2105 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutInfo</name>
+    <message>
+        <source>Unknown</source>
+        <comment>Missing about text</comment>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>AddSelectionCommand</name>
+    <message>
+        <source>there is no session bus to reach the application on</source>
+        <translation>aucun bus de session ne permet de joindre l’application</translation>
+    </message>
+    <message>
+        <source>could not start the application</source>
+        <translation>impossible de démarrer l’application</translation>
+    </message>
+    <message>
+        <source>the application did not start in time</source>
+        <translation>l’application n’a pas démarré à temps</translation>
+    </message>
+    <message>
+        <source>the application did not take the text: %1</source>
+        <translation>l’application n’a pas accepté le texte : %1</translation>
+    </message>
+    <message>
+        <source>option &apos;--from&apos; needs a value</source>
+        <translation>l’option &apos;--from&apos; demande une valeur</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;add-selection&apos;</source>
+        <translation>option &apos;%1&apos; inconnue pour &apos;add-selection&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--from&apos; takes primary, clipboard or stdin, not &apos;%1&apos;</source>
+        <translation>&apos;--from&apos; accepte primary, clipboard ou stdin, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>Essayez &apos;tarvo --help&apos;.</translation>
+    </message>
+    <message>
+        <source>there is no graphical display to read the selection from; use &apos;--from stdin&apos;</source>
+        <translation>aucun affichage graphique où lire la sélection ; utilisez &apos;--from stdin&apos;</translation>
+    </message>
+    <message>
+        <source>this program cannot read the selection; run &apos;tarvo add-selection&apos; or use &apos;--from stdin&apos;</source>
+        <translation>ce programme ne peut pas lire la sélection ; lancez &apos;tarvo add-selection&apos; ou utilisez &apos;--from stdin&apos;</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters; nothing was added</source>
+        <translation>le texte dépasse %1 caractères ; rien n’a été ajouté</translation>
+    </message>
+</context>
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>tarvo: Tarvo cannot open its database: %1
+</source>
+        <translation>tarvo : Tarvo ne peut pas ouvrir sa base de données : %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>AppStore</name>
+    <message>
+        <source>its lock file %1 cannot be opened (%2)</source>
+        <translation>impossible d’ouvrir son fichier de verrou %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be locked (%2)</source>
+        <translation>impossible de verrouiller son fichier de verrou %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationBus</name>
+    <message>
+        <source>tarvo: the running application does not take commands
+</source>
+        <translation>tarvo : l’application en cours d’exécution n’accepte pas de commandes
+</translation>
+    </message>
+</context>
+<context>
+    <name>BackupCommands</name>
+    <message>
+        <source>  tarvo backup [FOLDER]            writes a backup of the tasks (the reminders folder
+                                   and the database) into FOLDER, or into the backups
+                                   folder, and prints its path
+  tarvo backups                    lists the backups folder&apos;s archives with their
+                                   dates and sizes
+  tarvo restore ARCHIVE [--quit]   replaces the tasks with a backup after checking it;
+                                   the replaced files are kept for undoing it. Tarvo
+                                   must not run: --quit asks it to quit first
+</source>
+        <translation>  tarvo backup [FOLDER]            écrit une sauvegarde des tâches (le dossier des
+                                   rappels et la base de données) dans FOLDER, ou
+                                   dans le dossier des sauvegardes, et affiche son
+                                   chemin
+  tarvo backups                    liste les archives du dossier des sauvegardes,
+                                   avec leur date et leur taille
+  tarvo restore ARCHIVE [--quit]   remplace les tâches par une sauvegarde après
+                                   l’avoir vérifiée ; les fichiers remplacés sont
+                                   gardés pour pouvoir revenir en arrière. Tarvo ne
+                                   doit pas tourner : --quit lui demande d’abord de
+                                   quitter
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>Essayez &apos;tarvo --help&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;backups&apos; takes no arguments</source>
+        <translation>&apos;backups&apos; ne prend pas d’argument</translation>
+    </message>
+    <message>
+        <source>No backups in %1
+</source>
+        <translation>Aucune sauvegarde dans %1
+</translation>
+    </message>
+    <message>
+        <source>Backups in %1:
+</source>
+        <translation>Sauvegardes dans %1 :
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application cannot restore its own tasks; quit it first
+</source>
+        <translation>tarvo : l’application en cours d’exécution ne peut pas restaurer ses propres tâches ; quittez-la d’abord
+</translation>
+    </message>
+    <message>
+        <source>&apos;backup&apos; takes one folder at most</source>
+        <translation>&apos;backup&apos; prend au plus un dossier</translation>
+    </message>
+    <message>
+        <source>tarvo: could not save the tasks before the backup: %1
+</source>
+        <translation>tarvo : impossible d’enregistrer les tâches avant la sauvegarde : %1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: &apos;restore&apos; takes one archive (and --quit)
+Try &apos;tarvo --help&apos;.
+</source>
+        <translation>tarvo : &apos;restore&apos; prend une archive (et --quit)
+Essayez &apos;tarvo --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1
+Nothing was changed.
+</source>
+        <translation>tarvo : %1
+Rien n’a été modifié.
+</translation>
+    </message>
+    <message>
+        <source>tarvo: Tarvo is running and holds the tasks open; quit it first, or run &apos;tarvo restore ARCHIVE --quit&apos;
+</source>
+        <translation>tarvo : Tarvo est en cours d’exécution et garde les tâches ouvertes ; quittez-le d’abord ou lancez &apos;tarvo restore ARCHIVE --quit&apos;
+</translation>
+    </message>
+    <message>
+        <source>tarvo: Tarvo did not quit; nothing was changed
+</source>
+        <translation>tarvo : Tarvo n’a pas quitté ; rien n’a été modifié
+</translation>
+    </message>
+    <message>
+        <source>tarvo: another Tarvo process is using the tasks; nothing was changed, try again when it has finished
+</source>
+        <translation>tarvo : un autre processus Tarvo utilise les tâches ; rien n’a été modifié, réessayez quand il aura terminé
+</translation>
+    </message>
+    <message>
+        <source>Restored %1
+The replaced files are in %2; move them back to undo the restore.
+</source>
+        <translation>%1 restaurée
+Les fichiers remplacés sont dans %2 ; remettez-les en place pour annuler la restauration.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandDeadline</name>
+    <message>
+        <source>tarvo: the task store did not answer within %1 s; check with &apos;tarvo list&apos; whether the change was made
+</source>
+        <translation>tarvo : le magasin de tâches n’a pas répondu en %1 s ; vérifiez avec &apos;tarvo list&apos; si la modification a été faite
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the task store did not answer within %1 s; nothing was changed
+</source>
+        <translation>tarvo : le magasin de tâches n’a pas répondu en %1 s ; rien n’a été modifié
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandHandOver</name>
+    <message>
+        <source>tarvo: the running application did not answer (%1); check with &apos;tarvo list&apos; whether the change was made
+</source>
+        <translation>tarvo : l’application en cours d’exécution n’a pas répondu (%1) ; vérifiez avec &apos;tarvo list&apos; si la modification a été faite
+</translation>
+    </message>
+    <message>
+        <source>its answer could not be read</source>
+        <translation>sa réponse est illisible</translation>
+    </message>
+</context>
+<context>
+    <name>CommandInput</name>
+    <message>
+        <source>the title is %1 characters long; at most %2 are kept</source>
+        <translation>le titre fait %1 caractères ; %2 au plus sont conservés</translation>
+    </message>
+    <message>
+        <source>the notes are %1 characters long; at most %2 are kept</source>
+        <translation>les notes font %1 caractères ; %2 au plus sont conservés</translation>
+    </message>
+    <message>
+        <source>the list name is %1 characters long; at most %2 are kept</source>
+        <translation>le nom de liste fait %1 caractères ; %2 au plus sont conservés</translation>
+    </message>
+    <message>
+        <source>the title holds a control character (%1)</source>
+        <translation>le titre contient un caractère de contrôle (%1)</translation>
+    </message>
+    <message>
+        <source>the notes hold a control character (%1)</source>
+        <translation>les notes contiennent un caractère de contrôle (%1)</translation>
+    </message>
+    <message>
+        <source>the list name holds a control character (%1)</source>
+        <translation>le nom de liste contient un caractère de contrôle (%1)</translation>
+    </message>
+    <message>
+        <source>the task id is empty</source>
+        <translation>l’identifiant de la tâche est vide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date such as 2027-01-05, 2027-01-05T09:00 or 2027-01-05T09:00+01:00</source>
+        <translation>&apos;%1&apos; n’est pas une date comme 2027-01-05, 2027-01-05T09:00 ou 2027-01-05T09:00+01:00</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>the priority must be 0, 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>la priorité doit être 0, 1, 2 ou 3, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>several lists are named &apos;%1&apos;; give the exact name</source>
+        <translation>plusieurs listes s’appellent &apos;%1&apos; ; donnez le nom exact</translation>
+    </message>
+    <message>
+        <source>no list named &apos;%1&apos; (see &apos;tarvo lists&apos;)</source>
+        <translation>aucune liste nommée &apos;%1&apos; (voir &apos;tarvo lists&apos;)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date; give one such as 2027-01-05T09:00, &quot;tomorrow 5pm&quot; or &quot;next friday&quot;</source>
+        <translation>&apos;%1&apos; n’est pas une date ; donnez-en une comme 2027-01-05T09:00, &quot;tomorrow 5pm&quot; ou &quot;next friday&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too far away for a due date</source>
+        <translation>&apos;%1&apos; est trop lointain pour une échéance</translation>
+    </message>
+    <message>
+        <source>no completed task matches &apos;%1&apos;</source>
+        <translation>aucune tâche terminée ne correspond à &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no open task matches &apos;%1&apos;</source>
+        <translation>aucune tâche ouverte ne correspond à &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--due takes today, overdue or week, not &apos;%1&apos;</source>
+        <translation>--due accepte today, overdue ou week, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>tarvo: warning: the change is saved in the tasks folder, but Tarvo&apos;s database could not be updated (%1); it catches up at the next refresh
+</source>
+        <translation>tarvo : avertissement : la modification est enregistrée dans le dossier des tâches, mais la base de données de Tarvo n’a pas pu être mise à jour (%1) ; elle se rattrapera à la prochaine actualisation
+</translation>
+    </message>
+    <message>
+        <source>Deleted %1
+</source>
+        <translation>Tâche %1 supprimée
+</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2
+</source>
+        <translation>Tâche %1 déplacée vers %2
+</translation>
+    </message>
+    <message>
+        <source>Completed %1%2</source>
+        <extracomment>%1 is the task&apos;s title in quotes, %2 what follows (when it repeats)</extracomment>
+        <translation>Tâche %1 terminée%2</translation>
+    </message>
+    <message>
+        <source>Marked open %1%2</source>
+        <translation>Tâche %1 rouverte%2</translation>
+    </message>
+    <message>
+        <source>Changed %1%2</source>
+        <translation>Tâche %1 modifiée%2</translation>
+    </message>
+    <message>
+        <source>; next due %1</source>
+        <translation> ; prochaine échéance %1</translation>
+    </message>
+    <message>
+        <source>; it repeats</source>
+        <translation> ; elle se répète</translation>
+    </message>
+    <message>
+        <source>give either --due or --no-due</source>
+        <translation>donnez soit --due, soit --no-due</translation>
+    </message>
+    <message>
+        <source>give either --flag or --no-flag</source>
+        <translation>donnez soit --flag, soit --no-flag</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>le titre est vide</translation>
+    </message>
+    <message>
+        <source>nothing to change; see &apos;tarvo help edit&apos;</source>
+        <translation>rien à modifier ; voir &apos;tarvo help edit&apos;</translation>
+    </message>
+    <message>
+        <source>the list name is empty</source>
+        <translation>le nom de liste est vide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour such as #1E88E5</source>
+        <translation>&apos;%1&apos; n’est pas une couleur comme #1E88E5</translation>
+    </message>
+    <message>
+        <source>there is already a list named &apos;%1&apos;</source>
+        <translation>une liste nommée &apos;%1&apos; existe déjà</translation>
+    </message>
+    <message>
+        <source>the list could not be made</source>
+        <translation>la liste n’a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>Added the list %1
+</source>
+        <translation>Liste %1 ajoutée
+</translation>
+    </message>
+    <message>
+        <source>Renamed the list %1 to %2
+</source>
+        <translation>Liste %1 renommée en %2
+</translation>
+    </message>
+    <message>
+        <source>deleting the list %1 deletes its tasks too; add --yes to go ahead</source>
+        <translation>supprimer la liste %1 supprime aussi ses tâches ; ajoutez --yes pour continuer</translation>
+    </message>
+    <message>
+        <source>Deleted the list %1
+</source>
+        <translation>Liste %1 supprimée
+</translation>
+    </message>
+    <message>
+        <source>there is no list to add the task to</source>
+        <translation>aucune liste où ajouter la tâche</translation>
+    </message>
+    <message>
+        <source>tarvo: the task was added, but its due date could not be saved: %1
+</source>
+        <translation>tarvo : la tâche a été ajoutée, mais son échéance n’a pas pu être enregistrée : %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo help %1&apos;.</source>
+        <translation>Essayez &apos;tarvo help %1&apos;.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>Essayez &apos;tarvo --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Delete the list &quot;%1&quot; and all its tasks? [y/N] </source>
+        <translation>Supprimer la liste « %1 » et toutes ses tâches ? [y/N] </translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.
+</source>
+        <translation>Rien n’a été supprimé.
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
+
+Without a command, starts the tray application (or brings the running one forward).
+
+Commands, on the same tasks as the application (handed to it when it runs):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    makes a task of the selected text: its first line is the title, the others
+    the notes
+%2%3  tarvo --toggle-panel | --toggle-quick-entry
+    opens or closes the running application&apos;s panel or quick entry (bind these
+    to keys in the desktop&apos;s keyboard settings)
+  tarvo help [COMMAND] | --help | --version
+
+TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
+beginning of its id, or its title or an unambiguous beginning of it.
+WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
+2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
+&quot;in 3 days&quot;.
+Priorities: 0 none, 1 low, 2 medium, 3 high.
+
+--folder PATH uses the task folder PATH (a folder of list folders of .ics files,
+as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
+chooses it otherwise.
+--store local|eds, before or after a command, works on the tasks on this computer
+or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
+EventStoreBackend chooses otherwise (local by default).
+
+Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
+the running application stopped before it answered.
+</source>
+        <translation>Usage : tarvo [--folder PATH | --store local|eds] [COMMANDE [ARGUMENTS]]
+
+Sans commande, démarre l’application de la zone de notification (ou met au
+premier plan celle qui tourne déjà).
+
+Commandes, sur les mêmes tâches que l’application (qui les exécute si elle
+tourne) :
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    crée une tâche à partir du texte sélectionné : sa première ligne est le
+    titre, les autres les notes
+%2%3  tarvo --toggle-panel | --toggle-quick-entry
+    ouvre ou ferme le panneau ou la saisie rapide de l’application en cours
+    (à associer à des touches dans les réglages clavier du bureau)
+  tarvo help [COMMANDE] | --help | --version
+
+TASK est le numéro ou l’identifiant d’une tâche tels que &apos;tarvo list&apos; les
+affiche, un début non ambigu de son identifiant, ou son titre ou un début non
+ambigu de celui-ci.
+WHEN est une date comme 2027-01-05, 2027-01-05T09:00 (heure locale) ou
+2027-01-05T09:00+01:00, ou des mots comme &quot;tomorrow 5pm&quot;, &quot;next friday&quot; ou
+&quot;in 3 days&quot; (en français aussi : &quot;demain 17h&quot;, &quot;vendredi prochain&quot;).
+Priorités : 0 aucune, 1 basse, 2 moyenne, 3 haute.
+
+--folder PATH utilise pour cette exécution le dossier de tâches PATH (un dossier
+de dossiers de listes contenant des fichiers .ics, comme les tiennent todoman et
+vdirsyncer) ; sinon, le réglage ReminderFolder le choisit.
+--store local|eds, avant ou après une commande, travaille pour cette exécution
+sur les tâches de cet ordinateur ou sur le magasin de tâches du bureau
+(Evolution Data Server) ; sinon, le réglage EventStoreBackend choisit (local par
+défaut).
+
+Code de retour : 0 en cas de succès, 1 si la commande a échoué, 2 pour une
+erreur d’usage, 3 si l’application en cours s’est arrêtée avant de répondre.
+</translation>
+    </message>
+    <message>
+        <source>the reminders folder %1 cannot be read and written</source>
+        <translation>le dossier des rappels %1 n’est pas accessible en lecture et en écriture</translation>
+    </message>
+    <message>
+        <source>access was refused</source>
+        <translation>l’accès a été refusé</translation>
+    </message>
+    <message>
+        <source>could not create the reminders folder: %1</source>
+        <translation>impossible de créer le dossier des rappels : %1</translation>
+    </message>
+    <message>
+        <source>tarvo: created the reminders folder %1
+</source>
+        <translation>tarvo : dossier des rappels %1 créé
+</translation>
+    </message>
+    <message>
+        <source>tarvo: no help on &apos;%1&apos;; &apos;tarvo --help&apos; lists the commands
+</source>
+        <translation>tarvo : pas d’aide sur &apos;%1&apos; ; &apos;tarvo --help&apos; liste les commandes
+</translation>
+    </message>
+    <message>
+        <source>tarvo: --store and --folder cannot be used while Tarvo runs: the running application works on its own tasks
+</source>
+        <translation>tarvo : --store et --folder ne peuvent pas servir pendant que Tarvo tourne : l’application en cours travaille sur ses propres tâches
+</translation>
+    </message>
+    <message>
+        <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
+</source>
+        <translation>tarvo : un autre processus Tarvo utilise la base de données des tâches depuis %1 secondes ; réessayez quand il aura terminé
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandSyntax</name>
+    <message>
+        <source>Prints the lists in their order, with their number of open tasks.
+</source>
+        <translation>Affiche les listes dans leur ordre, avec leur nombre de tâches ouvertes.
+</translation>
+    </message>
+    <message>
+        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
+in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
+it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
+date, a flag, the title and the beginning of its ID.
+  --list NAME     only the tasks of that list
+  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
+  --flagged       only flagged tasks
+  --search TEXT   only tasks whose title or notes contain TEXT
+  --notes         each task&apos;s notes on the lines below it
+  --json          one array of objects with number, id, list, title, notes, due,
+                  priority (0-3), flagged, completed
+  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
+                  off), always or never
+</source>
+        <translation>Affiche les tâches ouvertes (les terminées avec --completed), groupées par liste
+et dans l’ordre du panneau. Chaque ligne montre la coche, le numéro de la tâche
+(utilisable partout où un identifiant est demandé), sa priorité (! basse,
+!! moyenne, !!! haute), son échéance, un drapeau, le titre et le début de son
+identifiant.
+  --list NAME     seulement les tâches de cette liste
+  --due WHEN      today (échéance aujourd’hui ou avant), overdue (en retard) ou
+                  week (les 7 prochains jours)
+  --flagged       seulement les tâches avec drapeau
+  --search TEXT   seulement les tâches dont le titre ou les notes contiennent TEXT
+  --notes         les notes de chaque tâche sur les lignes en dessous
+  --json          un tableau d’objets avec number, id, list, title, notes, due,
+                  priority (0-3), flagged, completed
+  --color WHEN    couleurs dans un terminal (auto, par défaut ; NO_COLOR les
+                  désactive), always ou never
+</translation>
+    </message>
+    <message>
+        <source>Adds a task (to the default list without --list) and prints its id.
+</source>
+        <translation>Ajoute une tâche (à la liste par défaut sans --list) et affiche son identifiant.
+</translation>
+    </message>
+    <message>
+        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
+removes the notes.
+</source>
+        <translation>Modifie une tâche ouverte ; ce qui n’est pas donné reste tel quel. --notes &quot;&quot;
+efface les notes.
+</translation>
+    </message>
+    <message>
+        <source>Marks an open task completed.
+</source>
+        <translation>Marque une tâche ouverte comme terminée.
+</translation>
+    </message>
+    <message>
+        <source>Marks a completed task open again (see &apos;tarvo list --completed&apos;).
+</source>
+        <translation>Rouvre une tâche terminée (voir &apos;tarvo list --completed&apos;).
+</translation>
+    </message>
+    <message>
+        <source>Moves an open task into another list.
+</source>
+        <translation>Déplace une tâche ouverte vers une autre liste.
+</translation>
+    </message>
+    <message>
+        <source>Deletes an open task.
+</source>
+        <translation>Supprime une tâche ouverte.
+</translation>
+    </message>
+    <message>
+        <source>Adds a list.
+</source>
+        <translation>Ajoute une liste.
+</translation>
+    </message>
+    <message>
+        <source>Renames a list.
+</source>
+        <translation>Renomme une liste.
+</translation>
+    </message>
+    <message>
+        <source>Deletes a list with all its tasks. Asks first on a terminal; elsewhere
+--yes is needed.
+</source>
+        <translation>Supprime une liste avec toutes ses tâches. Demande d’abord dans un terminal ;
+ailleurs, --yes est nécessaire.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option &apos;%1&apos; inconnue</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande &apos;%1&apos; inconnue</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l’option &apos;%1&apos; demande une valeur</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;%2&apos;</source>
+        <translation>option &apos;%1&apos; inconnue pour &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no arguments</source>
+        <translation>&apos;%1&apos; ne prend pas d’argument</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+
+%2</source>
+        <translation>Usage : %1
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; takes %n arguments: %2</source>
+        <extracomment>%1 is the command, %2 its usage</extracomment>
+        <translation>
+            <numerusform>&apos;%1&apos; prend %n argument : %2</numerusform>
+            <numerusform>&apos;%1&apos; prend %n arguments : %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DataTableCellView</name>
+    <message numerus="yes">
+        <source>remaining_days</source>
+        <comment>Do not translate. Copy as is</comment>
+        <extracomment>Do not translate. Copy as is</extracomment>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message numerus="yes">
+        <source>task_count</source>
+        <comment>Do not translate. Copy as is</comment>
+        <extracomment>Do not translate. Copy as is</extracomment>
+        <translation>
+            <numerusform>%n tâche</numerusform>
+            <numerusform>%n tâches</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocalSocketClient</name>
+    <message>
+        <source>no answer in time</source>
+        <translation>pas de réponse à temps</translation>
+    </message>
+    <message>
+        <source>the socket&apos;s path is too long</source>
+        <translation>le chemin du socket est trop long</translation>
+    </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>la connexion a été fermée</translation>
+    </message>
+</context>
+<context>
+    <name>MainViewModel</name>
+    <message>
+        <source>&quot;%1&quot; was changed by another program after Tarvo read it, so your change was not saved. The task now shows as the other program left it; make your change again if you still want it.</source>
+        <comment>Error after a refused save; %1 is the task&apos;s title</comment>
+        <translation>« %1 » a été modifiée par un autre programme après sa lecture par Tarvo ; votre modification n’a donc pas été enregistrée. La tâche apparaît maintenant telle que l’autre programme l’a laissée ; refaites votre modification si vous la voulez toujours.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program, so your change was not saved.</source>
+        <comment>Error after a refused save; %1 is the task&apos;s title</comment>
+        <translation>« %1 » a été supprimée par un autre programme ; votre modification n’a donc pas été enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelUndo</name>
+    <message>
+        <source>Undo</source>
+        <comment>Menu item</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>Menu item; %1 names the step</comment>
+        <translation>Annuler « %1 »</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <comment>Menu item</comment>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>Menu item; %1 names the step</comment>
+        <translation>Rétablir « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>You can work with the tasks on this computer for now; the desktop&apos;s tasks stay where they are, and Tarvo tries them again on its next start.</source>
+        <comment>Alert text when Evolution Data Server is not reachable</comment>
+        <translation>Vous pouvez travailler pour l’instant avec les tâches de cet ordinateur ; les tâches du bureau restent où elles sont, et Tarvo réessaiera au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Use Tasks on This Computer</source>
+        <comment>Alert action button</comment>
+        <translation>Utiliser les tâches de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>Alert action button</comment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tarvo Help</source>
+        <translation>Aide de Tarvo</translation>
+    </message>
+</context>
+<context>
+    <name>QuickCommands</name>
+    <message>
+        <source>&apos;%1&apos; is not an ISO-8601 time such as 2027-03-10T09:00</source>
+        <translation>&apos;%1&apos; n’est pas une heure ISO-8601 comme 2027-03-10T09:00</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;parse&apos;</source>
+        <translation>option &apos;%1&apos; inconnue pour &apos;parse&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l’option &apos;%1&apos; demande une valeur</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs the line to read</source>
+        <translation>&apos;%1&apos; demande la ligne à lire</translation>
+    </message>
+    <message>
+        <source>the line has no title once its date, list and flag are read</source>
+        <translation>la ligne n’a plus de titre une fois sa date, sa liste et son drapeau lus</translation>
+    </message>
+    <message>
+        <source>there is no list to add the task to</source>
+        <translation>aucune liste où ajouter la tâche</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; in %2</source>
+        <extracomment>%1 is the task&apos;s title, %2 its list</extracomment>
+        <translation>« %1 » créée dans %2</translation>
+    </message>
+    <message>
+        <source>, due %1</source>
+        <translation>, échéance %1</translation>
+    </message>
+    <message>
+        <source>, flagged</source>
+        <translation>, avec drapeau</translation>
+    </message>
+    <message>
+        <source> (%1 names no list)</source>
+        <translation> (%1 ne désigne aucune liste)</translation>
+    </message>
+    <message>
+        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
+                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
+                                   list as #name or {Some Name}, a final !! flags it)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   shows how a line reads and creates nothing; --list
+                                   (repeatable) matches these titles instead of the
+                                   lists; --json prints one object with string, title,
+                                   parsedList, listTitleRange, list, flagged, due,
+                                   parsedDateString
+</source>
+        <translation>  tarvo quick LINE...              ajoute une tâche à partir d’une ligne tapée,
+                                   comme la saisie rapide : &quot;Acheter du lait demain
+                                   17h #courses !!&quot; (une date, une liste en #nom ou
+                                   {Un nom}, un !! final ajoute un drapeau)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   montre comment une ligne se lit, sans rien
+                                   créer ; --list (répétable) compare à ces titres
+                                   au lieu des listes ; --json affiche un objet avec
+                                   string, title, parsedList, listTitleRange, list,
+                                   flagged, due, parsedDateString
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>Essayez &apos;tarvo --help&apos;.</translation>
+    </message>
+    <message>
+        <source>tarvo: there is no store to add the task to
+</source>
+        <translation>tarvo : aucun magasin où ajouter la tâche
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the reminders folder cannot be read and written
+</source>
+        <translation>tarvo : le dossier des rappels n’est pas accessible en lecture et en écriture
+</translation>
+    </message>
+    <message>
+        <source>access was refused</source>
+        <translation>l’accès a été refusé</translation>
+    </message>
+    <message>
+        <source>tarvo: could not create the reminders folder: %1
+</source>
+        <translation>tarvo : impossible de créer le dossier des rappels : %1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: created the reminders folder
+</source>
+        <translation>tarvo : dossier des rappels créé
+</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTaskViewController</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>Date and time</comment>
+        <extracomment>%1 is the day, %2 the time</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>Date format of the date read from a typed line (Qt&apos;s QDate::toString letters)</comment>
+        <translation>ddd d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderText</name>
+    <message>
+        <source>due now</source>
+        <comment>Reminder notification: the task is due this minute</comment>
+        <translation>à échéance maintenant</translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <comment>Reminder notification: a task due today, without a time</comment>
+        <translation>à échéance aujourd’hui</translation>
+    </message>
+    <message>
+        <source>was due at %1</source>
+        <comment>Reminder notification: earlier today; %1 is a time</comment>
+        <translation>était à échéance à %1</translation>
+    </message>
+    <message>
+        <source>due at %1</source>
+        <comment>Reminder notification: later today; %1 is a time</comment>
+        <translation>à échéance à %1</translation>
+    </message>
+    <message>
+        <source>due yesterday at %1</source>
+        <comment>Reminder notification; %1 is a time</comment>
+        <translation>était à échéance hier à %1</translation>
+    </message>
+    <message>
+        <source>due yesterday</source>
+        <comment>Reminder notification: a task due yesterday</comment>
+        <translation>était à échéance hier</translation>
+    </message>
+    <message>
+        <source>due tomorrow at %1</source>
+        <comment>Reminder notification; %1 is a time</comment>
+        <translation>à échéance demain à %1</translation>
+    </message>
+    <message>
+        <source>due tomorrow</source>
+        <comment>Reminder notification: a task due tomorrow</comment>
+        <translation>à échéance demain</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <comment>Date format of a day in a reminder (Qt&apos;s QDate::toString letters)</comment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>was due on %1</source>
+        <comment>Reminder notification; %1 is a day</comment>
+        <translation>était à échéance le %1</translation>
+    </message>
+    <message>
+        <source>due on %1</source>
+        <comment>Reminder notification; %1 is a day</comment>
+        <translation>à échéance le %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceProvider</name>
+    <message>
+        <source>There is no list to add the task to.</source>
+        <comment>Error when a task from selected text finds no list</comment>
+        <translation>Aucune liste où ajouter la tâche.</translation>
+    </message>
+    <message>
+        <source>Task Created</source>
+        <comment>User notification title</comment>
+        <translation>Tâche créée</translation>
+    </message>
+    <message>
+        <source>A new task was created from selected text.</source>
+        <comment>User notification body text</comment>
+        <translation>Une nouvelle tâche a été créée à partir du texte sélectionné.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreChoice</name>
+    <message>
+        <source>--store takes &quot;local&quot; (the tasks on this computer) or &quot;eds&quot; (the desktop&apos;s task store, Evolution Data Server)</source>
+        <translation>--store accepte &quot;local&quot; (les tâches de cet ordinateur) ou &quot;eds&quot; (le magasin de tâches du bureau, Evolution Data Server)</translation>
+    </message>
+    <message>
+        <source>--folder needs the path of a task folder</source>
+        <translation>--folder demande le chemin d’un dossier de tâches</translation>
+    </message>
+    <message>
+        <source>--folder: &quot;%1&quot; is not a folder</source>
+        <translation>--folder : &quot;%1&quot; n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1. Run with --store local for the tasks on this computer.</source>
+        <translation>%1. Lancez avec --store local pour les tâches de cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskDueDate</name>
+    <message>
+        <source>Today</source>
+        <comment>Due date</comment>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <comment>Due date</comment>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>Date format of a due date (Qt&apos;s QDate::toString letters)</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>Due in some days</comment>
+        <translation>dans %1</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <comment>Due date passed less than a day ago</comment>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>%1 overdue</source>
+        <comment>Due date passed some days ago</comment>
+        <translation>%1 de retard</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListAccessibility</name>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>No colour</comment>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListActions</name>
+    <message>
+        <source>New Task</source>
+        <comment>Default task title</comment>
+        <translation>Nouvelle tâche</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Default list title</comment>
+        <translation>Nouvelle liste</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <comment>Complete swipe action title</comment>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Mark Incomplete</source>
+        <comment>Mark Incomplete swipe action title</comment>
+        <translation>Marquer comme non terminée</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>Remove swipe action title</comment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <comment>Action: to flag something</comment>
+        <translation>Ajouter un drapeau</translation>
+    </message>
+    <message>
+        <source>Unflag</source>
+        <comment>Action: to unflag something</comment>
+        <translation>Retirer le drapeau</translation>
+    </message>
+    <message>
+        <source>Another program changed this task after Tarvo read it, so your change was not saved. Tarvo now shows the task as the other program left it; make your change again if you still want it.</source>
+        <comment>Error after a refused save</comment>
+        <translation>Un autre programme a modifié cette tâche après sa lecture par Tarvo ; votre modification n’a donc pas été enregistrée. Tarvo montre maintenant la tâche telle que l’autre programme l’a laissée ; refaites votre modification si vous la voulez toujours.</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Undo step</comment>
+        <translation>Nouvelle tâche</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
+        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
+        <translation>« %1 » contient maintenant des tâches ; sa création n’est donc pas annulée.</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Undo step</comment>
+        <translation>Nouvelle liste</translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <comment>Undo step</comment>
+        <translation>Supprimer la tâche</translation>
+    </message>
+    <message>
+        <source>Task deleted</source>
+        <comment>Message after deleting a task</comment>
+        <translation>Tâche supprimée</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <comment>Alert title</comment>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>This action will delete all tasks in the list.</source>
+        <comment>Alert text</comment>
+        <translation>Cette action supprimera toutes les tâches de la liste.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>Alert action button</comment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert action button</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
+        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
+        <translation>
+            <numerusform>« %1 » est de retour, mais %n de ses tâches n’a pas pu être restaurée : %2</numerusform>
+            <numerusform>« %1 » est de retour, mais %n de ses tâches n’ont pas pu être restaurées : %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete List</source>
+        <comment>Undo step</comment>
+        <translation>Supprimer la liste</translation>
+    </message>
+    <message>
+        <source>List deleted</source>
+        <comment>Message after deleting a list</comment>
+        <translation>Liste supprimée</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purge all completed tasks?</source>
+        <comment>Alert title</comment>
+        <translation>Voulez-vous vraiment purger toutes les tâches terminées ?</translation>
+    </message>
+    <message>
+        <source>This action will delete all completed tasks and cannot be undone!</source>
+        <comment>Alert text</comment>
+        <translation>Cette action supprimera toutes les tâches terminées et ne pourra pas être annulée !</translation>
+    </message>
+    <message>
+        <source>Purge Completed</source>
+        <comment>Alert action button</comment>
+        <translation>Purger les terminées</translation>
+    </message>
+    <message>
+        <source>Complete Task</source>
+        <comment>Undo step</comment>
+        <translation>Terminer la tâche</translation>
+    </message>
+    <message>
+        <source>Mark Task Incomplete</source>
+        <comment>Undo step</comment>
+        <translation>Marquer la tâche comme non terminée</translation>
+    </message>
+    <message>
+        <source>Task completed — next %1</source>
+        <comment>Message after completing one occurrence of a repeating task; %1 is the next due date</comment>
+        <translation>Tâche terminée — prochaine : %1</translation>
+    </message>
+    <message>
+        <source>Task completed</source>
+        <comment>Message after completing a task</comment>
+        <translation>Tâche terminée</translation>
+    </message>
+    <message>
+        <source>Flag Task</source>
+        <comment>Undo step</comment>
+        <translation>Ajouter un drapeau à la tâche</translation>
+    </message>
+    <message>
+        <source>Unflag Task</source>
+        <comment>Undo step</comment>
+        <translation>Retirer le drapeau de la tâche</translation>
+    </message>
+    <message>
+        <source>Change Priority</source>
+        <comment>Undo step</comment>
+        <translation>Modifier la priorité</translation>
+    </message>
+    <message>
+        <source>Rename Task</source>
+        <comment>Undo step</comment>
+        <translation>Renommer la tâche</translation>
+    </message>
+    <message>
+        <source>The list no longer exists.</source>
+        <comment>Undo error</comment>
+        <translation>La liste n’existe plus.</translation>
+    </message>
+    <message>
+        <source>Rename List</source>
+        <comment>Undo step</comment>
+        <translation>Renommer la liste</translation>
+    </message>
+    <message>
+        <source>Change Due Date</source>
+        <comment>Undo step</comment>
+        <translation>Modifier l’échéance</translation>
+    </message>
+    <message>
+        <source>Edit Task</source>
+        <comment>Undo step</comment>
+        <translation>Modifier la tâche</translation>
+    </message>
+    <message>
+        <source>Change Notes</source>
+        <comment>Undo step</comment>
+        <translation>Modifier les notes</translation>
+    </message>
+    <message>
+        <source>Change Colour</source>
+        <comment>Undo step</comment>
+        <translation>Modifier la couleur</translation>
+    </message>
+    <message>
+        <source>Hide List</source>
+        <comment>Undo step</comment>
+        <translation>Masquer la liste</translation>
+    </message>
+    <message>
+        <source>Show List</source>
+        <comment>Undo step</comment>
+        <translation>Afficher la liste</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListDragAndDrop</name>
+    <message>
+        <source>Move List</source>
+        <comment>Undo step</comment>
+        <translation>Déplacer la liste</translation>
+    </message>
+    <message>
+        <source>Move Task</source>
+        <comment>Undo step</comment>
+        <translation>Déplacer la tâche</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPrinter</name>
+    <message>
+        <source>today</source>
+        <comment>Due date</comment>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <comment>Due date</comment>
+        <translation>demain</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <comment>Due date</comment>
+        <translation>hier</translation>
+    </message>
+    <message>
+        <source>--color takes auto, always or never, not &apos;%1&apos;</source>
+        <translation>--color accepte auto, always ou never, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>(other list)</source>
+        <translation>(autre liste)</translation>
+    </message>
+</context>
+<context>
+    <name>TaskReference</name>
+    <message numerus="yes">
+        <source>&apos;%1&apos; matches %n tasks; nothing was changed. Give its number or more of its id or title:%2</source>
+        <extracomment>%1 is what was typed, %2 the matching tasks, one per line</extracomment>
+        <translation>
+            <numerusform>&apos;%1&apos; correspond à %n tâche ; rien n’a été modifié. Donnez son numéro ou une plus grande partie de son identifiant ou de son titre :%2</numerusform>
+            <numerusform>&apos;%1&apos; correspond à %n tâches ; rien n’a été modifié. Donnez son numéro ou une plus grande partie de son identifiant ou de son titre :%2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ToggleSwitches</name>
+    <message>
+        <source>tarvo: Tarvo is not running; start it first (it lives in the tray)
+</source>
+        <translation>tarvo : Tarvo ne tourne pas ; démarrez-le d’abord (il vit dans la zone de notification)
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application did not answer: %1
+</source>
+        <translation>tarvo : l’application en cours d’exécution n’a pas répondu : %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMain</name>
+    <message>
+        <source>tarvo: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or see &apos;tarvo --help&apos; for its command line
+</source>
+        <translation>tarvo : aucun affichage graphique trouvé (ni DISPLAY ni WAYLAND_DISPLAY n’est défini) ; lancez-le depuis une session de bureau, ou voyez &apos;tarvo --help&apos; pour sa ligne de commande
+</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::AppDelegate</name>
+    <message>
+        <source>Could not save changes while quitting. Quit anyway?</source>
+        <comment>Quit without saves error question message</comment>
+        <translation>Impossible d’enregistrer les modifications en quittant. Quitter quand même ?</translation>
+    </message>
+    <message>
+        <source>Quitting now will lose any changes you have made since the last successful save</source>
+        <comment>Quit without saves error question info</comment>
+        <translation>Quitter maintenant fera perdre les modifications faites depuis le dernier enregistrement réussi</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <comment>Quit anyway button title</comment>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Cancel button title</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Tarvo cannot open its database.</source>
+        <comment>Store load error title</comment>
+        <translation>Tarvo ne peut pas ouvrir sa base de données.</translation>
+    </message>
+    <message>
+        <source>Enjoying Tarvo?</source>
+        <comment>Rating invitation title</comment>
+        <translation>Tarvo vous plaît ?</translation>
+    </message>
+    <message>
+        <source>A rating or a few words on the project&apos;s page help others find it.</source>
+        <comment>Rating invitation text</comment>
+        <translation>Une note ou quelques mots sur la page du projet aident d’autres personnes à le trouver.</translation>
+    </message>
+    <message>
+        <source>Rate Tarvo</source>
+        <comment>Rating invitation button</comment>
+        <translation>Noter Tarvo</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <comment>Rating invitation dismiss button</comment>
+        <translation>Pas maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ColorPaletteMenu</name>
+    <message>
+        <source>Red</source>
+        <comment>Colour</comment>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <comment>Colour</comment>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <comment>Colour</comment>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>Colour</comment>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <comment>Colour</comment>
+        <translation>Bleu-vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>Colour</comment>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <comment>Colour</comment>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <comment>Colour</comment>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <comment>Colour</comment>
+        <translation>Marron</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <comment>Colour</comment>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <comment>Colour menu item</comment>
+        <translation>Personnalisée…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>No colour</comment>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::CustomExpandingDatePicker</name>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the due date control</comment>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Placeholder of an empty due time</comment>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Due time</source>
+        <comment>Accessible name of the due time</comment>
+        <translation>Heure d’échéance</translation>
+    </message>
+    <message>
+        <source>Leave empty for the whole day</source>
+        <comment>Accessible description of the due time</comment>
+        <translation>Laisser vide pour toute la journée</translation>
+    </message>
+    <message>
+        <source>Remove the due date</source>
+        <comment>Clear due date button tooltip</comment>
+        <translation>Supprimer l’échéance</translation>
+    </message>
+    <message>
+        <source>Remove due date</source>
+        <comment>Accessible name of the clear button</comment>
+        <translation>Supprimer l’échéance</translation>
+    </message>
+    <message>
+        <source>Type a time such as %1, or leave it empty</source>
+        <comment>Due time error tooltip</comment>
+        <translation>Tapez une heure comme %1, ou laissez vide</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ExpandingDatePicker</name>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the due date text</comment>
+        <translation>Échéance</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ExpandingDatePickerPanel</name>
+    <message>
+        <source>Choose a due date</source>
+        <comment>Accessible name of the date picker panel</comment>
+        <translation>Choisir une échéance</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <comment>Accessible name of the date picker&apos;s month calendar</comment>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Previous Month</source>
+        <comment>Calendar button</comment>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <comment>Calendar button</comment>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <comment>Calendar button</comment>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <comment>Calendar button</comment>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <comment>Calendar field</comment>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <comment>Calendar days</comment>
+        <translation>Jours</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::GlobalShortcutBinder</name>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::MainViewController</name>
+    <message>
+        <source>Lists</source>
+        <comment>Lists menu title</comment>
+        <translation>Listes</translation>
+    </message>
+    <message>
+        <source>View mode</source>
+        <comment>Accessible name</comment>
+        <translation>Mode d’affichage</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <comment>View mode</comment>
+        <translation>Détaillé</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <comment>View mode</comment>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Button tooltip</comment>
+        <translation>Nouvelle tâche</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>Main menu tooltip</comment>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>Search field placeholder</comment>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>No matching tasks</source>
+        <comment>Search without result</comment>
+        <translation>Aucune tâche correspondante</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <comment>Colour panel title</comment>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Alert window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>Accessible name of the listing modes</comment>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>Listing mode: all tasks</comment>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Listing mode: top priority tasks</comment>
+        <translation>Prioritaires</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <comment>Listing mode: flagged tasks</comment>
+        <translation>Avec drapeau</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <comment>Due mode menu title</comment>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Any Date</source>
+        <comment>Due mode</comment>
+        <translation>Toute date</translation>
+    </message>
+    <message>
+        <source>Due Today</source>
+        <comment>Due mode</comment>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <comment>Due mode</comment>
+        <translation>À venir</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <comment>Sort menu title</comment>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>Priority: High to Low</source>
+        <comment>Sort mode</comment>
+        <translation>Priorité : de haute à basse</translation>
+    </message>
+    <message>
+        <source>Priority: Low to High</source>
+        <comment>Sort mode</comment>
+        <translation>Priorité : de basse à haute</translation>
+    </message>
+    <message>
+        <source>Due Date: Latest First</source>
+        <comment>Sort mode</comment>
+        <translation>Échéance : la plus tardive d’abord</translation>
+    </message>
+    <message>
+        <source>Due Date: Earliest First</source>
+        <comment>Sort mode</comment>
+        <translation>Échéance : la plus proche d’abord</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>Sort mode</comment>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Created: Newest First</source>
+        <comment>Sort mode</comment>
+        <translation>Création : la plus récente d’abord</translation>
+    </message>
+    <message>
+        <source>Created: Oldest First</source>
+        <comment>Sort mode</comment>
+        <translation>Création : la plus ancienne d’abord</translation>
+    </message>
+    <message>
+        <source>Overdue on Top</source>
+        <comment>Sort option</comment>
+        <translation>En retard en haut</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Menu item</comment>
+        <translation>Nouvelle tâche</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Menu item</comment>
+        <translation>Nouvelle liste</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <comment>Menu item</comment>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Show Only Completed Tasks</source>
+        <comment>Menu item</comment>
+        <translation>Afficher seulement les tâches terminées</translation>
+    </message>
+    <message>
+        <source>Purge Completed…</source>
+        <comment>Menu item</comment>
+        <translation>Purger les terminées…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <comment>Menu item</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <comment>Menu item</comment>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Menu item</comment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Show Lists</source>
+        <comment>Lists menu title</comment>
+        <translation>Afficher les listes</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <comment>Menu item</comment>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Set Due Date…</source>
+        <comment>Menu item</comment>
+        <translation>Définir l’échéance…</translation>
+    </message>
+    <message>
+        <source>Colour…</source>
+        <comment>Menu item</comment>
+        <translation>Couleur…</translation>
+    </message>
+    <message>
+        <source>Hide List</source>
+        <comment>Menu item</comment>
+        <translation>Masquer la liste</translation>
+    </message>
+    <message>
+        <source>Add a task with + or %1</source>
+        <comment>Hint in an empty task list</comment>
+        <translation>Ajoutez une tâche avec + ou %1</translation>
+    </message>
+    <message>
+        <source>or press %1 anywhere for quick entry</source>
+        <comment>Hint in an empty task list</comment>
+        <translation>ou appuyez sur %1 n’importe où pour la saisie rapide</translation>
+    </message>
+    <message>
+        <source>No completed tasks</source>
+        <comment>Hint in an empty list of completed tasks</comment>
+        <translation>Aucune tâche terminée</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::PortalShortcutBackend</name>
+    <message>
+        <source>Show or hide the Tarvo panel</source>
+        <translation>Afficher ou masquer le panneau de Tarvo</translation>
+    </message>
+    <message>
+        <source>Add a task with Tarvo</source>
+        <translation>Ajouter une tâche avec Tarvo</translation>
+    </message>
+    <message>
+        <source>the desktop did not open a shortcut session</source>
+        <translation>le bureau n’a pas ouvert de session de raccourcis</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s shortcut dialog was cancelled</source>
+        <translation>la boîte de dialogue des raccourcis du bureau a été annulée</translation>
+    </message>
+    <message>
+        <source>the desktop refused it</source>
+        <translation>le bureau l’a refusé</translation>
+    </message>
+    <message>
+        <source>the desktop did not bind it</source>
+        <translation>le bureau ne l’a pas associé</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 (%2) is not bound: %3.</source>
+        <translation>Le raccourci %1 (%2) n’est pas associé : %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::QuickTaskViewController</name>
+    <message>
+        <source>New task: Buy milk tomorrow 5pm #groceries !!</source>
+        <comment>Quick entry placeholder</comment>
+        <translation>Nouvelle tâche : Acheter du lait demain 17h #courses !!</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>There is no list to add the task to. Create a list first.</source>
+        <comment>Quick entry error</comment>
+        <translation>Aucune liste où ajouter la tâche. Créez d’abord une liste.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ReminderScheduler</name>
+    <message numerus="yes">
+        <source>%n tasks are due</source>
+        <comment>Reminder summary notification title</comment>
+        <translation>
+            <numerusform>%n tâche arrive à échéance</numerusform>
+            <numerusform>%n tâches arrivent à échéance</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>Reminder summary notification body; %1 is a list of task titles</comment>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Untitled task</source>
+        <comment>Reminder notification without a title</comment>
+        <translation>Tâche sans titre</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>Reminder notification body: the list, then when the task is due</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <comment>Reminder notification button</comment>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Snooze 10 minutes</source>
+        <comment>Reminder notification button</comment>
+        <translation>Rappeler dans 10 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::RemindersAccessViewController</name>
+    <message>
+        <source>Allow Access</source>
+        <comment>Button title</comment>
+        <translation>Autoriser l’accès</translation>
+    </message>
+    <message>
+        <source>Tarvo needs access to your reminders</source>
+        <translation>Tarvo a besoin d’accéder à vos rappels</translation>
+    </message>
+    <message>
+        <source>Tarvo keeps your tasks as reminders in a folder of calendar files that other task tools, such as todoman, khal and vdirsyncer, can read and write too.</source>
+        <translation>Tarvo garde vos tâches sous forme de rappels dans un dossier de fichiers de calendrier que d’autres outils de tâches, comme todoman, khal et vdirsyncer, peuvent aussi lire et écrire.</translation>
+    </message>
+    <message>
+        <source>Allow access to create that folder, or to use it if it is already there.</source>
+        <translation>Autorisez l’accès pour créer ce dossier, ou pour l’utiliser s’il existe déjà.</translation>
+    </message>
+    <message>
+        <source>The folder: %1</source>
+        <translation>Le dossier : %1</translation>
+    </message>
+    <message>
+        <source>Use Another Folder…</source>
+        <comment>Button title</comment>
+        <translation>Utiliser un autre dossier…</translation>
+    </message>
+    <message>
+        <source>Tarvo cannot use the reminders folder. Make sure that you can read and write it, then start Tarvo again.</source>
+        <translation>Tarvo ne peut pas utiliser le dossier des rappels. Vérifiez que vous pouvez le lire et y écrire, puis redémarrez Tarvo.</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <comment>Button title</comment>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>Quit Tarvo</source>
+        <comment>Button title</comment>
+        <translation>Quitter Tarvo</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Task Lists</source>
+        <comment>Dialog title</comment>
+        <translation>Choisir le dossier de vos listes de tâches</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::StatusItemController</name>
+    <message>
+        <source>Open Tarvo</source>
+        <translation>Ouvrir Tarvo</translation>
+    </message>
+    <message>
+        <source>Quick Entry</source>
+        <translation>Saisie rapide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tarvo found no system tray on this desktop, so it opens as a window. Start Tarvo again to bring this window back.</source>
+        <translation>Tarvo n’a trouvé aucune zone de notification sur ce bureau ; il s’ouvre donc dans une fenêtre. Redémarrez Tarvo pour retrouver cette fenêtre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n open tasks</source>
+        <comment>Tray icon tooltip</comment>
+        <translation>
+            <numerusform>%n tâche ouverte</numerusform>
+            <numerusform>%n tâches ouvertes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due today or overdue</source>
+        <comment>Tray icon tooltip</comment>
+        <translation>
+            <numerusform>%n à échéance aujourd’hui ou en retard</numerusform>
+            <numerusform>%n à échéance aujourd’hui ou en retard</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::TaskRowDelegate</name>
+    <message>
+        <source>List name</source>
+        <comment>Accessible name of a list&apos;s name field</comment>
+        <translation>Nom de la liste</translation>
+    </message>
+    <message>
+        <source>Task is past due</source>
+        <comment>Tooltip</comment>
+        <extracomment>Tooltip</extracomment>
+        <translation>La tâche est en retard</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::TaskRowEditor</name>
+    <message>
+        <source>Title</source>
+        <comment>Accessible name of a task&apos;s title field</comment>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>Placeholder of an empty task title</comment>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <comment>Accessible name of a task&apos;s notes field</comment>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <comment>Placeholder of empty task notes</comment>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Add Due Date</source>
+        <comment>Button that gives a task a due date</comment>
+        <translation>Ajouter une échéance</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::UndoMessageBar</name>
+    <message>
+        <source>Undo</source>
+        <comment>Button after a change</comment>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::X11ShortcutBackend</name>
+    <message>
+        <source>The shortcut %1 cannot be set: there is no connection to the X display.</source>
+        <comment>Global shortcut error</comment>
+        <translation>Le raccourci %1 ne peut pas être défini : il n’y a pas de connexion à l’affichage X.</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 cannot be set: its key is not on this keyboard.</source>
+        <comment>Global shortcut error</comment>
+        <translation>Le raccourci %1 ne peut pas être défini : sa touche n’existe pas sur ce clavier.</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 is already used by another program. Choose another one in Tarvo&apos;s preferences.</source>
+        <comment>Global shortcut error</comment>
+        <translation>Le raccourci %1 est déjà utilisé par un autre programme. Choisissez-en un autre dans les préférences de Tarvo.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::AboutPreferencesViewController</name>
+    <message>
+        <source>Version %1 (%2)</source>
+        <comment>About pane version and build</comment>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The manual is in English for now.</source>
+        <comment>About pane: the language of the manual</comment>
+        <translation>Le manuel n’existe qu’en anglais pour l’instant.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>Preference pane title</comment>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::GeneralPreferencesViewController</name>
+    <message>
+        <source>Start Tarvo when you log in</source>
+        <comment>Launch at login</comment>
+        <translation>Démarrer Tarvo à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <comment>Open the tasks folder</comment>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>In a folder on this computer</source>
+        <comment>Tasks place</comment>
+        <translation>Dans un dossier de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>In the desktop&apos;s shared task store (Evolution Data Server)</source>
+        <comment>Tasks place</comment>
+        <translation>Dans le magasin de tâches partagé du bureau (Evolution Data Server)</translation>
+    </message>
+    <message>
+        <source>Tarvo uses the new place when it starts again.</source>
+        <comment>Tasks place change note</comment>
+        <translation>Tarvo utilisera le nouvel emplacement à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>One iCalendar file per task, one folder per list: todoman, khal and vdirsyncer can share them.</source>
+        <comment>Tasks location note</comment>
+        <translation>Un fichier iCalendar par tâche, un dossier par liste : todoman, khal et vdirsyncer peuvent les partager.</translation>
+    </message>
+    <message>
+        <source>Show Tarvo:</source>
+        <comment>Global shortcut label</comment>
+        <translation>Afficher Tarvo :</translation>
+    </message>
+    <message>
+        <source>Tasks live:</source>
+        <comment>Tasks place label</comment>
+        <translation>Tâches stockées :</translation>
+    </message>
+    <message>
+        <source>The folder:</source>
+        <comment>Tasks location label</comment>
+        <translation>Le dossier :</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>Preference pane title</comment>
+        <translation>Général</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::ShortcutRecorder</name>
+    <message>
+        <source>Click, then press the keys of the shortcut</source>
+        <comment>Shortcut recorder tip</comment>
+        <translation>Cliquez, puis appuyez sur les touches du raccourci</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut</source>
+        <comment>Shortcut recorder clear button tip</comment>
+        <translation>Supprimer le raccourci</translation>
+    </message>
+    <message>
+        <source>A shortcut is one key with its modifiers.</source>
+        <comment>Shortcut refused</comment>
+        <translation>Un raccourci est une touche avec ses modificateurs.</translation>
+    </message>
+    <message>
+        <source>A shortcut needs a key besides Shift, Ctrl, Alt or Super.</source>
+        <comment>Shortcut refused</comment>
+        <translation>Un raccourci demande une touche en plus de Maj, Ctrl, Alt ou Super.</translation>
+    </message>
+    <message>
+        <source>Add Ctrl, Alt or Super to this key: on its own it is needed for typing.</source>
+        <comment>Shortcut refused</comment>
+        <translation>Ajoutez Ctrl, Alt ou Super à cette touche : seule, elle sert à la frappe.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::TasksPreferencesViewController</name>
+    <message>
+        <source>Quick entry turns one typed line into a task; the list for new tasks receives tasks that name no list.</source>
+        <comment>Tasks pane note</comment>
+        <translation>La saisie rapide transforme une ligne tapée en tâche ; la liste des nouvelles tâches reçoit celles qui ne nomment aucune liste.</translation>
+    </message>
+    <message>
+        <source>Quick entry:</source>
+        <comment>Quick entry shortcut label</comment>
+        <translation>Saisie rapide :</translation>
+    </message>
+    <message>
+        <source>New tasks go to:</source>
+        <comment>Default list label</comment>
+        <translation>Les nouvelles tâches vont dans :</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <comment>Preference pane title</comment>
+        <translation>Tâches</translation>
+    </message>
+</context>
+</TS>

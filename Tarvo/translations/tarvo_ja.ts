@@ -1,0 +1,2094 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>AboutInfo</name>
+    <message>
+        <source>Unknown</source>
+        <comment>Missing about text</comment>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>AddSelectionCommand</name>
+    <message>
+        <source>there is no session bus to reach the application on</source>
+        <translation>アプリケーションに接続するためのセッションバスがありません</translation>
+    </message>
+    <message>
+        <source>could not start the application</source>
+        <translation>アプリケーションを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>the application did not start in time</source>
+        <translation>アプリケーションが時間内に起動しませんでした</translation>
+    </message>
+    <message>
+        <source>the application did not take the text: %1</source>
+        <translation>アプリケーションがテキストを受け取りませんでした: %1</translation>
+    </message>
+    <message>
+        <source>option &apos;--from&apos; needs a value</source>
+        <translation>オプション &apos;--from&apos; には値が必要です</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;add-selection&apos;</source>
+        <translation>&apos;add-selection&apos; に不明なオプション &apos;%1&apos; があります</translation>
+    </message>
+    <message>
+        <source>&apos;--from&apos; takes primary, clipboard or stdin, not &apos;%1&apos;</source>
+        <translation>&apos;--from&apos; に指定できるのは primary、clipboard、stdin のいずれかです (&apos;%1&apos; は不可)</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>&apos;tarvo --help&apos; を参照してください。</translation>
+    </message>
+    <message>
+        <source>there is no graphical display to read the selection from; use &apos;--from stdin&apos;</source>
+        <translation>選択範囲を読み取るグラフィカルディスプレイがありません。&apos;--from stdin&apos; を使ってください</translation>
+    </message>
+    <message>
+        <source>this program cannot read the selection; run &apos;tarvo add-selection&apos; or use &apos;--from stdin&apos;</source>
+        <translation>このプログラムは選択範囲を読み取れません。&apos;tarvo add-selection&apos; を実行するか、&apos;--from stdin&apos; を使ってください</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters; nothing was added</source>
+        <translation>テキストが %1 文字を超えています。何も追加されませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>tarvo: Tarvo cannot open its database: %1
+</source>
+        <translation>tarvo: Tarvo はデータベースを開けません: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>AppStore</name>
+    <message>
+        <source>its lock file %1 cannot be opened (%2)</source>
+        <translation>ロックファイル %1 を開けません (%2)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be locked (%2)</source>
+        <translation>ロックファイル %1 をロックできません (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationBus</name>
+    <message>
+        <source>tarvo: the running application does not take commands
+</source>
+        <translation>tarvo: 実行中のアプリケーションはコマンドを受け付けません
+</translation>
+    </message>
+</context>
+<context>
+    <name>BackupCommands</name>
+    <message>
+        <source>  tarvo backup [FOLDER]            writes a backup of the tasks (the reminders folder
+                                   and the database) into FOLDER, or into the backups
+                                   folder, and prints its path
+  tarvo backups                    lists the backups folder&apos;s archives with their
+                                   dates and sizes
+  tarvo restore ARCHIVE [--quit]   replaces the tasks with a backup after checking it;
+                                   the replaced files are kept for undoing it. Tarvo
+                                   must not run: --quit asks it to quit first
+</source>
+        <translation>  tarvo backup [FOLDER]            タスク (リマインダーフォルダーとデータベース)
+                                   のバックアップを FOLDER またはバックアップ
+                                   フォルダーに書き出し、そのパスを表示します
+  tarvo backups                    バックアップフォルダーのアーカイブを日付と
+                                   サイズ付きで一覧表示します
+  tarvo restore ARCHIVE [--quit]   バックアップを検査したうえでタスクを置き換え
+                                   ます。置き換えたファイルは元に戻せるよう保存
+                                   されます。Tarvo は実行中であってはなりません:
+                                   --quit を付けると先に終了を求めます
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>&apos;tarvo --help&apos; を参照してください。</translation>
+    </message>
+    <message>
+        <source>&apos;backups&apos; takes no arguments</source>
+        <translation>&apos;backups&apos; は引数を取りません</translation>
+    </message>
+    <message>
+        <source>No backups in %1
+</source>
+        <translation>%1 にバックアップはありません
+</translation>
+    </message>
+    <message>
+        <source>Backups in %1:
+</source>
+        <translation>%1 のバックアップ:
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application cannot restore its own tasks; quit it first
+</source>
+        <translation>tarvo: 実行中のアプリケーションは自分のタスクを復元できません。先に終了してください
+</translation>
+    </message>
+    <message>
+        <source>&apos;backup&apos; takes one folder at most</source>
+        <translation>&apos;backup&apos; に指定できるフォルダーは 1 つまでです</translation>
+    </message>
+    <message>
+        <source>tarvo: could not save the tasks before the backup: %1
+</source>
+        <translation>tarvo: バックアップの前にタスクを保存できませんでした: %1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: &apos;restore&apos; takes one archive (and --quit)
+Try &apos;tarvo --help&apos;.
+</source>
+        <translation>tarvo: &apos;restore&apos; にはアーカイブを 1 つ (と --quit) 指定します
+&apos;tarvo --help&apos; を参照してください。
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1
+Nothing was changed.
+</source>
+        <translation>tarvo: %1
+何も変更されませんでした。
+</translation>
+    </message>
+    <message>
+        <source>tarvo: Tarvo is running and holds the tasks open; quit it first, or run &apos;tarvo restore ARCHIVE --quit&apos;
+</source>
+        <translation>tarvo: Tarvo が実行中でタスクを開いています。先に終了するか、&apos;tarvo restore ARCHIVE --quit&apos; を実行してください
+</translation>
+    </message>
+    <message>
+        <source>tarvo: Tarvo did not quit; nothing was changed
+</source>
+        <translation>tarvo: Tarvo が終了しませんでした。何も変更されませんでした
+</translation>
+    </message>
+    <message>
+        <source>tarvo: another Tarvo process is using the tasks; nothing was changed, try again when it has finished
+</source>
+        <translation>tarvo: 別の Tarvo プロセスがタスクを使用中です。何も変更されませんでした。終わってからもう一度試してください
+</translation>
+    </message>
+    <message>
+        <source>Restored %1
+The replaced files are in %2; move them back to undo the restore.
+</source>
+        <translation>%1 を復元しました
+置き換えられたファイルは %2 にあります。復元を取り消すにはそれらを元の場所に戻してください。
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandDeadline</name>
+    <message>
+        <source>tarvo: the task store did not answer within %1 s; check with &apos;tarvo list&apos; whether the change was made
+</source>
+        <translation>tarvo: タスクストアが %1 秒以内に応答しませんでした。変更されたかどうかを &apos;tarvo list&apos; で確認してください
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the task store did not answer within %1 s; nothing was changed
+</source>
+        <translation>tarvo: タスクストアが %1 秒以内に応答しませんでした。何も変更されませんでした
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandHandOver</name>
+    <message>
+        <source>tarvo: the running application did not answer (%1); check with &apos;tarvo list&apos; whether the change was made
+</source>
+        <translation>tarvo: 実行中のアプリケーションが応答しませんでした (%1)。変更されたかどうかを &apos;tarvo list&apos; で確認してください
+</translation>
+    </message>
+    <message>
+        <source>its answer could not be read</source>
+        <translation>応答を読み取れませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>CommandInput</name>
+    <message>
+        <source>the title is %1 characters long; at most %2 are kept</source>
+        <translation>タイトルが %1 文字あります。保持されるのは %2 文字までです</translation>
+    </message>
+    <message>
+        <source>the notes are %1 characters long; at most %2 are kept</source>
+        <translation>メモが %1 文字あります。保持されるのは %2 文字までです</translation>
+    </message>
+    <message>
+        <source>the list name is %1 characters long; at most %2 are kept</source>
+        <translation>リスト名が %1 文字あります。保持されるのは %2 文字までです</translation>
+    </message>
+    <message>
+        <source>the title holds a control character (%1)</source>
+        <translation>タイトルに制御文字 (%1) が含まれています</translation>
+    </message>
+    <message>
+        <source>the notes hold a control character (%1)</source>
+        <translation>メモに制御文字 (%1) が含まれています</translation>
+    </message>
+    <message>
+        <source>the list name holds a control character (%1)</source>
+        <translation>リスト名に制御文字 (%1) が含まれています</translation>
+    </message>
+    <message>
+        <source>the task id is empty</source>
+        <translation>タスク ID が空です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date such as 2027-01-05, 2027-01-05T09:00 or 2027-01-05T09:00+01:00</source>
+        <translation>&apos;%1&apos; は 2027-01-05、2027-01-05T09:00、2027-01-05T09:00+01:00 のような日付ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>the priority must be 0, 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>優先度は 0、1、2、3 のいずれかです (&apos;%1&apos; は不可)</translation>
+    </message>
+    <message>
+        <source>several lists are named &apos;%1&apos;; give the exact name</source>
+        <translation>&apos;%1&apos; という名前のリストが複数あります。正確な名前を指定してください</translation>
+    </message>
+    <message>
+        <source>no list named &apos;%1&apos; (see &apos;tarvo lists&apos;)</source>
+        <translation>&apos;%1&apos; という名前のリストはありません (&apos;tarvo lists&apos; を参照)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date; give one such as 2027-01-05T09:00, &quot;tomorrow 5pm&quot; or &quot;next friday&quot;</source>
+        <translation>&apos;%1&apos; は日付ではありません。2027-01-05T09:00、&quot;tomorrow 5pm&quot;、&quot;next friday&quot; のように指定してください</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too far away for a due date</source>
+        <translation>&apos;%1&apos; は期限としては遠すぎます</translation>
+    </message>
+    <message>
+        <source>no completed task matches &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; に一致する完了済みタスクはありません</translation>
+    </message>
+    <message>
+        <source>no open task matches &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; に一致する未完了のタスクはありません</translation>
+    </message>
+    <message>
+        <source>--due takes today, overdue or week, not &apos;%1&apos;</source>
+        <translation>--due に指定できるのは today、overdue、week のいずれかです (&apos;%1&apos; は不可)</translation>
+    </message>
+    <message>
+        <source>tarvo: warning: the change is saved in the tasks folder, but Tarvo&apos;s database could not be updated (%1); it catches up at the next refresh
+</source>
+        <translation>tarvo: 警告: 変更はタスクフォルダーに保存されましたが、Tarvo のデータベースを更新できませんでした (%1)。次回の更新時に反映されます
+</translation>
+    </message>
+    <message>
+        <source>Deleted %1
+</source>
+        <translation>%1 を削除しました
+</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2
+</source>
+        <translation>%1 を %2 に移動しました
+</translation>
+    </message>
+    <message>
+        <source>Completed %1%2</source>
+        <extracomment>%1 is the task&apos;s title in quotes, %2 what follows (when it repeats)</extracomment>
+        <translation>%1 を完了しました%2</translation>
+    </message>
+    <message>
+        <source>Marked open %1%2</source>
+        <translation>%1 を未完了に戻しました%2</translation>
+    </message>
+    <message>
+        <source>Changed %1%2</source>
+        <translation>%1 を変更しました%2</translation>
+    </message>
+    <message>
+        <source>; next due %1</source>
+        <translation>。次の期限は %1</translation>
+    </message>
+    <message>
+        <source>; it repeats</source>
+        <translation>。繰り返しタスクです</translation>
+    </message>
+    <message>
+        <source>give either --due or --no-due</source>
+        <translation>--due と --no-due のどちらか一方を指定してください</translation>
+    </message>
+    <message>
+        <source>give either --flag or --no-flag</source>
+        <translation>--flag と --no-flag のどちらか一方を指定してください</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>タイトルが空です</translation>
+    </message>
+    <message>
+        <source>nothing to change; see &apos;tarvo help edit&apos;</source>
+        <translation>変更する内容がありません。&apos;tarvo help edit&apos; を参照してください</translation>
+    </message>
+    <message>
+        <source>the list name is empty</source>
+        <translation>リスト名が空です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour such as #1E88E5</source>
+        <translation>&apos;%1&apos; は #1E88E5 のような色ではありません</translation>
+    </message>
+    <message>
+        <source>there is already a list named &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; という名前のリストは既にあります</translation>
+    </message>
+    <message>
+        <source>the list could not be made</source>
+        <translation>リストを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Added the list %1
+</source>
+        <translation>リスト %1 を追加しました
+</translation>
+    </message>
+    <message>
+        <source>Renamed the list %1 to %2
+</source>
+        <translation>リスト %1 の名前を %2 に変更しました
+</translation>
+    </message>
+    <message>
+        <source>deleting the list %1 deletes its tasks too; add --yes to go ahead</source>
+        <translation>リスト %1 を削除するとそのタスクも削除されます。続けるには --yes を付けてください</translation>
+    </message>
+    <message>
+        <source>Deleted the list %1
+</source>
+        <translation>リスト %1 を削除しました
+</translation>
+    </message>
+    <message>
+        <source>there is no list to add the task to</source>
+        <translation>タスクを追加するリストがありません</translation>
+    </message>
+    <message>
+        <source>tarvo: the task was added, but its due date could not be saved: %1
+</source>
+        <translation>tarvo: タスクは追加されましたが、期限を保存できませんでした: %1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo help %1&apos;.</source>
+        <translation>&apos;tarvo help %1&apos; を参照してください。</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>&apos;tarvo --help&apos; を参照してください。</translation>
+    </message>
+    <message>
+        <source>Delete the list &quot;%1&quot; and all its tasks? [y/N] </source>
+        <translation>リスト「%1」とそのすべてのタスクを削除しますか? [y/N] </translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.
+</source>
+        <translation>何も削除されませんでした。
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
+
+Without a command, starts the tray application (or brings the running one forward).
+
+Commands, on the same tasks as the application (handed to it when it runs):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    makes a task of the selected text: its first line is the title, the others
+    the notes
+%2%3  tarvo --toggle-panel | --toggle-quick-entry
+    opens or closes the running application&apos;s panel or quick entry (bind these
+    to keys in the desktop&apos;s keyboard settings)
+  tarvo help [COMMAND] | --help | --version
+
+TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
+beginning of its id, or its title or an unambiguous beginning of it.
+WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
+2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
+&quot;in 3 days&quot;.
+Priorities: 0 none, 1 low, 2 medium, 3 high.
+
+--folder PATH uses the task folder PATH (a folder of list folders of .ics files,
+as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
+chooses it otherwise.
+--store local|eds, before or after a command, works on the tasks on this computer
+or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
+EventStoreBackend chooses otherwise (local by default).
+
+Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
+the running application stopped before it answered.
+</source>
+        <translation>使い方: tarvo [--folder PATH | --store local|eds] [コマンド [引数]]
+
+コマンドを指定しないと、トレイアプリケーションを起動します (実行中
+であれば、それを前面に出します)。
+
+コマンド (アプリケーションと同じタスクを扱い、実行中ならアプリケーショ
+ンに渡されます):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    選択したテキストからタスクを作成します。1 行目がタイトル、残りが
+    メモになります
+%2%3  tarvo --toggle-panel | --toggle-quick-entry
+    実行中のアプリケーションのパネルまたはクイック入力を開閉します
+    (デスクトップのキーボード設定でキーに割り当ててください)
+  tarvo help [コマンド] | --help | --version
+
+TASK は &apos;tarvo list&apos; が表示するタスクの番号または ID、ID の一意な先頭
+部分、またはタイトルかその一意な先頭部分です。
+WHEN は 2027-01-05、2027-01-05T09:00 (現地時刻)、
+2027-01-05T09:00+01:00 のような日付、または &quot;tomorrow 5pm&quot;、
+&quot;next friday&quot;、&quot;in 3 days&quot; のような語句です (日本語でも書けます:
+&quot;明日17時&quot;、&quot;来週の金曜日&quot;)。
+優先度: 0 なし、1 低、2 中、3 高。
+
+--folder PATH は今回の実行でタスクフォルダー PATH (todoman や vdirsyncer
+と同じ、.ics ファイルのリストフォルダーを収めたフォルダー) を使います。
+指定しないときは設定 ReminderFolder で決まります。
+--store local|eds はコマンドの前後どちらにでも置け、今回の実行でこの
+コンピューター上のタスク、またはデスクトップのタスクストア (Evolution
+Data Server) を使います。指定しないときは設定 EventStoreBackend で決まり
+ます (既定は local)。
+
+終了ステータス: 0 成功、1 コマンドの失敗、2 使い方の誤り、3 実行中の
+アプリケーションが応答前に停止。
+</translation>
+    </message>
+    <message>
+        <source>the reminders folder %1 cannot be read and written</source>
+        <translation>リマインダーフォルダー %1 を読み書きできません</translation>
+    </message>
+    <message>
+        <source>access was refused</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>could not create the reminders folder: %1</source>
+        <translation>リマインダーフォルダーを作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>tarvo: created the reminders folder %1
+</source>
+        <translation>tarvo: リマインダーフォルダー %1 を作成しました
+</translation>
+    </message>
+    <message>
+        <source>tarvo: no help on &apos;%1&apos;; &apos;tarvo --help&apos; lists the commands
+</source>
+        <translation>tarvo: &apos;%1&apos; のヘルプはありません。コマンドの一覧は &apos;tarvo --help&apos; で表示されます
+</translation>
+    </message>
+    <message>
+        <source>tarvo: --store and --folder cannot be used while Tarvo runs: the running application works on its own tasks
+</source>
+        <translation>tarvo: Tarvo の実行中は --store と --folder を使えません。実行中のアプリケーションは自身のタスクを扱います
+</translation>
+    </message>
+    <message>
+        <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
+</source>
+        <translation>tarvo: 別の Tarvo プロセスが %1 秒間タスクデータベースを使用しています。終わってからもう一度試してください
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandSyntax</name>
+    <message>
+        <source>Prints the lists in their order, with their number of open tasks.
+</source>
+        <translation>リストを順番に、未完了のタスク数とともに表示します。
+</translation>
+    </message>
+    <message>
+        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
+in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
+it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
+date, a flag, the title and the beginning of its ID.
+  --list NAME     only the tasks of that list
+  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
+  --flagged       only flagged tasks
+  --search TEXT   only tasks whose title or notes contain TEXT
+  --notes         each task&apos;s notes on the lines below it
+  --json          one array of objects with number, id, list, title, notes, due,
+                  priority (0-3), flagged, completed
+  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
+                  off), always or never
+</source>
+        <translation>未完了のタスク (--completed では完了済みのタスク) を、リストごとに
+パネルと同じ順で表示します。各行には完了マーク、タスク番号 (ID を
+求められる場所ならどこでも使えます)、優先度 (! 低、!! 中、!!! 高)、
+期限、フラグ、タイトル、ID の先頭部分が表示されます。
+  --list NAME     そのリストのタスクだけ
+  --due WHEN      today (今日までが期限)、overdue (期限切れ)、
+                  week (今後 7 日間)
+  --flagged       フラグ付きのタスクだけ
+  --search TEXT   タイトルかメモに TEXT を含むタスクだけ
+  --notes         各タスクのメモをその下の行に表示
+  --json          number、id、list、title、notes、due、priority (0-3)、
+                  flagged、completed を持つオブジェクトの配列
+  --color WHEN    端末での色付け (auto が既定で、NO_COLOR で無効)、
+                  always、never
+</translation>
+    </message>
+    <message>
+        <source>Adds a task (to the default list without --list) and prints its id.
+</source>
+        <translation>タスクを追加し (--list がなければ既定のリストへ)、その ID を表示します。
+</translation>
+    </message>
+    <message>
+        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
+removes the notes.
+</source>
+        <translation>未完了のタスクを変更します。指定しなかった項目はそのままです。
+--notes &quot;&quot; でメモを削除します。
+</translation>
+    </message>
+    <message>
+        <source>Marks an open task completed.
+</source>
+        <translation>未完了のタスクを完了にします。
+</translation>
+    </message>
+    <message>
+        <source>Marks a completed task open again (see &apos;tarvo list --completed&apos;).
+</source>
+        <translation>完了済みのタスクを未完了に戻します (&apos;tarvo list --completed&apos; を参照)。
+</translation>
+    </message>
+    <message>
+        <source>Moves an open task into another list.
+</source>
+        <translation>未完了のタスクを別のリストに移動します。
+</translation>
+    </message>
+    <message>
+        <source>Deletes an open task.
+</source>
+        <translation>未完了のタスクを削除します。
+</translation>
+    </message>
+    <message>
+        <source>Adds a list.
+</source>
+        <translation>リストを追加します。
+</translation>
+    </message>
+    <message>
+        <source>Renames a list.
+</source>
+        <translation>リストの名前を変更します。
+</translation>
+    </message>
+    <message>
+        <source>Deletes a list with all its tasks. Asks first on a terminal; elsewhere
+--yes is needed.
+</source>
+        <translation>リストをそのすべてのタスクとともに削除します。端末では先に確認し、
+それ以外では --yes が必要です。
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>不明なコマンド &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>オプション &apos;%1&apos; には値が必要です</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;%2&apos;</source>
+        <translation>&apos;%2&apos; に不明なオプション &apos;%1&apos; があります</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no arguments</source>
+        <translation>&apos;%1&apos; は引数を取りません</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+
+%2</source>
+        <translation>使い方: %1
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; takes %n arguments: %2</source>
+        <extracomment>%1 is the command, %2 its usage</extracomment>
+        <translation>
+            <numerusform>&apos;%1&apos; は引数を %n 個取ります: %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DataTableCellView</name>
+    <message numerus="yes">
+        <source>remaining_days</source>
+        <comment>Do not translate. Copy as is</comment>
+        <extracomment>Do not translate. Copy as is</extracomment>
+        <translation>
+            <numerusform>%n 日</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message numerus="yes">
+        <source>task_count</source>
+        <comment>Do not translate. Copy as is</comment>
+        <extracomment>Do not translate. Copy as is</extracomment>
+        <translation>
+            <numerusform>%n 件のタスク</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocalSocketClient</name>
+    <message>
+        <source>no answer in time</source>
+        <translation>時間内に応答がありません</translation>
+    </message>
+    <message>
+        <source>the socket&apos;s path is too long</source>
+        <translation>ソケットのパスが長すぎます</translation>
+    </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>接続が閉じられました</translation>
+    </message>
+</context>
+<context>
+    <name>MainViewModel</name>
+    <message>
+        <source>&quot;%1&quot; was changed by another program after Tarvo read it, so your change was not saved. The task now shows as the other program left it; make your change again if you still want it.</source>
+        <comment>Error after a refused save; %1 is the task&apos;s title</comment>
+        <translation>Tarvo が読み込んだ後で「%1」が別のプログラムによって変更されたため、変更は保存されませんでした。タスクは現在、別のプログラムが残した状態で表示されています。必要であれば、もう一度変更してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program, so your change was not saved.</source>
+        <comment>Error after a refused save; %1 is the task&apos;s title</comment>
+        <translation>「%1」が別のプログラムによって削除されたため、変更は保存されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>PanelUndo</name>
+    <message>
+        <source>Undo</source>
+        <comment>Menu item</comment>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>Menu item; %1 names the step</comment>
+        <translation>%1 を取り消す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <comment>Menu item</comment>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>Menu item; %1 names the step</comment>
+        <translation>%1 をやり直す</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>You can work with the tasks on this computer for now; the desktop&apos;s tasks stay where they are, and Tarvo tries them again on its next start.</source>
+        <comment>Alert text when Evolution Data Server is not reachable</comment>
+        <translation>当面はこのコンピューター上のタスクで作業できます。デスクトップのタスクはそのまま残り、Tarvo は次回の起動時にもう一度試します。</translation>
+    </message>
+    <message>
+        <source>Use Tasks on This Computer</source>
+        <comment>Alert action button</comment>
+        <translation>このコンピューターのタスクを使う</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>Alert action button</comment>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Tarvo Help</source>
+        <translation>Tarvo ヘルプ</translation>
+    </message>
+</context>
+<context>
+    <name>QuickCommands</name>
+    <message>
+        <source>&apos;%1&apos; is not an ISO-8601 time such as 2027-03-10T09:00</source>
+        <translation>&apos;%1&apos; は 2027-03-10T09:00 のような ISO-8601 の時刻ではありません</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;parse&apos;</source>
+        <translation>&apos;parse&apos; に不明なオプション &apos;%1&apos; があります</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>オプション &apos;%1&apos; には値が必要です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs the line to read</source>
+        <translation>&apos;%1&apos; には読み取る行が必要です</translation>
+    </message>
+    <message>
+        <source>the line has no title once its date, list and flag are read</source>
+        <translation>日付、リスト、フラグを読み取ると、行にタイトルが残りません</translation>
+    </message>
+    <message>
+        <source>there is no list to add the task to</source>
+        <translation>タスクを追加するリストがありません</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; in %2</source>
+        <extracomment>%1 is the task&apos;s title, %2 its list</extracomment>
+        <translation>「%1」を %2 に作成しました</translation>
+    </message>
+    <message>
+        <source>, due %1</source>
+        <translation>、期限 %1</translation>
+    </message>
+    <message>
+        <source>, flagged</source>
+        <translation>、フラグ付き</translation>
+    </message>
+    <message>
+        <source> (%1 names no list)</source>
+        <translation> (%1 という名前のリストはありません)</translation>
+    </message>
+    <message>
+        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
+                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
+                                   list as #name or {Some Name}, a final !! flags it)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   shows how a line reads and creates nothing; --list
+                                   (repeatable) matches these titles instead of the
+                                   lists; --json prints one object with string, title,
+                                   parsedList, listTitleRange, list, flagged, due,
+                                   parsedDateString
+</source>
+        <translation>  tarvo quick LINE...              入力した 1 行からクイック入力と同じように
+                                   タスクを追加します: &quot;牛乳を買う 明日17時
+                                   #買い物 !!&quot; (日付、#名前 または {名前} の
+                                   リスト、末尾の !! でフラグ)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   行がどう読まれるかを表示し、何も作成しま
+                                   せん。--list (複数可) はリストの代わりに
+                                   これらのタイトルと照合します。--json は
+                                   string、title、parsedList、listTitleRange、
+                                   list、flagged、due、parsedDateString を
+                                   持つオブジェクトを 1 つ表示します
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>&apos;tarvo --help&apos; を参照してください。</translation>
+    </message>
+    <message>
+        <source>tarvo: there is no store to add the task to
+</source>
+        <translation>tarvo: タスクを追加するストアがありません
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the reminders folder cannot be read and written
+</source>
+        <translation>tarvo: リマインダーフォルダーを読み書きできません
+</translation>
+    </message>
+    <message>
+        <source>access was refused</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>tarvo: could not create the reminders folder: %1
+</source>
+        <translation>tarvo: リマインダーフォルダーを作成できませんでした: %1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: created the reminders folder
+</source>
+        <translation>tarvo: リマインダーフォルダーを作成しました
+</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTaskViewController</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>Date and time</comment>
+        <extracomment>%1 is the day, %2 the time</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>Date format of the date read from a typed line (Qt&apos;s QDate::toString letters)</comment>
+        <translation>yyyy年M月d日(ddd)</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderText</name>
+    <message>
+        <source>due now</source>
+        <comment>Reminder notification: the task is due this minute</comment>
+        <translation>今が期限です</translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <comment>Reminder notification: a task due today, without a time</comment>
+        <translation>今日が期限です</translation>
+    </message>
+    <message>
+        <source>was due at %1</source>
+        <comment>Reminder notification: earlier today; %1 is a time</comment>
+        <translation>%1 が期限でした</translation>
+    </message>
+    <message>
+        <source>due at %1</source>
+        <comment>Reminder notification: later today; %1 is a time</comment>
+        <translation>%1 が期限です</translation>
+    </message>
+    <message>
+        <source>due yesterday at %1</source>
+        <comment>Reminder notification; %1 is a time</comment>
+        <translation>昨日の %1 が期限でした</translation>
+    </message>
+    <message>
+        <source>due yesterday</source>
+        <comment>Reminder notification: a task due yesterday</comment>
+        <translation>昨日が期限でした</translation>
+    </message>
+    <message>
+        <source>due tomorrow at %1</source>
+        <comment>Reminder notification; %1 is a time</comment>
+        <translation>明日の %1 が期限です</translation>
+    </message>
+    <message>
+        <source>due tomorrow</source>
+        <comment>Reminder notification: a task due tomorrow</comment>
+        <translation>明日が期限です</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <comment>Date format of a day in a reminder (Qt&apos;s QDate::toString letters)</comment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>was due on %1</source>
+        <comment>Reminder notification; %1 is a day</comment>
+        <translation>%1 が期限でした</translation>
+    </message>
+    <message>
+        <source>due on %1</source>
+        <comment>Reminder notification; %1 is a day</comment>
+        <translation>%1 が期限です</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceProvider</name>
+    <message>
+        <source>There is no list to add the task to.</source>
+        <comment>Error when a task from selected text finds no list</comment>
+        <translation>タスクを追加するリストがありません。</translation>
+    </message>
+    <message>
+        <source>Task Created</source>
+        <comment>User notification title</comment>
+        <translation>タスクを作成しました</translation>
+    </message>
+    <message>
+        <source>A new task was created from selected text.</source>
+        <comment>User notification body text</comment>
+        <translation>選択したテキストから新しいタスクを作成しました。</translation>
+    </message>
+</context>
+<context>
+    <name>StoreChoice</name>
+    <message>
+        <source>--store takes &quot;local&quot; (the tasks on this computer) or &quot;eds&quot; (the desktop&apos;s task store, Evolution Data Server)</source>
+        <translation>--store に指定できるのは &quot;local&quot; (このコンピューター上のタスク) または &quot;eds&quot; (デスクトップのタスクストア、Evolution Data Server) です</translation>
+    </message>
+    <message>
+        <source>--folder needs the path of a task folder</source>
+        <translation>--folder にはタスクフォルダーのパスが必要です</translation>
+    </message>
+    <message>
+        <source>--folder: &quot;%1&quot; is not a folder</source>
+        <translation>--folder: &quot;%1&quot; はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>%1. Run with --store local for the tasks on this computer.</source>
+        <translation>%1。このコンピューター上のタスクを使うには --store local を付けて実行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TaskDueDate</name>
+    <message>
+        <source>Today</source>
+        <comment>Due date</comment>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <comment>Due date</comment>
+        <translation>明日</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>Date format of a due date (Qt&apos;s QDate::toString letters)</comment>
+        <translation>M月d日(ddd)</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>Due in some days</comment>
+        <translation>%1後</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <comment>Due date passed less than a day ago</comment>
+        <translation>期限切れ</translation>
+    </message>
+    <message>
+        <source>%1 overdue</source>
+        <comment>Due date passed some days ago</comment>
+        <translation>%1超過</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListAccessibility</name>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>No colour</comment>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListActions</name>
+    <message>
+        <source>New Task</source>
+        <comment>Default task title</comment>
+        <translation>新規タスク</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Default list title</comment>
+        <translation>新規リスト</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <comment>Complete swipe action title</comment>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Mark Incomplete</source>
+        <comment>Mark Incomplete swipe action title</comment>
+        <translation>未完了にする</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>Remove swipe action title</comment>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <comment>Action: to flag something</comment>
+        <translation>フラグを付ける</translation>
+    </message>
+    <message>
+        <source>Unflag</source>
+        <comment>Action: to unflag something</comment>
+        <translation>フラグを外す</translation>
+    </message>
+    <message>
+        <source>Another program changed this task after Tarvo read it, so your change was not saved. Tarvo now shows the task as the other program left it; make your change again if you still want it.</source>
+        <comment>Error after a refused save</comment>
+        <translation>Tarvo が読み込んだ後で別のプログラムがこのタスクを変更したため、変更は保存されませんでした。タスクは現在、別のプログラムが残した状態で表示されています。必要であれば、もう一度変更してください。</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Undo step</comment>
+        <translation>新規タスク</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
+        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
+        <translation>「%1」には既にタスクがあるため、作成は取り消されません。</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Undo step</comment>
+        <translation>新規リスト</translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <comment>Undo step</comment>
+        <translation>タスクの削除</translation>
+    </message>
+    <message>
+        <source>Task deleted</source>
+        <comment>Message after deleting a task</comment>
+        <translation>タスクを削除しました</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <comment>Alert title</comment>
+        <translation>「%1」を削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>This action will delete all tasks in the list.</source>
+        <comment>Alert text</comment>
+        <translation>リスト内のすべてのタスクが削除されます。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>Alert action button</comment>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert action button</comment>
+        <translation>キャンセル</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
+        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
+        <translation>
+            <numerusform>「%1」は元に戻りましたが、そのうち %n 件のタスクを復元できませんでした: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete List</source>
+        <comment>Undo step</comment>
+        <translation>リストの削除</translation>
+    </message>
+    <message>
+        <source>List deleted</source>
+        <comment>Message after deleting a list</comment>
+        <translation>リストを削除しました</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purge all completed tasks?</source>
+        <comment>Alert title</comment>
+        <translation>完了済みのタスクをすべて消去してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>This action will delete all completed tasks and cannot be undone!</source>
+        <comment>Alert text</comment>
+        <translation>完了済みのタスクがすべて削除されます。この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>Purge Completed</source>
+        <comment>Alert action button</comment>
+        <translation>完了済みを消去</translation>
+    </message>
+    <message>
+        <source>Complete Task</source>
+        <comment>Undo step</comment>
+        <translation>タスクの完了</translation>
+    </message>
+    <message>
+        <source>Mark Task Incomplete</source>
+        <comment>Undo step</comment>
+        <translation>タスクを未完了にする</translation>
+    </message>
+    <message>
+        <source>Task completed — next %1</source>
+        <comment>Message after completing one occurrence of a repeating task; %1 is the next due date</comment>
+        <translation>タスクを完了しました — 次回は %1</translation>
+    </message>
+    <message>
+        <source>Task completed</source>
+        <comment>Message after completing a task</comment>
+        <translation>タスクを完了しました</translation>
+    </message>
+    <message>
+        <source>Flag Task</source>
+        <comment>Undo step</comment>
+        <translation>タスクにフラグを付ける</translation>
+    </message>
+    <message>
+        <source>Unflag Task</source>
+        <comment>Undo step</comment>
+        <translation>タスクのフラグを外す</translation>
+    </message>
+    <message>
+        <source>Change Priority</source>
+        <comment>Undo step</comment>
+        <translation>優先度の変更</translation>
+    </message>
+    <message>
+        <source>Rename Task</source>
+        <comment>Undo step</comment>
+        <translation>タスク名の変更</translation>
+    </message>
+    <message>
+        <source>The list no longer exists.</source>
+        <comment>Undo error</comment>
+        <translation>リストはもう存在しません。</translation>
+    </message>
+    <message>
+        <source>Rename List</source>
+        <comment>Undo step</comment>
+        <translation>リスト名の変更</translation>
+    </message>
+    <message>
+        <source>Change Due Date</source>
+        <comment>Undo step</comment>
+        <translation>期限の変更</translation>
+    </message>
+    <message>
+        <source>Edit Task</source>
+        <comment>Undo step</comment>
+        <translation>タスクの編集</translation>
+    </message>
+    <message>
+        <source>Change Notes</source>
+        <comment>Undo step</comment>
+        <translation>メモの変更</translation>
+    </message>
+    <message>
+        <source>Change Colour</source>
+        <comment>Undo step</comment>
+        <translation>色の変更</translation>
+    </message>
+    <message>
+        <source>Hide List</source>
+        <comment>Undo step</comment>
+        <translation>リストを隠す</translation>
+    </message>
+    <message>
+        <source>Show List</source>
+        <comment>Undo step</comment>
+        <translation>リストを表示</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListDragAndDrop</name>
+    <message>
+        <source>Move List</source>
+        <comment>Undo step</comment>
+        <translation>リストの移動</translation>
+    </message>
+    <message>
+        <source>Move Task</source>
+        <comment>Undo step</comment>
+        <translation>タスクの移動</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPrinter</name>
+    <message>
+        <source>today</source>
+        <comment>Due date</comment>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <comment>Due date</comment>
+        <translation>明日</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <comment>Due date</comment>
+        <translation>昨日</translation>
+    </message>
+    <message>
+        <source>--color takes auto, always or never, not &apos;%1&apos;</source>
+        <translation>--color に指定できるのは auto、always、never のいずれかです (&apos;%1&apos; は不可)</translation>
+    </message>
+    <message>
+        <source>(other list)</source>
+        <translation>(その他のリスト)</translation>
+    </message>
+</context>
+<context>
+    <name>TaskReference</name>
+    <message numerus="yes">
+        <source>&apos;%1&apos; matches %n tasks; nothing was changed. Give its number or more of its id or title:%2</source>
+        <extracomment>%1 is what was typed, %2 the matching tasks, one per line</extracomment>
+        <translation>
+            <numerusform>&apos;%1&apos; に一致するタスクが %n 件あります。何も変更されませんでした。番号、または ID かタイトルをもっと長く指定してください:%2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ToggleSwitches</name>
+    <message>
+        <source>tarvo: Tarvo is not running; start it first (it lives in the tray)
+</source>
+        <translation>tarvo: Tarvo は実行されていません。先に起動してください (トレイに常駐します)
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application did not answer: %1
+</source>
+        <translation>tarvo: 実行中のアプリケーションが応答しませんでした: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMain</name>
+    <message>
+        <source>tarvo: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or see &apos;tarvo --help&apos; for its command line
+</source>
+        <translation>tarvo: グラフィカルディスプレイが見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。デスクトップセッションから起動するか、コマンドラインについては &apos;tarvo --help&apos; を参照してください
+</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::AppDelegate</name>
+    <message>
+        <source>Could not save changes while quitting. Quit anyway?</source>
+        <comment>Quit without saves error question message</comment>
+        <translation>終了時に変更を保存できませんでした。それでも終了しますか?</translation>
+    </message>
+    <message>
+        <source>Quitting now will lose any changes you have made since the last successful save</source>
+        <comment>Quit without saves error question info</comment>
+        <translation>今終了すると、最後に正常に保存してから行った変更はすべて失われます</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <comment>Quit anyway button title</comment>
+        <translation>それでも終了</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Cancel button title</comment>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Tarvo cannot open its database.</source>
+        <comment>Store load error title</comment>
+        <translation>Tarvo はデータベースを開けません。</translation>
+    </message>
+    <message>
+        <source>Enjoying Tarvo?</source>
+        <comment>Rating invitation title</comment>
+        <translation>Tarvo を気に入っていただけましたか?</translation>
+    </message>
+    <message>
+        <source>A rating or a few words on the project&apos;s page help others find it.</source>
+        <comment>Rating invitation text</comment>
+        <translation>プロジェクトのページでの評価や一言が、ほかの人が Tarvo を見つける助けになります。</translation>
+    </message>
+    <message>
+        <source>Rate Tarvo</source>
+        <comment>Rating invitation button</comment>
+        <translation>Tarvo を評価</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <comment>Rating invitation dismiss button</comment>
+        <translation>後で</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ColorPaletteMenu</name>
+    <message>
+        <source>Red</source>
+        <comment>Colour</comment>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <comment>Colour</comment>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <comment>Colour</comment>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>Colour</comment>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <comment>Colour</comment>
+        <translation>ティール</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>Colour</comment>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <comment>Colour</comment>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <comment>Colour</comment>
+        <translation>ピンク</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <comment>Colour</comment>
+        <translation>茶</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <comment>Colour</comment>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <comment>Colour menu item</comment>
+        <translation>カスタム…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>No colour</comment>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::CustomExpandingDatePicker</name>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the due date control</comment>
+        <translation>期限</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Placeholder of an empty due time</comment>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Due time</source>
+        <comment>Accessible name of the due time</comment>
+        <translation>期限の時刻</translation>
+    </message>
+    <message>
+        <source>Leave empty for the whole day</source>
+        <comment>Accessible description of the due time</comment>
+        <translation>終日にするには空のままにします</translation>
+    </message>
+    <message>
+        <source>Remove the due date</source>
+        <comment>Clear due date button tooltip</comment>
+        <translation>期限を削除</translation>
+    </message>
+    <message>
+        <source>Remove due date</source>
+        <comment>Accessible name of the clear button</comment>
+        <translation>期限を削除</translation>
+    </message>
+    <message>
+        <source>Type a time such as %1, or leave it empty</source>
+        <comment>Due time error tooltip</comment>
+        <translation>%1 のような時刻を入力するか、空のままにしてください</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ExpandingDatePicker</name>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the due date text</comment>
+        <translation>期限</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ExpandingDatePickerPanel</name>
+    <message>
+        <source>Choose a due date</source>
+        <comment>Accessible name of the date picker panel</comment>
+        <translation>期限を選択</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <comment>Accessible name of the date picker&apos;s month calendar</comment>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Previous Month</source>
+        <comment>Calendar button</comment>
+        <translation>前の月</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <comment>Calendar button</comment>
+        <translation>次の月</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <comment>Calendar button</comment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <comment>Calendar button</comment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <comment>Calendar field</comment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <comment>Calendar days</comment>
+        <translation>日</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::GlobalShortcutBinder</name>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::MainViewController</name>
+    <message>
+        <source>Lists</source>
+        <comment>Lists menu title</comment>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>View mode</source>
+        <comment>Accessible name</comment>
+        <translation>表示モード</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <comment>View mode</comment>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <comment>View mode</comment>
+        <translation>コンパクト</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Button tooltip</comment>
+        <translation>新規タスク</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>Main menu tooltip</comment>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>Search field placeholder</comment>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>No matching tasks</source>
+        <comment>Search without result</comment>
+        <translation>一致するタスクはありません</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <comment>Colour panel title</comment>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Alert window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>Accessible name of the listing modes</comment>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>Listing mode: all tasks</comment>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Listing mode: top priority tasks</comment>
+        <translation>重要</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <comment>Listing mode: flagged tasks</comment>
+        <translation>フラグ付き</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <comment>Due mode menu title</comment>
+        <translation>期限</translation>
+    </message>
+    <message>
+        <source>Any Date</source>
+        <comment>Due mode</comment>
+        <translation>すべての日付</translation>
+    </message>
+    <message>
+        <source>Due Today</source>
+        <comment>Due mode</comment>
+        <translation>今日が期限</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <comment>Due mode</comment>
+        <translation>今後の予定</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <comment>Sort menu title</comment>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Priority: High to Low</source>
+        <comment>Sort mode</comment>
+        <translation>優先度: 高い順</translation>
+    </message>
+    <message>
+        <source>Priority: Low to High</source>
+        <comment>Sort mode</comment>
+        <translation>優先度: 低い順</translation>
+    </message>
+    <message>
+        <source>Due Date: Latest First</source>
+        <comment>Sort mode</comment>
+        <translation>期限: 遅い順</translation>
+    </message>
+    <message>
+        <source>Due Date: Earliest First</source>
+        <comment>Sort mode</comment>
+        <translation>期限: 早い順</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>Sort mode</comment>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Created: Newest First</source>
+        <comment>Sort mode</comment>
+        <translation>作成日: 新しい順</translation>
+    </message>
+    <message>
+        <source>Created: Oldest First</source>
+        <comment>Sort mode</comment>
+        <translation>作成日: 古い順</translation>
+    </message>
+    <message>
+        <source>Overdue on Top</source>
+        <comment>Sort option</comment>
+        <translation>期限切れを上に</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Menu item</comment>
+        <translation>新規タスク</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Menu item</comment>
+        <translation>新規リスト</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <comment>Menu item</comment>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Show Only Completed Tasks</source>
+        <comment>Menu item</comment>
+        <translation>完了済みのタスクだけを表示</translation>
+    </message>
+    <message>
+        <source>Purge Completed…</source>
+        <comment>Menu item</comment>
+        <translation>完了済みを消去…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <comment>Menu item</comment>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <comment>Menu item</comment>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Menu item</comment>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Show Lists</source>
+        <comment>Lists menu title</comment>
+        <translation>リストを表示</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <comment>Menu item</comment>
+        <translation>優先度</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Set Due Date…</source>
+        <comment>Menu item</comment>
+        <translation>期限を設定…</translation>
+    </message>
+    <message>
+        <source>Colour…</source>
+        <comment>Menu item</comment>
+        <translation>色…</translation>
+    </message>
+    <message>
+        <source>Hide List</source>
+        <comment>Menu item</comment>
+        <translation>リストを隠す</translation>
+    </message>
+    <message>
+        <source>Add a task with + or %1</source>
+        <comment>Hint in an empty task list</comment>
+        <translation>+ または %1 でタスクを追加</translation>
+    </message>
+    <message>
+        <source>or press %1 anywhere for quick entry</source>
+        <comment>Hint in an empty task list</comment>
+        <translation>どこからでも %1 でクイック入力</translation>
+    </message>
+    <message>
+        <source>No completed tasks</source>
+        <comment>Hint in an empty list of completed tasks</comment>
+        <translation>完了済みのタスクはありません</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::PortalShortcutBackend</name>
+    <message>
+        <source>Show or hide the Tarvo panel</source>
+        <translation>Tarvo のパネルを表示/非表示</translation>
+    </message>
+    <message>
+        <source>Add a task with Tarvo</source>
+        <translation>Tarvo でタスクを追加</translation>
+    </message>
+    <message>
+        <source>the desktop did not open a shortcut session</source>
+        <translation>デスクトップがショートカットのセッションを開きませんでした</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s shortcut dialog was cancelled</source>
+        <translation>デスクトップのショートカットダイアログがキャンセルされました</translation>
+    </message>
+    <message>
+        <source>the desktop refused it</source>
+        <translation>デスクトップが拒否しました</translation>
+    </message>
+    <message>
+        <source>the desktop did not bind it</source>
+        <translation>デスクトップが割り当てませんでした</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 (%2) is not bound: %3.</source>
+        <translation>ショートカット %1 (%2) は割り当てられていません: %3。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::QuickTaskViewController</name>
+    <message>
+        <source>New task: Buy milk tomorrow 5pm #groceries !!</source>
+        <comment>Quick entry placeholder</comment>
+        <translation>新規タスク: 牛乳を買う 明日17時 #買い物 !!</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>There is no list to add the task to. Create a list first.</source>
+        <comment>Quick entry error</comment>
+        <translation>タスクを追加するリストがありません。先にリストを作成してください。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ReminderScheduler</name>
+    <message numerus="yes">
+        <source>%n tasks are due</source>
+        <comment>Reminder summary notification title</comment>
+        <translation>
+            <numerusform>%n 件のタスクが期限です</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>Reminder summary notification body; %1 is a list of task titles</comment>
+        <translation>
+            <numerusform>%1 ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Untitled task</source>
+        <comment>Reminder notification without a title</comment>
+        <translation>無題のタスク</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>Reminder notification body: the list, then when the task is due</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <comment>Reminder notification button</comment>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Snooze 10 minutes</source>
+        <comment>Reminder notification button</comment>
+        <translation>10 分後に再通知</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::RemindersAccessViewController</name>
+    <message>
+        <source>Allow Access</source>
+        <comment>Button title</comment>
+        <translation>アクセスを許可</translation>
+    </message>
+    <message>
+        <source>Tarvo needs access to your reminders</source>
+        <translation>Tarvo はリマインダーへのアクセスを必要としています</translation>
+    </message>
+    <message>
+        <source>Tarvo keeps your tasks as reminders in a folder of calendar files that other task tools, such as todoman, khal and vdirsyncer, can read and write too.</source>
+        <translation>Tarvo はタスクをリマインダーとして、カレンダーファイルのフォルダーに保存します。todoman、khal、vdirsyncer などほかのタスクツールもこのフォルダーを読み書きできます。</translation>
+    </message>
+    <message>
+        <source>Allow access to create that folder, or to use it if it is already there.</source>
+        <translation>アクセスを許可すると、そのフォルダーを作成するか、既にあればそれを使います。</translation>
+    </message>
+    <message>
+        <source>The folder: %1</source>
+        <translation>フォルダー: %1</translation>
+    </message>
+    <message>
+        <source>Use Another Folder…</source>
+        <comment>Button title</comment>
+        <translation>別のフォルダーを使う…</translation>
+    </message>
+    <message>
+        <source>Tarvo cannot use the reminders folder. Make sure that you can read and write it, then start Tarvo again.</source>
+        <translation>Tarvo はリマインダーフォルダーを使えません。フォルダーを読み書きできることを確認してから、Tarvo をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <comment>Button title</comment>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>Quit Tarvo</source>
+        <comment>Button title</comment>
+        <translation>Tarvo を終了</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Task Lists</source>
+        <comment>Dialog title</comment>
+        <translation>タスクリストのフォルダーを選択</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::StatusItemController</name>
+    <message>
+        <source>Open Tarvo</source>
+        <translation>Tarvo を開く</translation>
+    </message>
+    <message>
+        <source>Quick Entry</source>
+        <translation>クイック入力</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Tarvo found no system tray on this desktop, so it opens as a window. Start Tarvo again to bring this window back.</source>
+        <translation>このデスクトップにはシステムトレイがないため、Tarvo はウィンドウとして開きます。このウィンドウを再び表示するには Tarvo をもう一度起動してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n open tasks</source>
+        <comment>Tray icon tooltip</comment>
+        <translation>
+            <numerusform>未完了のタスク %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due today or overdue</source>
+        <comment>Tray icon tooltip</comment>
+        <translation>
+            <numerusform>今日が期限または期限切れ %n 件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::TaskRowDelegate</name>
+    <message>
+        <source>List name</source>
+        <comment>Accessible name of a list&apos;s name field</comment>
+        <translation>リスト名</translation>
+    </message>
+    <message>
+        <source>Task is past due</source>
+        <comment>Tooltip</comment>
+        <extracomment>Tooltip</extracomment>
+        <translation>タスクは期限切れです</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::TaskRowEditor</name>
+    <message>
+        <source>Title</source>
+        <comment>Accessible name of a task&apos;s title field</comment>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>Placeholder of an empty task title</comment>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <comment>Accessible name of a task&apos;s notes field</comment>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <comment>Placeholder of empty task notes</comment>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Add Due Date</source>
+        <comment>Button that gives a task a due date</comment>
+        <translation>期限を追加</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::UndoMessageBar</name>
+    <message>
+        <source>Undo</source>
+        <comment>Button after a change</comment>
+        <translation>取り消す</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::X11ShortcutBackend</name>
+    <message>
+        <source>The shortcut %1 cannot be set: there is no connection to the X display.</source>
+        <comment>Global shortcut error</comment>
+        <translation>ショートカット %1 を設定できません: X ディスプレイに接続されていません。</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 cannot be set: its key is not on this keyboard.</source>
+        <comment>Global shortcut error</comment>
+        <translation>ショートカット %1 を設定できません: そのキーがこのキーボードにありません。</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 is already used by another program. Choose another one in Tarvo&apos;s preferences.</source>
+        <comment>Global shortcut error</comment>
+        <translation>ショートカット %1 はほかのプログラムが使用しています。Tarvo の設定で別のショートカットを選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::AboutPreferencesViewController</name>
+    <message>
+        <source>Version %1 (%2)</source>
+        <comment>About pane version and build</comment>
+        <translation>バージョン %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The manual is in English for now.</source>
+        <comment>About pane: the language of the manual</comment>
+        <translation>マニュアルは現在のところ英語のみです。</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>Preference pane title</comment>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::GeneralPreferencesViewController</name>
+    <message>
+        <source>Start Tarvo when you log in</source>
+        <comment>Launch at login</comment>
+        <translation>ログイン時に Tarvo を起動</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <comment>Open the tasks folder</comment>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>In a folder on this computer</source>
+        <comment>Tasks place</comment>
+        <translation>このコンピューター上のフォルダー</translation>
+    </message>
+    <message>
+        <source>In the desktop&apos;s shared task store (Evolution Data Server)</source>
+        <comment>Tasks place</comment>
+        <translation>デスクトップの共有タスクストア (Evolution Data Server)</translation>
+    </message>
+    <message>
+        <source>Tarvo uses the new place when it starts again.</source>
+        <comment>Tasks place change note</comment>
+        <translation>新しい保存場所は Tarvo の次回起動時から使われます。</translation>
+    </message>
+    <message>
+        <source>One iCalendar file per task, one folder per list: todoman, khal and vdirsyncer can share them.</source>
+        <comment>Tasks location note</comment>
+        <translation>タスクごとに 1 つの iCalendar ファイル、リストごとに 1 つのフォルダー: todoman、khal、vdirsyncer と共有できます。</translation>
+    </message>
+    <message>
+        <source>Show Tarvo:</source>
+        <comment>Global shortcut label</comment>
+        <translation>Tarvo を表示:</translation>
+    </message>
+    <message>
+        <source>Tasks live:</source>
+        <comment>Tasks place label</comment>
+        <translation>タスクの保存場所:</translation>
+    </message>
+    <message>
+        <source>The folder:</source>
+        <comment>Tasks location label</comment>
+        <translation>フォルダー:</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>Preference pane title</comment>
+        <translation>一般</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::ShortcutRecorder</name>
+    <message>
+        <source>Click, then press the keys of the shortcut</source>
+        <comment>Shortcut recorder tip</comment>
+        <translation>クリックしてから、ショートカットのキーを押してください</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut</source>
+        <comment>Shortcut recorder clear button tip</comment>
+        <translation>ショートカットを削除</translation>
+    </message>
+    <message>
+        <source>A shortcut is one key with its modifiers.</source>
+        <comment>Shortcut refused</comment>
+        <translation>ショートカットは 1 つのキーと修飾キーの組み合わせです。</translation>
+    </message>
+    <message>
+        <source>A shortcut needs a key besides Shift, Ctrl, Alt or Super.</source>
+        <comment>Shortcut refused</comment>
+        <translation>ショートカットには Shift、Ctrl、Alt、Super 以外のキーが必要です。</translation>
+    </message>
+    <message>
+        <source>Add Ctrl, Alt or Super to this key: on its own it is needed for typing.</source>
+        <comment>Shortcut refused</comment>
+        <translation>このキーには Ctrl、Alt、Super のいずれかを加えてください。単独では文字入力に使われます。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::TasksPreferencesViewController</name>
+    <message>
+        <source>Quick entry turns one typed line into a task; the list for new tasks receives tasks that name no list.</source>
+        <comment>Tasks pane note</comment>
+        <translation>クイック入力は入力した 1 行をタスクにします。リストを指定しないタスクは新規タスク用のリストに入ります。</translation>
+    </message>
+    <message>
+        <source>Quick entry:</source>
+        <comment>Quick entry shortcut label</comment>
+        <translation>クイック入力:</translation>
+    </message>
+    <message>
+        <source>New tasks go to:</source>
+        <comment>Default list label</comment>
+        <translation>新規タスクの追加先:</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <comment>Preference pane title</comment>
+        <translation>タスク</translation>
+    </message>
+</context>
+</TS>

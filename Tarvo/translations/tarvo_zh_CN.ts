@@ -1,0 +1,2082 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutInfo</name>
+    <message>
+        <source>Unknown</source>
+        <comment>Missing about text</comment>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>AddSelectionCommand</name>
+    <message>
+        <source>there is no session bus to reach the application on</source>
+        <translation>没有可用于连接应用程序的会话总线</translation>
+    </message>
+    <message>
+        <source>could not start the application</source>
+        <translation>无法启动应用程序</translation>
+    </message>
+    <message>
+        <source>the application did not start in time</source>
+        <translation>应用程序未能及时启动</translation>
+    </message>
+    <message>
+        <source>the application did not take the text: %1</source>
+        <translation>应用程序未接收该文本：%1</translation>
+    </message>
+    <message>
+        <source>option &apos;--from&apos; needs a value</source>
+        <translation>选项“--from”需要一个值</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;add-selection&apos;</source>
+        <translation>“add-selection”的未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>&apos;--from&apos; takes primary, clipboard or stdin, not &apos;%1&apos;</source>
+        <translation>“--from”只接受 primary、clipboard 或 stdin，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>请尝试“tarvo --help”。</translation>
+    </message>
+    <message>
+        <source>there is no graphical display to read the selection from; use &apos;--from stdin&apos;</source>
+        <translation>没有可读取选中内容的图形显示；请使用“--from stdin”</translation>
+    </message>
+    <message>
+        <source>this program cannot read the selection; run &apos;tarvo add-selection&apos; or use &apos;--from stdin&apos;</source>
+        <translation>此程序无法读取选中内容；请运行“tarvo add-selection”或使用“--from stdin”</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters; nothing was added</source>
+        <translation>文本超过 %1 个字符；未添加任何内容</translation>
+    </message>
+</context>
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>tarvo: Tarvo cannot open its database: %1
+</source>
+        <translation>tarvo：Tarvo 无法打开其数据库：%1
+</translation>
+    </message>
+</context>
+<context>
+    <name>AppStore</name>
+    <message>
+        <source>its lock file %1 cannot be opened (%2)</source>
+        <translation>无法打开其锁文件 %1（%2）</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be locked (%2)</source>
+        <translation>无法锁定其锁文件 %1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationBus</name>
+    <message>
+        <source>tarvo: the running application does not take commands
+</source>
+        <translation>tarvo：正在运行的应用程序不接受命令
+</translation>
+    </message>
+</context>
+<context>
+    <name>BackupCommands</name>
+    <message>
+        <source>  tarvo backup [FOLDER]            writes a backup of the tasks (the reminders folder
+                                   and the database) into FOLDER, or into the backups
+                                   folder, and prints its path
+  tarvo backups                    lists the backups folder&apos;s archives with their
+                                   dates and sizes
+  tarvo restore ARCHIVE [--quit]   replaces the tasks with a backup after checking it;
+                                   the replaced files are kept for undoing it. Tarvo
+                                   must not run: --quit asks it to quit first
+</source>
+        <translation>  tarvo backup [FOLDER]            将任务（提醒文件夹和数据库）备份到 FOLDER
+                                   或备份文件夹中，并显示其路径
+  tarvo backups                    列出备份文件夹中的归档及其日期和大小
+  tarvo restore ARCHIVE [--quit]   检查备份后用它替换任务；被替换的文件会
+                                   保留，以便撤销。Tarvo 不能在运行：
+                                   --quit 会先请求它退出
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>请尝试“tarvo --help”。</translation>
+    </message>
+    <message>
+        <source>&apos;backups&apos; takes no arguments</source>
+        <translation>“backups”不接受参数</translation>
+    </message>
+    <message>
+        <source>No backups in %1
+</source>
+        <translation>%1 中没有备份
+</translation>
+    </message>
+    <message>
+        <source>Backups in %1:
+</source>
+        <translation>%1 中的备份：
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application cannot restore its own tasks; quit it first
+</source>
+        <translation>tarvo：正在运行的应用程序无法恢复自己的任务；请先退出它
+</translation>
+    </message>
+    <message>
+        <source>&apos;backup&apos; takes one folder at most</source>
+        <translation>“backup”最多接受一个文件夹</translation>
+    </message>
+    <message>
+        <source>tarvo: could not save the tasks before the backup: %1
+</source>
+        <translation>tarvo：备份前无法保存任务：%1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: &apos;restore&apos; takes one archive (and --quit)
+Try &apos;tarvo --help&apos;.
+</source>
+        <translation>tarvo：“restore”接受一个归档（以及 --quit）
+请尝试“tarvo --help”。
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1
+Nothing was changed.
+</source>
+        <translation>tarvo：%1
+未做任何更改。
+</translation>
+    </message>
+    <message>
+        <source>tarvo: Tarvo is running and holds the tasks open; quit it first, or run &apos;tarvo restore ARCHIVE --quit&apos;
+</source>
+        <translation>tarvo：Tarvo 正在运行并打开着任务；请先退出它，或运行“tarvo restore ARCHIVE --quit”
+</translation>
+    </message>
+    <message>
+        <source>tarvo: Tarvo did not quit; nothing was changed
+</source>
+        <translation>tarvo：Tarvo 没有退出；未做任何更改
+</translation>
+    </message>
+    <message>
+        <source>tarvo: another Tarvo process is using the tasks; nothing was changed, try again when it has finished
+</source>
+        <translation>tarvo：另一个 Tarvo 进程正在使用任务；未做任何更改，请在它结束后重试
+</translation>
+    </message>
+    <message>
+        <source>Restored %1
+The replaced files are in %2; move them back to undo the restore.
+</source>
+        <translation>已恢复 %1
+被替换的文件在 %2 中；将它们移回原处即可撤销此次恢复。
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandDeadline</name>
+    <message>
+        <source>tarvo: the task store did not answer within %1 s; check with &apos;tarvo list&apos; whether the change was made
+</source>
+        <translation>tarvo：任务存储在 %1 秒内没有响应；请用“tarvo list”检查更改是否已完成
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the task store did not answer within %1 s; nothing was changed
+</source>
+        <translation>tarvo：任务存储在 %1 秒内没有响应；未做任何更改
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandHandOver</name>
+    <message>
+        <source>tarvo: the running application did not answer (%1); check with &apos;tarvo list&apos; whether the change was made
+</source>
+        <translation>tarvo：正在运行的应用程序没有响应（%1）；请用“tarvo list”检查更改是否已完成
+</translation>
+    </message>
+    <message>
+        <source>its answer could not be read</source>
+        <translation>无法读取其响应</translation>
+    </message>
+</context>
+<context>
+    <name>CommandInput</name>
+    <message>
+        <source>the title is %1 characters long; at most %2 are kept</source>
+        <translation>标题长 %1 个字符；最多保留 %2 个</translation>
+    </message>
+    <message>
+        <source>the notes are %1 characters long; at most %2 are kept</source>
+        <translation>备注长 %1 个字符；最多保留 %2 个</translation>
+    </message>
+    <message>
+        <source>the list name is %1 characters long; at most %2 are kept</source>
+        <translation>列表名称长 %1 个字符；最多保留 %2 个</translation>
+    </message>
+    <message>
+        <source>the title holds a control character (%1)</source>
+        <translation>标题包含控制字符（%1）</translation>
+    </message>
+    <message>
+        <source>the notes hold a control character (%1)</source>
+        <translation>备注包含控制字符（%1）</translation>
+    </message>
+    <message>
+        <source>the list name holds a control character (%1)</source>
+        <translation>列表名称包含控制字符（%1）</translation>
+    </message>
+    <message>
+        <source>the task id is empty</source>
+        <translation>任务 ID 为空</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date such as 2027-01-05, 2027-01-05T09:00 or 2027-01-05T09:00+01:00</source>
+        <translation>“%1”不是日期，日期应如 2027-01-05、2027-01-05T09:00 或 2027-01-05T09:00+01:00</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>the priority must be 0, 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>优先级必须是 0、1、2 或 3，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>several lists are named &apos;%1&apos;; give the exact name</source>
+        <translation>有多个名为“%1”的列表；请给出准确的名称</translation>
+    </message>
+    <message>
+        <source>no list named &apos;%1&apos; (see &apos;tarvo lists&apos;)</source>
+        <translation>没有名为“%1”的列表（参见“tarvo lists”）</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date; give one such as 2027-01-05T09:00, &quot;tomorrow 5pm&quot; or &quot;next friday&quot;</source>
+        <translation>“%1”不是日期；请给出如 2027-01-05T09:00、&quot;tomorrow 5pm&quot; 或 &quot;next friday&quot; 的日期</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too far away for a due date</source>
+        <translation>“%1”作为截止日期太远了</translation>
+    </message>
+    <message>
+        <source>no completed task matches &apos;%1&apos;</source>
+        <translation>没有与“%1”匹配的已完成任务</translation>
+    </message>
+    <message>
+        <source>no open task matches &apos;%1&apos;</source>
+        <translation>没有与“%1”匹配的未完成任务</translation>
+    </message>
+    <message>
+        <source>--due takes today, overdue or week, not &apos;%1&apos;</source>
+        <translation>--due 只接受 today、overdue 或 week，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>tarvo: warning: the change is saved in the tasks folder, but Tarvo&apos;s database could not be updated (%1); it catches up at the next refresh
+</source>
+        <translation>tarvo：警告：更改已保存到任务文件夹，但无法更新 Tarvo 的数据库（%1）；它会在下次刷新时同步
+</translation>
+    </message>
+    <message>
+        <source>Deleted %1
+</source>
+        <translation>已删除 %1
+</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2
+</source>
+        <translation>已将 %1 移到 %2
+</translation>
+    </message>
+    <message>
+        <source>Completed %1%2</source>
+        <extracomment>%1 is the task&apos;s title in quotes, %2 what follows (when it repeats)</extracomment>
+        <translation>已完成 %1%2</translation>
+    </message>
+    <message>
+        <source>Marked open %1%2</source>
+        <translation>已将 %1 标为未完成%2</translation>
+    </message>
+    <message>
+        <source>Changed %1%2</source>
+        <translation>已更改 %1%2</translation>
+    </message>
+    <message>
+        <source>; next due %1</source>
+        <translation>；下次截止 %1</translation>
+    </message>
+    <message>
+        <source>; it repeats</source>
+        <translation>；这是重复任务</translation>
+    </message>
+    <message>
+        <source>give either --due or --no-due</source>
+        <translation>请只给出 --due 或 --no-due 之一</translation>
+    </message>
+    <message>
+        <source>give either --flag or --no-flag</source>
+        <translation>请只给出 --flag 或 --no-flag 之一</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>标题为空</translation>
+    </message>
+    <message>
+        <source>nothing to change; see &apos;tarvo help edit&apos;</source>
+        <translation>没有要更改的内容；参见“tarvo help edit”</translation>
+    </message>
+    <message>
+        <source>the list name is empty</source>
+        <translation>列表名称为空</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour such as #1E88E5</source>
+        <translation>“%1”不是颜色，颜色应如 #1E88E5</translation>
+    </message>
+    <message>
+        <source>there is already a list named &apos;%1&apos;</source>
+        <translation>已有名为“%1”的列表</translation>
+    </message>
+    <message>
+        <source>the list could not be made</source>
+        <translation>无法创建列表</translation>
+    </message>
+    <message>
+        <source>Added the list %1
+</source>
+        <translation>已添加列表 %1
+</translation>
+    </message>
+    <message>
+        <source>Renamed the list %1 to %2
+</source>
+        <translation>已将列表 %1 重命名为 %2
+</translation>
+    </message>
+    <message>
+        <source>deleting the list %1 deletes its tasks too; add --yes to go ahead</source>
+        <translation>删除列表 %1 也会删除其中的任务；添加 --yes 以继续</translation>
+    </message>
+    <message>
+        <source>Deleted the list %1
+</source>
+        <translation>已删除列表 %1
+</translation>
+    </message>
+    <message>
+        <source>there is no list to add the task to</source>
+        <translation>没有可添加任务的列表</translation>
+    </message>
+    <message>
+        <source>tarvo: the task was added, but its due date could not be saved: %1
+</source>
+        <translation>tarvo：任务已添加，但无法保存其截止日期：%1
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo help %1&apos;.</source>
+        <translation>请尝试“tarvo help %1”。</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>请尝试“tarvo --help”。</translation>
+    </message>
+    <message>
+        <source>Delete the list &quot;%1&quot; and all its tasks? [y/N] </source>
+        <translation>删除列表“%1”及其所有任务？[y/N] </translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.
+</source>
+        <translation>未删除任何内容。
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
+
+Without a command, starts the tray application (or brings the running one forward).
+
+Commands, on the same tasks as the application (handed to it when it runs):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    makes a task of the selected text: its first line is the title, the others
+    the notes
+%2%3  tarvo --toggle-panel | --toggle-quick-entry
+    opens or closes the running application&apos;s panel or quick entry (bind these
+    to keys in the desktop&apos;s keyboard settings)
+  tarvo help [COMMAND] | --help | --version
+
+TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
+beginning of its id, or its title or an unambiguous beginning of it.
+WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
+2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
+&quot;in 3 days&quot;.
+Priorities: 0 none, 1 low, 2 medium, 3 high.
+
+--folder PATH uses the task folder PATH (a folder of list folders of .ics files,
+as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
+chooses it otherwise.
+--store local|eds, before or after a command, works on the tasks on this computer
+or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
+EventStoreBackend chooses otherwise (local by default).
+
+Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
+the running application stopped before it answered.
+</source>
+        <translation>用法：tarvo [--folder PATH | --store local|eds] [命令 [参数]]
+
+不带命令时，启动托盘应用程序（或将正在运行的程序调到前台）。
+
+命令，作用于与应用程序相同的任务（应用程序运行时交由它执行）：
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    用选中的文本创建任务：第一行为标题，其余为备注
+%2%3  tarvo --toggle-panel | --toggle-quick-entry
+    打开或关闭正在运行的应用程序的面板或快速输入（可在桌面的键盘
+    设置中为其绑定按键）
+  tarvo help [命令] | --help | --version
+
+TASK 是“tarvo list”显示的任务编号或 ID、ID 的无歧义开头，或者任务
+标题或其无歧义开头。
+WHEN 是如 2027-01-05、2027-01-05T09:00（本地时间）或
+2027-01-05T09:00+01:00 的日期，或如 &quot;tomorrow 5pm&quot;、&quot;next friday&quot;、
+&quot;in 3 days&quot; 的词语（也可以用中文：&quot;明天下午5点&quot;、&quot;下周五&quot;）。
+优先级：0 无，1 低，2 中，3 高。
+
+--folder PATH 在本次运行中使用任务文件夹 PATH（一个包含若干列表文件夹
+的文件夹，其中是 .ics 文件，与 todoman 和 vdirsyncer 的格式相同）；否则
+由设置 ReminderFolder 决定。
+--store local|eds 可放在命令之前或之后，在本次运行中使用本机上的任务或
+桌面的任务存储（Evolution Data Server）；否则由设置 EventStoreBackend
+决定（默认为 local）。
+
+退出状态：0 成功，1 命令失败，2 用法错误，3 正在运行的应用程序在响应前
+停止。
+</translation>
+    </message>
+    <message>
+        <source>the reminders folder %1 cannot be read and written</source>
+        <translation>无法读写提醒文件夹 %1</translation>
+    </message>
+    <message>
+        <source>access was refused</source>
+        <translation>访问被拒绝</translation>
+    </message>
+    <message>
+        <source>could not create the reminders folder: %1</source>
+        <translation>无法创建提醒文件夹：%1</translation>
+    </message>
+    <message>
+        <source>tarvo: created the reminders folder %1
+</source>
+        <translation>tarvo：已创建提醒文件夹 %1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: no help on &apos;%1&apos;; &apos;tarvo --help&apos; lists the commands
+</source>
+        <translation>tarvo：没有关于“%1”的帮助；“tarvo --help”会列出所有命令
+</translation>
+    </message>
+    <message>
+        <source>tarvo: --store and --folder cannot be used while Tarvo runs: the running application works on its own tasks
+</source>
+        <translation>tarvo：Tarvo 运行时不能使用 --store 和 --folder：正在运行的应用程序使用它自己的任务
+</translation>
+    </message>
+    <message>
+        <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
+</source>
+        <translation>tarvo：另一个 Tarvo 进程已使用任务数据库 %1 秒；请在它结束后重试
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandSyntax</name>
+    <message>
+        <source>Prints the lists in their order, with their number of open tasks.
+</source>
+        <translation>按顺序显示列表及其未完成任务的数量。
+</translation>
+    </message>
+    <message>
+        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
+in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
+it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
+date, a flag, the title and the beginning of its ID.
+  --list NAME     only the tasks of that list
+  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
+  --flagged       only flagged tasks
+  --search TEXT   only tasks whose title or notes contain TEXT
+  --notes         each task&apos;s notes on the lines below it
+  --json          one array of objects with number, id, list, title, notes, due,
+                  priority (0-3), flagged, completed
+  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
+                  off), always or never
+</source>
+        <translation>按列表分组并按面板中的顺序显示未完成的任务（使用 --completed 时显示
+已完成的任务）。每行显示完成标记、任务编号（可用于任何需要 ID 的地方）、
+优先级（! 低，!! 中，!!! 高）、截止日期、旗标、标题以及 ID 的开头。
+  --list NAME     只显示该列表的任务
+  --due WHEN      today（今天或更早截止）、overdue（已逾期）或
+                  week（未来 7 天）
+  --flagged       只显示带旗标的任务
+  --search TEXT   只显示标题或备注包含 TEXT 的任务
+  --notes         在每个任务下方的行中显示其备注
+  --json          输出一个对象数组，包含 number、id、list、title、
+                  notes、due、priority (0-3)、flagged、completed
+  --color WHEN    终端中的颜色（auto 为默认值，NO_COLOR 可关闭）、
+                  always 或 never
+</translation>
+    </message>
+    <message>
+        <source>Adds a task (to the default list without --list) and prints its id.
+</source>
+        <translation>添加一个任务（未给出 --list 时添加到默认列表）并显示其 ID。
+</translation>
+    </message>
+    <message>
+        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
+removes the notes.
+</source>
+        <translation>更改一个未完成的任务；未给出的内容保持不变。--notes &quot;&quot; 会删除备注。
+</translation>
+    </message>
+    <message>
+        <source>Marks an open task completed.
+</source>
+        <translation>将一个未完成的任务标为已完成。
+</translation>
+    </message>
+    <message>
+        <source>Marks a completed task open again (see &apos;tarvo list --completed&apos;).
+</source>
+        <translation>将一个已完成的任务重新标为未完成（参见“tarvo list --completed”）。
+</translation>
+    </message>
+    <message>
+        <source>Moves an open task into another list.
+</source>
+        <translation>将一个未完成的任务移到另一个列表。
+</translation>
+    </message>
+    <message>
+        <source>Deletes an open task.
+</source>
+        <translation>删除一个未完成的任务。
+</translation>
+    </message>
+    <message>
+        <source>Adds a list.
+</source>
+        <translation>添加一个列表。
+</translation>
+    </message>
+    <message>
+        <source>Renames a list.
+</source>
+        <translation>重命名一个列表。
+</translation>
+    </message>
+    <message>
+        <source>Deletes a list with all its tasks. Asks first on a terminal; elsewhere
+--yes is needed.
+</source>
+        <translation>删除一个列表及其所有任务。在终端中会先询问；在其他情况下需要 --yes。
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>未知命令“%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>选项“%1”需要一个值</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;%2&apos;</source>
+        <translation>“%2”的未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no arguments</source>
+        <translation>“%1”不接受参数</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+
+%2</source>
+        <translation>用法：%1
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; takes %n arguments: %2</source>
+        <extracomment>%1 is the command, %2 its usage</extracomment>
+        <translation>
+            <numerusform>“%1”接受 %n 个参数：%2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DataTableCellView</name>
+    <message numerus="yes">
+        <source>remaining_days</source>
+        <comment>Do not translate. Copy as is</comment>
+        <extracomment>Do not translate. Copy as is</extracomment>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>List</name>
+    <message numerus="yes">
+        <source>task_count</source>
+        <comment>Do not translate. Copy as is</comment>
+        <extracomment>Do not translate. Copy as is</extracomment>
+        <translation>
+            <numerusform>%n 个任务</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocalSocketClient</name>
+    <message>
+        <source>no answer in time</source>
+        <translation>未及时响应</translation>
+    </message>
+    <message>
+        <source>the socket&apos;s path is too long</source>
+        <translation>套接字的路径过长</translation>
+    </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>连接已关闭</translation>
+    </message>
+</context>
+<context>
+    <name>MainViewModel</name>
+    <message>
+        <source>&quot;%1&quot; was changed by another program after Tarvo read it, so your change was not saved. The task now shows as the other program left it; make your change again if you still want it.</source>
+        <comment>Error after a refused save; %1 is the task&apos;s title</comment>
+        <translation>Tarvo 读取“%1”后，它被另一个程序更改了，因此您的更改未保存。该任务现在显示为另一个程序留下的样子；如果仍需要，请重新进行更改。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted by another program, so your change was not saved.</source>
+        <comment>Error after a refused save; %1 is the task&apos;s title</comment>
+        <translation>“%1”已被另一个程序删除，因此您的更改未保存。</translation>
+    </message>
+</context>
+<context>
+    <name>PanelUndo</name>
+    <message>
+        <source>Undo</source>
+        <comment>Menu item</comment>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>Menu item; %1 names the step</comment>
+        <translation>撤销%1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <comment>Menu item</comment>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>Menu item; %1 names the step</comment>
+        <translation>重做%1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>You can work with the tasks on this computer for now; the desktop&apos;s tasks stay where they are, and Tarvo tries them again on its next start.</source>
+        <comment>Alert text when Evolution Data Server is not reachable</comment>
+        <translation>您暂时可以使用本机上的任务；桌面的任务保持不变，Tarvo 会在下次启动时再次尝试。</translation>
+    </message>
+    <message>
+        <source>Use Tasks on This Computer</source>
+        <comment>Alert action button</comment>
+        <translation>使用本机上的任务</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>Alert action button</comment>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Tarvo Help</source>
+        <translation>Tarvo 帮助</translation>
+    </message>
+</context>
+<context>
+    <name>QuickCommands</name>
+    <message>
+        <source>&apos;%1&apos; is not an ISO-8601 time such as 2027-03-10T09:00</source>
+        <translation>“%1”不是如 2027-03-10T09:00 的 ISO-8601 时间</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for &apos;parse&apos;</source>
+        <translation>“parse”的未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>选项“%1”需要一个值</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs the line to read</source>
+        <translation>“%1”需要要读取的行</translation>
+    </message>
+    <message>
+        <source>the line has no title once its date, list and flag are read</source>
+        <translation>读取日期、列表和旗标后，该行没有剩下标题</translation>
+    </message>
+    <message>
+        <source>there is no list to add the task to</source>
+        <translation>没有可添加任务的列表</translation>
+    </message>
+    <message>
+        <source>Created &quot;%1&quot; in %2</source>
+        <extracomment>%1 is the task&apos;s title, %2 its list</extracomment>
+        <translation>已在 %2 中创建“%1”</translation>
+    </message>
+    <message>
+        <source>, due %1</source>
+        <translation>，截止 %1</translation>
+    </message>
+    <message>
+        <source>, flagged</source>
+        <translation>，带旗标</translation>
+    </message>
+    <message>
+        <source> (%1 names no list)</source>
+        <translation>（没有名为 %1 的列表）</translation>
+    </message>
+    <message>
+        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
+                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
+                                   list as #name or {Some Name}, a final !! flags it)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   shows how a line reads and creates nothing; --list
+                                   (repeatable) matches these titles instead of the
+                                   lists; --json prints one object with string, title,
+                                   parsedList, listTitleRange, list, flagged, due,
+                                   parsedDateString
+</source>
+        <translation>  tarvo quick LINE...              像快速输入一样，用输入的一行文字添加任务：
+                                   &quot;明天下午5点买牛奶 #购物 !!&quot;（日期，以
+                                   #名称 或 {某个名称} 表示的列表，末尾的 !!
+                                   添加旗标）
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   显示一行文字如何被解读，不创建任何内容；
+                                   --list（可重复）用这些标题代替列表进行
+                                   匹配；--json 输出一个对象，包含 string、
+                                   title、parsedList、listTitleRange、list、
+                                   flagged、due、parsedDateString
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvo --help&apos;.</source>
+        <translation>请尝试“tarvo --help”。</translation>
+    </message>
+    <message>
+        <source>tarvo: there is no store to add the task to
+</source>
+        <translation>tarvo：没有可添加任务的存储
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the reminders folder cannot be read and written
+</source>
+        <translation>tarvo：无法读写提醒文件夹
+</translation>
+    </message>
+    <message>
+        <source>access was refused</source>
+        <translation>访问被拒绝</translation>
+    </message>
+    <message>
+        <source>tarvo: could not create the reminders folder: %1
+</source>
+        <translation>tarvo：无法创建提醒文件夹：%1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: created the reminders folder
+</source>
+        <translation>tarvo：已创建提醒文件夹
+</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTaskViewController</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>Date and time</comment>
+        <extracomment>%1 is the day, %2 the time</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <comment>Date format of the date read from a typed line (Qt&apos;s QDate::toString letters)</comment>
+        <translation>yyyy年M月d日 ddd</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderText</name>
+    <message>
+        <source>due now</source>
+        <comment>Reminder notification: the task is due this minute</comment>
+        <translation>现在截止</translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <comment>Reminder notification: a task due today, without a time</comment>
+        <translation>今天截止</translation>
+    </message>
+    <message>
+        <source>was due at %1</source>
+        <comment>Reminder notification: earlier today; %1 is a time</comment>
+        <translation>已于 %1 截止</translation>
+    </message>
+    <message>
+        <source>due at %1</source>
+        <comment>Reminder notification: later today; %1 is a time</comment>
+        <translation>%1 截止</translation>
+    </message>
+    <message>
+        <source>due yesterday at %1</source>
+        <comment>Reminder notification; %1 is a time</comment>
+        <translation>已于昨天 %1 截止</translation>
+    </message>
+    <message>
+        <source>due yesterday</source>
+        <comment>Reminder notification: a task due yesterday</comment>
+        <translation>已于昨天截止</translation>
+    </message>
+    <message>
+        <source>due tomorrow at %1</source>
+        <comment>Reminder notification; %1 is a time</comment>
+        <translation>明天 %1 截止</translation>
+    </message>
+    <message>
+        <source>due tomorrow</source>
+        <comment>Reminder notification: a task due tomorrow</comment>
+        <translation>明天截止</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <comment>Date format of a day in a reminder (Qt&apos;s QDate::toString letters)</comment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>was due on %1</source>
+        <comment>Reminder notification; %1 is a day</comment>
+        <translation>已于 %1 截止</translation>
+    </message>
+    <message>
+        <source>due on %1</source>
+        <comment>Reminder notification; %1 is a day</comment>
+        <translation>%1 截止</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceProvider</name>
+    <message>
+        <source>There is no list to add the task to.</source>
+        <comment>Error when a task from selected text finds no list</comment>
+        <translation>没有可添加任务的列表。</translation>
+    </message>
+    <message>
+        <source>Task Created</source>
+        <comment>User notification title</comment>
+        <translation>已创建任务</translation>
+    </message>
+    <message>
+        <source>A new task was created from selected text.</source>
+        <comment>User notification body text</comment>
+        <translation>已用选中的文本创建了一个新任务。</translation>
+    </message>
+</context>
+<context>
+    <name>StoreChoice</name>
+    <message>
+        <source>--store takes &quot;local&quot; (the tasks on this computer) or &quot;eds&quot; (the desktop&apos;s task store, Evolution Data Server)</source>
+        <translation>--store 只接受 &quot;local&quot;（本机上的任务）或 &quot;eds&quot;（桌面的任务存储，Evolution Data Server）</translation>
+    </message>
+    <message>
+        <source>--folder needs the path of a task folder</source>
+        <translation>--folder 需要任务文件夹的路径</translation>
+    </message>
+    <message>
+        <source>--folder: &quot;%1&quot; is not a folder</source>
+        <translation>--folder：&quot;%1&quot; 不是文件夹</translation>
+    </message>
+    <message>
+        <source>%1. Run with --store local for the tasks on this computer.</source>
+        <translation>%1。请使用 --store local 运行，以使用本机上的任务。</translation>
+    </message>
+</context>
+<context>
+    <name>TaskDueDate</name>
+    <message>
+        <source>Today</source>
+        <comment>Due date</comment>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <comment>Due date</comment>
+        <translation>明天</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>Date format of a due date (Qt&apos;s QDate::toString letters)</comment>
+        <translation>M月d日 ddd</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>Due in some days</comment>
+        <translation>%1后</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <comment>Due date passed less than a day ago</comment>
+        <translation>已逾期</translation>
+    </message>
+    <message>
+        <source>%1 overdue</source>
+        <comment>Due date passed some days ago</comment>
+        <translation>逾期 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListAccessibility</name>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>No colour</comment>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListActions</name>
+    <message>
+        <source>New Task</source>
+        <comment>Default task title</comment>
+        <translation>新任务</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Default list title</comment>
+        <translation>新列表</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <comment>Complete swipe action title</comment>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Mark Incomplete</source>
+        <comment>Mark Incomplete swipe action title</comment>
+        <translation>标为未完成</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>Remove swipe action title</comment>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <comment>Action: to flag something</comment>
+        <translation>添加旗标</translation>
+    </message>
+    <message>
+        <source>Unflag</source>
+        <comment>Action: to unflag something</comment>
+        <translation>移除旗标</translation>
+    </message>
+    <message>
+        <source>Another program changed this task after Tarvo read it, so your change was not saved. Tarvo now shows the task as the other program left it; make your change again if you still want it.</source>
+        <comment>Error after a refused save</comment>
+        <translation>Tarvo 读取此任务后，另一个程序更改了它，因此您的更改未保存。Tarvo 现在显示的是另一个程序留下的样子；如果仍需要，请重新进行更改。</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Undo step</comment>
+        <translation>新任务</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
+        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
+        <translation>“%1”现在已有任务，因此不撤销其创建。</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Undo step</comment>
+        <translation>新列表</translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <comment>Undo step</comment>
+        <translation>删除任务</translation>
+    </message>
+    <message>
+        <source>Task deleted</source>
+        <comment>Message after deleting a task</comment>
+        <translation>任务已删除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <comment>Alert title</comment>
+        <translation>确定要删除“%1”吗？</translation>
+    </message>
+    <message>
+        <source>This action will delete all tasks in the list.</source>
+        <comment>Alert text</comment>
+        <translation>此操作将删除列表中的所有任务。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>Alert action button</comment>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Alert action button</comment>
+        <translation>取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
+        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
+        <translation>
+            <numerusform>“%1”已恢复，但其中 %n 个任务无法恢复：%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete List</source>
+        <comment>Undo step</comment>
+        <translation>删除列表</translation>
+    </message>
+    <message>
+        <source>List deleted</source>
+        <comment>Message after deleting a list</comment>
+        <translation>列表已删除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to purge all completed tasks?</source>
+        <comment>Alert title</comment>
+        <translation>确定要清除所有已完成的任务吗？</translation>
+    </message>
+    <message>
+        <source>This action will delete all completed tasks and cannot be undone!</source>
+        <comment>Alert text</comment>
+        <translation>此操作将删除所有已完成的任务，且无法撤销！</translation>
+    </message>
+    <message>
+        <source>Purge Completed</source>
+        <comment>Alert action button</comment>
+        <translation>清除已完成</translation>
+    </message>
+    <message>
+        <source>Complete Task</source>
+        <comment>Undo step</comment>
+        <translation>完成任务</translation>
+    </message>
+    <message>
+        <source>Mark Task Incomplete</source>
+        <comment>Undo step</comment>
+        <translation>将任务标为未完成</translation>
+    </message>
+    <message>
+        <source>Task completed — next %1</source>
+        <comment>Message after completing one occurrence of a repeating task; %1 is the next due date</comment>
+        <translation>任务已完成——下次 %1</translation>
+    </message>
+    <message>
+        <source>Task completed</source>
+        <comment>Message after completing a task</comment>
+        <translation>任务已完成</translation>
+    </message>
+    <message>
+        <source>Flag Task</source>
+        <comment>Undo step</comment>
+        <translation>为任务添加旗标</translation>
+    </message>
+    <message>
+        <source>Unflag Task</source>
+        <comment>Undo step</comment>
+        <translation>移除任务旗标</translation>
+    </message>
+    <message>
+        <source>Change Priority</source>
+        <comment>Undo step</comment>
+        <translation>更改优先级</translation>
+    </message>
+    <message>
+        <source>Rename Task</source>
+        <comment>Undo step</comment>
+        <translation>重命名任务</translation>
+    </message>
+    <message>
+        <source>The list no longer exists.</source>
+        <comment>Undo error</comment>
+        <translation>该列表已不存在。</translation>
+    </message>
+    <message>
+        <source>Rename List</source>
+        <comment>Undo step</comment>
+        <translation>重命名列表</translation>
+    </message>
+    <message>
+        <source>Change Due Date</source>
+        <comment>Undo step</comment>
+        <translation>更改截止日期</translation>
+    </message>
+    <message>
+        <source>Edit Task</source>
+        <comment>Undo step</comment>
+        <translation>编辑任务</translation>
+    </message>
+    <message>
+        <source>Change Notes</source>
+        <comment>Undo step</comment>
+        <translation>更改备注</translation>
+    </message>
+    <message>
+        <source>Change Colour</source>
+        <comment>Undo step</comment>
+        <translation>更改颜色</translation>
+    </message>
+    <message>
+        <source>Hide List</source>
+        <comment>Undo step</comment>
+        <translation>隐藏列表</translation>
+    </message>
+    <message>
+        <source>Show List</source>
+        <comment>Undo step</comment>
+        <translation>显示列表</translation>
+    </message>
+</context>
+<context>
+    <name>TaskListDragAndDrop</name>
+    <message>
+        <source>Move List</source>
+        <comment>Undo step</comment>
+        <translation>移动列表</translation>
+    </message>
+    <message>
+        <source>Move Task</source>
+        <comment>Undo step</comment>
+        <translation>移动任务</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPrinter</name>
+    <message>
+        <source>today</source>
+        <comment>Due date</comment>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <comment>Due date</comment>
+        <translation>明天</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <comment>Due date</comment>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>--color takes auto, always or never, not &apos;%1&apos;</source>
+        <translation>--color 只接受 auto、always 或 never，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>(other list)</source>
+        <translation>（其他列表）</translation>
+    </message>
+</context>
+<context>
+    <name>TaskReference</name>
+    <message numerus="yes">
+        <source>&apos;%1&apos; matches %n tasks; nothing was changed. Give its number or more of its id or title:%2</source>
+        <extracomment>%1 is what was typed, %2 the matching tasks, one per line</extracomment>
+        <translation>
+            <numerusform>“%1”匹配 %n 个任务；未做任何更改。请给出其编号，或其 ID 或标题的更多部分：%2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ToggleSwitches</name>
+    <message>
+        <source>tarvo: Tarvo is not running; start it first (it lives in the tray)
+</source>
+        <translation>tarvo：Tarvo 没有运行；请先启动它（它驻留在系统托盘中）
+</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application did not answer: %1
+</source>
+        <translation>tarvo：正在运行的应用程序没有响应：%1
+</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMain</name>
+    <message>
+        <source>tarvo: no graphical display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or see &apos;tarvo --help&apos; for its command line
+</source>
+        <translation>tarvo：未找到图形显示（DISPLAY 和 WAYLAND_DISPLAY 均未设置）；请在桌面会话中启动它，或参见“tarvo --help”了解其命令行
+</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::AppDelegate</name>
+    <message>
+        <source>Could not save changes while quitting. Quit anyway?</source>
+        <comment>Quit without saves error question message</comment>
+        <translation>退出时无法保存更改。仍要退出吗？</translation>
+    </message>
+    <message>
+        <source>Quitting now will lose any changes you have made since the last successful save</source>
+        <comment>Quit without saves error question info</comment>
+        <translation>现在退出将丢失自上次成功保存以来所做的所有更改</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <comment>Quit anyway button title</comment>
+        <translation>仍要退出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Cancel button title</comment>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tarvo cannot open its database.</source>
+        <comment>Store load error title</comment>
+        <translation>Tarvo 无法打开其数据库。</translation>
+    </message>
+    <message>
+        <source>Enjoying Tarvo?</source>
+        <comment>Rating invitation title</comment>
+        <translation>喜欢 Tarvo 吗？</translation>
+    </message>
+    <message>
+        <source>A rating or a few words on the project&apos;s page help others find it.</source>
+        <comment>Rating invitation text</comment>
+        <translation>在项目页面上评分或留下几句话，可以帮助其他人找到它。</translation>
+    </message>
+    <message>
+        <source>Rate Tarvo</source>
+        <comment>Rating invitation button</comment>
+        <translation>为 Tarvo 评分</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <comment>Rating invitation dismiss button</comment>
+        <translation>以后再说</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ColorPaletteMenu</name>
+    <message>
+        <source>Red</source>
+        <comment>Colour</comment>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <comment>Colour</comment>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <comment>Colour</comment>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>Colour</comment>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <comment>Colour</comment>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>Colour</comment>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <comment>Colour</comment>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <comment>Colour</comment>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <comment>Colour</comment>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <comment>Colour</comment>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <comment>Colour menu item</comment>
+        <translation>自定义…</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>No colour</comment>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::CustomExpandingDatePicker</name>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the due date control</comment>
+        <translation>截止日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>Placeholder of an empty due time</comment>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Due time</source>
+        <comment>Accessible name of the due time</comment>
+        <translation>截止时间</translation>
+    </message>
+    <message>
+        <source>Leave empty for the whole day</source>
+        <comment>Accessible description of the due time</comment>
+        <translation>留空表示全天</translation>
+    </message>
+    <message>
+        <source>Remove the due date</source>
+        <comment>Clear due date button tooltip</comment>
+        <translation>移除截止日期</translation>
+    </message>
+    <message>
+        <source>Remove due date</source>
+        <comment>Accessible name of the clear button</comment>
+        <translation>移除截止日期</translation>
+    </message>
+    <message>
+        <source>Type a time such as %1, or leave it empty</source>
+        <comment>Due time error tooltip</comment>
+        <translation>请输入如 %1 的时间，或留空</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ExpandingDatePicker</name>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the due date text</comment>
+        <translation>截止日期</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ExpandingDatePickerPanel</name>
+    <message>
+        <source>Choose a due date</source>
+        <comment>Accessible name of the date picker panel</comment>
+        <translation>选择截止日期</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <comment>Accessible name of the date picker&apos;s month calendar</comment>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Previous Month</source>
+        <comment>Calendar button</comment>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <comment>Calendar button</comment>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <comment>Calendar button</comment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <comment>Calendar button</comment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <comment>Calendar field</comment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <comment>Calendar days</comment>
+        <translation>日</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::GlobalShortcutBinder</name>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::MainViewController</name>
+    <message>
+        <source>Lists</source>
+        <comment>Lists menu title</comment>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>View mode</source>
+        <comment>Accessible name</comment>
+        <translation>视图模式</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <comment>View mode</comment>
+        <translation>详细</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <comment>View mode</comment>
+        <translation>紧凑</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Button tooltip</comment>
+        <translation>新任务</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>Main menu tooltip</comment>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>Search field placeholder</comment>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>No matching tasks</source>
+        <comment>Search without result</comment>
+        <translation>没有匹配的任务</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <comment>Colour panel title</comment>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Alert window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>Accessible name of the listing modes</comment>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>Listing mode: all tasks</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>Listing mode: top priority tasks</comment>
+        <translation>重要</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <comment>Listing mode: flagged tasks</comment>
+        <translation>带旗标</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <comment>Due mode menu title</comment>
+        <translation>截止</translation>
+    </message>
+    <message>
+        <source>Any Date</source>
+        <comment>Due mode</comment>
+        <translation>任意日期</translation>
+    </message>
+    <message>
+        <source>Due Today</source>
+        <comment>Due mode</comment>
+        <translation>今天截止</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <comment>Due mode</comment>
+        <translation>即将截止</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <comment>Sort menu title</comment>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>Priority: High to Low</source>
+        <comment>Sort mode</comment>
+        <translation>优先级：从高到低</translation>
+    </message>
+    <message>
+        <source>Priority: Low to High</source>
+        <comment>Sort mode</comment>
+        <translation>优先级：从低到高</translation>
+    </message>
+    <message>
+        <source>Due Date: Latest First</source>
+        <comment>Sort mode</comment>
+        <translation>截止日期：最晚的在前</translation>
+    </message>
+    <message>
+        <source>Due Date: Earliest First</source>
+        <comment>Sort mode</comment>
+        <translation>截止日期：最早的在前</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>Sort mode</comment>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Created: Newest First</source>
+        <comment>Sort mode</comment>
+        <translation>创建时间：最新的在前</translation>
+    </message>
+    <message>
+        <source>Created: Oldest First</source>
+        <comment>Sort mode</comment>
+        <translation>创建时间：最早的在前</translation>
+    </message>
+    <message>
+        <source>Overdue on Top</source>
+        <comment>Sort option</comment>
+        <translation>逾期置顶</translation>
+    </message>
+    <message>
+        <source>New Task</source>
+        <comment>Menu item</comment>
+        <translation>新任务</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <comment>Menu item</comment>
+        <translation>新列表</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <comment>Menu item</comment>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Show Only Completed Tasks</source>
+        <comment>Menu item</comment>
+        <translation>只显示已完成的任务</translation>
+    </message>
+    <message>
+        <source>Purge Completed…</source>
+        <comment>Menu item</comment>
+        <translation>清除已完成…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <comment>Menu item</comment>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <comment>Menu item</comment>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Menu item</comment>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Show Lists</source>
+        <comment>Lists menu title</comment>
+        <translation>显示列表</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <comment>Menu item</comment>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Set Due Date…</source>
+        <comment>Menu item</comment>
+        <translation>设置截止日期…</translation>
+    </message>
+    <message>
+        <source>Colour…</source>
+        <comment>Menu item</comment>
+        <translation>颜色…</translation>
+    </message>
+    <message>
+        <source>Hide List</source>
+        <comment>Menu item</comment>
+        <translation>隐藏列表</translation>
+    </message>
+    <message>
+        <source>Add a task with + or %1</source>
+        <comment>Hint in an empty task list</comment>
+        <translation>用 + 或 %1 添加任务</translation>
+    </message>
+    <message>
+        <source>or press %1 anywhere for quick entry</source>
+        <comment>Hint in an empty task list</comment>
+        <translation>或在任意位置按 %1 快速输入</translation>
+    </message>
+    <message>
+        <source>No completed tasks</source>
+        <comment>Hint in an empty list of completed tasks</comment>
+        <translation>没有已完成的任务</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::PortalShortcutBackend</name>
+    <message>
+        <source>Show or hide the Tarvo panel</source>
+        <translation>显示或隐藏 Tarvo 面板</translation>
+    </message>
+    <message>
+        <source>Add a task with Tarvo</source>
+        <translation>用 Tarvo 添加任务</translation>
+    </message>
+    <message>
+        <source>the desktop did not open a shortcut session</source>
+        <translation>桌面没有打开快捷键会话</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s shortcut dialog was cancelled</source>
+        <translation>桌面的快捷键对话框已取消</translation>
+    </message>
+    <message>
+        <source>the desktop refused it</source>
+        <translation>桌面拒绝了它</translation>
+    </message>
+    <message>
+        <source>the desktop did not bind it</source>
+        <translation>桌面没有绑定它</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 (%2) is not bound: %3.</source>
+        <translation>快捷键 %1（%2）未绑定：%3。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::QuickTaskViewController</name>
+    <message>
+        <source>New task: Buy milk tomorrow 5pm #groceries !!</source>
+        <comment>Quick entry placeholder</comment>
+        <translation>新任务：明天下午5点买牛奶 #购物 !!</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <comment>Error window title</comment>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>There is no list to add the task to. Create a list first.</source>
+        <comment>Quick entry error</comment>
+        <translation>没有可添加任务的列表。请先创建一个列表。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::ReminderScheduler</name>
+    <message numerus="yes">
+        <source>%n tasks are due</source>
+        <comment>Reminder summary notification title</comment>
+        <translation>
+            <numerusform>%n 个任务已到期</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>Reminder summary notification body; %1 is a list of task titles</comment>
+        <translation>
+            <numerusform>%1 等 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Untitled task</source>
+        <comment>Reminder notification without a title</comment>
+        <translation>无标题任务</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>Reminder notification body: the list, then when the task is due</comment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <comment>Reminder notification button</comment>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Snooze 10 minutes</source>
+        <comment>Reminder notification button</comment>
+        <translation>10 分钟后再提醒</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::RemindersAccessViewController</name>
+    <message>
+        <source>Allow Access</source>
+        <comment>Button title</comment>
+        <translation>允许访问</translation>
+    </message>
+    <message>
+        <source>Tarvo needs access to your reminders</source>
+        <translation>Tarvo 需要访问您的提醒</translation>
+    </message>
+    <message>
+        <source>Tarvo keeps your tasks as reminders in a folder of calendar files that other task tools, such as todoman, khal and vdirsyncer, can read and write too.</source>
+        <translation>Tarvo 将您的任务作为提醒保存在一个日历文件的文件夹中，todoman、khal 和 vdirsyncer 等其他任务工具也可以读写这些文件。</translation>
+    </message>
+    <message>
+        <source>Allow access to create that folder, or to use it if it is already there.</source>
+        <translation>允许访问以创建该文件夹，如果它已存在则使用它。</translation>
+    </message>
+    <message>
+        <source>The folder: %1</source>
+        <translation>文件夹：%1</translation>
+    </message>
+    <message>
+        <source>Use Another Folder…</source>
+        <comment>Button title</comment>
+        <translation>使用其他文件夹…</translation>
+    </message>
+    <message>
+        <source>Tarvo cannot use the reminders folder. Make sure that you can read and write it, then start Tarvo again.</source>
+        <translation>Tarvo 无法使用提醒文件夹。请确保您可以读写该文件夹，然后重新启动 Tarvo。</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <comment>Button title</comment>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>Quit Tarvo</source>
+        <comment>Button title</comment>
+        <translation>退出 Tarvo</translation>
+    </message>
+    <message>
+        <source>Choose the Folder of Your Task Lists</source>
+        <comment>Dialog title</comment>
+        <translation>选择任务列表所在的文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::StatusItemController</name>
+    <message>
+        <source>Open Tarvo</source>
+        <translation>打开 Tarvo</translation>
+    </message>
+    <message>
+        <source>Quick Entry</source>
+        <translation>快速输入</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Tarvo found no system tray on this desktop, so it opens as a window. Start Tarvo again to bring this window back.</source>
+        <translation>Tarvo 在此桌面上未找到系统托盘，因此以窗口形式打开。重新启动 Tarvo 即可找回此窗口。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n open tasks</source>
+        <comment>Tray icon tooltip</comment>
+        <translation>
+            <numerusform>%n 个未完成的任务</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n due today or overdue</source>
+        <comment>Tray icon tooltip</comment>
+        <translation>
+            <numerusform>%n 个今天截止或已逾期</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::TaskRowDelegate</name>
+    <message>
+        <source>List name</source>
+        <comment>Accessible name of a list&apos;s name field</comment>
+        <translation>列表名称</translation>
+    </message>
+    <message>
+        <source>Task is past due</source>
+        <comment>Tooltip</comment>
+        <extracomment>Tooltip</extracomment>
+        <translation>任务已逾期</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::TaskRowEditor</name>
+    <message>
+        <source>Title</source>
+        <comment>Accessible name of a task&apos;s title field</comment>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <comment>Placeholder of an empty task title</comment>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <comment>Accessible name of a task&apos;s notes field</comment>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <comment>Placeholder of empty task notes</comment>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Add Due Date</source>
+        <comment>Button that gives a task a due date</comment>
+        <translation>添加截止日期</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::UndoMessageBar</name>
+    <message>
+        <source>Undo</source>
+        <comment>Button after a change</comment>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::X11ShortcutBackend</name>
+    <message>
+        <source>The shortcut %1 cannot be set: there is no connection to the X display.</source>
+        <comment>Global shortcut error</comment>
+        <translation>无法设置快捷键 %1：没有连接到 X 显示。</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 cannot be set: its key is not on this keyboard.</source>
+        <comment>Global shortcut error</comment>
+        <translation>无法设置快捷键 %1：此键盘上没有该键。</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 is already used by another program. Choose another one in Tarvo&apos;s preferences.</source>
+        <comment>Global shortcut error</comment>
+        <translation>快捷键 %1 已被另一个程序使用。请在 Tarvo 的偏好设置中另选一个。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::AboutPreferencesViewController</name>
+    <message>
+        <source>Version %1 (%2)</source>
+        <comment>About pane version and build</comment>
+        <translation>版本 %1（%2）</translation>
+    </message>
+    <message>
+        <source>The manual is in English for now.</source>
+        <comment>About pane: the language of the manual</comment>
+        <translation>手册目前只有英文版。</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>Preference pane title</comment>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::GeneralPreferencesViewController</name>
+    <message>
+        <source>Start Tarvo when you log in</source>
+        <comment>Launch at login</comment>
+        <translation>登录时启动 Tarvo</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <comment>Open the tasks folder</comment>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>In a folder on this computer</source>
+        <comment>Tasks place</comment>
+        <translation>在本机上的一个文件夹中</translation>
+    </message>
+    <message>
+        <source>In the desktop&apos;s shared task store (Evolution Data Server)</source>
+        <comment>Tasks place</comment>
+        <translation>在桌面共享的任务存储中（Evolution Data Server）</translation>
+    </message>
+    <message>
+        <source>Tarvo uses the new place when it starts again.</source>
+        <comment>Tasks place change note</comment>
+        <translation>Tarvo 下次启动时将使用新位置。</translation>
+    </message>
+    <message>
+        <source>One iCalendar file per task, one folder per list: todoman, khal and vdirsyncer can share them.</source>
+        <comment>Tasks location note</comment>
+        <translation>每个任务一个 iCalendar 文件，每个列表一个文件夹：todoman、khal 和 vdirsyncer 可以共享它们。</translation>
+    </message>
+    <message>
+        <source>Show Tarvo:</source>
+        <comment>Global shortcut label</comment>
+        <translation>显示 Tarvo：</translation>
+    </message>
+    <message>
+        <source>Tasks live:</source>
+        <comment>Tasks place label</comment>
+        <translation>任务保存在：</translation>
+    </message>
+    <message>
+        <source>The folder:</source>
+        <comment>Tasks location label</comment>
+        <translation>文件夹：</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>Preference pane title</comment>
+        <translation>通用</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::ShortcutRecorder</name>
+    <message>
+        <source>Click, then press the keys of the shortcut</source>
+        <comment>Shortcut recorder tip</comment>
+        <translation>点击后按下快捷键的按键</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut</source>
+        <comment>Shortcut recorder clear button tip</comment>
+        <translation>移除快捷键</translation>
+    </message>
+    <message>
+        <source>A shortcut is one key with its modifiers.</source>
+        <comment>Shortcut refused</comment>
+        <translation>快捷键是一个键加上它的修饰键。</translation>
+    </message>
+    <message>
+        <source>A shortcut needs a key besides Shift, Ctrl, Alt or Super.</source>
+        <comment>Shortcut refused</comment>
+        <translation>快捷键除 Shift、Ctrl、Alt 或 Super 外还需要一个键。</translation>
+    </message>
+    <message>
+        <source>Add Ctrl, Alt or Super to this key: on its own it is needed for typing.</source>
+        <comment>Shortcut refused</comment>
+        <translation>请为此键加上 Ctrl、Alt 或 Super：单独使用时它用于打字。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::TasksPreferencesViewController</name>
+    <message>
+        <source>Quick entry turns one typed line into a task; the list for new tasks receives tasks that name no list.</source>
+        <comment>Tasks pane note</comment>
+        <translation>快速输入将输入的一行文字变成一个任务；未指定列表的任务会放入新任务的列表。</translation>
+    </message>
+    <message>
+        <source>Quick entry:</source>
+        <comment>Quick entry shortcut label</comment>
+        <translation>快速输入：</translation>
+    </message>
+    <message>
+        <source>New tasks go to:</source>
+        <comment>Default list label</comment>
+        <translation>新任务放入：</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <comment>Preference pane title</comment>
+        <translation>任务</translation>
+    </message>
+</context>
+</TS>
