@@ -2,6 +2,7 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace tarvo::app {
@@ -79,12 +80,25 @@ bool installTranslations(const QLocale& locale) {
         return false;
     }
     QCoreApplication::installTranslator(translator);
-    // English words come with English dates: a locale without a catalogue of its own does not
-    // lend its dates to them.
     const QString loaded = translator->filePath().section(u'/', -1).section(u'.', 0, 0);
-    QLocale::setDefault(loaded == u"tarvo_en" && locale.language() != QLocale::English
-                            ? QLocale(QLocale::English, QLocale::UnitedStates)
-                            : locale);
+    if (loaded == u"tarvo_en") {
+        // English words come with English dates: a locale without a catalogue of its own does
+        // not lend its dates to them.
+        if (locale.language() != QLocale::English)
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        else
+            QLocale::setDefault(locale);
+        return true;
+    }
+    QLocale::setDefault(locale);
+    // Qt's own texts (the buttons of standard dialogs, the editing menu of text fields) in the
+    // same language, where the system has Qt's catalogues (Debian's qt6-translations-l10n).
+    auto* qtTexts = new QTranslator(QCoreApplication::instance());
+    if (qtTexts->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
     return true;
 }
 

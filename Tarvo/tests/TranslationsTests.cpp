@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -34,16 +33,17 @@ std::vector<Message> readMessages(const QString& path) {
     std::vector<Message> messages;
     QString context;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            messages.push_back({context, {}, xml.attributes().value(u"numerus") == u"yes", {}, {}});
+            messages.push_back(
+                {context, {}, xml.attributes().value(QStringLiteral("numerus")) == u"yes", {}, {}});
         } else if (xml.name() == u"source") {
             messages.back().source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            messages.back().state = xml.attributes().value(u"type").toString();
+            messages.back().state = xml.attributes().value(QStringLiteral("type")).toString();
             if (!messages.back().numerus)
                 messages.back().forms << xml.readElementText();
         } else if (xml.name() == u"numerusform") {
@@ -54,12 +54,17 @@ std::vector<Message> readMessages(const QString& path) {
     return messages;
 }
 
-QSet<QString> placeholders(const QString& text) {
+// The placeholders of `text` ("%1 %2 %n"), each once and in order.
+std::string placeholders(const QString& text, bool withCount = false) {
     static const QRegularExpression pattern(QStringLiteral("%(\\d+|n)"));
-    QSet<QString> found;
+    QStringList found;
     for (const auto& match : pattern.globalMatch(text))
-        found.insert(match.captured());
-    return found;
+        found << match.captured();
+    if (withCount)
+        found << QStringLiteral("%n");
+    found.removeDuplicates();
+    found.sort();
+    return found.join(u' ').toStdString();
 }
 
 std::string describe(const QString& language, const Message& message) {
@@ -87,18 +92,18 @@ TEST(TranslationFiles, AreFinishedAndKeepEveryPlaceholder) {
             readMessages(folder.filePath(QStringLiteral("tarvo_%1.ts").arg(language)));
         EXPECT_FALSE(messages.empty()) << language.toStdString();
         for (const Message& message : messages) {
-            EXPECT_EQ(message.state, QString()) << describe(language, message);
-            if (language == u"en")
+            EXPECT_EQ(message.state.toStdString(), "") << describe(language, message);
+            if (language == u"en") {
                 EXPECT_TRUE(message.numerus) << describe(language, message);
-            if (message.numerus)
+            }
+            if (message.numerus) {
                 EXPECT_EQ(message.forms.size(), pluralForms.at(language))
                     << describe(language, message);
-            QSet<QString> allowed = placeholders(message.source);
-            if (message.numerus)
-                allowed.insert(QStringLiteral("%n"));
+            }
+            const std::string expected = placeholders(message.source, message.numerus);
             for (const QString& form : message.forms) {
                 EXPECT_FALSE(form.isEmpty()) << describe(language, message);
-                EXPECT_EQ(placeholders(form), allowed)
+                EXPECT_EQ(placeholders(form), expected)
                     << describe(language, message) << " -> " << form.toStdString();
             }
         }

@@ -98,14 +98,16 @@
                                    must not run: --quit asks it to quit first
 </source>
         <translation>  tarvo backup [FOLDER]            schreibt eine Sicherung der Aufgaben (den
-                                   Erinnerungsordner und die Datenbank) nach FOLDER
-                                   oder in den Sicherungsordner und gibt ihren Pfad aus
-  tarvo backups                    listet die Archive des Sicherungsordners mit Datum
-                                   und Größe auf
-  tarvo restore ARCHIVE [--quit]   ersetzt die Aufgaben nach einer Prüfung durch eine
-                                   Sicherung; die ersetzten Dateien werden aufbewahrt,
-                                   um es rückgängig machen zu können. Tarvo darf nicht
-                                   laufen: --quit bittet es, sich vorher zu beenden
+                                   Erinnerungsordner und die Datenbank) nach
+                                   FOLDER oder in den Sicherungsordner und gibt
+                                   ihren Pfad aus
+  tarvo backups                    listet die Archive des Sicherungsordners mit
+                                   Datum und Größe auf
+  tarvo restore ARCHIVE [--quit]   ersetzt die Aufgaben nach einer Prüfung durch
+                                   eine Sicherung; die ersetzten Dateien werden
+                                   aufbewahrt, um es rückgängig machen zu
+                                   können. Tarvo darf nicht laufen: --quit
+                                   bittet es, sich vorher zu beenden
 </translation>
     </message>
     <message>
@@ -441,13 +443,15 @@ the running application stopped before it answered.
 Ohne Befehl startet die Anwendung im Systembereich (oder holt die laufende nach
 vorn).
 
-Befehle, auf denselben Aufgaben wie die Anwendung (an sie übergeben, wenn sie läuft):
+Befehle, auf denselben Aufgaben wie die Anwendung (an sie übergeben, wenn sie
+läuft):
 %1  tarvo add-selection [--from primary|clipboard|stdin]
     macht aus dem ausgewählten Text eine Aufgabe: die erste Zeile ist der Titel,
     die übrigen sind die Notizen
 %2%3  tarvo --toggle-panel | --toggle-quick-entry
     öffnet oder schließt das Fenster oder die Schnelleingabe der laufenden
-    Anwendung (in den Tastatureinstellungen der Arbeitsumgebung auf Tasten legen)
+    Anwendung (in den Tastatureinstellungen der Arbeitsumgebung auf Tasten
+    legen)
   tarvo help [BEFEHL] | --help | --version
 
 TASK ist die Nummer oder ID einer Aufgabe, wie &apos;tarvo list&apos; sie ausgibt, ein
@@ -460,10 +464,10 @@ Prioritäten: 0 keine, 1 niedrig, 2 mittel, 3 hoch.
 --folder PATH verwendet für diesen Aufruf den Aufgabenordner PATH (einen Ordner
 mit Listenordnern voller .ics-Dateien, wie todoman und vdirsyncer sie führen);
 sonst bestimmt ihn die Einstellung ReminderFolder.
---store local|eds, vor oder nach einem Befehl, arbeitet für diesen Aufruf mit den
-Aufgaben auf diesem Computer oder mit dem Aufgabenspeicher der Arbeitsumgebung
-(Evolution Data Server); sonst bestimmt es die Einstellung EventStoreBackend
-(standardmäßig local).
+--store local|eds, vor oder nach einem Befehl, arbeitet für diesen Aufruf mit
+den Aufgaben auf diesem Computer oder mit dem Aufgabenspeicher der
+Arbeitsumgebung (Evolution Data Server); sonst bestimmt es die Einstellung
+EventStoreBackend (standardmäßig local).
 
 Rückgabewert: 0 bei Erfolg, 1 wenn der Befehl fehlschlug, 2 bei einem
 Aufruffehler, 3 wenn die laufende Anwendung endete, bevor sie antwortete.
@@ -540,10 +544,10 @@ Fälligkeitsdatum, eine Markierung, den Titel und den Anfang ihrer ID.
   --flagged       nur markierte Aufgaben
   --search TEXT   nur Aufgaben, deren Titel oder Notizen TEXT enthalten
   --notes         die Notizen jeder Aufgabe in den Zeilen darunter
-  --json          ein Array von Objekten mit number, id, list, title, notes, due,
-                  priority (0-3), flagged, completed
-  --color WHEN    Farben im Terminal (auto, die Voreinstellung; NO_COLOR schaltet
-                  sie ab), always oder never
+  --json          ein Array von Objekten mit number, id, list, title, notes,
+                  due, priority (0-3), flagged, completed
+  --color WHEN    Farben im Terminal (auto, die Voreinstellung; NO_COLOR
+                  schaltet sie ab), always oder never
 </translation>
     </message>
     <message>
@@ -792,16 +796,18 @@ anderswo ist --yes nötig.
                                    parsedList, listTitleRange, list, flagged, due,
                                    parsedDateString
 </source>
-        <translation>  tarvo quick LINE...              fügt eine Aufgabe aus einer getippten Zeile hinzu,
-                                   wie die Schnelleingabe: &quot;Milch kaufen morgen 17 Uhr
-                                   #einkauf !!&quot; (ein Datum, eine Liste als #name oder
-                                   {Ein Name}, ein abschließendes !! markiert sie)
+        <translation>  tarvo quick LINE...              fügt eine Aufgabe aus einer getippten Zeile
+                                   hinzu, wie die Schnelleingabe: &quot;Milch kaufen
+                                   morgen 17 Uhr #einkauf !!&quot; (ein Datum, eine
+                                   Liste als #name oder {Ein Name}, ein
+                                   abschließendes !! markiert sie)
   tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
-                                   zeigt, wie eine Zeile gelesen wird, und legt nichts
-                                   an; --list (wiederholbar) vergleicht mit diesen
-                                   Titeln statt mit den Listen; --json gibt ein Objekt
-                                   mit string, title, parsedList, listTitleRange, list,
-                                   flagged, due, parsedDateString aus
+                                   zeigt, wie eine Zeile gelesen wird, und legt
+                                   nichts an; --list (wiederholbar) vergleicht
+                                   mit diesen Titeln statt mit den Listen;
+                                   --json gibt ein Objekt mit string, title,
+                                   parsedList, listTitleRange, list, flagged,
+                                   due, parsedDateString aus
 </translation>
     </message>
     <message>

@@ -97,15 +97,17 @@
                                    the replaced files are kept for undoing it. Tarvo
                                    must not run: --quit asks it to quit first
 </source>
-        <translation>  tarvo backup [FOLDER]            escribe una copia de seguridad de las tareas (la
-                                   carpeta de recordatorios y la base de datos) en
-                                   FOLDER, o en la carpeta de copias, y muestra su ruta
-  tarvo backups                    enumera los archivos de la carpeta de copias con
-                                   sus fechas y tamaños
-  tarvo restore ARCHIVE [--quit]   sustituye las tareas por una copia tras comprobarla;
-                                   los archivos sustituidos se guardan para poder
-                                   deshacerlo. Tarvo no debe estar en ejecución:
-                                   --quit le pide que se cierre antes
+        <translation>  tarvo backup [FOLDER]            escribe una copia de seguridad de las tareas
+                                   (la carpeta de recordatorios y la base de
+                                   datos) en FOLDER, o en la carpeta de copias,
+                                   y muestra su ruta
+  tarvo backups                    enumera los archivos de la carpeta de copias
+                                   con sus fechas y tamaños
+  tarvo restore ARCHIVE [--quit]   sustituye las tareas por una copia tras
+                                   comprobarla; los archivos sustituidos se
+                                   guardan para poder deshacerlo. Tarvo no debe
+                                   estar en ejecución: --quit le pide que se
+                                   cierre antes
 </translation>
     </message>
     <message>
@@ -794,16 +796,18 @@ casos hace falta --yes.
                                    parsedList, listTitleRange, list, flagged, due,
                                    parsedDateString
 </source>
-        <translation>  tarvo quick LINE...              añade una tarea a partir de una línea escrita, como
-                                   la entrada rápida: &quot;Comprar leche mañana 5pm
-                                   #compras !!&quot; (una fecha, una lista como #nombre o
-                                   {Un nombre}, un !! final la marca)
+        <translation>  tarvo quick LINE...              añade una tarea a partir de una línea
+                                   escrita, como la entrada rápida: &quot;Comprar
+                                   leche mañana 5pm #compras !!&quot; (una fecha, una
+                                   lista como #nombre o {Un nombre}, un !! final
+                                   la marca)
   tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
                                    muestra cómo se lee una línea y no crea nada;
-                                   --list (repetible) compara con esos títulos en vez
-                                   de con las listas; --json muestra un objeto con
-                                   string, title, parsedList, listTitleRange, list,
-                                   flagged, due, parsedDateString
+                                   --list (repetible) compara con esos títulos
+                                   en vez de con las listas; --json muestra un
+                                   objeto con string, title, parsedList,
+                                   listTitleRange, list, flagged, due,
+                                   parsedDateString
 </translation>
     </message>
     <message>

@@ -97,17 +97,17 @@
                                    the replaced files are kept for undoing it. Tarvo
                                    must not run: --quit asks it to quit first
 </source>
-        <translation>  tarvo backup [FOLDER]            écrit une sauvegarde des tâches (le dossier des
-                                   rappels et la base de données) dans FOLDER, ou
-                                   dans le dossier des sauvegardes, et affiche son
-                                   chemin
-  tarvo backups                    liste les archives du dossier des sauvegardes,
-                                   avec leur date et leur taille
+        <translation>  tarvo backup [FOLDER]            écrit une sauvegarde des tâches (le dossier
+                                   des rappels et la base de données) dans
+                                   FOLDER, ou dans le dossier des sauvegardes,
+                                   et affiche son chemin
+  tarvo backups                    liste les archives du dossier des
+                                   sauvegardes, avec leur date et leur taille
   tarvo restore ARCHIVE [--quit]   remplace les tâches par une sauvegarde après
-                                   l’avoir vérifiée ; les fichiers remplacés sont
-                                   gardés pour pouvoir revenir en arrière. Tarvo ne
-                                   doit pas tourner : --quit lui demande d’abord de
-                                   quitter
+                                   l’avoir vérifiée ; les fichiers remplacés
+                                   sont gardés pour pouvoir revenir en arrière.
+                                   Tarvo ne doit pas tourner : --quit lui
+                                   demande d’abord de quitter
 </translation>
     </message>
     <message>
@@ -542,7 +542,8 @@ identifiant.
   --due WHEN      today (échéance aujourd’hui ou avant), overdue (en retard) ou
                   week (les 7 prochains jours)
   --flagged       seulement les tâches avec drapeau
-  --search TEXT   seulement les tâches dont le titre ou les notes contiennent TEXT
+  --search TEXT   seulement les tâches dont le titre ou les notes contiennent
+                  TEXT
   --notes         les notes de chaque tâche sur les lignes en dessous
   --json          un tableau d’objets avec number, id, list, title, notes, due,
                   priority (0-3), flagged, completed
@@ -797,15 +798,17 @@ ailleurs, --yes est nécessaire.
                                    parsedDateString
 </source>
         <translation>  tarvo quick LINE...              ajoute une tâche à partir d’une ligne tapée,
-                                   comme la saisie rapide : &quot;Acheter du lait demain
-                                   17h #courses !!&quot; (une date, une liste en #nom ou
-                                   {Un nom}, un !! final ajoute un drapeau)
+                                   comme la saisie rapide : &quot;Acheter du lait
+                                   demain 17h #courses !!&quot; (une date, une liste
+                                   en #nom ou {Un nom}, un !! final ajoute un
+                                   drapeau)
   tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
                                    montre comment une ligne se lit, sans rien
-                                   créer ; --list (répétable) compare à ces titres
-                                   au lieu des listes ; --json affiche un objet avec
-                                   string, title, parsedList, listTitleRange, list,
-                                   flagged, due, parsedDateString
+                                   créer ; --list (répétable) compare à ces
+                                   titres au lieu des listes ; --json affiche un
+                                   objet avec string, title, parsedList,
+                                   listTitleRange, list, flagged, due,
+                                   parsedDateString
 </translation>
     </message>
     <message>
