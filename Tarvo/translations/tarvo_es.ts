@@ -458,7 +458,7 @@ TASK es el número o el identificador de una tarea tal como los muestra
 comienzo inequívoco de este.
 WHEN es una fecha como 2027-01-05, 2027-01-05T09:00 (hora local) o
 2027-01-05T09:00+01:00, o palabras como &quot;tomorrow 5pm&quot;, &quot;next friday&quot; o
-&quot;in 3 days&quot; (también en español: &quot;mañana a las 5pm&quot;, &quot;el próximo viernes&quot;).
+&quot;in 3 days&quot; (también en español: &quot;mañana&quot;, &quot;viernes&quot;, &quot;en 3 días&quot;).
 Prioridades: 0 ninguna, 1 baja, 2 media, 3 alta.
 
 --folder PATH usa la carpeta de tareas PATH (una carpeta de carpetas de listas
@@ -798,7 +798,7 @@ casos hace falta --yes.
 </source>
         <translation>  tarvo quick LINE...              añade una tarea a partir de una línea
                                    escrita, como la entrada rápida: &quot;Comprar
-                                   leche mañana 5pm #compras !!&quot; (una fecha, una
+                                   leche mañana #compras !!&quot; (una fecha, una
                                    lista como #nombre o {Un nombre}, un !! final
                                    la marca)
   tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
@@ -1775,7 +1775,7 @@ casos hace falta --yes.
     <message>
         <source>New task: Buy milk tomorrow 5pm #groceries !!</source>
         <comment>Quick entry placeholder</comment>
-        <translation>Tarea nueva: Comprar leche mañana 5pm #compras !!</translation>
+        <translation>Tarea nueva: Comprar leche mañana #compras !!</translation>
     </message>
     <message>
         <source>Tarvo</source>

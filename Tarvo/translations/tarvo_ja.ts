@@ -456,7 +456,7 @@ TASK は &apos;tarvo list&apos; が表示するタスクの番号または ID、
 WHEN は 2027-01-05、2027-01-05T09:00 (現地時刻)、
 2027-01-05T09:00+01:00 のような日付、または &quot;tomorrow 5pm&quot;、
 &quot;next friday&quot;、&quot;in 3 days&quot; のような語句です (日本語でも書けます:
-&quot;明日17時&quot;、&quot;来週の金曜日&quot;)。
+&quot;明日17時&quot;、&quot;3日後&quot;)。
 優先度: 0 なし、1 低、2 中、3 高。
 
 --folder PATH は今回の実行でタスクフォルダー PATH (todoman や vdirsyncer
