@@ -6,6 +6,7 @@
 
 #include <TarvoKit/CalDav/AccountService.h>
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,9 +26,10 @@ void print(const QString& text, FILE* stream) {
 }
 
 int usageError(const QString& message) {
-    print(
-        QStringLiteral("tarvo: %1\nSee 'tarvo help account' and 'tarvo help sync'.\n").arg(message),
-        stderr);
+    print(QCoreApplication::translate(
+              "AccountCommands", "tarvo: %1\nSee 'tarvo help account' and 'tarvo help sync'.\n")
+              .arg(message),
+          stderr);
     return 2;
 }
 
@@ -60,15 +62,18 @@ QString promptPassword(const QString& prompt) {
 }
 
 QString summaryLine(const SyncSummary& summary) {
-    QString line = QStringLiteral("%1: %2 from the server, %3 to the server, %4 removed here, %5 "
-                                  "removed on the server")
-                       .arg(summary.account)
-                       .arg(summary.downloaded)
-                       .arg(summary.uploaded)
-                       .arg(summary.removedHere)
-                       .arg(summary.removedOnServer);
+    QString line =
+        QCoreApplication::translate("AccountCommands",
+                                    "%1: %2 from the server, %3 to the server, %4 removed here, %5 "
+                                    "removed on the server")
+            .arg(summary.account)
+            .arg(summary.downloaded)
+            .arg(summary.uploaded)
+            .arg(summary.removedHere)
+            .arg(summary.removedOnServer);
     for (const QString& conflict : summary.conflicts)
-        line += QStringLiteral("\n  changed on both sides: kept your version as \"%1\"")
+        line += QCoreApplication::translate(
+                    "AccountCommands", "\n  changed on both sides: kept your version as \"%1\"")
                     .arg(CommandInput::printable(conflict));
     return line + u'\n';
 }
@@ -102,7 +107,8 @@ bool report(const std::vector<SyncSummary>& summaries, bool json) {
             print(QStringLiteral("tarvo: %1: %2%3\n")
                       .arg(summary.account, summary.error,
                            summary.offline
-                               ? QStringLiteral("\n  the changes wait for the next sync")
+                               ? QCoreApplication::translate(
+                                     "AccountCommands", "\n  the changes wait for the next sync")
                                : QString()),
                   stderr);
     }
@@ -113,8 +119,11 @@ bool report(const std::vector<SyncSummary>& summaries, bool json) {
 
 std::unique_ptr<AccountService> openService() {
     if (StoreChoice::backend() == QLatin1String(StoreChoice::eds))
-        throw std::runtime_error("accounts sync the tasks on this computer; the desktop's task "
-                                 "store (EDS) syncs its own (use --store local)");
+        throw std::runtime_error(
+            QCoreApplication::translate("AccountCommands",
+                                        "accounts sync the tasks on this computer; the desktop's "
+                                        "task store (EDS) syncs its own (use --store local)")
+                .toStdString());
     return openAccountService(StoreChoice::mirrorFilePath(QString::fromLatin1(StoreChoice::local)),
                               StoreChoice::localFolder());
 }
@@ -127,44 +136,49 @@ int add(QStringList arguments) {
         const QString argument = arguments.takeFirst();
         if (argument == u"--user") {
             if (arguments.isEmpty())
-                return usageError(QStringLiteral("--user needs a name"));
+                return usageError(
+                    QCoreApplication::translate("AccountCommands", "--user needs a name"));
             user = arguments.takeFirst();
         } else if (argument.startsWith(QStringLiteral("--user="))) {
             user = argument.mid(7);
         } else if (argument == u"--password-stdin") {
             fromStdin = true;
         } else if (argument.startsWith(QStringLiteral("--password"))) {
-            return usageError(QStringLiteral("a password is never given as an argument (others "
-                                             "can read those); use --password-stdin or type it "
-                                             "when asked"));
+            return usageError(QCoreApplication::translate(
+                "AccountCommands", "a password is never given as an argument (others "
+                                   "can read those); use --password-stdin or type it "
+                                   "when asked"));
         } else if (argument.startsWith(u'-')) {
-            return usageError(QStringLiteral("unknown option '%1' of 'account add'")
+            return usageError(QCoreApplication::translate("AccountCommands",
+                                                          "unknown option '%1' of 'account add'")
                                   .arg(CommandInput::printable(argument)));
         } else {
             positional << argument;
         }
     }
     if (positional.size() != 1 || user.isEmpty())
-        return usageError(QStringLiteral("usage: tarvo account add URL --user NAME "
-                                         "[--password-stdin]"));
+        return usageError(QCoreApplication::translate("AccountCommands",
+                                                      "usage: tarvo account add URL --user NAME "
+                                                      "[--password-stdin]"));
     QString password;
     if (fromStdin) {
         password = readLine();
     } else if (::isatty(STDIN_FILENO) == 1) {
-        password = promptPassword(QStringLiteral("Password of %1 (an app password for Nextcloud): ")
-                                      .arg(CommandInput::printable(user)));
+        password = promptPassword(
+            QCoreApplication::translate("AccountCommands",
+                                        "Password of %1 (an app password for Nextcloud): ")
+                .arg(CommandInput::printable(user)));
     } else {
-        return usageError(QStringLiteral("give the password on standard input with "
-                                         "--password-stdin"));
+        return usageError(QCoreApplication::translate("AccountCommands",
+                                                      "give the password on standard input with "
+                                                      "--password-stdin"));
     }
     const auto service = openService();
     const AccountSummary account = service->addAccount(positional.front(), user, password);
-    const QString lists = account.lists.size() == 1
-                              ? QStringLiteral("1 list")
-                              : QStringLiteral("%1 lists").arg(account.lists.size());
-    print(QStringLiteral("Added %1 with %2: %3\n")
-              .arg(account.name, lists,
-                   CommandInput::printable(account.lists.join(QStringLiteral(", ")))),
+    //: %1 is the account, %2 the names of its lists
+    print(QCoreApplication::translate("AccountCommands", "Added %1 with %n lists: %2\n", nullptr,
+                                      int(account.lists.size()))
+              .arg(account.name, CommandInput::printable(account.lists.join(QStringLiteral(", ")))),
           stdout);
     return 0;
 }
@@ -173,12 +187,15 @@ int list() {
     const auto service = openService();
     for (const AccountSummary& account : service->accounts()) {
         QString text =
-            QStringLiteral("%1  %2\n  lists: %3\n  last sync: %4\n")
+            QCoreApplication::translate("AccountCommands", "%1  %2\n  lists: %3\n  last sync: %4\n")
                 .arg(account.name, account.url,
                      CommandInput::printable(account.lists.join(QStringLiteral(", "))),
-                     account.lastSync.isEmpty() ? QStringLiteral("never") : account.lastSync);
+                     account.lastSync.isEmpty()
+                         ? QCoreApplication::translate("AccountCommands", "never")
+                         : account.lastSync);
         if (!account.lastError.isEmpty())
-            text += QStringLiteral("  last error: %1\n").arg(account.lastError);
+            text += QCoreApplication::translate("AccountCommands", "  last error: %1\n")
+                        .arg(account.lastError);
         print(text, stdout);
     }
     return 0;
@@ -187,14 +204,18 @@ int list() {
 int remove(QStringList arguments) {
     const bool keepTasks = arguments.removeAll(QStringLiteral("--keep-tasks")) > 0;
     if (arguments.size() != 1 || arguments.front().startsWith(u'-'))
-        return usageError(QStringLiteral("usage: tarvo account remove NAME [--keep-tasks]"));
+        return usageError(QCoreApplication::translate(
+            "AccountCommands", "usage: tarvo account remove NAME [--keep-tasks]"));
     const auto service = openService();
     service->removeAccount(arguments.front(), keepTasks);
-    print(keepTasks ? QStringLiteral("Removed %1; its lists stay on this computer.\n")
-                          .arg(arguments.front())
-                    : QStringLiteral("Removed %1 and its lists from this computer; the server "
-                                     "keeps its tasks.\n")
-                          .arg(arguments.front()),
+    print(keepTasks
+              ? QCoreApplication::translate("AccountCommands",
+                                            "Removed %1; its lists stay on this computer.\n")
+                    .arg(arguments.front())
+              : QCoreApplication::translate(
+                    "AccountCommands", "Removed %1 and its lists from this computer; the server "
+                                       "keeps its tasks.\n")
+                    .arg(arguments.front()),
           stdout);
     return 0;
 }
@@ -202,11 +223,14 @@ int remove(QStringList arguments) {
 int sync(QStringList arguments) {
     const bool json = arguments.removeAll(QStringLiteral("--json")) > 0;
     if (!arguments.isEmpty())
-        return usageError(QStringLiteral("usage: tarvo sync [--json]"));
+        return usageError(
+            QCoreApplication::translate("AccountCommands", "usage: tarvo sync [--json]"));
     const auto service = openService();
     const std::vector<SyncSummary> summaries = service->syncAll();
     if (summaries.empty() && !json)
-        print(QStringLiteral("No accounts; add one with 'tarvo account add URL --user NAME'.\n"),
+        print(QCoreApplication::translate(
+                  "AccountCommands",
+                  "No accounts; add one with 'tarvo account add URL --user NAME'.\n"),
               stdout);
     return report(summaries, json) ? 0 : 1;
 }
@@ -218,7 +242,8 @@ bool AccountCommands::handles(const QString& command) {
 }
 
 QString AccountCommands::usage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "AccountCommands",
         "  tarvo account add URL --user NAME [--password-stdin]\n"
         "    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists\n"
         "    on this computer; the password goes to the desktop's secret store\n"
@@ -229,7 +254,8 @@ QString AccountCommands::usage() {
 
 QString AccountCommands::help(const QString& command) {
     if (command == u"account")
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "AccountCommands",
             "Usage: tarvo account add URL --user NAME [--password-stdin]\n"
             "       tarvo account list\n"
             "       tarvo account remove NAME [--keep-tasks]\n"
@@ -245,7 +271,9 @@ QString AccountCommands::help(const QString& command) {
             "computer (with --keep-tasks they stay, as lists of this computer only); the\n"
             "server keeps its tasks.\n");
     if (command == u"sync")
-        return QStringLiteral(
+        //: "TITLE (conflict copy)" is the title the sync gives such a task: keep it as it is
+        return QCoreApplication::translate(
+            "AccountCommands",
             "Usage: tarvo sync [--json]\n"
             "\n"
             "Syncs every account now: what changed here goes to the server, what changed\n"
@@ -268,7 +296,8 @@ int AccountCommands::runFromTerminal(const QStringList& arguments) {
             return list();
         if (action == u"remove")
             return remove(arguments.mid(2));
-        return usageError(QStringLiteral("'account' needs add, list or remove"));
+        return usageError(
+            QCoreApplication::translate("AccountCommands", "'account' needs add, list or remove"));
     } catch (const std::exception& error) {
         print(QStringLiteral("tarvo: %1\n").arg(QString::fromUtf8(error.what())), stderr);
         return 1;

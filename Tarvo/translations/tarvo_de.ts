@@ -10,6 +10,195 @@
     </message>
 </context>
 <context>
+    <name>AccountCommands</name>
+    <message>
+        <source>tarvo: %1
+See &apos;tarvo help account&apos; and &apos;tarvo help sync&apos;.
+</source>
+        <translation>tarvo: %1
+Siehe &apos;tarvo help account&apos; und &apos;tarvo help sync&apos;.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 from the server, %3 to the server, %4 removed here, %5 removed on the server</source>
+        <translation>%1: %2 vom Server, %3 zum Server, %4 hier entfernt, %5 auf dem Server entfernt</translation>
+    </message>
+    <message>
+        <source>
+  changed on both sides: kept your version as &quot;%1&quot;</source>
+        <translation>
+  auf beiden Seiten geändert: Ihre Fassung wurde als „%1“ behalten</translation>
+    </message>
+    <message>
+        <source>
+  the changes wait for the next sync</source>
+        <translation>
+  die Änderungen warten auf den nächsten Abgleich</translation>
+    </message>
+    <message>
+        <source>accounts sync the tasks on this computer; the desktop&apos;s task store (EDS) syncs its own (use --store local)</source>
+        <translation>Konten gleichen die Aufgaben auf diesem Computer ab; der Aufgabenspeicher der Arbeitsumgebung (EDS) gleicht seine eigenen ab (verwenden Sie --store local)</translation>
+    </message>
+    <message>
+        <source>--user needs a name</source>
+        <translation>--user braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>a password is never given as an argument (others can read those); use --password-stdin or type it when asked</source>
+        <translation>ein Passwort wird nie als Argument übergeben (andere können diese lesen); verwenden Sie --password-stdin oder tippen Sie es ein, wenn danach gefragt wird</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; of &apos;account add&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos; für &apos;account add&apos;</translation>
+    </message>
+    <message>
+        <source>usage: tarvo account add URL --user NAME [--password-stdin]</source>
+        <translation>Aufruf: tarvo account add URL --user NAME [--password-stdin]</translation>
+    </message>
+    <message>
+        <source>Password of %1 (an app password for Nextcloud): </source>
+        <translation>Passwort von %1 (bei Nextcloud ein App-Passwort): </translation>
+    </message>
+    <message>
+        <source>give the password on standard input with --password-stdin</source>
+        <translation>geben Sie das Passwort mit --password-stdin auf der Standardeingabe an</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %1 with %n lists: %2
+</source>
+        <extracomment>%1 is the account, %2 the names of its lists</extracomment>
+        <translation>
+            <numerusform>%1 mit %n Liste hinzugefügt: %2
+</numerusform>
+            <numerusform>%1 mit %n Listen hinzugefügt: %2
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  %2
+  lists: %3
+  last sync: %4
+</source>
+        <translation>%1  %2
+  Listen: %3
+  letzter Abgleich: %4
+</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>  last error: %1
+</source>
+        <translation>  letzter Fehler: %1
+</translation>
+    </message>
+    <message>
+        <source>usage: tarvo account remove NAME [--keep-tasks]</source>
+        <translation>Aufruf: tarvo account remove NAME [--keep-tasks]</translation>
+    </message>
+    <message>
+        <source>Removed %1; its lists stay on this computer.
+</source>
+        <translation>%1 entfernt; seine Listen bleiben auf diesem Computer.
+</translation>
+    </message>
+    <message>
+        <source>Removed %1 and its lists from this computer; the server keeps its tasks.
+</source>
+        <translation>%1 und seine Listen von diesem Computer entfernt; der Server behält seine Aufgaben.
+</translation>
+    </message>
+    <message>
+        <source>usage: tarvo sync [--json]</source>
+        <translation>Aufruf: tarvo sync [--json]</translation>
+    </message>
+    <message>
+        <source>No accounts; add one with &apos;tarvo account add URL --user NAME&apos;.
+</source>
+        <translation>Keine Konten; fügen Sie eines mit &apos;tarvo account add URL --user NAME&apos; hinzu.
+</translation>
+    </message>
+    <message>
+        <source>  tarvo account add URL --user NAME [--password-stdin]
+    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
+    on this computer; the password goes to the desktop&apos;s secret store
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo sync [--json]
+    syncs every account now and says what went each way
+</source>
+        <translation>  tarvo account add URL --user NAME [--password-stdin]
+    hält die Listen eines CalDAV-Kontos (Nextcloud, Radicale …) mit Listen auf
+    diesem Computer abgeglichen; das Passwort kommt in den Schlüsselbund der
+    Arbeitsumgebung
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo sync [--json]
+    gleicht jetzt alle Konten ab und sagt, was in welche Richtung ging
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+
+add finds the task lists of the CalDAV account at URL (for Nextcloud
+https://SERVER/remote.php/dav, with an app password), stores the password in the
+desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
+each and syncs them. The password is read from the terminal, or with
+--password-stdin as the first line of standard input; never give it as an
+argument. An account without task lists gets one, &quot;Tasks&quot;.
+list shows the accounts, their lists, the last sync and its error.
+remove forgets an account and its password and removes its lists from this
+computer (with --keep-tasks they stay, as lists of this computer only); the
+server keeps its tasks.
+</source>
+        <translation>Usage: tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+
+add sucht die Aufgabenlisten des CalDAV-Kontos unter URL (bei Nextcloud
+https://SERVER/remote.php/dav, mit einem App-Passwort), legt das Passwort im
+Schlüsselbund der Arbeitsumgebung ab (GNOME Keyring, KWallet), legt für jede
+eine Liste auf diesem Computer an und gleicht sie ab. Das Passwort wird im Terminal
+abgefragt oder mit --password-stdin als erste Zeile der Standardeingabe gelesen;
+geben Sie es nie als Argument an. Ein Konto ohne Aufgabenlisten bekommt eine,
+&quot;Tasks&quot;.
+list zeigt die Konten, ihre Listen, den letzten Abgleich und dessen Fehler.
+remove vergisst ein Konto und sein Passwort und entfernt seine Listen von diesem
+Computer (mit --keep-tasks bleiben sie, als Listen nur dieses Computers); der
+Server behält seine Aufgaben.
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo sync [--json]
+
+Syncs every account now: what changed here goes to the server, what changed
+there comes here. A task changed on both sides takes both changes; where both
+changed the same detail the server&apos;s wins and your version is kept as a task
+&quot;TITLE (conflict copy)&quot;. A task removed on one side and changed on the other
+stays. Prints what went each way (--json: as JSON). Exit status 1 when an account
+could not be synced (its changes wait for the next sync).
+</source>
+        <extracomment>&quot;TITLE (conflict copy)&quot; is the title the sync gives such a task: keep it as it is</extracomment>
+        <translation>Aufruf: tarvo sync [--json]
+
+Gleicht jetzt alle Konten ab: was sich hier geändert hat, geht zum Server, was
+sich dort geändert hat, kommt hierher. Eine auf beiden Seiten geänderte Aufgabe
+übernimmt beide Änderungen; wo beide dieselbe Angabe geändert haben, gewinnt der
+Server, und Ihre Fassung bleibt als Aufgabe &quot;TITLE (conflict copy)&quot; erhalten.
+Eine auf einer Seite entfernte und auf der anderen geänderte Aufgabe bleibt.
+Gibt aus, was in welche Richtung ging (--json: als JSON). Rückgabewert 1, wenn
+ein Konto nicht abgeglichen werden konnte (seine Änderungen warten auf den
+nächsten Abgleich).
+</translation>
+    </message>
+    <message>
+        <source>&apos;account&apos; needs add, list or remove</source>
+        <translation>&apos;account&apos; braucht add, list oder remove</translation>
+    </message>
+</context>
+<context>
     <name>AddSelectionCommand</name>
     <message>
         <source>there is no session bus to reach the application on</source>
@@ -408,72 +597,6 @@ Die ersetzten Dateien liegen in %2; verschieben Sie sie zurück, um die Wiederhe
 </translation>
     </message>
     <message>
-        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
-
-Without a command, starts the tray application (or brings the running one forward).
-
-Commands, on the same tasks as the application (handed to it when it runs):
-%1  tarvo add-selection [--from primary|clipboard|stdin]
-    makes a task of the selected text: its first line is the title, the others
-    the notes
-%2%3  tarvo --toggle-panel | --toggle-quick-entry
-    opens or closes the running application&apos;s panel or quick entry (bind these
-    to keys in the desktop&apos;s keyboard settings)
-  tarvo help [COMMAND] | --help | --version
-
-TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
-beginning of its id, or its title or an unambiguous beginning of it.
-WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
-2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
-&quot;in 3 days&quot;.
-Priorities: 0 none, 1 low, 2 medium, 3 high.
-
---folder PATH uses the task folder PATH (a folder of list folders of .ics files,
-as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
-chooses it otherwise.
---store local|eds, before or after a command, works on the tasks on this computer
-or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
-EventStoreBackend chooses otherwise (local by default).
-
-Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
-the running application stopped before it answered.
-</source>
-        <translation>Aufruf: tarvo [--folder PATH | --store local|eds] [BEFEHL [ARGUMENTE]]
-
-Ohne Befehl startet die Anwendung im Systembereich (oder holt die laufende nach
-vorn).
-
-Befehle, auf denselben Aufgaben wie die Anwendung (an sie übergeben, wenn sie
-läuft):
-%1  tarvo add-selection [--from primary|clipboard|stdin]
-    macht aus dem ausgewählten Text eine Aufgabe: die erste Zeile ist der Titel,
-    die übrigen sind die Notizen
-%2%3  tarvo --toggle-panel | --toggle-quick-entry
-    öffnet oder schließt das Fenster oder die Schnelleingabe der laufenden
-    Anwendung (in den Tastatureinstellungen der Arbeitsumgebung auf Tasten
-    legen)
-  tarvo help [BEFEHL] | --help | --version
-
-TASK ist die Nummer oder ID einer Aufgabe, wie &apos;tarvo list&apos; sie ausgibt, ein
-eindeutiger Anfang ihrer ID oder ihr Titel oder ein eindeutiger Anfang davon.
-WHEN ist ein Datum wie 2027-01-05, 2027-01-05T09:00 (Ortszeit) oder
-2027-01-05T09:00+01:00 oder Wörter wie &quot;tomorrow 5pm&quot;, &quot;next friday&quot; oder
-&quot;in 3 days&quot; (auch auf Deutsch: &quot;morgen 17 Uhr&quot;, &quot;nächsten Freitag&quot;).
-Prioritäten: 0 keine, 1 niedrig, 2 mittel, 3 hoch.
-
---folder PATH verwendet für diesen Aufruf den Aufgabenordner PATH (einen Ordner
-mit Listenordnern voller .ics-Dateien, wie todoman und vdirsyncer sie führen);
-sonst bestimmt ihn die Einstellung ReminderFolder.
---store local|eds, vor oder nach einem Befehl, arbeitet für diesen Aufruf mit
-den Aufgaben auf diesem Computer oder mit dem Aufgabenspeicher der
-Arbeitsumgebung (Evolution Data Server); sonst bestimmt es die Einstellung
-EventStoreBackend (standardmäßig local).
-
-Rückgabewert: 0 bei Erfolg, 1 wenn der Befehl fehlschlug, 2 bei einem
-Aufruffehler, 3 wenn die laufende Anwendung endete, bevor sie antwortete.
-</translation>
-    </message>
-    <message>
         <source>the reminders folder %1 cannot be read and written</source>
         <translation>der Erinnerungsordner %1 kann nicht gelesen und beschrieben werden</translation>
     </message>
@@ -507,6 +630,72 @@ Aufruffehler, 3 wenn die laufende Anwendung endete, bevor sie antwortete.
         <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
 </source>
         <translation>tarvo: ein anderer Tarvo-Prozess verwendet die Aufgabendatenbank seit %1 Sekunden; versuchen Sie es erneut, wenn er fertig ist
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
+
+Without a command, starts the tray application (or brings the running one forward).
+
+Commands, on the same tasks as the application (handed to it when it runs):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    makes a task of the selected text: its first line is the title, the others
+    the notes
+%2%3%4  tarvo --toggle-panel | --toggle-quick-entry
+    opens or closes the running application&apos;s panel or quick entry (bind these
+    to keys in the desktop&apos;s keyboard settings)
+  tarvo help [COMMAND] | --help | --version
+
+TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
+beginning of its id, or its title or an unambiguous beginning of it.
+WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
+2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
+&quot;in 3 days&quot;.
+Priorities: 0 none, 1 low, 2 medium, 3 high.
+
+--folder PATH uses the task folder PATH (a folder of list folders of .ics files,
+as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
+chooses it otherwise.
+--store local|eds, before or after a command, works on the tasks on this computer
+or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
+EventStoreBackend chooses otherwise (local by default).
+
+Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
+the running application stopped before it answered.
+</source>
+        <translation>Aufruf: tarvo [--folder PATH | --store local|eds] [BEFEHL [ARGUMENTE]]
+
+Ohne Befehl startet die Anwendung im Systembereich (oder holt die laufende nach
+vorn).
+
+Befehle, auf denselben Aufgaben wie die Anwendung (an sie übergeben, wenn sie
+läuft):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    macht aus dem ausgewählten Text eine Aufgabe: die erste Zeile ist der Titel,
+    die übrigen sind die Notizen
+%2%3%4  tarvo --toggle-panel | --toggle-quick-entry
+    öffnet oder schließt das Fenster oder die Schnelleingabe der laufenden
+    Anwendung (in den Tastatureinstellungen der Arbeitsumgebung auf Tasten
+    legen)
+  tarvo help [BEFEHL] | --help | --version
+
+TASK ist die Nummer oder ID einer Aufgabe, wie &apos;tarvo list&apos; sie ausgibt, ein
+eindeutiger Anfang ihrer ID oder ihr Titel oder ein eindeutiger Anfang davon.
+WHEN ist ein Datum wie 2027-01-05, 2027-01-05T09:00 (Ortszeit) oder
+2027-01-05T09:00+01:00 oder Wörter wie &quot;tomorrow 5pm&quot;, &quot;next friday&quot; oder
+&quot;in 3 days&quot; (auch auf Deutsch: &quot;morgen 17 Uhr&quot;, &quot;nächsten Freitag&quot;).
+Prioritäten: 0 keine, 1 niedrig, 2 mittel, 3 hoch.
+
+--folder PATH verwendet für diesen Aufruf den Aufgabenordner PATH (einen Ordner
+mit Listenordnern voller .ics-Dateien, wie todoman und vdirsyncer sie führen);
+sonst bestimmt ihn die Einstellung ReminderFolder.
+--store local|eds, vor oder nach einem Befehl, arbeitet für diesen Aufruf mit
+den Aufgaben auf diesem Computer oder mit dem Aufgabenspeicher der
+Arbeitsumgebung (Evolution Data Server); sonst bestimmt es die Einstellung
+EventStoreBackend (standardmäßig local).
+
+Rückgabewert: 0 bei Erfolg, 1 wenn der Befehl fehlschlug, 2 bei einem
+Aufruffehler, 3 wenn die laufende Anwendung endete, bevor sie antwortete.
 </translation>
     </message>
 </context>

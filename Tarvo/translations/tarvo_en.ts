@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AccountCommands</name>
+    <message numerus="yes">
+        <source>Added %1 with %n lists: %2
+</source>
+        <extracomment>%1 is the account, %2 the names of its lists</extracomment>
+        <translation>
+            <numerusform>Added %1 with %n list: %2
+</numerusform>
+            <numerusform>Added %1 with %n lists: %2
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandSyntax</name>
     <message numerus="yes">
         <source>&apos;%1&apos; takes %n arguments: %2</source>

@@ -10,6 +10,194 @@
     </message>
 </context>
 <context>
+    <name>AccountCommands</name>
+    <message>
+        <source>tarvo: %1
+See &apos;tarvo help account&apos; and &apos;tarvo help sync&apos;.
+</source>
+        <translation>tarvo: %1
+Vea &apos;tarvo help account&apos; y &apos;tarvo help sync&apos;.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 from the server, %3 to the server, %4 removed here, %5 removed on the server</source>
+        <translation>%1: %2 desde el servidor, %3 hacia el servidor, %4 quitadas aquí, %5 quitadas en el servidor</translation>
+    </message>
+    <message>
+        <source>
+  changed on both sides: kept your version as &quot;%1&quot;</source>
+        <translation>
+  cambiada en ambos lados: se conservó su versión como «%1»</translation>
+    </message>
+    <message>
+        <source>
+  the changes wait for the next sync</source>
+        <translation>
+  los cambios esperan a la próxima sincronización</translation>
+    </message>
+    <message>
+        <source>accounts sync the tasks on this computer; the desktop&apos;s task store (EDS) syncs its own (use --store local)</source>
+        <translation>las cuentas sincronizan las tareas de este equipo; el almacén de tareas del escritorio (EDS) sincroniza las suyas (use --store local)</translation>
+    </message>
+    <message>
+        <source>--user needs a name</source>
+        <translation>--user necesita un nombre</translation>
+    </message>
+    <message>
+        <source>a password is never given as an argument (others can read those); use --password-stdin or type it when asked</source>
+        <translation>una contraseña nunca se da como argumento (otros pueden leerlos); use --password-stdin o escríbala cuando se le pida</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; of &apos;account add&apos;</source>
+        <translation>opción desconocida &apos;%1&apos; para &apos;account add&apos;</translation>
+    </message>
+    <message>
+        <source>usage: tarvo account add URL --user NAME [--password-stdin]</source>
+        <translation>uso: tarvo account add URL --user NAME [--password-stdin]</translation>
+    </message>
+    <message>
+        <source>Password of %1 (an app password for Nextcloud): </source>
+        <translation>Contraseña de %1 (una contraseña de aplicación en Nextcloud): </translation>
+    </message>
+    <message>
+        <source>give the password on standard input with --password-stdin</source>
+        <translation>dé la contraseña por la entrada estándar con --password-stdin</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %1 with %n lists: %2
+</source>
+        <extracomment>%1 is the account, %2 the names of its lists</extracomment>
+        <translation>
+            <numerusform>Se añadió %1 con %n lista: %2
+</numerusform>
+            <numerusform>Se añadió %1 con %n listas: %2
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  %2
+  lists: %3
+  last sync: %4
+</source>
+        <translation>%1  %2
+  listas: %3
+  última sincronización: %4
+</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>  last error: %1
+</source>
+        <translation>  último error: %1
+</translation>
+    </message>
+    <message>
+        <source>usage: tarvo account remove NAME [--keep-tasks]</source>
+        <translation>uso: tarvo account remove NAME [--keep-tasks]</translation>
+    </message>
+    <message>
+        <source>Removed %1; its lists stay on this computer.
+</source>
+        <translation>Se quitó %1; sus listas se quedan en este equipo.
+</translation>
+    </message>
+    <message>
+        <source>Removed %1 and its lists from this computer; the server keeps its tasks.
+</source>
+        <translation>Se quitaron %1 y sus listas de este equipo; el servidor conserva sus tareas.
+</translation>
+    </message>
+    <message>
+        <source>usage: tarvo sync [--json]</source>
+        <translation>uso: tarvo sync [--json]</translation>
+    </message>
+    <message>
+        <source>No accounts; add one with &apos;tarvo account add URL --user NAME&apos;.
+</source>
+        <translation>No hay cuentas; añada una con &apos;tarvo account add URL --user NAME&apos;.
+</translation>
+    </message>
+    <message>
+        <source>  tarvo account add URL --user NAME [--password-stdin]
+    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
+    on this computer; the password goes to the desktop&apos;s secret store
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo sync [--json]
+    syncs every account now and says what went each way
+</source>
+        <translation>  tarvo account add URL --user NAME [--password-stdin]
+    mantiene sincronizadas las listas de una cuenta CalDAV (Nextcloud,
+    Radicale...) con listas de este equipo; la contraseña va al almacén de
+    secretos del escritorio
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo sync [--json]
+    sincroniza ahora todas las cuentas y dice qué fue en cada sentido
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+
+add finds the task lists of the CalDAV account at URL (for Nextcloud
+https://SERVER/remote.php/dav, with an app password), stores the password in the
+desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
+each and syncs them. The password is read from the terminal, or with
+--password-stdin as the first line of standard input; never give it as an
+argument. An account without task lists gets one, &quot;Tasks&quot;.
+list shows the accounts, their lists, the last sync and its error.
+remove forgets an account and its password and removes its lists from this
+computer (with --keep-tasks they stay, as lists of this computer only); the
+server keeps its tasks.
+</source>
+        <translation>Uso:   tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+
+add busca las listas de tareas de la cuenta CalDAV en URL (en Nextcloud
+https://SERVER/remote.php/dav, con una contraseña de aplicación), guarda la
+contraseña en el almacén de secretos del escritorio (GNOME Keyring, KWallet),
+crea una lista en este equipo para cada una y las sincroniza. La contraseña se
+pide en el terminal, o con --password-stdin se lee como primera línea de la
+entrada estándar; nunca la dé como argumento. Una cuenta sin listas de tareas
+recibe una, &quot;Tasks&quot;.
+list muestra las cuentas, sus listas, la última sincronización y su error.
+remove olvida una cuenta y su contraseña y quita sus listas de este equipo (con
+--keep-tasks se quedan, como listas solo de este equipo); el servidor conserva
+sus tareas.
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo sync [--json]
+
+Syncs every account now: what changed here goes to the server, what changed
+there comes here. A task changed on both sides takes both changes; where both
+changed the same detail the server&apos;s wins and your version is kept as a task
+&quot;TITLE (conflict copy)&quot;. A task removed on one side and changed on the other
+stays. Prints what went each way (--json: as JSON). Exit status 1 when an account
+could not be synced (its changes wait for the next sync).
+</source>
+        <extracomment>&quot;TITLE (conflict copy)&quot; is the title the sync gives such a task: keep it as it is</extracomment>
+        <translation>Uso: tarvo sync [--json]
+
+Sincroniza ahora todas las cuentas: lo que cambió aquí va al servidor y lo que
+cambió allí viene aquí. Una tarea cambiada en ambos lados recibe ambos cambios;
+si ambos cambiaron el mismo dato, gana el del servidor y su versión se conserva
+como una tarea &quot;TITLE (conflict copy)&quot;. Una tarea quitada en un lado y cambiada
+en el otro se queda. Muestra qué fue en cada sentido (--json: en JSON). Estado
+de salida 1 si no se pudo sincronizar una cuenta (sus cambios esperan a la próxima
+sincronización).
+</translation>
+    </message>
+    <message>
+        <source>&apos;account&apos; needs add, list or remove</source>
+        <translation>&apos;account&apos; necesita add, list o remove</translation>
+    </message>
+</context>
+<context>
     <name>AddSelectionCommand</name>
     <message>
         <source>there is no session bus to reach the application on</source>
@@ -408,71 +596,6 @@ Los archivos sustituidos están en %2; devuélvalos a su sitio para deshacer la 
 </translation>
     </message>
     <message>
-        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
-
-Without a command, starts the tray application (or brings the running one forward).
-
-Commands, on the same tasks as the application (handed to it when it runs):
-%1  tarvo add-selection [--from primary|clipboard|stdin]
-    makes a task of the selected text: its first line is the title, the others
-    the notes
-%2%3  tarvo --toggle-panel | --toggle-quick-entry
-    opens or closes the running application&apos;s panel or quick entry (bind these
-    to keys in the desktop&apos;s keyboard settings)
-  tarvo help [COMMAND] | --help | --version
-
-TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
-beginning of its id, or its title or an unambiguous beginning of it.
-WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
-2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
-&quot;in 3 days&quot;.
-Priorities: 0 none, 1 low, 2 medium, 3 high.
-
---folder PATH uses the task folder PATH (a folder of list folders of .ics files,
-as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
-chooses it otherwise.
---store local|eds, before or after a command, works on the tasks on this computer
-or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
-EventStoreBackend chooses otherwise (local by default).
-
-Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
-the running application stopped before it answered.
-</source>
-        <translation>Uso: tarvo [--folder PATH | --store local|eds] [ORDEN [ARGUMENTOS]]
-
-Sin una orden, inicia la aplicación de la bandeja del sistema (o trae al frente
-la que ya está en ejecución).
-
-Órdenes, sobre las mismas tareas que la aplicación (que las ejecuta si está en
-marcha):
-%1  tarvo add-selection [--from primary|clipboard|stdin]
-    crea una tarea con el texto seleccionado: la primera línea es el título, las
-    demás las notas
-%2%3  tarvo --toggle-panel | --toggle-quick-entry
-    abre o cierra el panel o la entrada rápida de la aplicación en ejecución
-    (asígnelas a teclas en la configuración de teclado del escritorio)
-  tarvo help [ORDEN] | --help | --version
-
-TASK es el número o el identificador de una tarea tal como los muestra
-&apos;tarvo list&apos;, un comienzo inequívoco de su identificador, o su título o un
-comienzo inequívoco de este.
-WHEN es una fecha como 2027-01-05, 2027-01-05T09:00 (hora local) o
-2027-01-05T09:00+01:00, o palabras como &quot;tomorrow 5pm&quot;, &quot;next friday&quot; o
-&quot;in 3 days&quot; (también en español: &quot;mañana&quot;, &quot;viernes&quot;, &quot;en 3 días&quot;).
-Prioridades: 0 ninguna, 1 baja, 2 media, 3 alta.
-
---folder PATH usa la carpeta de tareas PATH (una carpeta de carpetas de listas
-con archivos .ics, como las mantienen todoman y vdirsyncer) en esta ejecución;
-si no, la elige el ajuste ReminderFolder.
---store local|eds, antes o después de una orden, trabaja en esta ejecución con
-las tareas de este equipo o con el almacén de tareas del escritorio (Evolution
-Data Server); si no, lo elige el ajuste EventStoreBackend (local por omisión).
-
-Estado de salida: 0 si todo fue bien, 1 si la orden falló, 2 si hubo un error
-de uso, 3 si la aplicación en ejecución se detuvo antes de responder.
-</translation>
-    </message>
-    <message>
         <source>the reminders folder %1 cannot be read and written</source>
         <translation>no se puede leer ni escribir la carpeta de recordatorios %1</translation>
     </message>
@@ -506,6 +629,71 @@ de uso, 3 si la aplicación en ejecución se detuvo antes de responder.
         <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
 </source>
         <translation>tarvo: otro proceso de Tarvo lleva %1 segundos usando la base de datos de tareas; inténtelo de nuevo cuando termine
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
+
+Without a command, starts the tray application (or brings the running one forward).
+
+Commands, on the same tasks as the application (handed to it when it runs):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    makes a task of the selected text: its first line is the title, the others
+    the notes
+%2%3%4  tarvo --toggle-panel | --toggle-quick-entry
+    opens or closes the running application&apos;s panel or quick entry (bind these
+    to keys in the desktop&apos;s keyboard settings)
+  tarvo help [COMMAND] | --help | --version
+
+TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
+beginning of its id, or its title or an unambiguous beginning of it.
+WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
+2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
+&quot;in 3 days&quot;.
+Priorities: 0 none, 1 low, 2 medium, 3 high.
+
+--folder PATH uses the task folder PATH (a folder of list folders of .ics files,
+as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
+chooses it otherwise.
+--store local|eds, before or after a command, works on the tasks on this computer
+or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
+EventStoreBackend chooses otherwise (local by default).
+
+Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
+the running application stopped before it answered.
+</source>
+        <translation>Uso: tarvo [--folder PATH | --store local|eds] [ORDEN [ARGUMENTOS]]
+
+Sin una orden, inicia la aplicación de la bandeja del sistema (o trae al frente
+la que ya está en ejecución).
+
+Órdenes, sobre las mismas tareas que la aplicación (que las ejecuta si está en
+marcha):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    crea una tarea con el texto seleccionado: la primera línea es el título, las
+    demás las notas
+%2%3%4  tarvo --toggle-panel | --toggle-quick-entry
+    abre o cierra el panel o la entrada rápida de la aplicación en ejecución
+    (asígnelas a teclas en la configuración de teclado del escritorio)
+  tarvo help [ORDEN] | --help | --version
+
+TASK es el número o el identificador de una tarea tal como los muestra
+&apos;tarvo list&apos;, un comienzo inequívoco de su identificador, o su título o un
+comienzo inequívoco de este.
+WHEN es una fecha como 2027-01-05, 2027-01-05T09:00 (hora local) o
+2027-01-05T09:00+01:00, o palabras como &quot;tomorrow 5pm&quot;, &quot;next friday&quot; o
+&quot;in 3 days&quot; (también en español: &quot;mañana&quot;, &quot;viernes&quot;, &quot;en 3 días&quot;).
+Prioridades: 0 ninguna, 1 baja, 2 media, 3 alta.
+
+--folder PATH usa la carpeta de tareas PATH (una carpeta de carpetas de listas
+con archivos .ics, como las mantienen todoman y vdirsyncer) en esta ejecución;
+si no, la elige el ajuste ReminderFolder.
+--store local|eds, antes o después de una orden, trabaja en esta ejecución con
+las tareas de este equipo o con el almacén de tareas del escritorio (Evolution
+Data Server); si no, lo elige el ajuste EventStoreBackend (local por omisión).
+
+Estado de salida: 0 si todo fue bien, 1 si la orden falló, 2 si hubo un error
+de uso, 3 si la aplicación en ejecución se detuvo antes de responder.
 </translation>
     </message>
 </context>

@@ -10,6 +10,195 @@
     </message>
 </context>
 <context>
+    <name>AccountCommands</name>
+    <message>
+        <source>tarvo: %1
+See &apos;tarvo help account&apos; and &apos;tarvo help sync&apos;.
+</source>
+        <translation>tarvo : %1
+Voir &apos;tarvo help account&apos; et &apos;tarvo help sync&apos;.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 from the server, %3 to the server, %4 removed here, %5 removed on the server</source>
+        <translation>%1 : %2 depuis le serveur, %3 vers le serveur, %4 supprimées ici, %5 supprimées sur le serveur</translation>
+    </message>
+    <message>
+        <source>
+  changed on both sides: kept your version as &quot;%1&quot;</source>
+        <translation>
+  modifiée des deux côtés : votre version est gardée sous « %1 »</translation>
+    </message>
+    <message>
+        <source>
+  the changes wait for the next sync</source>
+        <translation>
+  les modifications attendent la prochaine synchronisation</translation>
+    </message>
+    <message>
+        <source>accounts sync the tasks on this computer; the desktop&apos;s task store (EDS) syncs its own (use --store local)</source>
+        <translation>les comptes synchronisent les tâches de cet ordinateur ; le magasin de tâches du bureau (EDS) synchronise les siennes (utilisez --store local)</translation>
+    </message>
+    <message>
+        <source>--user needs a name</source>
+        <translation>--user demande un nom</translation>
+    </message>
+    <message>
+        <source>a password is never given as an argument (others can read those); use --password-stdin or type it when asked</source>
+        <translation>un mot de passe n’est jamais donné en argument (d’autres peuvent les lire) ; utilisez --password-stdin ou tapez-le quand il est demandé</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; of &apos;account add&apos;</source>
+        <translation>option &apos;%1&apos; inconnue pour &apos;account add&apos;</translation>
+    </message>
+    <message>
+        <source>usage: tarvo account add URL --user NAME [--password-stdin]</source>
+        <translation>usage : tarvo account add URL --user NAME [--password-stdin]</translation>
+    </message>
+    <message>
+        <source>Password of %1 (an app password for Nextcloud): </source>
+        <translation>Mot de passe de %1 (un mot de passe d’application pour Nextcloud) : </translation>
+    </message>
+    <message>
+        <source>give the password on standard input with --password-stdin</source>
+        <translation>donnez le mot de passe sur l’entrée standard avec --password-stdin</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %1 with %n lists: %2
+</source>
+        <extracomment>%1 is the account, %2 the names of its lists</extracomment>
+        <translation>
+            <numerusform>%1 ajouté avec %n liste : %2
+</numerusform>
+            <numerusform>%1 ajouté avec %n listes : %2
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  %2
+  lists: %3
+  last sync: %4
+</source>
+        <translation>%1  %2
+  listes : %3
+  dernière synchronisation : %4
+</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>  last error: %1
+</source>
+        <translation>  dernière erreur : %1
+</translation>
+    </message>
+    <message>
+        <source>usage: tarvo account remove NAME [--keep-tasks]</source>
+        <translation>usage : tarvo account remove NAME [--keep-tasks]</translation>
+    </message>
+    <message>
+        <source>Removed %1; its lists stay on this computer.
+</source>
+        <translation>%1 supprimé ; ses listes restent sur cet ordinateur.
+</translation>
+    </message>
+    <message>
+        <source>Removed %1 and its lists from this computer; the server keeps its tasks.
+</source>
+        <translation>%1 et ses listes supprimés de cet ordinateur ; le serveur garde ses tâches.
+</translation>
+    </message>
+    <message>
+        <source>usage: tarvo sync [--json]</source>
+        <translation>usage : tarvo sync [--json]</translation>
+    </message>
+    <message>
+        <source>No accounts; add one with &apos;tarvo account add URL --user NAME&apos;.
+</source>
+        <translation>Aucun compte ; ajoutez-en un avec &apos;tarvo account add URL --user NAME&apos;.
+</translation>
+    </message>
+    <message>
+        <source>  tarvo account add URL --user NAME [--password-stdin]
+    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
+    on this computer; the password goes to the desktop&apos;s secret store
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo sync [--json]
+    syncs every account now and says what went each way
+</source>
+        <translation>  tarvo account add URL --user NAME [--password-stdin]
+    synchronise les listes d’un compte CalDAV (Nextcloud, Radicale…) avec des
+    listes de cet ordinateur ; le mot de passe va dans le trousseau du bureau
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo sync [--json]
+    synchronise maintenant tous les comptes et dit ce qui est allé dans chaque
+    sens
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+
+add finds the task lists of the CalDAV account at URL (for Nextcloud
+https://SERVER/remote.php/dav, with an app password), stores the password in the
+desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
+each and syncs them. The password is read from the terminal, or with
+--password-stdin as the first line of standard input; never give it as an
+argument. An account without task lists gets one, &quot;Tasks&quot;.
+list shows the accounts, their lists, the last sync and its error.
+remove forgets an account and its password and removes its lists from this
+computer (with --keep-tasks they stay, as lists of this computer only); the
+server keeps its tasks.
+</source>
+        <translation>Usage : tarvo account add URL --user NAME [--password-stdin]
+        tarvo account list
+        tarvo account remove NAME [--keep-tasks]
+
+add trouve les listes de tâches du compte CalDAV à l’URL (pour Nextcloud
+https://SERVER/remote.php/dav, avec un mot de passe d’application), range le mot
+de passe dans le trousseau du bureau (GNOME Keyring, KWallet), crée une liste
+sur cet ordinateur pour chacune et les synchronise. Le mot de passe est demandé dans
+le terminal, ou lu avec --password-stdin comme première ligne de l’entrée
+standard ; ne le donnez jamais en argument. Un compte sans liste de tâches en
+reçoit une, &quot;Tasks&quot;.
+list montre les comptes, leurs listes, la dernière synchronisation et son
+erreur.
+remove oublie un compte et son mot de passe et supprime ses listes de cet
+ordinateur (avec --keep-tasks, elles restent, comme listes de cet ordinateur
+seulement) ; le serveur garde ses tâches.
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo sync [--json]
+
+Syncs every account now: what changed here goes to the server, what changed
+there comes here. A task changed on both sides takes both changes; where both
+changed the same detail the server&apos;s wins and your version is kept as a task
+&quot;TITLE (conflict copy)&quot;. A task removed on one side and changed on the other
+stays. Prints what went each way (--json: as JSON). Exit status 1 when an account
+could not be synced (its changes wait for the next sync).
+</source>
+        <extracomment>&quot;TITLE (conflict copy)&quot; is the title the sync gives such a task: keep it as it is</extracomment>
+        <translation>Usage : tarvo sync [--json]
+
+Synchronise maintenant tous les comptes : ce qui a changé ici va au serveur, ce
+qui a changé là-bas vient ici. Une tâche modifiée des deux côtés reçoit les deux
+modifications ; si les deux ont changé le même détail, celui du serveur
+l’emporte et votre version est gardée dans une tâche &quot;TITLE (conflict copy)&quot;. Une tâche
+supprimée d’un côté et modifiée de l’autre reste. Affiche ce qui est allé dans
+chaque sens (--json : en JSON). Code de retour 1 quand un compte n’a pas pu être
+synchronisé (ses modifications attendent la prochaine synchronisation).
+</translation>
+    </message>
+    <message>
+        <source>&apos;account&apos; needs add, list or remove</source>
+        <translation>&apos;account&apos; demande add, list ou remove</translation>
+    </message>
+</context>
+<context>
     <name>AddSelectionCommand</name>
     <message>
         <source>there is no session bus to reach the application on</source>
@@ -408,72 +597,6 @@ Les fichiers remplacés sont dans %2 ; remettez-les en place pour annuler la res
 </translation>
     </message>
     <message>
-        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
-
-Without a command, starts the tray application (or brings the running one forward).
-
-Commands, on the same tasks as the application (handed to it when it runs):
-%1  tarvo add-selection [--from primary|clipboard|stdin]
-    makes a task of the selected text: its first line is the title, the others
-    the notes
-%2%3  tarvo --toggle-panel | --toggle-quick-entry
-    opens or closes the running application&apos;s panel or quick entry (bind these
-    to keys in the desktop&apos;s keyboard settings)
-  tarvo help [COMMAND] | --help | --version
-
-TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
-beginning of its id, or its title or an unambiguous beginning of it.
-WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
-2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
-&quot;in 3 days&quot;.
-Priorities: 0 none, 1 low, 2 medium, 3 high.
-
---folder PATH uses the task folder PATH (a folder of list folders of .ics files,
-as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
-chooses it otherwise.
---store local|eds, before or after a command, works on the tasks on this computer
-or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
-EventStoreBackend chooses otherwise (local by default).
-
-Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
-the running application stopped before it answered.
-</source>
-        <translation>Usage : tarvo [--folder PATH | --store local|eds] [COMMANDE [ARGUMENTS]]
-
-Sans commande, démarre l’application de la zone de notification (ou met au
-premier plan celle qui tourne déjà).
-
-Commandes, sur les mêmes tâches que l’application (qui les exécute si elle
-tourne) :
-%1  tarvo add-selection [--from primary|clipboard|stdin]
-    crée une tâche à partir du texte sélectionné : sa première ligne est le
-    titre, les autres les notes
-%2%3  tarvo --toggle-panel | --toggle-quick-entry
-    ouvre ou ferme le panneau ou la saisie rapide de l’application en cours
-    (à associer à des touches dans les réglages clavier du bureau)
-  tarvo help [COMMANDE] | --help | --version
-
-TASK est le numéro ou l’identifiant d’une tâche tels que &apos;tarvo list&apos; les
-affiche, un début non ambigu de son identifiant, ou son titre ou un début non
-ambigu de celui-ci.
-WHEN est une date comme 2027-01-05, 2027-01-05T09:00 (heure locale) ou
-2027-01-05T09:00+01:00, ou des mots comme &quot;tomorrow 5pm&quot;, &quot;next friday&quot; ou
-&quot;in 3 days&quot; (en français aussi : &quot;demain 17h&quot;, &quot;vendredi prochain&quot;).
-Priorités : 0 aucune, 1 basse, 2 moyenne, 3 haute.
-
---folder PATH utilise pour cette exécution le dossier de tâches PATH (un dossier
-de dossiers de listes contenant des fichiers .ics, comme les tiennent todoman et
-vdirsyncer) ; sinon, le réglage ReminderFolder le choisit.
---store local|eds, avant ou après une commande, travaille pour cette exécution
-sur les tâches de cet ordinateur ou sur le magasin de tâches du bureau
-(Evolution Data Server) ; sinon, le réglage EventStoreBackend choisit (local par
-défaut).
-
-Code de retour : 0 en cas de succès, 1 si la commande a échoué, 2 pour une
-erreur d’usage, 3 si l’application en cours s’est arrêtée avant de répondre.
-</translation>
-    </message>
-    <message>
         <source>the reminders folder %1 cannot be read and written</source>
         <translation>le dossier des rappels %1 n’est pas accessible en lecture et en écriture</translation>
     </message>
@@ -507,6 +630,72 @@ erreur d’usage, 3 si l’application en cours s’est arrêtée avant de répo
         <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
 </source>
         <translation>tarvo : un autre processus Tarvo utilise la base de données des tâches depuis %1 secondes ; réessayez quand il aura terminé
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
+
+Without a command, starts the tray application (or brings the running one forward).
+
+Commands, on the same tasks as the application (handed to it when it runs):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    makes a task of the selected text: its first line is the title, the others
+    the notes
+%2%3%4  tarvo --toggle-panel | --toggle-quick-entry
+    opens or closes the running application&apos;s panel or quick entry (bind these
+    to keys in the desktop&apos;s keyboard settings)
+  tarvo help [COMMAND] | --help | --version
+
+TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
+beginning of its id, or its title or an unambiguous beginning of it.
+WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
+2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
+&quot;in 3 days&quot;.
+Priorities: 0 none, 1 low, 2 medium, 3 high.
+
+--folder PATH uses the task folder PATH (a folder of list folders of .ics files,
+as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
+chooses it otherwise.
+--store local|eds, before or after a command, works on the tasks on this computer
+or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
+EventStoreBackend chooses otherwise (local by default).
+
+Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
+the running application stopped before it answered.
+</source>
+        <translation>Usage : tarvo [--folder PATH | --store local|eds] [COMMANDE [ARGUMENTS]]
+
+Sans commande, démarre l’application de la zone de notification (ou met au
+premier plan celle qui tourne déjà).
+
+Commandes, sur les mêmes tâches que l’application (qui les exécute si elle
+tourne) :
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    crée une tâche à partir du texte sélectionné : sa première ligne est le
+    titre, les autres les notes
+%2%3%4  tarvo --toggle-panel | --toggle-quick-entry
+    ouvre ou ferme le panneau ou la saisie rapide de l’application en cours
+    (à associer à des touches dans les réglages clavier du bureau)
+  tarvo help [COMMANDE] | --help | --version
+
+TASK est le numéro ou l’identifiant d’une tâche tels que &apos;tarvo list&apos; les
+affiche, un début non ambigu de son identifiant, ou son titre ou un début non
+ambigu de celui-ci.
+WHEN est une date comme 2027-01-05, 2027-01-05T09:00 (heure locale) ou
+2027-01-05T09:00+01:00, ou des mots comme &quot;tomorrow 5pm&quot;, &quot;next friday&quot; ou
+&quot;in 3 days&quot; (en français aussi : &quot;demain 17h&quot;, &quot;vendredi prochain&quot;).
+Priorités : 0 aucune, 1 basse, 2 moyenne, 3 haute.
+
+--folder PATH utilise pour cette exécution le dossier de tâches PATH (un dossier
+de dossiers de listes contenant des fichiers .ics, comme les tiennent todoman et
+vdirsyncer) ; sinon, le réglage ReminderFolder le choisit.
+--store local|eds, avant ou après une commande, travaille pour cette exécution
+sur les tâches de cet ordinateur ou sur le magasin de tâches du bureau
+(Evolution Data Server) ; sinon, le réglage EventStoreBackend choisit (local par
+défaut).
+
+Code de retour : 0 en cas de succès, 1 si la commande a échoué, 2 pour une
+erreur d’usage, 3 si l’application en cours s’est arrêtée avant de répondre.
 </translation>
     </message>
 </context>

@@ -10,6 +10,193 @@
     </message>
 </context>
 <context>
+    <name>AccountCommands</name>
+    <message>
+        <source>tarvo: %1
+See &apos;tarvo help account&apos; and &apos;tarvo help sync&apos;.
+</source>
+        <translation>tarvo: %1
+&apos;tarvo help account&apos; と &apos;tarvo help sync&apos; を参照してください。
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 from the server, %3 to the server, %4 removed here, %5 removed on the server</source>
+        <translation>%1: サーバーから %2 件、サーバーへ %3 件、ここで削除 %4 件、サーバーで削除 %5 件</translation>
+    </message>
+    <message>
+        <source>
+  changed on both sides: kept your version as &quot;%1&quot;</source>
+        <translation>
+  両方で変更されました: あなたの版を「%1」として残しました</translation>
+    </message>
+    <message>
+        <source>
+  the changes wait for the next sync</source>
+        <translation>
+  変更は次回の同期まで保留されます</translation>
+    </message>
+    <message>
+        <source>accounts sync the tasks on this computer; the desktop&apos;s task store (EDS) syncs its own (use --store local)</source>
+        <translation>アカウントはこのコンピューター上のタスクを同期します。デスクトップのタスクストア (EDS) は自身のタスクを同期します (--store local を使ってください)</translation>
+    </message>
+    <message>
+        <source>--user needs a name</source>
+        <translation>--user には名前が必要です</translation>
+    </message>
+    <message>
+        <source>a password is never given as an argument (others can read those); use --password-stdin or type it when asked</source>
+        <translation>パスワードを引数で渡してはいけません (他人に読まれます)。--password-stdin を使うか、尋ねられたときに入力してください</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; of &apos;account add&apos;</source>
+        <translation>&apos;account add&apos; に不明なオプション &apos;%1&apos; があります</translation>
+    </message>
+    <message>
+        <source>usage: tarvo account add URL --user NAME [--password-stdin]</source>
+        <translation>使い方: tarvo account add URL --user NAME [--password-stdin]</translation>
+    </message>
+    <message>
+        <source>Password of %1 (an app password for Nextcloud): </source>
+        <translation>%1 のパスワード (Nextcloud ではアプリパスワード): </translation>
+    </message>
+    <message>
+        <source>give the password on standard input with --password-stdin</source>
+        <translation>パスワードは --password-stdin を付けて標準入力から渡してください</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %1 with %n lists: %2
+</source>
+        <extracomment>%1 is the account, %2 the names of its lists</extracomment>
+        <translation>
+            <numerusform>%1 を追加しました (リスト %n 件: %2)
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  %2
+  lists: %3
+  last sync: %4
+</source>
+        <translation>%1  %2
+  リスト: %3
+  最終同期: %4
+</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>  last error: %1
+</source>
+        <translation>  最後のエラー: %1
+</translation>
+    </message>
+    <message>
+        <source>usage: tarvo account remove NAME [--keep-tasks]</source>
+        <translation>使い方: tarvo account remove NAME [--keep-tasks]</translation>
+    </message>
+    <message>
+        <source>Removed %1; its lists stay on this computer.
+</source>
+        <translation>%1 を削除しました。リストはこのコンピューターに残ります。
+</translation>
+    </message>
+    <message>
+        <source>Removed %1 and its lists from this computer; the server keeps its tasks.
+</source>
+        <translation>%1 とそのリストをこのコンピューターから削除しました。サーバーのタスクはそのまま残ります。
+</translation>
+    </message>
+    <message>
+        <source>usage: tarvo sync [--json]</source>
+        <translation>使い方: tarvo sync [--json]</translation>
+    </message>
+    <message>
+        <source>No accounts; add one with &apos;tarvo account add URL --user NAME&apos;.
+</source>
+        <translation>アカウントがありません。&apos;tarvo account add URL --user NAME&apos; で追加してください。
+</translation>
+    </message>
+    <message>
+        <source>  tarvo account add URL --user NAME [--password-stdin]
+    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
+    on this computer; the password goes to the desktop&apos;s secret store
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo sync [--json]
+    syncs every account now and says what went each way
+</source>
+        <translation>  tarvo account add URL --user NAME [--password-stdin]
+    CalDAV アカウント (Nextcloud、Radicale など) のリストをこのコンピューター
+    上のリストと同期させます。パスワードはデスクトップのシークレット
+    ストアに保存されます
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo sync [--json]
+    すべてのアカウントを今すぐ同期し、それぞれの方向に何が送られたかを
+    表示します
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+
+add finds the task lists of the CalDAV account at URL (for Nextcloud
+https://SERVER/remote.php/dav, with an app password), stores the password in the
+desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
+each and syncs them. The password is read from the terminal, or with
+--password-stdin as the first line of standard input; never give it as an
+argument. An account without task lists gets one, &quot;Tasks&quot;.
+list shows the accounts, their lists, the last sync and its error.
+remove forgets an account and its password and removes its lists from this
+computer (with --keep-tasks they stay, as lists of this computer only); the
+server keeps its tasks.
+</source>
+        <translation>使い方: tarvo account add URL --user NAME [--password-stdin]
+        tarvo account list
+        tarvo account remove NAME [--keep-tasks]
+
+add は URL にある CalDAV アカウントのタスクリストを探し (Nextcloud では
+https://SERVER/remote.php/dav とアプリパスワード)、パスワードをデスクトップ
+のシークレットストア (GNOME Keyring、KWallet) に保存し、それぞれについて
+このコンピューター上にリストを作って同期します。パスワードは端末で尋ね
+られるか、--password-stdin を付けると標準入力の 1 行目から読まれます。
+引数で渡してはいけません。タスクリストのないアカウントには &quot;Tasks&quot; が
+1 つ作られます。
+list はアカウント、そのリスト、最終同期とそのエラーを表示します。
+remove はアカウントとそのパスワードを削除し、そのリストをこのコンピュー
+ターから削除します (--keep-tasks ではこのコンピューターだけのリストとして
+残ります)。サーバーのタスクはそのまま残ります。
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo sync [--json]
+
+Syncs every account now: what changed here goes to the server, what changed
+there comes here. A task changed on both sides takes both changes; where both
+changed the same detail the server&apos;s wins and your version is kept as a task
+&quot;TITLE (conflict copy)&quot;. A task removed on one side and changed on the other
+stays. Prints what went each way (--json: as JSON). Exit status 1 when an account
+could not be synced (its changes wait for the next sync).
+</source>
+        <extracomment>&quot;TITLE (conflict copy)&quot; is the title the sync gives such a task: keep it as it is</extracomment>
+        <translation>使い方: tarvo sync [--json]
+
+すべてのアカウントを今すぐ同期します: ここでの変更はサーバーへ、サーバー
+での変更はここへ送られます。両方で変更されたタスクは両方の変更を取り込み
+ます。同じ項目が両方で変更されたときはサーバー側が優先され、あなたの版は
+タスク &quot;TITLE (conflict copy)&quot; として残ります。片方で削除され、もう片方で
+変更されたタスクは残ります。それぞれの方向に何が送られたかを表示します
+(--json: JSON 形式)。同期できなかったアカウントがあれば終了ステータスは 1
+です (その変更は次回の同期まで保留されます)。
+</translation>
+    </message>
+    <message>
+        <source>&apos;account&apos; needs add, list or remove</source>
+        <translation>&apos;account&apos; には add、list、remove のいずれかが必要です</translation>
+    </message>
+</context>
+<context>
     <name>AddSelectionCommand</name>
     <message>
         <source>there is no session bus to reach the application on</source>
@@ -406,72 +593,6 @@ The replaced files are in %2; move them back to undo the restore.
 </translation>
     </message>
     <message>
-        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
-
-Without a command, starts the tray application (or brings the running one forward).
-
-Commands, on the same tasks as the application (handed to it when it runs):
-%1  tarvo add-selection [--from primary|clipboard|stdin]
-    makes a task of the selected text: its first line is the title, the others
-    the notes
-%2%3  tarvo --toggle-panel | --toggle-quick-entry
-    opens or closes the running application&apos;s panel or quick entry (bind these
-    to keys in the desktop&apos;s keyboard settings)
-  tarvo help [COMMAND] | --help | --version
-
-TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
-beginning of its id, or its title or an unambiguous beginning of it.
-WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
-2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
-&quot;in 3 days&quot;.
-Priorities: 0 none, 1 low, 2 medium, 3 high.
-
---folder PATH uses the task folder PATH (a folder of list folders of .ics files,
-as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
-chooses it otherwise.
---store local|eds, before or after a command, works on the tasks on this computer
-or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
-EventStoreBackend chooses otherwise (local by default).
-
-Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
-the running application stopped before it answered.
-</source>
-        <translation>使い方: tarvo [--folder PATH | --store local|eds] [コマンド [引数]]
-
-コマンドを指定しないと、トレイアプリケーションを起動します (実行中
-であれば、それを前面に出します)。
-
-コマンド (アプリケーションと同じタスクを扱い、実行中ならアプリケーショ
-ンに渡されます):
-%1  tarvo add-selection [--from primary|clipboard|stdin]
-    選択したテキストからタスクを作成します。1 行目がタイトル、残りが
-    メモになります
-%2%3  tarvo --toggle-panel | --toggle-quick-entry
-    実行中のアプリケーションのパネルまたはクイック入力を開閉します
-    (デスクトップのキーボード設定でキーに割り当ててください)
-  tarvo help [コマンド] | --help | --version
-
-TASK は &apos;tarvo list&apos; が表示するタスクの番号または ID、ID の一意な先頭
-部分、またはタイトルかその一意な先頭部分です。
-WHEN は 2027-01-05、2027-01-05T09:00 (現地時刻)、
-2027-01-05T09:00+01:00 のような日付、または &quot;tomorrow 5pm&quot;、
-&quot;next friday&quot;、&quot;in 3 days&quot; のような語句です (日本語でも書けます:
-&quot;明日17時&quot;、&quot;3日後&quot;)。
-優先度: 0 なし、1 低、2 中、3 高。
-
---folder PATH は今回の実行でタスクフォルダー PATH (todoman や vdirsyncer
-と同じ、.ics ファイルのリストフォルダーを収めたフォルダー) を使います。
-指定しないときは設定 ReminderFolder で決まります。
---store local|eds はコマンドの前後どちらにでも置け、今回の実行でこの
-コンピューター上のタスク、またはデスクトップのタスクストア (Evolution
-Data Server) を使います。指定しないときは設定 EventStoreBackend で決まり
-ます (既定は local)。
-
-終了ステータス: 0 成功、1 コマンドの失敗、2 使い方の誤り、3 実行中の
-アプリケーションが応答前に停止。
-</translation>
-    </message>
-    <message>
         <source>the reminders folder %1 cannot be read and written</source>
         <translation>リマインダーフォルダー %1 を読み書きできません</translation>
     </message>
@@ -505,6 +626,72 @@ Data Server) を使います。指定しないときは設定 EventStoreBackend 
         <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
 </source>
         <translation>tarvo: 別の Tarvo プロセスが %1 秒間タスクデータベースを使用しています。終わってからもう一度試してください
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
+
+Without a command, starts the tray application (or brings the running one forward).
+
+Commands, on the same tasks as the application (handed to it when it runs):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    makes a task of the selected text: its first line is the title, the others
+    the notes
+%2%3%4  tarvo --toggle-panel | --toggle-quick-entry
+    opens or closes the running application&apos;s panel or quick entry (bind these
+    to keys in the desktop&apos;s keyboard settings)
+  tarvo help [COMMAND] | --help | --version
+
+TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
+beginning of its id, or its title or an unambiguous beginning of it.
+WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
+2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
+&quot;in 3 days&quot;.
+Priorities: 0 none, 1 low, 2 medium, 3 high.
+
+--folder PATH uses the task folder PATH (a folder of list folders of .ics files,
+as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
+chooses it otherwise.
+--store local|eds, before or after a command, works on the tasks on this computer
+or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
+EventStoreBackend chooses otherwise (local by default).
+
+Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
+the running application stopped before it answered.
+</source>
+        <translation>使い方: tarvo [--folder PATH | --store local|eds] [コマンド [引数]]
+
+コマンドを指定しないと、トレイアプリケーションを起動します (実行中
+であれば、それを前面に出します)。
+
+コマンド (アプリケーションと同じタスクを扱い、実行中ならアプリケーショ
+ンに渡されます):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    選択したテキストからタスクを作成します。1 行目がタイトル、残りが
+    メモになります
+%2%3%4  tarvo --toggle-panel | --toggle-quick-entry
+    実行中のアプリケーションのパネルまたはクイック入力を開閉します
+    (デスクトップのキーボード設定でキーに割り当ててください)
+  tarvo help [コマンド] | --help | --version
+
+TASK は &apos;tarvo list&apos; が表示するタスクの番号または ID、ID の一意な先頭
+部分、またはタイトルかその一意な先頭部分です。
+WHEN は 2027-01-05、2027-01-05T09:00 (現地時刻)、
+2027-01-05T09:00+01:00 のような日付、または &quot;tomorrow 5pm&quot;、
+&quot;next friday&quot;、&quot;in 3 days&quot; のような語句です (日本語でも書けます:
+&quot;明日17時&quot;、&quot;3日後&quot;)。
+優先度: 0 なし、1 低、2 中、3 高。
+
+--folder PATH は今回の実行でタスクフォルダー PATH (todoman や vdirsyncer
+と同じ、.ics ファイルのリストフォルダーを収めたフォルダー) を使います。
+指定しないときは設定 ReminderFolder で決まります。
+--store local|eds はコマンドの前後どちらにでも置け、今回の実行でこの
+コンピューター上のタスク、またはデスクトップのタスクストア (Evolution
+Data Server) を使います。指定しないときは設定 EventStoreBackend で決まり
+ます (既定は local)。
+
+終了ステータス: 0 成功、1 コマンドの失敗、2 使い方の誤り、3 実行中の
+アプリケーションが応答前に停止。
 </translation>
     </message>
 </context>

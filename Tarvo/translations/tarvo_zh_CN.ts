@@ -10,6 +10,186 @@
     </message>
 </context>
 <context>
+    <name>AccountCommands</name>
+    <message>
+        <source>tarvo: %1
+See &apos;tarvo help account&apos; and &apos;tarvo help sync&apos;.
+</source>
+        <translation>tarvo：%1
+参见“tarvo help account”和“tarvo help sync”。
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 from the server, %3 to the server, %4 removed here, %5 removed on the server</source>
+        <translation>%1：从服务器 %2 个，到服务器 %3 个，在本地移除 %4 个，在服务器上移除 %5 个</translation>
+    </message>
+    <message>
+        <source>
+  changed on both sides: kept your version as &quot;%1&quot;</source>
+        <translation>
+  两边都有更改：已将您的版本保留为“%1”</translation>
+    </message>
+    <message>
+        <source>
+  the changes wait for the next sync</source>
+        <translation>
+  更改将在下次同步时提交</translation>
+    </message>
+    <message>
+        <source>accounts sync the tasks on this computer; the desktop&apos;s task store (EDS) syncs its own (use --store local)</source>
+        <translation>帐户同步的是本机上的任务；桌面的任务存储（EDS）会同步它自己的任务（请使用 --store local）</translation>
+    </message>
+    <message>
+        <source>--user needs a name</source>
+        <translation>--user 需要一个名称</translation>
+    </message>
+    <message>
+        <source>a password is never given as an argument (others can read those); use --password-stdin or type it when asked</source>
+        <translation>切勿以参数形式给出密码（其他人可以看到参数）；请使用 --password-stdin，或在提示时输入</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; of &apos;account add&apos;</source>
+        <translation>“account add”的未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>usage: tarvo account add URL --user NAME [--password-stdin]</source>
+        <translation>用法：tarvo account add URL --user NAME [--password-stdin]</translation>
+    </message>
+    <message>
+        <source>Password of %1 (an app password for Nextcloud): </source>
+        <translation>%1 的密码（Nextcloud 请使用应用密码）：</translation>
+    </message>
+    <message>
+        <source>give the password on standard input with --password-stdin</source>
+        <translation>请使用 --password-stdin 在标准输入上给出密码</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %1 with %n lists: %2
+</source>
+        <extracomment>%1 is the account, %2 the names of its lists</extracomment>
+        <translation>
+            <numerusform>已添加 %1，包含 %n 个列表：%2
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  %2
+  lists: %3
+  last sync: %4
+</source>
+        <translation>%1  %2
+  列表：%3
+  上次同步：%4
+</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>从未</translation>
+    </message>
+    <message>
+        <source>  last error: %1
+</source>
+        <translation>  上次错误：%1
+</translation>
+    </message>
+    <message>
+        <source>usage: tarvo account remove NAME [--keep-tasks]</source>
+        <translation>用法：tarvo account remove NAME [--keep-tasks]</translation>
+    </message>
+    <message>
+        <source>Removed %1; its lists stay on this computer.
+</source>
+        <translation>已移除 %1；其列表保留在本机上。
+</translation>
+    </message>
+    <message>
+        <source>Removed %1 and its lists from this computer; the server keeps its tasks.
+</source>
+        <translation>已从本机移除 %1 及其列表；服务器保留其任务。
+</translation>
+    </message>
+    <message>
+        <source>usage: tarvo sync [--json]</source>
+        <translation>用法：tarvo sync [--json]</translation>
+    </message>
+    <message>
+        <source>No accounts; add one with &apos;tarvo account add URL --user NAME&apos;.
+</source>
+        <translation>没有帐户；请用“tarvo account add URL --user NAME”添加一个。
+</translation>
+    </message>
+    <message>
+        <source>  tarvo account add URL --user NAME [--password-stdin]
+    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
+    on this computer; the password goes to the desktop&apos;s secret store
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo sync [--json]
+    syncs every account now and says what went each way
+</source>
+        <translation>  tarvo account add URL --user NAME [--password-stdin]
+    使 CalDAV 帐户（Nextcloud、Radicale 等）的列表与本机上的列表保持同步；
+    密码保存在桌面的密钥存储中
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo sync [--json]
+    立即同步所有帐户，并说明双向各传送了什么
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+
+add finds the task lists of the CalDAV account at URL (for Nextcloud
+https://SERVER/remote.php/dav, with an app password), stores the password in the
+desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
+each and syncs them. The password is read from the terminal, or with
+--password-stdin as the first line of standard input; never give it as an
+argument. An account without task lists gets one, &quot;Tasks&quot;.
+list shows the accounts, their lists, the last sync and its error.
+remove forgets an account and its password and removes its lists from this
+computer (with --keep-tasks they stay, as lists of this computer only); the
+server keeps its tasks.
+</source>
+        <translation>用法： tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+
+add 查找位于 URL 的 CalDAV 帐户的任务列表（Nextcloud 为
+https://SERVER/remote.php/dav，并使用应用密码），将密码保存到桌面的密钥存储
+（GNOME Keyring、KWallet），为每个列表在本机上创建一个列表并进行同步。密码
+在终端中询问，或使用 --password-stdin 从标准输入的第一行读取；切勿以参数形式
+给出。没有任务列表的帐户会得到一个列表“Tasks”。
+list 显示各帐户、其列表、上次同步及其错误。
+remove 删除帐户及其密码，并从本机移除其列表（使用 --keep-tasks 时列表保留，
+作为仅在本机上的列表）；服务器保留其任务。
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo sync [--json]
+
+Syncs every account now: what changed here goes to the server, what changed
+there comes here. A task changed on both sides takes both changes; where both
+changed the same detail the server&apos;s wins and your version is kept as a task
+&quot;TITLE (conflict copy)&quot;. A task removed on one side and changed on the other
+stays. Prints what went each way (--json: as JSON). Exit status 1 when an account
+could not be synced (its changes wait for the next sync).
+</source>
+        <extracomment>&quot;TITLE (conflict copy)&quot; is the title the sync gives such a task: keep it as it is</extracomment>
+        <translation>用法：tarvo sync [--json]
+
+立即同步所有帐户：本地的更改发送到服务器，服务器上的更改传到本地。两边都
+更改过的任务会合并两边的更改；两边更改了同一项时以服务器为准，您的版本保留
+为任务 &quot;TITLE (conflict copy)&quot;。一边删除、另一边更改的任务会保留。输出双向
+各传送了什么（--json：以 JSON 格式）。有帐户未能同步时退出状态为 1（其更改
+将在下次同步时提交）。
+</translation>
+    </message>
+    <message>
+        <source>&apos;account&apos; needs add, list or remove</source>
+        <translation>“account”需要 add、list 或 remove</translation>
+    </message>
+</context>
+<context>
     <name>AddSelectionCommand</name>
     <message>
         <source>there is no session bus to reach the application on</source>
@@ -403,67 +583,6 @@ The replaced files are in %2; move them back to undo the restore.
 </translation>
     </message>
     <message>
-        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
-
-Without a command, starts the tray application (or brings the running one forward).
-
-Commands, on the same tasks as the application (handed to it when it runs):
-%1  tarvo add-selection [--from primary|clipboard|stdin]
-    makes a task of the selected text: its first line is the title, the others
-    the notes
-%2%3  tarvo --toggle-panel | --toggle-quick-entry
-    opens or closes the running application&apos;s panel or quick entry (bind these
-    to keys in the desktop&apos;s keyboard settings)
-  tarvo help [COMMAND] | --help | --version
-
-TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
-beginning of its id, or its title or an unambiguous beginning of it.
-WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
-2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
-&quot;in 3 days&quot;.
-Priorities: 0 none, 1 low, 2 medium, 3 high.
-
---folder PATH uses the task folder PATH (a folder of list folders of .ics files,
-as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
-chooses it otherwise.
---store local|eds, before or after a command, works on the tasks on this computer
-or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
-EventStoreBackend chooses otherwise (local by default).
-
-Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
-the running application stopped before it answered.
-</source>
-        <translation>用法：tarvo [--folder PATH | --store local|eds] [命令 [参数]]
-
-不带命令时，启动托盘应用程序（或将正在运行的程序调到前台）。
-
-命令，作用于与应用程序相同的任务（应用程序运行时交由它执行）：
-%1  tarvo add-selection [--from primary|clipboard|stdin]
-    用选中的文本创建任务：第一行为标题，其余为备注
-%2%3  tarvo --toggle-panel | --toggle-quick-entry
-    打开或关闭正在运行的应用程序的面板或快速输入（可在桌面的键盘
-    设置中为其绑定按键）
-  tarvo help [命令] | --help | --version
-
-TASK 是“tarvo list”显示的任务编号或 ID、ID 的无歧义开头，或者任务
-标题或其无歧义开头。
-WHEN 是如 2027-01-05、2027-01-05T09:00（本地时间）或
-2027-01-05T09:00+01:00 的日期，或如 &quot;tomorrow 5pm&quot;、&quot;next friday&quot;、
-&quot;in 3 days&quot; 的词语（也可以用中文：&quot;明天下午5点&quot;、&quot;下周五&quot;）。
-优先级：0 无，1 低，2 中，3 高。
-
---folder PATH 在本次运行中使用任务文件夹 PATH（一个包含若干列表文件夹
-的文件夹，其中是 .ics 文件，与 todoman 和 vdirsyncer 的格式相同）；否则
-由设置 ReminderFolder 决定。
---store local|eds 可放在命令之前或之后，在本次运行中使用本机上的任务或
-桌面的任务存储（Evolution Data Server）；否则由设置 EventStoreBackend
-决定（默认为 local）。
-
-退出状态：0 成功，1 命令失败，2 用法错误，3 正在运行的应用程序在响应前
-停止。
-</translation>
-    </message>
-    <message>
         <source>the reminders folder %1 cannot be read and written</source>
         <translation>无法读写提醒文件夹 %1</translation>
     </message>
@@ -497,6 +616,67 @@ WHEN 是如 2027-01-05、2027-01-05T09:00（本地时间）或
         <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
 </source>
         <translation>tarvo：另一个 Tarvo 进程已使用任务数据库 %1 秒；请在它结束后重试
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo [--folder PATH | --store local|eds] [COMMAND [ARGUMENTS]]
+
+Without a command, starts the tray application (or brings the running one forward).
+
+Commands, on the same tasks as the application (handed to it when it runs):
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    makes a task of the selected text: its first line is the title, the others
+    the notes
+%2%3%4  tarvo --toggle-panel | --toggle-quick-entry
+    opens or closes the running application&apos;s panel or quick entry (bind these
+    to keys in the desktop&apos;s keyboard settings)
+  tarvo help [COMMAND] | --help | --version
+
+TASK is a task&apos;s number or id as &apos;tarvo list&apos; prints them, an unambiguous
+beginning of its id, or its title or an unambiguous beginning of it.
+WHEN is a date such as 2027-01-05, 2027-01-05T09:00 (local time) or
+2027-01-05T09:00+01:00, or words such as &quot;tomorrow 5pm&quot;, &quot;next friday&quot; or
+&quot;in 3 days&quot;.
+Priorities: 0 none, 1 low, 2 medium, 3 high.
+
+--folder PATH uses the task folder PATH (a folder of list folders of .ics files,
+as todoman and vdirsyncer keep them) for this run; the setting ReminderFolder
+chooses it otherwise.
+--store local|eds, before or after a command, works on the tasks on this computer
+or on the desktop&apos;s task store (Evolution Data Server) for this run; the setting
+EventStoreBackend chooses otherwise (local by default).
+
+Exit status: 0 on success, 1 when the command failed, 2 for a usage error, 3 when
+the running application stopped before it answered.
+</source>
+        <translation>用法：tarvo [--folder PATH | --store local|eds] [命令 [参数]]
+
+不带命令时，启动托盘应用程序（或将正在运行的程序调到前台）。
+
+命令，作用于与应用程序相同的任务（应用程序运行时交由它执行）：
+%1  tarvo add-selection [--from primary|clipboard|stdin]
+    用选中的文本创建任务：第一行为标题，其余为备注
+%2%3%4  tarvo --toggle-panel | --toggle-quick-entry
+    打开或关闭正在运行的应用程序的面板或快速输入（可在桌面的键盘
+    设置中为其绑定按键）
+  tarvo help [命令] | --help | --version
+
+TASK 是“tarvo list”显示的任务编号或 ID、ID 的无歧义开头，或者任务
+标题或其无歧义开头。
+WHEN 是如 2027-01-05、2027-01-05T09:00（本地时间）或
+2027-01-05T09:00+01:00 的日期，或如 &quot;tomorrow 5pm&quot;、&quot;next friday&quot;、
+&quot;in 3 days&quot; 的词语（也可以用中文：&quot;明天下午5点&quot;、&quot;下周五&quot;）。
+优先级：0 无，1 低，2 中，3 高。
+
+--folder PATH 在本次运行中使用任务文件夹 PATH（一个包含若干列表文件夹
+的文件夹，其中是 .ics 文件，与 todoman 和 vdirsyncer 的格式相同）；否则
+由设置 ReminderFolder 决定。
+--store local|eds 可放在命令之前或之后，在本次运行中使用本机上的任务或
+桌面的任务存储（Evolution Data Server）；否则由设置 EventStoreBackend
+决定（默认为 local）。
+
+退出状态：0 成功，1 命令失败，2 用法错误，3 正在运行的应用程序在响应前
+停止。
 </translation>
     </message>
 </context>
