@@ -160,10 +160,10 @@ server keeps its tasks.
 add sucht die Aufgabenlisten des CalDAV-Kontos unter URL (bei Nextcloud
 https://SERVER/remote.php/dav, mit einem App-Passwort), legt das Passwort im
 Schlüsselbund der Arbeitsumgebung ab (GNOME Keyring, KWallet), legt für jede
-eine Liste auf diesem Computer an und gleicht sie ab. Das Passwort wird im Terminal
-abgefragt oder mit --password-stdin als erste Zeile der Standardeingabe gelesen;
-geben Sie es nie als Argument an. Ein Konto ohne Aufgabenlisten bekommt eine,
-&quot;Tasks&quot;.
+eine Liste auf diesem Computer an und gleicht sie ab. Das Passwort wird im
+Terminal abgefragt oder mit --password-stdin als erste Zeile der Standardeingabe
+gelesen; geben Sie es nie als Argument an. Ein Konto ohne Aufgabenlisten bekommt
+eine, &quot;Tasks&quot;.
 list zeigt die Konten, ihre Listen, den letzten Abgleich und dessen Fehler.
 remove vergisst ein Konto und sein Passwort und entfernt seine Listen von diesem
 Computer (mit --keep-tasks bleiben sie, als Listen nur dieses Computers); der

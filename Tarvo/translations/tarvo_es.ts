@@ -188,8 +188,8 @@ cambió allí viene aquí. Una tarea cambiada en ambos lados recibe ambos cambio
 si ambos cambiaron el mismo dato, gana el del servidor y su versión se conserva
 como una tarea &quot;TITLE (conflict copy)&quot;. Una tarea quitada en un lado y cambiada
 en el otro se queda. Muestra qué fue en cada sentido (--json: en JSON). Estado
-de salida 1 si no se pudo sincronizar una cuenta (sus cambios esperan a la próxima
-sincronización).
+de salida 1 si no se pudo sincronizar una cuenta (sus cambios esperan a la
+próxima sincronización).
 </translation>
     </message>
     <message>

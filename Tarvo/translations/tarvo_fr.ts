@@ -160,8 +160,8 @@ server keeps its tasks.
 add trouve les listes de tâches du compte CalDAV à l’URL (pour Nextcloud
 https://SERVER/remote.php/dav, avec un mot de passe d’application), range le mot
 de passe dans le trousseau du bureau (GNOME Keyring, KWallet), crée une liste
-sur cet ordinateur pour chacune et les synchronise. Le mot de passe est demandé dans
-le terminal, ou lu avec --password-stdin comme première ligne de l’entrée
+sur cet ordinateur pour chacune et les synchronise. Le mot de passe est demandé
+dans le terminal, ou lu avec --password-stdin comme première ligne de l’entrée
 standard ; ne le donnez jamais en argument. Un compte sans liste de tâches en
 reçoit une, &quot;Tasks&quot;.
 list montre les comptes, leurs listes, la dernière synchronisation et son
@@ -187,10 +187,11 @@ could not be synced (its changes wait for the next sync).
 Synchronise maintenant tous les comptes : ce qui a changé ici va au serveur, ce
 qui a changé là-bas vient ici. Une tâche modifiée des deux côtés reçoit les deux
 modifications ; si les deux ont changé le même détail, celui du serveur
-l’emporte et votre version est gardée dans une tâche &quot;TITLE (conflict copy)&quot;. Une tâche
-supprimée d’un côté et modifiée de l’autre reste. Affiche ce qui est allé dans
-chaque sens (--json : en JSON). Code de retour 1 quand un compte n’a pas pu être
-synchronisé (ses modifications attendent la prochaine synchronisation).
+l’emporte et votre version est gardée dans une tâche &quot;TITLE (conflict copy)&quot;.
+Une tâche supprimée d’un côté et modifiée de l’autre reste. Affiche ce qui est
+allé dans chaque sens (--json : en JSON). Code de retour 1 quand un compte n’a
+pas pu être synchronisé (ses modifications attendent la prochaine
+synchronisation).
 </translation>
     </message>
     <message>
