@@ -1770,12 +1770,12 @@ anderswo ist --yes nötig.
     <message>
         <source>Any Date</source>
         <comment>Due mode</comment>
-        <translation>Beliebiges Datum</translation>
+        <translation>Jederzeit</translation>
     </message>
     <message>
         <source>Due Today</source>
         <comment>Due mode</comment>
-        <translation>Heute fällig</translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Upcoming</source>

@@ -1754,7 +1754,7 @@ casos hace falta --yes.
     <message>
         <source>Top</source>
         <comment>Listing mode: top priority tasks</comment>
-        <translation>Principales</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Flagged</source>
@@ -1769,7 +1769,7 @@ casos hace falta --yes.
     <message>
         <source>Any Date</source>
         <comment>Due mode</comment>
-        <translation>Cualquier fecha</translation>
+        <translation>Cualquier día</translation>
     </message>
     <message>
         <source>Due Today</source>

@@ -1757,12 +1757,12 @@ ailleurs, --yes est nécessaire.
     <message>
         <source>Top</source>
         <comment>Listing mode: top priority tasks</comment>
-        <translation>Prioritaires</translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Flagged</source>
         <comment>Listing mode: flagged tasks</comment>
-        <translation>Avec drapeau</translation>
+        <translation>Drapeau</translation>
     </message>
     <message>
         <source>Due</source>

@@ -835,7 +835,7 @@ removes the notes.
         <comment>Do not translate. Copy as is</comment>
         <extracomment>Do not translate. Copy as is</extracomment>
         <translation>
-            <numerusform>%n 日</numerusform>
+            <numerusform>%n日</numerusform>
         </translation>
     </message>
 </context>
