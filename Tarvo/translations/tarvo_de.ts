@@ -2188,6 +2188,16 @@ anderswo ist --yes nötig.
         <comment>Preference pane title</comment>
         <translation>Über</translation>
     </message>
+    <message>
+        <source>Tarvo is free software under the GNU General Public License, version 3 or later. &lt;a href=&quot;#license&quot;&gt;Show the licence&lt;/a&gt;</source>
+        <comment>About pane; the link opens the licence&apos;s text</comment>
+        <translation>Tarvo ist freie Software unter der GNU General Public License, Version 3 oder später. &lt;a href=&quot;#license&quot;&gt;Lizenz anzeigen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <comment>Title of the window with the licence&apos;s text</comment>
+        <translation>Lizenz</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::GeneralPreferencesViewController</name>

@@ -2187,6 +2187,16 @@ casos hace falta --yes.
         <comment>Preference pane title</comment>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>Tarvo is free software under the GNU General Public License, version 3 or later. &lt;a href=&quot;#license&quot;&gt;Show the licence&lt;/a&gt;</source>
+        <comment>About pane; the link opens the licence&apos;s text</comment>
+        <translation>Tarvo es software libre bajo la GNU General Public License, versión 3 o posterior. &lt;a href=&quot;#license&quot;&gt;Mostrar la licencia&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <comment>Title of the window with the licence&apos;s text</comment>
+        <translation>Licencia</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::GeneralPreferencesViewController</name>

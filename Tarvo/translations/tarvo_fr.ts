@@ -2190,6 +2190,16 @@ ailleurs, --yes est nécessaire.
         <comment>Preference pane title</comment>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>Tarvo is free software under the GNU General Public License, version 3 or later. &lt;a href=&quot;#license&quot;&gt;Show the licence&lt;/a&gt;</source>
+        <comment>About pane; the link opens the licence&apos;s text</comment>
+        <translation>Tarvo est un logiciel libre sous la GNU General Public License, version 3 ou ultérieure. &lt;a href=&quot;#license&quot;&gt;Afficher la licence&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <comment>Title of the window with the licence&apos;s text</comment>
+        <translation>Licence</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::GeneralPreferencesViewController</name>

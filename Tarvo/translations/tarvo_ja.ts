@@ -2173,6 +2173,16 @@ removes the notes.
         <comment>Preference pane title</comment>
         <translation>情報</translation>
     </message>
+    <message>
+        <source>Tarvo is free software under the GNU General Public License, version 3 or later. &lt;a href=&quot;#license&quot;&gt;Show the licence&lt;/a&gt;</source>
+        <comment>About pane; the link opens the licence&apos;s text</comment>
+        <translation>Tarvo は GNU General Public License バージョン 3 またはそれ以降のもとで配布されるフリーソフトウェアです。&lt;a href=&quot;#license&quot;&gt;ライセンスを表示&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <comment>Title of the window with the licence&apos;s text</comment>
+        <translation>ライセンス</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::GeneralPreferencesViewController</name>

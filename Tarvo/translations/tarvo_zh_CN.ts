@@ -2154,6 +2154,16 @@ removes the notes.
         <comment>Preference pane title</comment>
         <translation>关于</translation>
     </message>
+    <message>
+        <source>Tarvo is free software under the GNU General Public License, version 3 or later. &lt;a href=&quot;#license&quot;&gt;Show the licence&lt;/a&gt;</source>
+        <comment>About pane; the link opens the licence&apos;s text</comment>
+        <translation>Tarvo 是自由软件，依据 GNU 通用公共许可证第 3 版或（您选择的）任何更高版本发布。&lt;a href=&quot;#license&quot;&gt;显示许可证&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <comment>Title of the window with the licence&apos;s text</comment>
+        <translation>许可证</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::GeneralPreferencesViewController</name>
