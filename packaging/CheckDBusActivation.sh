@@ -3,7 +3,8 @@
 # Usage: CheckDBusActivation.sh PREFIX DATADIR BINDIR
 # Checks the D-Bus activation of an installation in PREFIX: on a private session bus whose only
 # services are the installation's, a call to org.tarvo.Tarvo starts Tarvo, which makes the task;
-# the command line then finds it through the running application.
+# the command line then finds it through the running application. A key binding's
+# `tarvo --toggle-panel` starts it too.
 set -eu
 prefix=$1
 datadir=$2
@@ -38,6 +39,19 @@ call() {
     dbus-send --session --print-reply --reply-timeout=60000 --dest=org.tarvo.Tarvo \
         /org/tarvo/Tarvo "org.tarvo.Tarvo.$@" > /dev/null
 }
+# Returns when the application is gone, so that nothing is left behind when the bus closes.
+wait_until_gone() {
+    tries=0
+    while dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.tarvo.Tarvo | grep -q "boolean true"; do
+        tries=$((tries + 1))
+        if [ "$tries" -ge 40 ]; then
+            echo "Tarvo did not quit" >&2
+            exit 1
+        fi
+        sleep 0.5
+    done
+}
 "$TARVO" list > /dev/null  # makes the task folder; no application runs yet
 call AddTask string:"Water the plants"
 tries=0
@@ -51,15 +65,8 @@ until "$TARVO" list | grep -q "Water the plants"; do
     sleep 0.5
 done
 call Quit
-# Ends only when the application is gone, leaving nothing behind when the bus closes.
-tries=0
-while dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.tarvo.Tarvo | grep -q "boolean true"; do
-    tries=$((tries + 1))
-    if [ "$tries" -ge 40 ]; then
-        echo "Tarvo did not quit" >&2
-        exit 1
-    fi
-    sleep 0.5
-done
+wait_until_gone
+"$TARVO" --toggle-panel
+call Quit
+wait_until_gone
 '

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
 #include <cstdio>
@@ -30,7 +31,11 @@ bool ToggleSwitches::handles(const QStringList& arguments) {
 
 int ToggleSwitches::run(const QStringList& arguments) {
     const QString id = QString::fromLatin1(applicationId);
-    if (!SingleInstance::isRunning(id)) {
+    // Where Tarvo is installed with its D-Bus service, the call itself starts it.
+    auto bus = QDBusConnection::sessionBus();
+    const bool activatable =
+        bus.isConnected() && bus.interface()->activatableServiceNames().value().contains(id);
+    if (!activatable && !SingleInstance::isRunning(id)) {
         std::fputs(qUtf8Printable(QCoreApplication::translate(
                        "ToggleSwitches",
                        "tarvo: Tarvo is not running; start it first (it lives in the tray)\n")),
@@ -40,7 +45,8 @@ int ToggleSwitches::run(const QStringList& arguments) {
     QDBusMessage call = QDBusMessage::createMethodCall(id, SingleInstance::objectPath(),
                                                        SingleInstance::interfaceName(id),
                                                        method(arguments.first()));
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
+    // Long enough for the bus to start Tarvo and for it to open its store.
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 30000);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         std::fputs(qUtf8Printable(
                        QCoreApplication::translate(
