@@ -19,6 +19,8 @@ cat > "$work/session.conf" <<EOF
   <type>session</type>
   <listen>unix:tmpdir=$work</listen>
   <servicedir>$prefix/$datadir/dbus-1/services</servicedir>
+  <!-- A loaded machine starts a sanitizer build slowly. -->
+  <limit name="service_start_timeout">120000</limit>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
