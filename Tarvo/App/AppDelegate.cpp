@@ -14,6 +14,7 @@
 #include "Tarvo/Reminders/ClockWatcher.h"
 #include "Tarvo/Reminders/ReminderScheduler.h"
 #include "Tarvo/Services/ServiceProvider.h"
+#include "Tarvo/Shortcuts/GlobalShortcutBinder.h"
 #include "Tarvo/StatusItem/MainViewPanel.h"
 #include "Tarvo/StatusItem/StatusItemController.h"
 #include "Tarvo/TaskList/MainViewController.h"
@@ -87,7 +88,7 @@ AppDelegate::AppDelegate(QObject* parent)
         box.exec();
         return box.clickedButton() == quit;
     };
-    requestReview = [this] { makeRatingInvitation()->show(); };
+    requestReview = [this] { statusItemController()->showInvitation(ratingInvitation()); };
     setLoginItemEnabled = [](bool enabled) {
         return LoginItem(QString::fromLatin1(launcherIdentifier), LoginItem::defaultLauncherPath())
             .setEnabled(enabled);
@@ -269,25 +270,18 @@ void AppDelegate::launched() {
     emit launchFinished();
 }
 
-QMessageBox* AppDelegate::makeRatingInvitation() {
-    // Not modal: the tray and the panel stay usable while it is up.
-    auto* box = new QMessageBox;
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    box->setWindowTitle(QStringLiteral("Tarvo"));
-    box->setText(tr("Enjoying Tarvo?", "Rating invitation title"));
-    box->setInformativeText(tr("A rating or a few words on the project's page help others "
-                               "find it.",
-                               "Rating invitation text"));
-    auto* rate =
-        box->addButton(tr("Rate Tarvo", "Rating invitation button"), QMessageBox::AcceptRole);
-    box->addButton(tr("Not Now", "Rating invitation dismiss button"), QMessageBox::RejectRole);
+PanelInvitation AppDelegate::ratingInvitation() {
     QPointer<AppDelegate> self(this);
-    connect(box, &QMessageBox::finished, box, [self, box, rate] {
-        if (self && box->clickedButton() == rate)
-            self->openUrl(QString::fromLatin1(websiteAddress));
-    });
-    return box;
+    return {
+        tr("Enjoying Tarvo? A rating or a few words on the project's page help others find it.",
+           "Rating invitation text"),
+        tr("Rate Tarvo", "Rating invitation button"),
+        tr("Not Now", "Rating invitation dismiss button"),
+        [self] {
+            if (self)
+                self->openUrl(QString::fromLatin1(websiteAddress));
+        },
+    };
 }
 
 void AppDelegate::startReminders() {
@@ -479,8 +473,10 @@ void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::Comma
 
 void AppDelegate::openPreferences() {
     if (!m_preferencesWindowController) {
-        m_preferencesWindowController = preferences::makePreferencesWindow(
-            CalendarIO::shared(), brax::UserDefaults::standard());
+        const GlobalShortcutBinder* binder = statusItemController()->shortcutBinder();
+        m_preferencesWindowController =
+            preferences::makePreferencesWindow(CalendarIO::shared(), brax::UserDefaults::standard(),
+                                               !binder || binder->backend().bindsKeys());
     }
     m_preferencesWindowController->show();
 }

@@ -20,8 +20,6 @@ namespace brax {
 class ManagedObjectContext;
 }
 
-class QMessageBox;
-
 namespace tarvo::app {
 
 class AppStore;
@@ -30,6 +28,7 @@ class ClockWatcher;
 class ReminderScheduler;
 class ServiceProvider;
 class StatusItemController;
+struct PanelInvitation;
 class UserNotificationCenter;
 namespace preferences {
 class PreferencesWindowController;
@@ -99,10 +98,11 @@ public:
     std::function<bool(const QString& message)> presentError;
     // Asks "Could not save changes while quitting. Quit anyway?"; answers true for "Quit anyway".
     std::function<bool()> confirmQuitAfterFailedSave;
-    // Shows the rating invitation.
+    // Shows the rating invitation (in the main panel).
     std::function<void()> requestReview;
-    // The rating invitation, not yet shown: a window of its own that blocks nothing.
-    QMessageBox* makeRatingInvitation();
+    // The rating invitation: a bar in the main panel, which blocks nothing and never stands
+    // alone on screen.
+    PanelInvitation ratingInvitation();
     // Enables or disables the login item; answers false on failure.
     std::function<bool(bool enabled)> setLoginItemEnabled;
     // Opens an address with the desktop; answers false when nothing could open it.

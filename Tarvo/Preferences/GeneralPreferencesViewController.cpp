@@ -27,6 +27,8 @@ GeneralPreferencesViewController::GeneralPreferencesViewController(brax::UserDef
     , m_userDefaults(defaults) {
     setObjectName(QStringLiteral("GeneralPreferencesViewController"));
     m_shortcutView = new ShortcutRecorder(QStringLiteral("GlobalShortcut"), defaults, this);
+    m_shortcutView->setShortcutName(
+        tr("Shortcut to show Tarvo", "Accessible name of the global shortcut recorder"));
 
     m_launchAtLogin = new QCheckBox(tr("Start Tarvo when you log in", "Launch at login"), this);
     m_launchAtLogin->setObjectName(QStringLiteral("LaunchAtLogin"));

@@ -4,6 +4,7 @@
 #include "AboutPreferencesViewController.h"
 #include "GeneralPreferencesViewController.h"
 #include "PreferencesWindowController.h"
+#include "ShortcutRecorder.h"
 #include "TasksPreferencesViewController.h"
 
 #include "Tarvo/StatusItem/StoreChoice.h"
@@ -14,14 +15,19 @@
 namespace tarvo::app::preferences {
 
 std::unique_ptr<PreferencesWindowController> makePreferencesWindow(CalendarIO& calendarIO,
-                                                                   brax::UserDefaults& defaults) {
+                                                                   brax::UserDefaults& defaults,
+                                                                   bool desktopBindsShortcuts) {
     const auto* local = dynamic_cast<const LocalEventStore*>(&calendarIO.eventStore());
     const QString tasksLocation = local ? local->rootPath() : StoreChoice::localFolder();
-    std::vector<PreferencePane*> panes = {
-        new GeneralPreferencesViewController(defaults, tasksLocation),
-        new TasksPreferencesViewController(calendarIO, defaults),
-        new AboutPreferencesViewController(),
-    };
+    auto* general = new GeneralPreferencesViewController(defaults, tasksLocation);
+    auto* tasks = new TasksPreferencesViewController(calendarIO, defaults);
+    if (!desktopBindsShortcuts) {
+        general->shortcutView()->showDesktopBinding(
+            ShortcutRecorder::tarvoCommand(QStringLiteral("--toggle-panel")));
+        tasks->shortcutView()->showDesktopBinding(
+            ShortcutRecorder::tarvoCommand(QStringLiteral("--toggle-quick-entry")));
+    }
+    std::vector<PreferencePane*> panes = {general, tasks, new AboutPreferencesViewController()};
     return std::make_unique<PreferencesWindowController>(
         std::move(panes), PreferencesWindowController::Style::toolbarItems, true, true, defaults);
 }

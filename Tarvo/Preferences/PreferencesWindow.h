@@ -16,8 +16,10 @@ namespace tarvo::app::preferences {
 class PreferencesWindowController;
 
 // The application's preferences window: the General, Tasks and About panes, with toolbar items,
-// animated, and no toolbar should there be a single pane.
-std::unique_ptr<PreferencesWindowController> makePreferencesWindow(CalendarIO& calendarIO,
-                                                                   brax::UserDefaults& defaults);
+// animated, and no toolbar should there be a single pane. Where the desktop binds no global
+// shortcuts for applications, the shortcut recorders show the commands to bind instead.
+std::unique_ptr<PreferencesWindowController>
+makePreferencesWindow(CalendarIO& calendarIO, brax::UserDefaults& defaults,
+                      bool desktopBindsShortcuts = true);
 
 } // namespace tarvo::app::preferences

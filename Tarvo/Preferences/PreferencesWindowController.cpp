@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -73,6 +74,56 @@ PreferencesWindowController::PreferencesWindowController(
     }
     m_window->setCentralWidget(m_content);
     m_window->installEventFilter(this);
+    buildKeys();
+}
+
+void PreferencesWindowController::activateFromKeyboard(int index) {
+    activate(index, m_animated);
+    // The focus goes to the pane's toolbar entry (a screen reader says which pane is shown),
+    // from which Tab enters the pane. Not to the pane's first control: a shortcut recorder would
+    // take the next keys as a shortcut.
+    if (QWidget* button = m_toolbar->widgetForAction(m_actions->actions().at(index)))
+        button->setFocus(Qt::TabFocusReason);
+}
+
+void PreferencesWindowController::buildKeys() {
+    const auto addKeys = [this](const QList<QKeySequence>& keys, std::function<void()> command) {
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QShortcut(key, m_window);
+            connect(shortcut, &QShortcut::activated, this, command);
+        }
+    };
+    const int count = int(m_panes.size());
+    const auto step = [this, count](int by) {
+        if (count > 0)
+            activateFromKeyboard(((std::max(m_active, 0) + by) % count + count) % count);
+    };
+    addKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+            [step] { step(1); });
+    addKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+             QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+            [step] { step(-1); });
+    addKeys({QKeySequence(Qt::Key_Escape)}, [this] { m_window->close(); });
+    QList<QChar> letters;
+    for (int i = 0; i < count; ++i) {
+        QList<QKeySequence> keys;
+        if (i < 9)
+            keys << QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i));
+        // The first letter of the title, unless an earlier pane took it.
+        const QString title = m_panes[std::size_t(i)]->preferencePaneTitle();
+        const QChar letter = title.isEmpty() ? QChar() : title.front().toUpper();
+        if (letter.isLetterOrNumber() && !letters.contains(letter)) {
+            letters << letter;
+            keys << QKeySequence(QStringLiteral("Alt+") + letter);
+        }
+        addKeys(keys, [this, i] { activateFromKeyboard(i); });
+        // The toolbar's entries are stops of Tab, so that Space or Return can choose a pane.
+        if (QWidget* button = m_toolbar->widgetForAction(m_actions->actions().at(i))) {
+            button->setFocusPolicy(Qt::TabFocus);
+            button->setAccessibleName(m_panes[std::size_t(i)]->preferencePaneTitle());
+        }
+    }
 }
 
 PreferencesWindowController::~PreferencesWindowController() {

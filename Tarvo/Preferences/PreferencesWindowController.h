@@ -24,6 +24,9 @@ namespace tarvo::app::preferences {
 
 // A preferences window with one toolbar entry per pane. Switching panes resizes the window to
 // the new pane (animated, with its top edge kept in place); the window's position is remembered.
+// The keyboard reaches every pane: Tab stops on the toolbar's entries, Ctrl+Tab and Ctrl+Page Down
+// go to the next pane, Ctrl+Shift+Tab and Ctrl+Page Up to the previous one, Alt with a pane's
+// number or the first letter of its title to that pane; Escape closes the window.
 class PreferencesWindowController : public QObject {
     Q_OBJECT
 public:
@@ -59,6 +62,8 @@ public:
 
 private:
     void activate(int index, bool animated);
+    void buildKeys();
+    void activateFromKeyboard(int index);
     QSize windowSizeFor(int index);
     void updateTitle();
     void restorePosition();

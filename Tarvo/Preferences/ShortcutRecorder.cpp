@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShortcutRecorder.h"
 
+#include "Tarvo/App/ProgramFiles.h"
+
 #include <BraxCore/UserDefaults.h>
 
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,15 +46,66 @@ bool isModifierKey(int key) {
     }
 }
 
+// Tab and Shift+Tab (to the next control), Ctrl with them or with Page Up and Page Down (to
+// another pane).
+bool isNavigation(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return modifiers == Qt::ControlModifier;
+    default:
+        return false;
+    }
+}
+
+// What a screen reader sees of the recorder: a field whose value is the shortcut.
+class ChordEditAccessible : public QAccessibleWidget {
+public:
+    explicit ChordEditAccessible(QKeySequenceEdit* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return static_cast<QKeySequenceEdit*>(widget())->keySequence().toString(
+                QKeySequence::NativeText);
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* chordEditAccessibleFactory(const QString& className, QObject* object) {
+    auto* edit = qobject_cast<QKeySequenceEdit*>(object);
+    return edit && className == u"QKeySequenceEdit" ? new ChordEditAccessible(edit) : nullptr;
+}
+
 // A key sequence editor that reports each key as it is pressed, so that the first chord ends the
 // recording at once instead of after the editor's pause for a further chord.
 class ChordEdit : public QKeySequenceEdit {
 public:
     using QKeySequenceEdit::QKeySequenceEdit;
     std::function<void(const QKeySequence&)> keyPressed;
+    std::function<void()> cancelled;
 
 protected:
+    bool event(QEvent* event) override {
+        // Keys that move between controls and panes keep doing so: the recorder is no trap for
+        // the keyboard, and never records them.
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            if (isNavigation(*static_cast<QKeyEvent*>(event)))
+                return QWidget::event(event);
+        }
+        return QKeySequenceEdit::event(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
+        // Escape leaves the recorder (a second one closes the window) instead of being recorded.
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancelled) {
+            cancelled();
+            return;
+        }
         QKeySequenceEdit::keyPressEvent(event);
         if (keyPressed && !keySequence().isEmpty())
             keyPressed(keySequence());
@@ -58,6 +119,11 @@ ShortcutRecorder::ShortcutRecorder(QString settingsKey, brax::UserDefaults& defa
     : QWidget(parent)
     , m_key(std::move(settingsKey))
     , m_defaults(defaults) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(chordEditAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     auto* editor = new ChordEdit(this);
     m_editor = editor;
     m_editor->setObjectName(m_key + QStringLiteral("Editor"));
@@ -91,7 +157,59 @@ ShortcutRecorder::ShortcutRecorder(QString settingsKey, brax::UserDefaults& defa
         record(chord);
         m_editor->clearFocus();
     };
+    editor->cancelled = [this] {
+        showStored();
+        m_editor->clearFocus();
+    };
     connect(m_clearButton, &QToolButton::clicked, this, &ShortcutRecorder::clear);
+}
+
+void ShortcutRecorder::setShortcutName(const QString& name) {
+    m_editor->setAccessibleName(name);
+    // The editor's line takes the focus, and a screen reader reads its name.
+    for (QLineEdit* line : m_editor->findChildren<QLineEdit*>()) {
+        line->setAccessibleName(name);
+        line->setAccessibleDescription(m_editor->toolTip());
+    }
+}
+
+QString ShortcutRecorder::tarvoCommand(const QString& arguments) {
+    const QString program = QDir(ProgramFiles::commandFolder()).filePath(QStringLiteral("tarvo"));
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("tarvo"));
+    QString command = QStringLiteral("tarvo");
+    if (found.isEmpty() ||
+        QFileInfo(found).canonicalFilePath() != QFileInfo(program).canonicalFilePath()) {
+        command = program.contains(u' ') ? u'\'' + program + u'\'' : program;
+    }
+    return command + u' ' + arguments;
+}
+
+void ShortcutRecorder::showDesktopBinding(const QString& command) {
+    m_command = command;
+    m_editor->setEnabled(false);
+    m_clearButton->setEnabled(false);
+    auto* note = new QLabel(tr("This desktop does not let applications set global shortcuts; "
+                               "bind this command in your desktop's keyboard settings:",
+                               "Global shortcuts unavailable"),
+                            this);
+    note->setObjectName(m_key + QStringLiteral("DesktopNote"));
+    note->setWordWrap(true);
+    auto* commandField = new QLineEdit(command, this);
+    commandField->setObjectName(m_key + QStringLiteral("Command"));
+    commandField->setReadOnly(true);
+    commandField->setAccessibleName(tr("Command to bind", "Accessible name"));
+    m_copyButton = new QPushButton(tr("Copy", "Copy the command"), this);
+    m_copyButton->setObjectName(m_key + QStringLiteral("Copy"));
+    m_copyButton->setAccessibleName(tr("Copy the command", "Accessible name"));
+    connect(m_copyButton, &QPushButton::clicked, this,
+            [command] { QApplication::clipboard()->setText(command); });
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(commandField, 1);
+    row->addWidget(m_copyButton);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->addWidget(note);
+    column->addLayout(row);
 }
 
 QString ShortcutRecorder::problemWith(const QKeySequence& chord) {
@@ -146,7 +264,7 @@ void ShortcutRecorder::clear() {
 void ShortcutRecorder::showStored() {
     const QSignalBlocker blocker(m_editor);
     m_editor->setKeySequence(shortcut());
-    m_clearButton->setEnabled(!shortcut().isEmpty());
+    m_clearButton->setEnabled(m_command.isEmpty() && !shortcut().isEmpty());
 }
 
 } // namespace tarvo::app::preferences

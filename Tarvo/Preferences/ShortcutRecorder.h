@@ -7,6 +7,7 @@
 
 class QKeySequenceEdit;
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 namespace brax {
@@ -30,6 +31,19 @@ public:
     QString settingsKey() const { return m_key; }
     QKeySequence shortcut() const;
     QKeySequenceEdit* editor() const { return m_editor; }
+    // What a screen reader calls the recorder ("Quick entry shortcut").
+    void setShortcutName(const QString& name);
+
+    // For desktops that let no application set global shortcuts: recording is off, and the
+    // recorder says so and shows `command` (to bind in the desktop's keyboard settings) with a
+    // button that copies it.
+    void showDesktopBinding(const QString& command);
+    QString desktopCommand() const { return m_command; }
+    QPushButton* copyButton() const { return m_copyButton; }
+
+    // The command that runs `tarvo` with `arguments` ("tarvo --toggle-panel"): the bare name
+    // where the search path finds this installation's program, else its full path.
+    static QString tarvoCommand(const QString& arguments);
     QString message() const;
 
     // Records `chord` as if it had been typed; answers whether it was accepted.
@@ -45,6 +59,8 @@ private:
     QKeySequenceEdit* m_editor = nullptr;
     QToolButton* m_clearButton = nullptr;
     QLabel* m_message = nullptr;
+    QPushButton* m_copyButton = nullptr;
+    QString m_command;
 };
 
 } // namespace tarvo::app::preferences

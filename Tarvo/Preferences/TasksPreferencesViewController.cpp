@@ -35,6 +35,8 @@ TasksPreferencesViewController::TasksPreferencesViewController(CalendarIO& calen
     initPreferencesResources();
     setObjectName(QStringLiteral("TasksPreferencesViewController"));
     m_shortcutView = new ShortcutRecorder(QStringLiteral("QuickTaskShortcut"), defaults, this);
+    m_shortcutView->setShortcutName(
+        tr("Quick entry shortcut", "Accessible name of the quick entry shortcut recorder"));
     m_defaultListPopup = new QComboBox(this);
     m_defaultListPopup->setObjectName(QStringLiteral("DefaultListPopup"));
     m_defaultListPopup->setIconSize(QSize(10, 10));

@@ -50,6 +50,11 @@ QuickTaskViewController::QuickTaskViewController(CalendarIO& engine, brax::UserD
     m_editField->setFrame(false);
     m_editField->setPlaceholderText(
         tr("New task: Buy milk tomorrow 5pm #groceries !!", "Quick entry placeholder"));
+    m_editField->setAccessibleName(tr("New task", "Accessible name of the quick entry field"));
+    m_editField->setAccessibleDescription(
+        tr("A title with a date, #list and !! to flag it; Return adds the task",
+           "Accessible description of the quick entry field"));
+    m_dateField->setAccessibleName(tr("Due date", "Accessible name of the quick entry date"));
     m_editField->setAttribute(Qt::WA_MacShowFocusRect, false);
     // The line is drawn on the panel itself, without a box of its own.
     QPalette fieldPalette = m_editField->palette();

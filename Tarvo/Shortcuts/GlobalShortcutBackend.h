@@ -25,9 +25,21 @@ public:
     virtual void bind(const QString& id, const QKeyCombination& combination) = 0;
     virtual void unbind(const QString& id) = 0;
 
+    // Whether pressing a bound combination reaches Tarvo at all; false where the user has to
+    // bind the tarvo commands in the desktop's own keyboard settings.
+    virtual bool bindsKeys() const { return true; }
+
     // The backend for this session: X11 key grabs on an X11 display, the portal where it offers
     // global shortcuts, else none.
     static std::unique_ptr<GlobalShortcutBackend> makeForSession();
+
+    enum class Kind { x11, portal, none };
+    // Which backend a session gets. An X11 display inside a Wayland session (Xwayland) sees
+    // keys only while one of its own windows has the focus: its grabs are no global shortcuts.
+    static Kind kindForSession(const QString& platformName, bool waylandSession,
+                               bool portalOffered);
+    // Whether this process runs in a Wayland session (through Xwayland or not).
+    static bool isWaylandSession();
 
 signals:
     void activated(const QString& id);
@@ -42,6 +54,7 @@ class NoShortcutBackend : public GlobalShortcutBackend {
 public:
     using GlobalShortcutBackend::GlobalShortcutBackend;
     QString name() const override { return QStringLiteral("none"); }
+    bool bindsKeys() const override { return false; }
     void bind(const QString&, const QKeyCombination&) override {}
     void unbind(const QString&) override {}
 };

@@ -19,20 +19,42 @@ const QLoggingCategory& log() {
 
 } // namespace
 
+GlobalShortcutBackend::Kind GlobalShortcutBackend::kindForSession(const QString& platformName,
+                                                                  bool waylandSession,
+                                                                  bool portalOffered) {
+    if (platformName == u"xcb" && !waylandSession)
+        return Kind::x11;
+    return portalOffered ? Kind::portal : Kind::none;
+}
+
+bool GlobalShortcutBackend::isWaylandSession() {
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
+}
+
 std::unique_ptr<GlobalShortcutBackend> GlobalShortcutBackend::makeForSession() {
-    if (QGuiApplication::platformName() == u"xcb") {
-        auto x11 = std::make_unique<X11ShortcutBackend>();
-        if (x11->isConnected())
-            return x11;
-    } else if (PortalShortcutBackend::isOffered()) {
+    const QString platform = QGuiApplication::platformName();
+    const bool wayland = isWaylandSession();
+    // The portal is asked only where X11 grabs are out (it may take a moment to answer).
+    const bool x11 = kindForSession(platform, wayland, false) == Kind::x11;
+    const Kind kind = kindForSession(platform, wayland, !x11 && PortalShortcutBackend::isOffered());
+    if (kind == Kind::x11) {
+        auto backend = std::make_unique<X11ShortcutBackend>();
+        if (backend->isConnected())
+            return backend;
+    } else if (kind == Kind::portal) {
         return std::make_unique<PortalShortcutBackend>();
     }
     static bool logged = false;
     if (!logged) {
         logged = true;
-        BRAX_LOG_INFO(log()) << "The desktop offers no way to bind global shortcuts; bind "
-                                "tarvo --toggle-panel or --toggle-quick-entry in its keyboard "
-                                "settings";
+        BRAX_LOG_INFO(log()) << "The desktop offers no way to bind global shortcuts"
+                             << (platform == u"xcb" && wayland
+                                     ? "(X11 key grabs under Wayland see only keys typed in X11 "
+                                       "windows)"
+                                     : "")
+                             << "; bind tarvo --toggle-panel or --toggle-quick-entry in its "
+                                "keyboard settings";
     }
     return std::make_unique<NoShortcutBackend>();
 }

@@ -13,10 +13,20 @@ namespace tarvo::app {
 //
 // In window mode (for desktops without a tray) it is an ordinary decorated window instead, which
 // the window manager moves and which is not closed by losing activation.
+//
+// Each kind of panel has a class of its own ("org.tarvo.Tarvo.Panel"), which window managers
+// see as the X11 window class and role and as the Wayland app id, so that a user's rule can tell
+// the panels apart. Assistive technology sees the panel as a window named after its title.
 class FloatingPanel : public QWidget {
     Q_OBJECT
 public:
     explicit FloatingPanel(QWidget* parent = nullptr);
+
+    // The class every panel shares unless it has one of its own.
+    static constexpr const char* defaultWindowClass = "org.tarvo.Tarvo";
+    QString windowClass() const { return m_windowClass; }
+    void setWindowClass(const QString& windowClass);
+    void setVisible(bool visible) override;
 
     QWidget* content() const { return m_content; }
     // Shows `content` in the panel (the panel owns it); the former content is deleted.
@@ -44,6 +54,7 @@ private:
     QVBoxLayout* m_layout;
     QWidget* m_emptyContent;
     QWidget* m_content = nullptr;
+    QString m_windowClass = QString::fromLatin1(defaultWindowClass);
     bool m_windowMode = false;
 };
 

@@ -64,6 +64,13 @@ QRect PanelPlacement::popoverFrame(const QRect& trayGeometry, const QList<Screen
     return centredFrame(screens.first().available, size);
 }
 
+QRect PanelPlacement::keptInside(QRect frame, const QRect& area) {
+    if (area.isEmpty())
+        return frame;
+    frame.setSize(frame.size().boundedTo(area.size()));
+    return keepInside(frame, area);
+}
+
 QRect PanelPlacement::centredFrame(const QRect& screenGeometry, const QSize& size) {
     return {QPoint(screenGeometry.x() + (screenGeometry.width() - size.width()) / 2,
                    screenGeometry.y() + (screenGeometry.height() - size.height()) / 2),

@@ -43,6 +43,9 @@ public:
     static QRect popoverFrame(const QRect& trayGeometry, const QList<ScreenArea>& screens,
                               const QSize& size);
 
+    // `frame` no larger than `area` and moved inside it (unchanged when the area is empty).
+    static QRect keptInside(QRect frame, const QRect& area);
+
     // `size` centred on `screenGeometry`.
     static QRect centredFrame(const QRect& screenGeometry, const QSize& size);
 };

@@ -6,6 +6,7 @@ namespace tarvo::app {
 Popover::Popover(QWidget* parent)
     : FloatingPanel(parent) {
     setObjectName(QStringLiteral("Popover"));
+    setWindowClass(QStringLiteral("org.tarvo.Tarvo.Access"));
 }
 
 } // namespace tarvo::app

@@ -5,12 +5,18 @@
 
 #include <QMouseEvent>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace tarvo::app {
 
 QuickTaskPanel::QuickTaskPanel(QWidget* content) {
     setObjectName(QStringLiteral("QuickTaskPanel"));
+    setWindowTitle(tr("Tarvo quick entry", "Title of the quick entry panel"));
+    setWindowClass(QStringLiteral("org.tarvo.Tarvo.QuickEntry"));
+    // Its content's size and no other: a tiling window manager floats a window of fixed size
+    // instead of stretching it over the screen.
+    panelLayout()->setSizeConstraint(QLayout::SetFixedSize);
     setContent(content);
 }
 

@@ -114,6 +114,8 @@ void StatusItemController::configureStatusItem() {
         m_trayIcon->setContextMenu(m_menu.get());
         bindShortcuts();
         connect(m_trayIcon.get(), &TrayIcon::clicked, this, &StatusItemController::togglePanel);
+        connect(m_trayIcon.get(), &TrayIcon::availabilityChanged, this,
+                &StatusItemController::trayAvailabilityChanged);
         // The badge is drawn for the icon's slot and screen, known once the tray placed it.
         connect(m_trayIcon.get(), &TrayIcon::geometryChanged, this, [this] {
             updateScaleFactor();
@@ -124,6 +126,27 @@ void StatusItemController::configureStatusItem() {
     m_trayIcon->show();
     if (!m_trayIcon->isAvailable()) {
         BRAX_LOG_INFO(log()) << "No system tray found; opening the panel as a window";
+        togglePanel();
+    }
+}
+
+void StatusItemController::trayAvailabilityChanged(bool available) {
+    const bool panelOpen = m_mainViewPanel && m_mainViewPanel->isVisible();
+    if (available) {
+        // The icon is in the tray now: the window that stood in for it goes.
+        BRAX_LOG_INFO(log()) << "A system tray appeared; Tarvo moves into it";
+        m_trayIcon->show();
+        updateStatusIcon(true);
+        if (panelOpen && m_mainViewPanel->isWindowMode())
+            m_mainViewPanel->close();
+        return;
+    }
+    // Without the tray nothing would be left on screen: the panel opens as a window.
+    BRAX_LOG_INFO(log()) << "The system tray went away; opening the panel as a window";
+    if (panelOpen) {
+        m_mainViewPanel->setWindowMode(true);
+        m_mainViewPanel->show();
+    } else if (!isPopoverShown()) {
         togglePanel();
     }
 }
@@ -252,15 +275,27 @@ void StatusItemController::showMainPanel() {
     };
     const QRectF saved(coordinate(kWindowX, -100000), coordinate(kWindowY, -100000),
                        coordinate(kWindowWidth, 0), coordinate(kWindowHeight, 0));
-    m_mainViewPanel->setGeometry(
+    m_mainViewPanel->setFrame(
         PanelPlacement::mainPanelFrame(m_trayIcon->geometry(), screenAreas(), saved.toRect()));
+    if (m_invitation && !m_mainViewPanel->invitationBar())
+        m_mainViewPanel->setInvitation(*m_invitation, [this] { m_invitation.reset(); });
     m_mainViewPanel->show();
 }
 
 void StatusItemController::saveMainPanelFrame(const MainViewPanel* panel) {
-    const QRect frame = panel->geometry();
-    m_defaults.set(kWindowWidth, double(frame.width()));
-    m_defaults.set(kWindowHeight, double(frame.height()));
+    // A panel whose size on screen is not the one it was given was placed by the window manager
+    // (a tiling one fills the screen with it): neither its place nor its size is the user's.
+    if (panel->size() != panel->chosenSize())
+        return;
+    // The size is saved only when the user chose it, and never larger than the free area of
+    // the panel's screen.
+    QRect frame(panel->geometry().topLeft(), panel->chosenSize());
+    if (const QScreen* screen = panel->screen())
+        frame = PanelPlacement::keptInside(frame, screen->availableGeometry());
+    if (panel->isResizedByUser()) {
+        m_defaults.set(kWindowWidth, double(frame.width()));
+        m_defaults.set(kWindowHeight, double(frame.height()));
+    }
     m_defaults.set(kWindowX, double(frame.x()));
     m_defaults.set(kWindowY, double(frame.y()));
 }
@@ -368,6 +403,12 @@ QString StatusItemController::countsToolTip(int total, bool showsTotal, int due,
 QString StatusItemController::noTrayNotice() {
     return tr("Tarvo found no system tray on this desktop, so it opens as a window. Start Tarvo "
               "again to bring this window back.");
+}
+
+void StatusItemController::showInvitation(const PanelInvitation& invitation) {
+    m_invitation = std::make_unique<PanelInvitation>(invitation);
+    if (m_mainViewPanel && m_mainViewPanel->isVisible())
+        m_mainViewPanel->setInvitation(*m_invitation, [this] { m_invitation.reset(); });
 }
 
 bool StatusItemController::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -18,6 +19,7 @@ class QWidget;
 
 namespace tarvo::app {
 
+struct PanelInvitation;
 class GlobalShortcutBackend;
 class GlobalShortcutBinder;
 class MainViewPanel;
@@ -92,11 +94,18 @@ public:
     // The text shown when the desktop has no tray.
     static QString noTrayNotice();
 
+    // Shows the invitation in the main panel, now if it is open, else the next time it opens,
+    // until the user answers it. It never opens a window of its own.
+    void showInvitation(const PanelInvitation& invitation);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void calendarIORefreshed();
+    // A tray came (the panel's window gives way to the icon) or went (the panel opens as a
+    // window).
+    void trayAvailabilityChanged(bool available);
     // The tray screen's device pixel ratio; kept when the icon's place is unknown.
     void updateScaleFactor();
     void buildMenu();
@@ -118,6 +127,8 @@ private:
     ContentFactory m_mainViewFactory;
     ContentFactory m_quickTaskViewFactory;
     std::unique_ptr<GlobalShortcutBinder> m_shortcutBinder;
+    // The invitation waiting for the panel to open, or to be answered.
+    std::unique_ptr<PanelInvitation> m_invitation;
 
     qreal m_scaleFactor = 2.0;
     QIcon m_defaultImage;

@@ -31,6 +31,8 @@ signals:
     void clicked();
     // The tray told (or changed) the icon's place and size, some time after show().
     void geometryChanged();
+    // A tray appeared on the desktop (the icon is in it once shown), or the tray went away.
+    void availabilityChanged(bool available);
 };
 
 } // namespace tarvo::app

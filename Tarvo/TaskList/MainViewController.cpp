@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,7 +136,13 @@ void MainViewController::buildInterface() {
     m_mainStackView->setSpacing(6);
     m_searchField = new QLineEdit(this);
     m_searchField->setPlaceholderText(tr("Search", "Search field placeholder"));
+    m_searchField->setAccessibleName(tr("Search tasks", "Accessible name of the search field"));
     m_searchField->setClearButtonEnabled(true);
+    // The field's own clear button has no name of its own.
+    for (QToolButton* button : m_searchField->findChildren<QToolButton*>()) {
+        button->setAccessibleName(tr("Clear search", "Accessible name"));
+        button->setToolTip(button->accessibleName());
+    }
     m_searchField->installEventFilter(this);
     connect(m_searchField, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_actions->search(text); });
@@ -230,7 +237,7 @@ void MainViewController::controlClicked(int row, TaskRowDelegate::Control contro
     using Control = TaskRowDelegate::Control;
     switch (control) {
     case Control::checkbox:
-        m_actions->markCompleted(row);
+        completeRow(row);
         break;
     case Control::remove:
         m_actions->deleteItem(row);
@@ -263,6 +270,28 @@ void MainViewController::controlClicked(int row, TaskRowDelegate::Control contro
     case Control::none:
         break;
     }
+}
+
+void MainViewController::completeRow(int row) {
+    Task* task = m_model->taskAt(row);
+    const bool wasSelected = task && row == selectedRow();
+    m_actions->markCompleted(row);
+    const auto& rows = m_tableModel->rows();
+    if (!wasSelected || std::find(rows.begin(), rows.end(), task) != rows.end())
+        return;
+    const auto isTask = [&](int at) { return m_model->taskAt(at) != nullptr; };
+    int next = -1;
+    for (int at = row; at < int(rows.size()) && next == -1; ++at)
+        next = isTask(at) ? at : -1;
+    for (int at = std::min(row, int(rows.size())) - 1; at >= 0 && next == -1; --at)
+        next = isTask(at) ? at : -1;
+    if (next == -1) {
+        m_tableView->clearSelection();
+        m_tableView->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+        return;
+    }
+    selectRow(next);
+    scrollRowToVisible(next);
 }
 
 void MainViewController::hoveredRowChanged(int row) {

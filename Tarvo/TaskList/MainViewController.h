@@ -156,6 +156,9 @@ private:
     void viewDidLoad();
     void selectionDidChange();
     void controlClicked(int row, TaskRowDelegate::Control control);
+    // Completes (or reopens) the task of `row`; when it was the selected row and leaves the
+    // list, the selection moves on to the next task (the one before at the end of the rows).
+    void completeRow(int row);
     void titleEdited(int row, const QString& title);
     void editorClosed(QAbstractItemDelegate::EndEditHint hint);
     void hideUndoMessage();

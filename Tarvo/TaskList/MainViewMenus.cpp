@@ -179,7 +179,7 @@ void MainViewController::buildShortcuts() {
     addTableShortcut({QKeySequence(Qt::Key_Delete)}, [this] { m_actions->deleteItem(); });
     addTableShortcut(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
-        [this] { m_actions->markCompleted(m_model->clickedOrSelectedRow()); });
+        [this] { completeRow(m_model->clickedOrSelectedRow()); });
     addTableShortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)},
                      [this] { m_actions->toggleFlag(); });
     addTableShortcut({QKeySequence(Qt::CTRL | Qt::Key_Up)},
@@ -234,6 +234,17 @@ QAction* MainViewController::addCommand(QMenu* menu, const QString& title, MenuA
     return action;
 }
 
+namespace {
+
+// Shows the key that runs `action` on the selected row beside its title. The key belongs to the
+// list, where it works; in the menu it is only shown.
+void showKeys(QAction* action, const QKeySequence& keys) {
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+}
+
+} // namespace
+
 QMenu* MainViewController::makeContextMenu(int row) {
     m_clickedRow = row;
     auto* menu = new QMenu(this);
@@ -241,10 +252,12 @@ QMenu* MainViewController::makeContextMenu(int row) {
     if (Task* task = m_model->taskAt(row)) {
         const QString title = task->isCompleted() ? TaskListActions::markIncompleteTitle()
                                                   : TaskListActions::completeTitle();
-        addCommand(menu, title, MenuAction::other, [this, row] { m_actions->markCompleted(row); });
+        showKeys(addCommand(menu, title, MenuAction::other, [this, row] { completeRow(row); }),
+                 QKeySequence(Qt::CTRL | Qt::Key_Return));
     }
-    addCommand(menu, TaskListActions::flagTitle(), MenuAction::flag,
-               [this] { m_actions->toggleFlag(); });
+    showKeys(addCommand(menu, TaskListActions::flagTitle(), MenuAction::flag,
+                        [this] { m_actions->toggleFlag(); }),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     QMenu* priority = menu->addMenu(tr("Priority", "Menu item"));
     priority->setPalette(menu->palette());
     const QString levels[] = {tr("None", "Priority"), tr("Low", "Priority"),
@@ -259,15 +272,18 @@ QMenu* MainViewController::makeContextMenu(int row) {
     const MenuItemState priorityState = m_actions->validateMenuItem(MenuAction::setPriority);
     priority->menuAction()->setVisible(!priorityState.hidden);
     priority->setEnabled(priorityState.enabled);
-    addCommand(menu, tr("Set Due Date…", "Menu item"), MenuAction::setReminder,
-               [this] { setReminder(); });
-    addCommand(menu, tr("Colour…", "Menu item"), MenuAction::selectColor,
-               [this] { selectColor(m_model->clickedOrSelectedRow()); });
+    showKeys(addCommand(menu, tr("Set Due Date…", "Menu item"), MenuAction::setReminder,
+                        [this] { setReminder(); }),
+             QKeySequence(Qt::CTRL | Qt::Key_D));
+    showKeys(addCommand(menu, tr("Colour…", "Menu item"), MenuAction::selectColor,
+                        [this] { selectColor(m_model->clickedOrSelectedRow()); }),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     menu->addSeparator();
     addCommand(menu, tr("Hide List", "Menu item"), MenuAction::hideList,
                [this] { m_actions->hideList(); });
-    addCommand(menu, TaskListActions::removeTitle(), MenuAction::deleteItem,
-               [this] { m_actions->deleteItem(); });
+    showKeys(addCommand(menu, TaskListActions::removeTitle(), MenuAction::deleteItem,
+                        [this] { m_actions->deleteItem(); }),
+             QKeySequence(Qt::Key_Delete));
     menu->addSeparator();
     // A new task goes to the list of the row the menu was opened on.
     addCommand(menu, tr("New Task", "Menu item"), MenuAction::newItem,

@@ -15,6 +15,7 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QPointer>
 
 #include <map>
@@ -131,6 +132,7 @@ public:
         }
         if (m_control == Control::color || m_control == Control::due)
             state.hasPopup = true;
+        state.invisible = !m_view || !m_view->isVisible();
         return state;
     }
 
@@ -162,8 +164,32 @@ private:
     Control m_control;
 };
 
-// One row: a task or a list header.
-class RowAccessible : public QAccessibleInterface {
+// What a task row shows besides its title, for a screen reader: its state, its due date and its
+// notes.
+QString taskDescription(const Task& task) {
+    QStringList parts;
+    if (task.isCompleted())
+        parts << QCoreApplication::translate("TaskListAccessibility", "Completed");
+    if (const std::optional<DueDate> due = dueDateOf(task)) {
+        parts << QCoreApplication::translate("TaskListAccessibility", "Due %1")
+                     .arg(dueDateText(*due, brax::Clock::now()));
+        if (!task.isCompleted() && task.isPastDue())
+            parts << QCoreApplication::translate("TaskListAccessibility", "Overdue");
+    }
+    if (task.flagged())
+        parts << QCoreApplication::translate("TaskListAccessibility", "Flagged");
+    if (task.priority() > 0)
+        parts << QCoreApplication::translate("TaskListAccessibility", "Priority: %1")
+                     .arg(priorityName(task.priority()));
+    const QString notes = task.notes().value_or(QString()).trimmed();
+    if (!notes.isEmpty())
+        parts << notes;
+    return parts.join(QStringLiteral(", "));
+}
+
+// One row: a task or a list header. A task row offers its commands as actions of its own, with
+// the keys that run them on the selected row.
+class RowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     RowAccessible(TaskListView* view, QAccessibleInterface* list, int row)
         : m_view(view)
@@ -229,8 +255,52 @@ public:
         if (kind == QAccessible::Name)
             return task->title().value_or(QString());
         if (kind == QAccessible::Description)
-            return task->notes().value_or(QString());
+            return taskDescription(*task);
         return {};
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface && dynamic_cast<const Task*>(item()) != nullptr
+                   ? static_cast<QAccessibleActionInterface*>(this)
+                   : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        const auto* task = dynamic_cast<const Task*>(item());
+        if (!task)
+            return {};
+        return {task->isCompleted()
+                    ? QCoreApplication::translate("TaskListAccessibility", "Mark Incomplete")
+                    : QCoreApplication::translate("TaskListAccessibility", "Complete"),
+                task->flagged() ? QCoreApplication::translate("TaskListAccessibility", "Unflag")
+                                : QCoreApplication::translate("TaskListAccessibility", "Flag"),
+                QCoreApplication::translate("TaskListAccessibility", "Edit"),
+                QCoreApplication::translate("TaskListAccessibility", "Delete")};
+    }
+    QString localizedActionDescription(const QString& name) const override { return name; }
+    void doAction(const QString& name) override {
+        const int action = int(actionNames().indexOf(name));
+        auto* delegate = m_view ? qobject_cast<TaskRowDelegate*>(m_view->itemDelegate()) : nullptr;
+        if (action < 0 || !delegate)
+            return;
+        if (action == 2) {
+            m_view->setFocus();
+            m_view->setCurrentIndex(index());
+            m_view->edit(index());
+            return;
+        }
+        const Control controls[] = {Control::checkbox, Control::flag, Control::none,
+                                    Control::remove};
+        emit delegate->controlClicked(m_row, controls[action]);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        const QKeySequence keys[] = {QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                                     QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Delete)};
+        const int action = int(actionNames().indexOf(name));
+        if (action < 0)
+            return {};
+        return {keys[action].toString(QKeySequence::NativeText)};
     }
 
     QRect rect() const override {
@@ -253,7 +323,8 @@ public:
         state.selected = m_view->selectionModel()->isSelected(index());
         state.focused = m_view->hasFocus() && m_view->currentIndex() == index();
         const QRect visible = m_view->viewport()->rect();
-        state.invisible = !visible.intersects(m_view->visualRect(index()));
+        // A hidden panel shows no row at all.
+        state.invisible = !m_view->isVisible() || !visible.intersects(m_view->visualRect(index()));
         state.offscreen = state.invisible;
         return state;
     }

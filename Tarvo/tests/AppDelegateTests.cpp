@@ -4,6 +4,7 @@
 #include <Tarvo/App/AppDelegate.h>
 #include <Tarvo/App/AppStore.h>
 #include <Tarvo/App/Defaults.h>
+#include <Tarvo/StatusItem/MainViewPanel.h>
 
 #include <TarvoKit/Sync/CalendarIO.h>
 
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QThread>
+#include <QUrl>
 
 #include <WaitUntil.h>
 
@@ -135,10 +137,19 @@ TEST_F(AppDelegateTest, EveryFifthLaunchAsksForARatingOnce) {
     EXPECT_EQ(defaults.integer("LaunchCount"), 5);
     s_delegate->requestReview = [] { ++s_reviewRequests; };
 
-    // The invitation blocks neither the tray nor the panel.
-    std::unique_ptr<QMessageBox> box(s_delegate->makeRatingInvitation());
-    EXPECT_EQ(box->windowModality(), Qt::NonModal);
-    EXPECT_FALSE(box->isModal());
+    // The invitation's button opens the project's page.
+    std::vector<QUrl> opened;
+    const auto openUrl = s_delegate->openUrlHandler;
+    s_delegate->openUrlHandler = [&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    };
+    const tarvo::app::PanelInvitation invitation = s_delegate->ratingInvitation();
+    EXPECT_FALSE(invitation.text.isEmpty());
+    invitation.accepted();
+    s_delegate->openUrlHandler = openUrl;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front().host(), "tarvo.org");
 }
 
 TEST_F(AppDelegateTest, SaveBeforeQuitAsksOnlyWhenSavingFails) {

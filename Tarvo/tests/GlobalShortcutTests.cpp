@@ -57,6 +57,24 @@ protected:
     QStringList reported;
 };
 
+TEST(GlobalShortcutBackend, anX11DisplayInAWaylandSessionGrabsNothing) {
+    using Kind = GlobalShortcutBackend::Kind;
+    const struct {
+        const char* platform;
+        bool wayland;
+        bool portal;
+        Kind kind;
+    } cases[] = {
+        {"xcb", false, false, Kind::x11},      {"xcb", false, true, Kind::x11},
+        {"xcb", true, false, Kind::none},      {"xcb", true, true, Kind::portal},
+        {"wayland", true, true, Kind::portal}, {"wayland", true, false, Kind::none},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GlobalShortcutBackend::kindForSession(c.platform, c.wayland, c.portal), c.kind)
+            << c.platform << c.wayland << c.portal;
+    EXPECT_FALSE(tarvo::app::NoShortcutBackend().bindsKeys());
+}
+
 TEST_F(BinderTest, bindsAtStartAndAgainWhenTheSettingChanges) {
     defaults.set("QuickTaskShortcut", "Ctrl+Alt+Space");
     int quick = 0, panel = 0;

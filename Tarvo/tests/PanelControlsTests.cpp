@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's own controls on the offscreen platform, over a real local store: the keyboard path
 // through them, the segmented choices, the hint of an empty list and the colour choice.
+#include "AccessibleTree.h"
 #include "TaskListFixture.h"
+
+#include <Tarvo/StatusItem/MainViewPanel.h>
 
 #include <Tarvo/TaskList/ColorPaletteMenu.h>
 #include <Tarvo/TaskList/MainViewController.h>
@@ -13,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -34,6 +38,45 @@ protected:
 
     std::unique_ptr<MainViewController> view;
 };
+
+TEST_F(PanelControlsTest, EveryControlOfThePanelHasARoleAndAName) {
+    makeTask("h1", makeList("Home"));
+    tarvo::app::MainViewPanel panel(new MainViewController(*calendarIO, *defaults));
+    panel.setFrame(QRect(0, 0, 380, 500));
+    panel.show();
+    auto* content = static_cast<MainViewController*>(panel.content());
+    waitUntil([&] { return content->tableModel()->rowCount() == 2; });
+    content->searchField()->setText("h");
+    EXPECT_EQ(unnamedControls(&panel), QStringList());
+}
+
+TEST_F(PanelControlsTest, CompletingTheSelectedTaskByKeySelectsTheNextTask) {
+    tarvo::List* home = makeList("Home");
+    makeTask("First", home);
+    makeTask("Second", home);
+    makeTask("Third", home);
+    open();
+    waitUntil([&] { return view->tableModel()->rowCount() == 4; });
+    const auto titleAt = [&](int row) {
+        auto* task = view->model().taskAt(row);
+        return task ? task->title().value_or(QString()) : QStringLiteral("(heading)");
+    };
+    const auto selectedTitle = [&] {
+        const QModelIndexList selected = view->tableView()->selectionModel()->selectedRows();
+        return selected.isEmpty() ? QString() : titleAt(selected.front().row());
+    };
+    // A task in the middle: the one below it. The last one: the one above it.
+    for (const int row : {2, 2}) {
+        const int count = view->tableModel()->rowCount();
+        const QString expected = titleAt(row + 1 < count ? row + 1 : row - 1);
+        view->tableView()->setFocus();
+        view->tableView()->selectionModel()->setCurrentIndex(view->tableModel()->index(row),
+                                                             QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(view->tableView(), Qt::Key_Return, Qt::ControlModifier);
+        waitUntil([&] { return view->tableModel()->rowCount() == count - 1; });
+        EXPECT_EQ(selectedTitle(), expected) << row;
+    }
+}
 
 TEST_F(PanelControlsTest, TabStopsOnEveryChoiceAndChoosesWithTheKeyboard) {
     makeTask("h1", makeList("Home"));

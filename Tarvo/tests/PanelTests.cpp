@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <Tarvo/StatusItem/MainViewPanel.h>
+#include <Tarvo/StatusItem/PanelSizeGrip.h>
 #include <Tarvo/StatusItem/Popover.h>
 #include <Tarvo/StatusItem/QuickTaskPanel.h>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -34,6 +36,32 @@ void activateElsewhere(QWidget& other) {
 }
 
 } // namespace
+
+TEST(Panels, EachPanelHasItsOwnTitleAndClassAndIsAWindowToAScreenReader) {
+    MainViewPanel main(new QLineEdit);
+    main.setFrame(QRect(10, 10, 380, 500));
+    QuickTaskPanel quick(new QLineEdit);
+    QStringList titles;
+    QStringList classes;
+    for (FloatingPanel* panel : std::initializer_list<FloatingPanel*>{&main, &quick}) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        panel->show();
+        titles << panel->windowTitle();
+        classes << panel->windowClass();
+        EXPECT_TRUE(panel->windowClass().startsWith("org.tarvo.Tarvo."));
+        EXPECT_EQ(panel->windowRole(), panel->windowClass().section('.', -1));
+        // Fixed in size, so that a tiling window manager floats it at that size.
+        EXPECT_EQ(panel->minimumSize(), panel->maximumSize());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(panel);
+        EXPECT_EQ(accessible->role(), QAccessible::Window);
+        EXPECT_EQ(accessible->text(QAccessible::Name), panel->windowTitle());
+    }
+    EXPECT_EQ(titles, QStringList({"Tarvo tasks", "Tarvo quick entry"}));
+    EXPECT_NE(classes.front(), classes.back());
+    QAccessibleInterface* grip = QAccessible::queryAccessibleInterface(main.sizeGrip());
+    EXPECT_EQ(grip->role(), QAccessible::Grip);
+    EXPECT_FALSE(grip->text(QAccessible::Name).isEmpty());
+}
 
 TEST(Panels, EscapeClosesTheMainAndQuickPanelsButNotThePopover) {
     MainViewPanel main(new QLineEdit);

@@ -2,12 +2,14 @@
 // The preferences window and its panes on the offscreen platform: the word for preferences by
 // language, the shortcut recorder's chords, the default-list pop-up over a real local store,
 // the About texts, and the window's pane switching.
+#include "AccessibleTree.h"
 #include "TaskListFixture.h"
 
 #include <Tarvo/Preferences/AboutInfo.h>
 #include <Tarvo/Preferences/AboutPreferencesViewController.h>
 #include <Tarvo/Preferences/GeneralPreferencesViewController.h>
 #include <Tarvo/Preferences/Localization.h>
+#include <Tarvo/Preferences/PreferencesWindow.h>
 #include <Tarvo/Preferences/PreferencesWindowController.h>
 #include <Tarvo/Preferences/ShortcutRecorder.h>
 #include <Tarvo/Preferences/TasksPreferencesViewController.h>
@@ -16,15 +18,19 @@
 #include <WaitUntil.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace tarvo::app::preferences;
 
@@ -159,6 +165,88 @@ TEST_F(TasksPaneTest, ChoosingAListStoresItsIdentifierAndTitle) {
     TasksPreferencesViewController::selectDefaultList(work, *calendarIO, *defaults);
     EXPECT_TRUE(defaults->contains("DefaultListId"));
     EXPECT_EQ(defaults->string("DefaultListId"), QString());
+}
+
+// The real window over a real store, as a keyboard and a screen reader use it.
+class PreferencesKeyboardTest : public TaskListFixture {
+protected:
+    void open(bool desktopBindsShortcuts) {
+        makeList("Home");
+        refresh();
+        controller = makePreferencesWindow(*calendarIO, *defaults, desktopBindsShortcuts);
+        controller->show(QStringLiteral("general"));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(controller->window()));
+    }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : controller->window(), Qt::Key(key), modifiers);
+        waitUntil([&] { return !controller->isAnimating(); });
+    }
+    void TearDown() override { controller.reset(); }
+
+    std::unique_ptr<PreferencesWindowController> controller;
+};
+
+TEST_F(PreferencesKeyboardTest, EveryPaneIsReachedByKeysNamedAndClosedByEscape) {
+    open(true);
+    auto* tasks = controller->window()->findChild<TasksPreferencesViewController*>();
+    ASSERT_NE(tasks, nullptr);
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* pane;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, "tasks"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "about"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "general"},
+        {Qt::Key_PageUp, Qt::ControlModifier, "about"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "tasks"},
+        {Qt::Key_A, Qt::AltModifier, "about"},
+        {Qt::Key_2, Qt::AltModifier, "tasks"},
+    };
+    for (const auto& step : steps) {
+        press(step.key, step.modifiers);
+        EXPECT_EQ(controller->activePaneIdentifier(), QString::fromLatin1(step.pane)) << step.pane;
+        EXPECT_EQ(unnamedControls(controller->window()), QStringList()) << step.pane;
+    }
+    // The focus is on the pane's entry in the toolbar; Tab goes on into the pane: the shortcut,
+    // then (past the clear button, off while there is no shortcut) the list for new tasks.
+    auto* entry = qobject_cast<QToolButton*>(QApplication::focusWidget());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), "Tasks");
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(tasks->shortcutView()->isAncestorOf(QApplication::focusWidget()));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tasks->defaultListPopup());
+    EXPECT_EQ(defaults->string("QuickTaskShortcut"), QString()) << "Tab is not recorded";
+
+    // Tab also stops on the toolbar's entries.
+    QStringList stops;
+    for (int i = 0; i < 12; ++i) {
+        press(Qt::Key_Tab);
+        if (auto* button = qobject_cast<QToolButton*>(QApplication::focusWidget()))
+            stops << button->text();
+    }
+    EXPECT_TRUE(stops.contains("About")) << stops.join(", ").toStdString();
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(controller->window()->isVisible());
+}
+
+TEST_F(PreferencesKeyboardTest, WithoutGlobalShortcutsTheRecordersShowTheCommandsToBind) {
+    open(false);
+    const auto recorders = controller->window()->findChildren<ShortcutRecorder*>();
+    ASSERT_EQ(recorders.size(), 2);
+    for (ShortcutRecorder* recorder : recorders) {
+        const QString argument = recorder->settingsKey() == "GlobalShortcut"
+                                     ? QStringLiteral(" --toggle-panel")
+                                     : QStringLiteral(" --toggle-quick-entry");
+        EXPECT_TRUE(recorder->desktopCommand().endsWith(argument))
+            << recorder->desktopCommand().toStdString();
+        EXPECT_FALSE(recorder->editor()->isEnabled());
+        recorder->copyButton()->click();
+        EXPECT_EQ(QApplication::clipboard()->text(), recorder->desktopCommand());
+    }
 }
 
 TEST(GeneralPaneTest, ControlsWriteTheirSettings) {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleTree.h"
+
 #include <Tarvo/QuickEntry/KairosParsePanel.h>
 #include <Tarvo/QuickEntry/KairosParseViewController.h>
 #include <Tarvo/QuickEntry/QuickTaskViewController.h>
+#include <Tarvo/StatusItem/QuickTaskPanel.h>
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/TarvoModel.h>
@@ -214,6 +217,17 @@ TEST_F(QuickTaskViewTest, colouringFollowsTheTypedLineAndItsPreview) {
     // A date phrase typed twice is coloured where the parser took it: the last one.
     type(QStringLiteral("friday: plan friday"));
     EXPECT_EQ(view->colouredRanges(), (std::vector<Range>{{{13, 6}, Highlight::date}}));
+}
+
+TEST_F(QuickTaskViewTest, everyControlOfThePanelHasARoleAndAName) {
+    auto* content = new QuickTaskViewController(*engine, *defaults, [] {});
+    tarvo::app::QuickTaskPanel panel(content);
+    panel.show();
+    QTest::keyClicks(content->editField(), QStringLiteral("Call mum tomorrow"));
+    EXPECT_EQ(unnamedControls(&panel), QStringList());
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(content->editField());
+    EXPECT_EQ(field->text(QAccessible::Name), "New task");
+    EXPECT_FALSE(field->text(QAccessible::Description).isEmpty());
 }
 
 TEST_F(QuickTaskViewTest, returnCreatesTheTaskAndClosesTheBlankLineDoesNothing) {

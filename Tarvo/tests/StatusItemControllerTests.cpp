@@ -2,6 +2,7 @@
 #include "StatusItemFakes.h"
 
 #include <Tarvo/StatusItem/MainViewPanel.h>
+#include <Tarvo/StatusItem/PanelSizeGrip.h>
 #include <Tarvo/StatusItem/Popover.h>
 #include <Tarvo/StatusItem/QuickTaskPanel.h>
 #include <Tarvo/StatusItem/RemindersAccessViewController.h>
@@ -11,15 +12,19 @@
 #include <BraxCore/NotificationCenter.h>
 #include <BraxCore/UserDefaults.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -212,26 +217,121 @@ TEST_F(StatusItemControllerTest, ClickClosesTheQuickPanelAndTogglesTheMainPanel)
     EXPECT_FALSE(controller->quickTaskPanel()->isVisible());
 }
 
-TEST_F(StatusItemControllerTest, FrameIsSavedOnEveryCloseAndReusedWithoutTrayGeometry) {
+TEST_F(StatusItemControllerTest, OnlyTheUsersResizeIsSavedAndNeverLargerThanTheScreen) {
     defaults.set(QStringLiteral("WindowXPosition"), 60.0);
     defaults.set(QStringLiteral("WindowYPosition"), 70.0);
     defaults.set(QStringLiteral("WindowWidth"), 400.0);
     defaults.set(QStringLiteral("WindowHeight"), 300.0);
     controller->configureStatusItem();
-    controller->togglePanel();
-    QCoreApplication::processEvents();
-    MainViewPanel* panel = controller->mainViewPanel();
+    const auto open = [&] {
+        controller->togglePanel();
+        QCoreApplication::processEvents();
+        return controller->mainViewPanel();
+    };
+    const auto close = [&](MainViewPanel* panel) {
+        controller->togglePanel();
+        return waitHidden(panel);
+    };
+    MainViewPanel* panel = open();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->geometry(), QRect(60, 70, 400, 300));
+    // Of fixed size, so that a tiling window manager floats it.
+    EXPECT_EQ(panel->minimumSize(), panel->maximumSize());
 
-    panel->resize(420, 350);
-    controller->togglePanel();
-    ASSERT_TRUE(waitHidden(panel));
+    // The window manager stretches the panel (a tiling one, over the whole screen): not saved.
+    panel->windowHandle()->setGeometry(QRect(0, 0, 1596, 941));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(close(panel));
+    EXPECT_EQ(defaults.doubleValue(QStringLiteral("WindowWidth")), 400.0);
+    EXPECT_EQ(defaults.doubleValue(QStringLiteral("WindowHeight")), 300.0);
+    EXPECT_EQ(defaults.doubleValue(QStringLiteral("WindowXPosition")), 60.0);
+
+    // The user drags the corner: saved, as numbers of the settings' own type.
+    panel = open();
+    EXPECT_EQ(panel->size(), QSize(400, 300));
+    QWidget* grip = panel->sizeGrip();
+    const QPoint corner = grip->rect().center();
+    QTest::mousePress(grip, Qt::LeftButton, {}, corner);
+    QMouseEvent move(QEvent::MouseMove, QPointF(corner + QPoint(20, 50)),
+                     QPointF(grip->mapToGlobal(corner + QPoint(20, 50))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grip, &move);
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, corner + QPoint(20, 50));
+    EXPECT_EQ(panel->size(), QSize(420, 350));
+    ASSERT_TRUE(close(panel));
     EXPECT_EQ(defaults.value(QStringLiteral("WindowWidth")).typeId(), QMetaType::Double);
     EXPECT_EQ(defaults.doubleValue(QStringLiteral("WindowWidth")), 420.0);
     EXPECT_EQ(defaults.doubleValue(QStringLiteral("WindowHeight")), 350.0);
     EXPECT_EQ(defaults.doubleValue(QStringLiteral("WindowXPosition")), 60.0);
     EXPECT_EQ(defaults.doubleValue(QStringLiteral("WindowYPosition")), 70.0);
+
+    // However far the user drags, the panel stays within the screen's free area.
+    panel = open();
+    const QRect available = panel->screen()->availableGeometry();
+    panel->resizeByUser(QSize(available.width() * 3, available.height() * 3));
+    ASSERT_TRUE(close(panel));
+    EXPECT_LE(defaults.doubleValue(QStringLiteral("WindowWidth")), available.width());
+    EXPECT_LE(defaults.doubleValue(QStringLiteral("WindowHeight")), available.height());
+    panel = open();
+    EXPECT_TRUE(available.contains(panel->geometry()));
+}
+
+TEST_F(StatusItemControllerTest, ATrayThatComesLaterTakesOverFromTheWindowAndGivesItBack) {
+    tray->available = false;
+    controller->configureStatusItem();
+    QCoreApplication::processEvents();
+    MainViewPanel* panel = controller->mainViewPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_TRUE(panel->isWindowMode());
+
+    tray->setAvailable(true);
+    EXPECT_TRUE(waitHidden(panel));
+    controller->togglePanel();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->isWindowMode());
+
+    // The tray goes while the panel is open: it stays, as a window.
+    tray->setAvailable(false);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->isWindowMode());
+    tray->setAvailable(true);
+    ASSERT_TRUE(waitHidden(panel));
+    // Gone with the panel closed: the panel opens as a window.
+    tray->setAvailable(false);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->isWindowMode());
+}
+
+TEST_F(StatusItemControllerTest, AnInvitationWaitsForThePanelAndNeverStandsAlone) {
+    controller->configureStatusItem();
+    int accepted = 0;
+    const QWidgetList before = QApplication::topLevelWidgets();
+    controller->showInvitation({"Enjoying it?", "Rate", "Not Now", [&accepted] { ++accepted; }});
+    QCoreApplication::processEvents();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_TRUE(before.contains(window) || !window->isVisible())
+            << window->objectName().toStdString();
+
+    controller->togglePanel();
+    QCoreApplication::processEvents();
+    MainViewPanel* panel = controller->mainViewPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->invitationBar(), nullptr);
+    EXPECT_TRUE(panel->invitationBar()->isVisible());
+    controller->togglePanel();
+    ASSERT_TRUE(waitHidden(panel));
+    // Unanswered, it is there again at the next opening; answered, it is gone for good.
+    controller->togglePanel();
+    ASSERT_NE(panel->invitationBar(), nullptr);
+    panel->invitationBar()->findChild<QPushButton*>("accept")->click();
+    EXPECT_EQ(accepted, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->invitationBar(), nullptr);
+    controller->togglePanel();
+    ASSERT_TRUE(waitHidden(panel));
+    controller->togglePanel();
+    EXPECT_EQ(panel->invitationBar(), nullptr);
 }
 
 TEST_F(StatusItemControllerTest, WithoutATrayThePanelOpensAsAWindowAndSaysSoOnce) {

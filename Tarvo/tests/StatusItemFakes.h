@@ -26,6 +26,10 @@ public:
     void setContextMenu(QMenu* newMenu) override { menu = newMenu; }
     void show() override {}
     void click() { emit clicked(); }
+    void setAvailable(bool now) {
+        available = now;
+        emit availabilityChanged(now);
+    }
 };
 
 // An engine with settable answers. Access requests are answered at once with `grantAccess`

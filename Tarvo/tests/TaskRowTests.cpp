@@ -305,6 +305,39 @@ TEST_F(TaskRowTest, EveryPaintedControlOfARowIsNamedAndActs) {
     EXPECT_TRUE(fileOf(task).contains("STATUS:COMPLETED")) << fileOf(task).toStdString();
 }
 
+TEST_F(TaskRowTest, ARowTellsItsStateAndOffersItsCommands) {
+    task->setPriority(1);
+    task->setDueDate(brax::Clock::now().addDays(-2));
+    calendarIO->save(task, true);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view->tableView());
+    const auto row = [&] { return list->child(1); };
+    const QString description = row()->text(QAccessible::Description);
+    EXPECT_TRUE(description.contains("Due ")) << description.toStdString();
+    EXPECT_TRUE(description.contains("Overdue")) << description.toStdString();
+    EXPECT_TRUE(description.contains("Priority: Low")) << description.toStdString();
+    EXPECT_FALSE(description.contains("Flagged")) << description.toStdString();
+
+    QAccessibleActionInterface* actions = row()->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), QStringList({"Complete", "Flag", "Edit", "Delete"}));
+    EXPECT_EQ(
+        actions->keyBindingsForAction("Complete"),
+        QStringList({QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText)}));
+    actions->doAction("Flag");
+    EXPECT_TRUE(task->flagged());
+    EXPECT_TRUE(row()->text(QAccessible::Description).contains("Flagged"));
+    EXPECT_EQ(row()->actionInterface()->actionNames().at(1), "Unflag");
+    row()->actionInterface()->doAction("Complete");
+    waitUntil([&] { return fileOf(task).contains("STATUS:COMPLETED"); });
+    EXPECT_TRUE(fileOf(task).contains("STATUS:COMPLETED")) << fileOf(task).toStdString();
+
+    // Rows of a hidden panel are not showing.
+    makeTask("Call mum", listNamed("Home"));
+    view->hide();
+    for (int i = 0; i < list->childCount(); ++i)
+        EXPECT_TRUE(list->child(i)->state().invisible) << i;
+}
+
 // The row keeps laid-out texts and its due label between paints: after each change it must
 // still paint what a row painted for the first time paints.
 TEST_F(TaskRowTest, ARowPaintsWhatChangedSinceItsLastPaint) {
