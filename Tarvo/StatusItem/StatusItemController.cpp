@@ -324,7 +324,11 @@ void StatusItemController::showAccessPopover() {
             &StatusItemController::accessGranted);
     m_popover->setContent(controller);
     m_popover->setWindowMode(!m_trayIcon->isAvailable());
+    m_popover->setMinimumSize(0, 0);
+    m_popover->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_popover->adjustSize();
+    // Of fixed size, so that a tiling window manager floats it.
+    m_popover->setFixedSize(m_popover->size());
     m_popover->setGeometry(
         PanelPlacement::popoverFrame(m_trayIcon->geometry(), screenAreas(), m_popover->size()));
     m_popover->show();
