@@ -254,6 +254,7 @@ QString AccountCommands::usage() {
 
 QString AccountCommands::help(const QString& command) {
     if (command == u"account")
+        //: "Tasks" is the list the sync makes: write it as its own translation has it
         return QCoreApplication::translate(
             "AccountCommands",
             "Usage: tarvo account add URL --user NAME [--password-stdin]\n"
@@ -271,7 +272,8 @@ QString AccountCommands::help(const QString& command) {
             "computer (with --keep-tasks they stay, as lists of this computer only); the\n"
             "server keeps its tasks.\n");
     if (command == u"sync")
-        //: "TITLE (conflict copy)" is the title the sync gives such a task: keep it as it is
+        //: "TITLE (conflict copy)" stands for the title the sync gives such a task: write it as
+        //: the translation of "%1 (conflict copy)" has it
         return QCoreApplication::translate(
             "AccountCommands",
             "Usage: tarvo sync [--json]\n"

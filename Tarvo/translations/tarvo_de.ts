@@ -153,6 +153,7 @@ remove forgets an account and its password and removes its lists from this
 computer (with --keep-tasks they stay, as lists of this computer only); the
 server keeps its tasks.
 </source>
+        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
         <translation>Usage: tarvo account add URL --user NAME [--password-stdin]
        tarvo account list
        tarvo account remove NAME [--keep-tasks]
@@ -163,7 +164,7 @@ Schlüsselbund der Arbeitsumgebung ab (GNOME Keyring, KWallet), legt für jede
 eine Liste auf diesem Computer an und gleicht sie ab. Das Passwort wird im
 Terminal abgefragt oder mit --password-stdin als erste Zeile der Standardeingabe
 gelesen; geben Sie es nie als Argument an. Ein Konto ohne Aufgabenlisten bekommt
-eine, &quot;Tasks&quot;.
+eine, „Aufgaben“.
 list zeigt die Konten, ihre Listen, den letzten Abgleich und dessen Fehler.
 remove vergisst ein Konto und sein Passwort und entfernt seine Listen von diesem
 Computer (mit --keep-tasks bleiben sie, als Listen nur dieses Computers); der
@@ -180,13 +181,13 @@ changed the same detail the server&apos;s wins and your version is kept as a tas
 stays. Prints what went each way (--json: as JSON). Exit status 1 when an account
 could not be synced (its changes wait for the next sync).
 </source>
-        <extracomment>&quot;TITLE (conflict copy)&quot; is the title the sync gives such a task: keep it as it is</extracomment>
+        <extracomment>&quot;TITLE (conflict copy)&quot; stands for the title the sync gives such a task: write it as the translation of &quot;%1 (conflict copy)&quot; has it</extracomment>
         <translation>Aufruf: tarvo sync [--json]
 
 Gleicht jetzt alle Konten ab: was sich hier geändert hat, geht zum Server, was
 sich dort geändert hat, kommt hierher. Eine auf beiden Seiten geänderte Aufgabe
 übernimmt beide Änderungen; wo beide dieselbe Angabe geändert haben, gewinnt der
-Server, und Ihre Fassung bleibt als Aufgabe &quot;TITLE (conflict copy)&quot; erhalten.
+Server, und Ihre Fassung bleibt als Aufgabe „TITLE (Konfliktkopie)“ erhalten.
 Eine auf einer Seite entfernte und auf der anderen geänderte Aufgabe bleibt.
 Gibt aus, was in welche Richtung ging (--json: als JSON). Rückgabewert 1, wenn
 ein Konto nicht abgeglichen werden konnte (seine Änderungen warten auf den
@@ -2301,6 +2302,193 @@ anderswo ist --yes nötig.
         <source>Tasks</source>
         <comment>Preference pane title</comment>
         <translation>Aufgaben</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::AccountManager</name>
+    <message>
+        <source>The sync&apos;s lock file beside %1 cannot be used.</source>
+        <translation>Die Sperrdatei des Abgleichs neben %1 kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not the address of a server (such as https://cloud.example.org/remote.php/dav).</source>
+        <translation>&apos;%1&apos; ist nicht die Adresse eines Servers (wie https://cloud.example.org/remote.php/dav).</translation>
+    </message>
+    <message>
+        <source>Give the user name and password apart from the address, not in it.</source>
+        <translation>Geben Sie Benutzername und Passwort getrennt von der Adresse an, nicht darin.</translation>
+    </message>
+    <message>
+        <source>The account needs a user name.</source>
+        <translation>Das Konto braucht einen Benutzernamen.</translation>
+    </message>
+    <message>
+        <source>The account %1 exists already.</source>
+        <translation>Das Konto %1 gibt es bereits.</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>The account at %1 has no task lists.</source>
+        <translation>Das Konto unter %1 hat keine Aufgabenlisten.</translation>
+    </message>
+    <message>
+        <source>The task folder %1 cannot be made.</source>
+        <translation>Der Aufgabenordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The account %1 was added, but its first sync failed: %2</source>
+        <translation>Das Konto %1 wurde hinzugefügt, aber sein erster Abgleich ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>There is no account %1 (see &apos;tarvo account list&apos;).</source>
+        <translation>Es gibt kein Konto %1 (siehe &apos;tarvo account list&apos;).</translation>
+    </message>
+    <message>
+        <source>There is no account %1.</source>
+        <translation>Es gibt kein Konto %1.</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; was removed on this computer; it stays on the server.</source>
+        <translation>Die Liste „%1“ wurde auf diesem Computer entfernt; auf dem Server bleibt sie.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::CollectionSync</name>
+    <message>
+        <source>The server does not let you change the list &quot;%1&quot;; changes made to it here stay on this computer.</source>
+        <translation>Der Server erlaubt keine Änderungen an der Liste „%1“; hier vorgenommene Änderungen bleiben auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>The server did not take the new name or colour of the list &quot;%1&quot;.</source>
+        <translation>Der Server hat den neuen Namen oder die neue Farbe der Liste „%1“ nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>The server did not list the changes of &quot;%1&quot; (it answered %2).</source>
+        <translation>Der Server hat die Änderungen von „%1“ nicht aufgelistet (er antwortete %2).</translation>
+    </message>
+    <message>
+        <source>The server did not list the tasks of &quot;%1&quot; (it answered %2).</source>
+        <translation>Der Server hat die Aufgaben von „%1“ nicht aufgelistet (er antwortete %2).</translation>
+    </message>
+    <message>
+        <source>The server did not send the tasks of &quot;%1&quot; (it answered %2).</source>
+        <translation>Der Server hat die Aufgaben von „%1“ nicht gesendet (er antwortete %2).</translation>
+    </message>
+    <message>
+        <source>A task of &quot;%1&quot; on the server was skipped: %2 (%3).</source>
+        <translation>Eine Aufgabe von „%1“ auf dem Server wurde übersprungen: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 of &quot;%2&quot; was not sent to the server: %3.</source>
+        <translation>Die Datei %1 von „%2“ wurde nicht an den Server gesendet: %3.</translation>
+    </message>
+    <message>
+        <source>it is no task</source>
+        <translation>sie ist keine Aufgabe</translation>
+    </message>
+    <message>
+        <source>The server refused to remove a task of &quot;%1&quot; (%2).</source>
+        <translation>Der Server hat abgelehnt, eine Aufgabe von „%1“ zu entfernen (%2).</translation>
+    </message>
+    <message>
+        <source>The server refused the task &quot;%1&quot; of &quot;%2&quot; (%3).</source>
+        <translation>Der Server hat die Aufgabe „%1“ von „%2“ abgelehnt (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::DavClient</name>
+    <message>
+        <source>The server %1 sent Tarvo to another site (%2); Tarvo follows redirects only on the same site. Give the other address if you trust it.</source>
+        <translation>Der Server %1 hat Tarvo auf eine andere Website umgeleitet (%2); Tarvo folgt Umleitungen nur innerhalb derselben Website. Geben Sie die andere Adresse an, wenn Sie ihr vertrauen.</translation>
+    </message>
+    <message>
+        <source>The server %1 redirected too often.</source>
+        <translation>Der Server %1 hat zu oft umgeleitet.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 cannot be verified (%2). Tarvo does not connect to a server it cannot verify; install the server&apos;s certificate authority on this computer if you trust it.</source>
+        <translation>Das Zertifikat von %1 kann nicht geprüft werden (%2). Tarvo verbindet sich mit keinem Server, den es nicht prüfen kann; installieren Sie die Zertifizierungsstelle des Servers auf diesem Computer, wenn Sie ihr vertrauen.</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>%1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the user name or password.</source>
+        <translation>Der Server %1 hat den Benutzernamen oder das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server %1 answered with an error (%2 %3).</source>
+        <translation>Der Server %1 hat mit einem Fehler geantwortet (%2 %3).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read (%1).</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::Discovery</name>
+    <message>
+        <source>%1 is not a CalDAV address (the server answered %2).</source>
+        <translation>%1 ist keine CalDAV-Adresse (der Server antwortete %2).</translation>
+    </message>
+    <message>
+        <source>No calendars were found at %1. Give the address of your CalDAV account (for Nextcloud: https://SERVER/remote.php/dav).</source>
+        <translation>Unter %1 wurden keine Kalender gefunden. Geben Sie die Adresse Ihres CalDAV-Kontos an (bei Nextcloud: https://SERVER/remote.php/dav).</translation>
+    </message>
+    <message>
+        <source>The server did not make the list &quot;%1&quot; (it answered %2).</source>
+        <translation>Der Server hat die Liste „%1“ nicht angelegt (er antwortete %2).</translation>
+    </message>
+    <message>
+        <source>The collection %1 is no longer on the server.</source>
+        <translation>Die Sammlung %1 ist nicht mehr auf dem Server.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::ItemText</name>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>sie ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar object</source>
+        <translation>sie ist kein iCalendar-Objekt</translation>
+    </message>
+    <message>
+        <source>it has a line that is not iCalendar</source>
+        <translation>sie hat eine Zeile, die kein iCalendar ist</translation>
+    </message>
+    <message>
+        <source>its to-do cannot be read</source>
+        <translation>ihre Aufgabe kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 (conflict copy)</source>
+        <comment>The title of a task kept from this computer when the server changed the same task differently</comment>
+        <translation>%1 (Konfliktkopie)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::PasswordStore</name>
+    <message>
+        <source>The password could not be stored in the desktop&apos;s secret store (%1). Tarvo keeps passwords nowhere else; start a secret service such as GNOME Keyring or KWallet.</source>
+        <translation>Das Passwort konnte nicht im Schlüsselbund der Arbeitsumgebung gespeichert werden (%1). Tarvo speichert Passwörter nirgendwo sonst; starten Sie einen Schlüsseldienst wie GNOME Keyring oder KWallet.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store has no password for %1; remove the account and add it again.</source>
+        <translation>Der Schlüsselbund der Arbeitsumgebung hat kein Passwort für %1; entfernen Sie das Konto und fügen Sie es erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>The password of %1 could not be read from the desktop&apos;s secret store (%2).</source>
+        <translation>Das Passwort von %1 konnte nicht aus dem Schlüsselbund der Arbeitsumgebung gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The password of %1 could not be removed from the desktop&apos;s secret store (%2).</source>
+        <translation>Das Passwort von %1 konnte nicht aus dem Schlüsselbund der Arbeitsumgebung entfernt werden (%2).</translation>
     </message>
 </context>
 </TS>

@@ -153,6 +153,7 @@ remove forgets an account and its password and removes its lists from this
 computer (with --keep-tasks they stay, as lists of this computer only); the
 server keeps its tasks.
 </source>
+        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
         <translation>Uso:   tarvo account add URL --user NAME [--password-stdin]
        tarvo account list
        tarvo account remove NAME [--keep-tasks]
@@ -163,7 +164,7 @@ contraseña en el almacén de secretos del escritorio (GNOME Keyring, KWallet),
 crea una lista en este equipo para cada una y las sincroniza. La contraseña se
 pide en el terminal, o con --password-stdin se lee como primera línea de la
 entrada estándar; nunca la dé como argumento. Una cuenta sin listas de tareas
-recibe una, &quot;Tasks&quot;.
+recibe una, «Tareas».
 list muestra las cuentas, sus listas, la última sincronización y su error.
 remove olvida una cuenta y su contraseña y quita sus listas de este equipo (con
 --keep-tasks se quedan, como listas solo de este equipo); el servidor conserva
@@ -180,16 +181,16 @@ changed the same detail the server&apos;s wins and your version is kept as a tas
 stays. Prints what went each way (--json: as JSON). Exit status 1 when an account
 could not be synced (its changes wait for the next sync).
 </source>
-        <extracomment>&quot;TITLE (conflict copy)&quot; is the title the sync gives such a task: keep it as it is</extracomment>
+        <extracomment>&quot;TITLE (conflict copy)&quot; stands for the title the sync gives such a task: write it as the translation of &quot;%1 (conflict copy)&quot; has it</extracomment>
         <translation>Uso: tarvo sync [--json]
 
 Sincroniza ahora todas las cuentas: lo que cambió aquí va al servidor y lo que
 cambió allí viene aquí. Una tarea cambiada en ambos lados recibe ambos cambios;
 si ambos cambiaron el mismo dato, gana el del servidor y su versión se conserva
-como una tarea &quot;TITLE (conflict copy)&quot;. Una tarea quitada en un lado y cambiada
-en el otro se queda. Muestra qué fue en cada sentido (--json: en JSON). Estado
-de salida 1 si no se pudo sincronizar una cuenta (sus cambios esperan a la
-próxima sincronización).
+como una tarea «TITLE (copia en conflicto)». Una tarea quitada en un lado y
+cambiada en el otro se queda. Muestra qué fue en cada sentido (--json: en JSON).
+Estado de salida 1 si no se pudo sincronizar una cuenta (sus cambios esperan a
+la próxima sincronización).
 </translation>
     </message>
     <message>
@@ -2300,6 +2301,193 @@ casos hace falta --yes.
         <source>Tasks</source>
         <comment>Preference pane title</comment>
         <translation>Tareas</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::AccountManager</name>
+    <message>
+        <source>The sync&apos;s lock file beside %1 cannot be used.</source>
+        <translation>No se puede usar el archivo de bloqueo de la sincronización junto a %1.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not the address of a server (such as https://cloud.example.org/remote.php/dav).</source>
+        <translation>&apos;%1&apos; no es la dirección de un servidor (como https://cloud.example.org/remote.php/dav).</translation>
+    </message>
+    <message>
+        <source>Give the user name and password apart from the address, not in it.</source>
+        <translation>Indique el nombre de usuario y la contraseña aparte de la dirección, no dentro de ella.</translation>
+    </message>
+    <message>
+        <source>The account needs a user name.</source>
+        <translation>La cuenta necesita un nombre de usuario.</translation>
+    </message>
+    <message>
+        <source>The account %1 exists already.</source>
+        <translation>La cuenta %1 ya existe.</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tareas</translation>
+    </message>
+    <message>
+        <source>The account at %1 has no task lists.</source>
+        <translation>La cuenta en %1 no tiene listas de tareas.</translation>
+    </message>
+    <message>
+        <source>The task folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta de tareas %1.</translation>
+    </message>
+    <message>
+        <source>The account %1 was added, but its first sync failed: %2</source>
+        <translation>Se añadió la cuenta %1, pero su primera sincronización falló: %2</translation>
+    </message>
+    <message>
+        <source>There is no account %1 (see &apos;tarvo account list&apos;).</source>
+        <translation>No existe la cuenta %1 (vea &apos;tarvo account list&apos;).</translation>
+    </message>
+    <message>
+        <source>There is no account %1.</source>
+        <translation>No existe la cuenta %1.</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; was removed on this computer; it stays on the server.</source>
+        <translation>La lista «%1» se quitó en este equipo; se queda en el servidor.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::CollectionSync</name>
+    <message>
+        <source>The server does not let you change the list &quot;%1&quot;; changes made to it here stay on this computer.</source>
+        <translation>El servidor no le permite cambiar la lista «%1»; los cambios hechos aquí se quedan en este equipo.</translation>
+    </message>
+    <message>
+        <source>The server did not take the new name or colour of the list &quot;%1&quot;.</source>
+        <translation>El servidor no aceptó el nuevo nombre o color de la lista «%1».</translation>
+    </message>
+    <message>
+        <source>The server did not list the changes of &quot;%1&quot; (it answered %2).</source>
+        <translation>El servidor no enumeró los cambios de «%1» (respondió %2).</translation>
+    </message>
+    <message>
+        <source>The server did not list the tasks of &quot;%1&quot; (it answered %2).</source>
+        <translation>El servidor no enumeró las tareas de «%1» (respondió %2).</translation>
+    </message>
+    <message>
+        <source>The server did not send the tasks of &quot;%1&quot; (it answered %2).</source>
+        <translation>El servidor no envió las tareas de «%1» (respondió %2).</translation>
+    </message>
+    <message>
+        <source>A task of &quot;%1&quot; on the server was skipped: %2 (%3).</source>
+        <translation>Se omitió una tarea de «%1» en el servidor: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 of &quot;%2&quot; was not sent to the server: %3.</source>
+        <translation>El archivo %1 de «%2» no se envió al servidor: %3.</translation>
+    </message>
+    <message>
+        <source>it is no task</source>
+        <translation>no es una tarea</translation>
+    </message>
+    <message>
+        <source>The server refused to remove a task of &quot;%1&quot; (%2).</source>
+        <translation>El servidor se negó a quitar una tarea de «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>The server refused the task &quot;%1&quot; of &quot;%2&quot; (%3).</source>
+        <translation>El servidor rechazó la tarea «%1» de «%2» (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::DavClient</name>
+    <message>
+        <source>The server %1 sent Tarvo to another site (%2); Tarvo follows redirects only on the same site. Give the other address if you trust it.</source>
+        <translation>El servidor %1 envió a Tarvo a otro sitio (%2); Tarvo solo sigue redirecciones dentro del mismo sitio. Indique la otra dirección si confía en ella.</translation>
+    </message>
+    <message>
+        <source>The server %1 redirected too often.</source>
+        <translation>El servidor %1 redirigió demasiadas veces.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 cannot be verified (%2). Tarvo does not connect to a server it cannot verify; install the server&apos;s certificate authority on this computer if you trust it.</source>
+        <translation>No se puede verificar el certificado de %1 (%2). Tarvo no se conecta a un servidor que no puede verificar; instale la autoridad de certificación del servidor en este equipo si confía en ella.</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>No se pudo llegar a %1: %2</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the user name or password.</source>
+        <translation>El servidor %1 rechazó el nombre de usuario o la contraseña.</translation>
+    </message>
+    <message>
+        <source>The server %1 answered with an error (%2 %3).</source>
+        <translation>El servidor %1 respondió con un error (%2 %3).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read (%1).</source>
+        <translation>No se pudo leer la respuesta del servidor (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::Discovery</name>
+    <message>
+        <source>%1 is not a CalDAV address (the server answered %2).</source>
+        <translation>%1 no es una dirección CalDAV (el servidor respondió %2).</translation>
+    </message>
+    <message>
+        <source>No calendars were found at %1. Give the address of your CalDAV account (for Nextcloud: https://SERVER/remote.php/dav).</source>
+        <translation>No se encontraron calendarios en %1. Indique la dirección de su cuenta CalDAV (en Nextcloud: https://SERVER/remote.php/dav).</translation>
+    </message>
+    <message>
+        <source>The server did not make the list &quot;%1&quot; (it answered %2).</source>
+        <translation>El servidor no creó la lista «%1» (respondió %2).</translation>
+    </message>
+    <message>
+        <source>The collection %1 is no longer on the server.</source>
+        <translation>La colección %1 ya no está en el servidor.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::ItemText</name>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar object</source>
+        <translation>no es un objeto iCalendar</translation>
+    </message>
+    <message>
+        <source>it has a line that is not iCalendar</source>
+        <translation>tiene una línea que no es iCalendar</translation>
+    </message>
+    <message>
+        <source>its to-do cannot be read</source>
+        <translation>no se puede leer su tarea</translation>
+    </message>
+    <message>
+        <source>%1 (conflict copy)</source>
+        <comment>The title of a task kept from this computer when the server changed the same task differently</comment>
+        <translation>%1 (copia en conflicto)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::PasswordStore</name>
+    <message>
+        <source>The password could not be stored in the desktop&apos;s secret store (%1). Tarvo keeps passwords nowhere else; start a secret service such as GNOME Keyring or KWallet.</source>
+        <translation>No se pudo guardar la contraseña en el almacén de secretos del escritorio (%1). Tarvo no guarda las contraseñas en ningún otro sitio; inicie un servicio de secretos como GNOME Keyring o KWallet.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store has no password for %1; remove the account and add it again.</source>
+        <translation>El almacén de secretos del escritorio no tiene contraseña para %1; quite la cuenta y vuelva a añadirla.</translation>
+    </message>
+    <message>
+        <source>The password of %1 could not be read from the desktop&apos;s secret store (%2).</source>
+        <translation>No se pudo leer la contraseña de %1 del almacén de secretos del escritorio (%2).</translation>
+    </message>
+    <message>
+        <source>The password of %1 could not be removed from the desktop&apos;s secret store (%2).</source>
+        <translation>No se pudo quitar la contraseña de %1 del almacén de secretos del escritorio (%2).</translation>
     </message>
 </context>
 </TS>

@@ -153,6 +153,7 @@ remove forgets an account and its password and removes its lists from this
 computer (with --keep-tasks they stay, as lists of this computer only); the
 server keeps its tasks.
 </source>
+        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
         <translation>Usage : tarvo account add URL --user NAME [--password-stdin]
         tarvo account list
         tarvo account remove NAME [--keep-tasks]
@@ -163,7 +164,7 @@ de passe dans le trousseau du bureau (GNOME Keyring, KWallet), crée une liste
 sur cet ordinateur pour chacune et les synchronise. Le mot de passe est demandé
 dans le terminal, ou lu avec --password-stdin comme première ligne de l’entrée
 standard ; ne le donnez jamais en argument. Un compte sans liste de tâches en
-reçoit une, &quot;Tasks&quot;.
+reçoit une, « Tâches ».
 list montre les comptes, leurs listes, la dernière synchronisation et son
 erreur.
 remove oublie un compte et son mot de passe et supprime ses listes de cet
@@ -181,16 +182,16 @@ changed the same detail the server&apos;s wins and your version is kept as a tas
 stays. Prints what went each way (--json: as JSON). Exit status 1 when an account
 could not be synced (its changes wait for the next sync).
 </source>
-        <extracomment>&quot;TITLE (conflict copy)&quot; is the title the sync gives such a task: keep it as it is</extracomment>
+        <extracomment>&quot;TITLE (conflict copy)&quot; stands for the title the sync gives such a task: write it as the translation of &quot;%1 (conflict copy)&quot; has it</extracomment>
         <translation>Usage : tarvo sync [--json]
 
 Synchronise maintenant tous les comptes : ce qui a changé ici va au serveur, ce
 qui a changé là-bas vient ici. Une tâche modifiée des deux côtés reçoit les deux
 modifications ; si les deux ont changé le même détail, celui du serveur
-l’emporte et votre version est gardée dans une tâche &quot;TITLE (conflict copy)&quot;.
-Une tâche supprimée d’un côté et modifiée de l’autre reste. Affiche ce qui est
-allé dans chaque sens (--json : en JSON). Code de retour 1 quand un compte n’a
-pas pu être synchronisé (ses modifications attendent la prochaine
+l’emporte et votre version est gardée dans une tâche « TITLE (copie en conflit)
+». Une tâche supprimée d’un côté et modifiée de l’autre reste. Affiche ce qui
+est allé dans chaque sens (--json : en JSON). Code de retour 1 quand un compte
+n’a pas pu être synchronisé (ses modifications attendent la prochaine
 synchronisation).
 </translation>
     </message>
@@ -2303,6 +2304,193 @@ ailleurs, --yes est nécessaire.
         <source>Tasks</source>
         <comment>Preference pane title</comment>
         <translation>Tâches</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::AccountManager</name>
+    <message>
+        <source>The sync&apos;s lock file beside %1 cannot be used.</source>
+        <translation>Le fichier de verrou de la synchronisation à côté de %1 est inutilisable.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not the address of a server (such as https://cloud.example.org/remote.php/dav).</source>
+        <translation>&apos;%1&apos; n’est pas l’adresse d’un serveur (comme https://cloud.example.org/remote.php/dav).</translation>
+    </message>
+    <message>
+        <source>Give the user name and password apart from the address, not in it.</source>
+        <translation>Donnez le nom d’utilisateur et le mot de passe à part de l’adresse, pas dedans.</translation>
+    </message>
+    <message>
+        <source>The account needs a user name.</source>
+        <translation>Le compte demande un nom d’utilisateur.</translation>
+    </message>
+    <message>
+        <source>The account %1 exists already.</source>
+        <translation>Le compte %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tâches</translation>
+    </message>
+    <message>
+        <source>The account at %1 has no task lists.</source>
+        <translation>Le compte à %1 n’a aucune liste de tâches.</translation>
+    </message>
+    <message>
+        <source>The task folder %1 cannot be made.</source>
+        <translation>Impossible de créer le dossier de tâches %1.</translation>
+    </message>
+    <message>
+        <source>The account %1 was added, but its first sync failed: %2</source>
+        <translation>Le compte %1 a été ajouté, mais sa première synchronisation a échoué : %2</translation>
+    </message>
+    <message>
+        <source>There is no account %1 (see &apos;tarvo account list&apos;).</source>
+        <translation>Aucun compte %1 (voir &apos;tarvo account list&apos;).</translation>
+    </message>
+    <message>
+        <source>There is no account %1.</source>
+        <translation>Aucun compte %1.</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; was removed on this computer; it stays on the server.</source>
+        <translation>La liste « %1 » a été supprimée sur cet ordinateur ; elle reste sur le serveur.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::CollectionSync</name>
+    <message>
+        <source>The server does not let you change the list &quot;%1&quot;; changes made to it here stay on this computer.</source>
+        <translation>Le serveur ne vous laisse pas modifier la liste « %1 » ; les modifications faites ici restent sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The server did not take the new name or colour of the list &quot;%1&quot;.</source>
+        <translation>Le serveur n’a pas accepté le nouveau nom ou la nouvelle couleur de la liste « %1 ».</translation>
+    </message>
+    <message>
+        <source>The server did not list the changes of &quot;%1&quot; (it answered %2).</source>
+        <translation>Le serveur n’a pas listé les modifications de « %1 » (il a répondu %2).</translation>
+    </message>
+    <message>
+        <source>The server did not list the tasks of &quot;%1&quot; (it answered %2).</source>
+        <translation>Le serveur n’a pas listé les tâches de « %1 » (il a répondu %2).</translation>
+    </message>
+    <message>
+        <source>The server did not send the tasks of &quot;%1&quot; (it answered %2).</source>
+        <translation>Le serveur n’a pas envoyé les tâches de « %1 » (il a répondu %2).</translation>
+    </message>
+    <message>
+        <source>A task of &quot;%1&quot; on the server was skipped: %2 (%3).</source>
+        <translation>Une tâche de « %1 » sur le serveur a été ignorée : %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 of &quot;%2&quot; was not sent to the server: %3.</source>
+        <translation>Le fichier %1 de « %2 » n’a pas été envoyé au serveur : %3.</translation>
+    </message>
+    <message>
+        <source>it is no task</source>
+        <translation>ce n’est pas une tâche</translation>
+    </message>
+    <message>
+        <source>The server refused to remove a task of &quot;%1&quot; (%2).</source>
+        <translation>Le serveur a refusé de supprimer une tâche de « %1 » (%2).</translation>
+    </message>
+    <message>
+        <source>The server refused the task &quot;%1&quot; of &quot;%2&quot; (%3).</source>
+        <translation>Le serveur a refusé la tâche « %1 » de « %2 » (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::DavClient</name>
+    <message>
+        <source>The server %1 sent Tarvo to another site (%2); Tarvo follows redirects only on the same site. Give the other address if you trust it.</source>
+        <translation>Le serveur %1 a renvoyé Tarvo vers un autre site (%2) ; Tarvo ne suit les redirections que sur le même site. Donnez l’autre adresse si vous lui faites confiance.</translation>
+    </message>
+    <message>
+        <source>The server %1 redirected too often.</source>
+        <translation>Le serveur %1 a redirigé trop souvent.</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 cannot be verified (%2). Tarvo does not connect to a server it cannot verify; install the server&apos;s certificate authority on this computer if you trust it.</source>
+        <translation>Le certificat de %1 ne peut pas être vérifié (%2). Tarvo ne se connecte pas à un serveur qu’il ne peut pas vérifier ; installez l’autorité de certification du serveur sur cet ordinateur si vous lui faites confiance.</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>Impossible de joindre %1 : %2</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the user name or password.</source>
+        <translation>Le serveur %1 a refusé le nom d’utilisateur ou le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The server %1 answered with an error (%2 %3).</source>
+        <translation>Le serveur %1 a répondu par une erreur (%2 %3).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read (%1).</source>
+        <translation>La réponse du serveur est illisible (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::Discovery</name>
+    <message>
+        <source>%1 is not a CalDAV address (the server answered %2).</source>
+        <translation>%1 n’est pas une adresse CalDAV (le serveur a répondu %2).</translation>
+    </message>
+    <message>
+        <source>No calendars were found at %1. Give the address of your CalDAV account (for Nextcloud: https://SERVER/remote.php/dav).</source>
+        <translation>Aucun calendrier trouvé à %1. Donnez l’adresse de votre compte CalDAV (pour Nextcloud : https://SERVER/remote.php/dav).</translation>
+    </message>
+    <message>
+        <source>The server did not make the list &quot;%1&quot; (it answered %2).</source>
+        <translation>Le serveur n’a pas créé la liste « %1 » (il a répondu %2).</translation>
+    </message>
+    <message>
+        <source>The collection %1 is no longer on the server.</source>
+        <translation>La collection %1 n’est plus sur le serveur.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::ItemText</name>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>il dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar object</source>
+        <translation>ce n’est pas un objet iCalendar</translation>
+    </message>
+    <message>
+        <source>it has a line that is not iCalendar</source>
+        <translation>il contient une ligne qui n’est pas de l’iCalendar</translation>
+    </message>
+    <message>
+        <source>its to-do cannot be read</source>
+        <translation>sa tâche est illisible</translation>
+    </message>
+    <message>
+        <source>%1 (conflict copy)</source>
+        <comment>The title of a task kept from this computer when the server changed the same task differently</comment>
+        <translation>%1 (copie en conflit)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::PasswordStore</name>
+    <message>
+        <source>The password could not be stored in the desktop&apos;s secret store (%1). Tarvo keeps passwords nowhere else; start a secret service such as GNOME Keyring or KWallet.</source>
+        <translation>Le mot de passe n’a pas pu être rangé dans le trousseau du bureau (%1). Tarvo ne garde les mots de passe nulle part ailleurs ; démarrez un service de secrets comme GNOME Keyring ou KWallet.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store has no password for %1; remove the account and add it again.</source>
+        <translation>Le trousseau du bureau n’a pas de mot de passe pour %1 ; supprimez le compte et ajoutez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>The password of %1 could not be read from the desktop&apos;s secret store (%2).</source>
+        <translation>Le mot de passe de %1 n’a pas pu être lu dans le trousseau du bureau (%2).</translation>
+    </message>
+    <message>
+        <source>The password of %1 could not be removed from the desktop&apos;s secret store (%2).</source>
+        <translation>Le mot de passe de %1 n’a pas pu être supprimé du trousseau du bureau (%2).</translation>
     </message>
 </context>
 </TS>

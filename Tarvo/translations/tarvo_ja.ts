@@ -152,6 +152,7 @@ remove forgets an account and its password and removes its lists from this
 computer (with --keep-tasks they stay, as lists of this computer only); the
 server keeps its tasks.
 </source>
+        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
         <translation>使い方: tarvo account add URL --user NAME [--password-stdin]
         tarvo account list
         tarvo account remove NAME [--keep-tasks]
@@ -161,7 +162,7 @@ https://SERVER/remote.php/dav とアプリパスワード)、パスワードを�
 のシークレットストア (GNOME Keyring、KWallet) に保存し、それぞれについて
 このコンピューター上にリストを作って同期します。パスワードは端末で尋ね
 られるか、--password-stdin を付けると標準入力の 1 行目から読まれます。
-引数で渡してはいけません。タスクリストのないアカウントには &quot;Tasks&quot; が
+引数で渡してはいけません。タスクリストのないアカウントには 「タスク」 が
 1 つ作られます。
 list はアカウント、そのリスト、最終同期とそのエラーを表示します。
 remove はアカウントとそのパスワードを削除し、そのリストをこのコンピュー
@@ -179,13 +180,13 @@ changed the same detail the server&apos;s wins and your version is kept as a tas
 stays. Prints what went each way (--json: as JSON). Exit status 1 when an account
 could not be synced (its changes wait for the next sync).
 </source>
-        <extracomment>&quot;TITLE (conflict copy)&quot; is the title the sync gives such a task: keep it as it is</extracomment>
+        <extracomment>&quot;TITLE (conflict copy)&quot; stands for the title the sync gives such a task: write it as the translation of &quot;%1 (conflict copy)&quot; has it</extracomment>
         <translation>使い方: tarvo sync [--json]
 
 すべてのアカウントを今すぐ同期します: ここでの変更はサーバーへ、サーバー
 での変更はここへ送られます。両方で変更されたタスクは両方の変更を取り込み
 ます。同じ項目が両方で変更されたときはサーバー側が優先され、あなたの版は
-タスク &quot;TITLE (conflict copy)&quot; として残ります。片方で削除され、もう片方で
+タスク 「TITLE (競合コピー)」 として残ります。片方で削除され、もう片方で
 変更されたタスクは残ります。それぞれの方向に何が送られたかを表示します
 (--json: JSON 形式)。同期できなかったアカウントがあれば終了ステータスは 1
 です (その変更は次回の同期まで保留されます)。
@@ -2286,6 +2287,193 @@ removes the notes.
         <source>Tasks</source>
         <comment>Preference pane title</comment>
         <translation>タスク</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::AccountManager</name>
+    <message>
+        <source>The sync&apos;s lock file beside %1 cannot be used.</source>
+        <translation>%1 の隣にある同期のロックファイルを使えません。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not the address of a server (such as https://cloud.example.org/remote.php/dav).</source>
+        <translation>&apos;%1&apos; はサーバーのアドレス (https://cloud.example.org/remote.php/dav など) ではありません。</translation>
+    </message>
+    <message>
+        <source>Give the user name and password apart from the address, not in it.</source>
+        <translation>ユーザー名とパスワードはアドレスに含めず、別に指定してください。</translation>
+    </message>
+    <message>
+        <source>The account needs a user name.</source>
+        <translation>アカウントにはユーザー名が必要です。</translation>
+    </message>
+    <message>
+        <source>The account %1 exists already.</source>
+        <translation>アカウント %1 は既にあります。</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>タスク</translation>
+    </message>
+    <message>
+        <source>The account at %1 has no task lists.</source>
+        <translation>%1 のアカウントにはタスクリストがありません。</translation>
+    </message>
+    <message>
+        <source>The task folder %1 cannot be made.</source>
+        <translation>タスクフォルダー %1 を作成できません。</translation>
+    </message>
+    <message>
+        <source>The account %1 was added, but its first sync failed: %2</source>
+        <translation>アカウント %1 を追加しましたが、最初の同期に失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>There is no account %1 (see &apos;tarvo account list&apos;).</source>
+        <translation>アカウント %1 はありません (&apos;tarvo account list&apos; を参照)。</translation>
+    </message>
+    <message>
+        <source>There is no account %1.</source>
+        <translation>アカウント %1 はありません。</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; was removed on this computer; it stays on the server.</source>
+        <translation>リスト「%1」はこのコンピューターで削除されました。サーバーには残ります。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::CollectionSync</name>
+    <message>
+        <source>The server does not let you change the list &quot;%1&quot;; changes made to it here stay on this computer.</source>
+        <translation>サーバーではリスト「%1」を変更できません。ここで行った変更はこのコンピューターに残ります。</translation>
+    </message>
+    <message>
+        <source>The server did not take the new name or colour of the list &quot;%1&quot;.</source>
+        <translation>サーバーはリスト「%1」の新しい名前または色を受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>The server did not list the changes of &quot;%1&quot; (it answered %2).</source>
+        <translation>サーバーは「%1」の変更を一覧表示しませんでした (応答: %2)。</translation>
+    </message>
+    <message>
+        <source>The server did not list the tasks of &quot;%1&quot; (it answered %2).</source>
+        <translation>サーバーは「%1」のタスクを一覧表示しませんでした (応答: %2)。</translation>
+    </message>
+    <message>
+        <source>The server did not send the tasks of &quot;%1&quot; (it answered %2).</source>
+        <translation>サーバーは「%1」のタスクを送信しませんでした (応答: %2)。</translation>
+    </message>
+    <message>
+        <source>A task of &quot;%1&quot; on the server was skipped: %2 (%3).</source>
+        <translation>サーバー上の「%1」のタスクを 1 件スキップしました: %2 (%3)。</translation>
+    </message>
+    <message>
+        <source>The file %1 of &quot;%2&quot; was not sent to the server: %3.</source>
+        <translation>「%2」のファイル %1 はサーバーに送信されませんでした: %3。</translation>
+    </message>
+    <message>
+        <source>it is no task</source>
+        <translation>タスクではありません</translation>
+    </message>
+    <message>
+        <source>The server refused to remove a task of &quot;%1&quot; (%2).</source>
+        <translation>サーバーは「%1」のタスクの削除を拒否しました (%2)。</translation>
+    </message>
+    <message>
+        <source>The server refused the task &quot;%1&quot; of &quot;%2&quot; (%3).</source>
+        <translation>サーバーは「%2」のタスク「%1」を拒否しました (%3)。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::DavClient</name>
+    <message>
+        <source>The server %1 sent Tarvo to another site (%2); Tarvo follows redirects only on the same site. Give the other address if you trust it.</source>
+        <translation>サーバー %1 が Tarvo を別のサイト (%2) に転送しました。Tarvo は同じサイト内の転送にだけ従います。信頼できる場合は、転送先のアドレスを指定してください。</translation>
+    </message>
+    <message>
+        <source>The server %1 redirected too often.</source>
+        <translation>サーバー %1 の転送が多すぎます。</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 cannot be verified (%2). Tarvo does not connect to a server it cannot verify; install the server&apos;s certificate authority on this computer if you trust it.</source>
+        <translation>%1 の証明書を検証できません (%2)。Tarvo は検証できないサーバーには接続しません。信頼できる場合は、サーバーの認証局をこのコンピューターにインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>%1 に接続できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the user name or password.</source>
+        <translation>サーバー %1 がユーザー名またはパスワードを拒否しました。</translation>
+    </message>
+    <message>
+        <source>The server %1 answered with an error (%2 %3).</source>
+        <translation>サーバー %1 がエラーを返しました (%2 %3)。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read (%1).</source>
+        <translation>サーバーの応答を読み取れませんでした (%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::Discovery</name>
+    <message>
+        <source>%1 is not a CalDAV address (the server answered %2).</source>
+        <translation>%1 は CalDAV のアドレスではありません (サーバーの応答: %2)。</translation>
+    </message>
+    <message>
+        <source>No calendars were found at %1. Give the address of your CalDAV account (for Nextcloud: https://SERVER/remote.php/dav).</source>
+        <translation>%1 にカレンダーが見つかりませんでした。CalDAV アカウントのアドレスを指定してください (Nextcloud では https://SERVER/remote.php/dav)。</translation>
+    </message>
+    <message>
+        <source>The server did not make the list &quot;%1&quot; (it answered %2).</source>
+        <translation>サーバーはリスト「%1」を作成しませんでした (応答: %2)。</translation>
+    </message>
+    <message>
+        <source>The collection %1 is no longer on the server.</source>
+        <translation>コレクション %1 はもうサーバーにありません。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::ItemText</name>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>%1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar object</source>
+        <translation>iCalendar オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>it has a line that is not iCalendar</source>
+        <translation>iCalendar ではない行があります</translation>
+    </message>
+    <message>
+        <source>its to-do cannot be read</source>
+        <translation>その ToDo を読み取れません</translation>
+    </message>
+    <message>
+        <source>%1 (conflict copy)</source>
+        <comment>The title of a task kept from this computer when the server changed the same task differently</comment>
+        <translation>%1 (競合コピー)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::PasswordStore</name>
+    <message>
+        <source>The password could not be stored in the desktop&apos;s secret store (%1). Tarvo keeps passwords nowhere else; start a secret service such as GNOME Keyring or KWallet.</source>
+        <translation>パスワードをデスクトップのシークレットストアに保存できませんでした (%1)。Tarvo はほかの場所にパスワードを保存しません。GNOME Keyring や KWallet などのシークレットサービスを起動してください。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store has no password for %1; remove the account and add it again.</source>
+        <translation>デスクトップのシークレットストアに %1 のパスワードがありません。アカウントを削除してから、もう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>The password of %1 could not be read from the desktop&apos;s secret store (%2).</source>
+        <translation>%1 のパスワードをデスクトップのシークレットストアから読み取れませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>The password of %1 could not be removed from the desktop&apos;s secret store (%2).</source>
+        <translation>%1 のパスワードをデスクトップのシークレットストアから削除できませんでした (%2)。</translation>
     </message>
 </context>
 </TS>

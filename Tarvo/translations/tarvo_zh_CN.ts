@@ -150,6 +150,7 @@ remove forgets an account and its password and removes its lists from this
 computer (with --keep-tasks they stay, as lists of this computer only); the
 server keeps its tasks.
 </source>
+        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
         <translation>用法： tarvo account add URL --user NAME [--password-stdin]
        tarvo account list
        tarvo account remove NAME [--keep-tasks]
@@ -158,7 +159,7 @@ add 查找位于 URL 的 CalDAV 帐户的任务列表（Nextcloud 为
 https://SERVER/remote.php/dav，并使用应用密码），将密码保存到桌面的密钥存储
 （GNOME Keyring、KWallet），为每个列表在本机上创建一个列表并进行同步。密码
 在终端中询问，或使用 --password-stdin 从标准输入的第一行读取；切勿以参数形式
-给出。没有任务列表的帐户会得到一个列表“Tasks”。
+给出。没有任务列表的帐户会得到一个列表“任务”。
 list 显示各帐户、其列表、上次同步及其错误。
 remove 删除帐户及其密码，并从本机移除其列表（使用 --keep-tasks 时列表保留，
 作为仅在本机上的列表）；服务器保留其任务。
@@ -174,12 +175,12 @@ changed the same detail the server&apos;s wins and your version is kept as a tas
 stays. Prints what went each way (--json: as JSON). Exit status 1 when an account
 could not be synced (its changes wait for the next sync).
 </source>
-        <extracomment>&quot;TITLE (conflict copy)&quot; is the title the sync gives such a task: keep it as it is</extracomment>
+        <extracomment>&quot;TITLE (conflict copy)&quot; stands for the title the sync gives such a task: write it as the translation of &quot;%1 (conflict copy)&quot; has it</extracomment>
         <translation>用法：tarvo sync [--json]
 
 立即同步所有帐户：本地的更改发送到服务器，服务器上的更改传到本地。两边都
 更改过的任务会合并两边的更改；两边更改了同一项时以服务器为准，您的版本保留
-为任务 &quot;TITLE (conflict copy)&quot;。一边删除、另一边更改的任务会保留。输出双向
+为任务 “TITLE（冲突副本）”。一边删除、另一边更改的任务会保留。输出双向
 各传送了什么（--json：以 JSON 格式）。有帐户未能同步时退出状态为 1（其更改
 将在下次同步时提交）。
 </translation>
@@ -2267,6 +2268,193 @@ removes the notes.
         <source>Tasks</source>
         <comment>Preference pane title</comment>
         <translation>任务</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::AccountManager</name>
+    <message>
+        <source>The sync&apos;s lock file beside %1 cannot be used.</source>
+        <translation>无法使用 %1 旁边的同步锁文件。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not the address of a server (such as https://cloud.example.org/remote.php/dav).</source>
+        <translation>“%1”不是服务器地址（例如 https://cloud.example.org/remote.php/dav）。</translation>
+    </message>
+    <message>
+        <source>Give the user name and password apart from the address, not in it.</source>
+        <translation>请将用户名和密码与地址分开给出，不要写在地址中。</translation>
+    </message>
+    <message>
+        <source>The account needs a user name.</source>
+        <translation>帐户需要用户名。</translation>
+    </message>
+    <message>
+        <source>The account %1 exists already.</source>
+        <translation>帐户 %1 已存在。</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <source>The account at %1 has no task lists.</source>
+        <translation>位于 %1 的帐户没有任务列表。</translation>
+    </message>
+    <message>
+        <source>The task folder %1 cannot be made.</source>
+        <translation>无法创建任务文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The account %1 was added, but its first sync failed: %2</source>
+        <translation>已添加帐户 %1，但其首次同步失败：%2</translation>
+    </message>
+    <message>
+        <source>There is no account %1 (see &apos;tarvo account list&apos;).</source>
+        <translation>没有帐户 %1（参见“tarvo account list”）。</translation>
+    </message>
+    <message>
+        <source>There is no account %1.</source>
+        <translation>没有帐户 %1。</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; was removed on this computer; it stays on the server.</source>
+        <translation>列表“%1”已在本机上移除；它仍保留在服务器上。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::CollectionSync</name>
+    <message>
+        <source>The server does not let you change the list &quot;%1&quot;; changes made to it here stay on this computer.</source>
+        <translation>服务器不允许您更改列表“%1”；在此处所做的更改保留在本机上。</translation>
+    </message>
+    <message>
+        <source>The server did not take the new name or colour of the list &quot;%1&quot;.</source>
+        <translation>服务器未接受列表“%1”的新名称或颜色。</translation>
+    </message>
+    <message>
+        <source>The server did not list the changes of &quot;%1&quot; (it answered %2).</source>
+        <translation>服务器未列出“%1”的更改（响应为 %2）。</translation>
+    </message>
+    <message>
+        <source>The server did not list the tasks of &quot;%1&quot; (it answered %2).</source>
+        <translation>服务器未列出“%1”的任务（响应为 %2）。</translation>
+    </message>
+    <message>
+        <source>The server did not send the tasks of &quot;%1&quot; (it answered %2).</source>
+        <translation>服务器未发送“%1”的任务（响应为 %2）。</translation>
+    </message>
+    <message>
+        <source>A task of &quot;%1&quot; on the server was skipped: %2 (%3).</source>
+        <translation>已跳过服务器上“%1”的一个任务：%2（%3）。</translation>
+    </message>
+    <message>
+        <source>The file %1 of &quot;%2&quot; was not sent to the server: %3.</source>
+        <translation>“%2”的文件 %1 未发送到服务器：%3。</translation>
+    </message>
+    <message>
+        <source>it is no task</source>
+        <translation>它不是任务</translation>
+    </message>
+    <message>
+        <source>The server refused to remove a task of &quot;%1&quot; (%2).</source>
+        <translation>服务器拒绝移除“%1”的一个任务（%2）。</translation>
+    </message>
+    <message>
+        <source>The server refused the task &quot;%1&quot; of &quot;%2&quot; (%3).</source>
+        <translation>服务器拒绝了“%2”的任务“%1”（%3）。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::DavClient</name>
+    <message>
+        <source>The server %1 sent Tarvo to another site (%2); Tarvo follows redirects only on the same site. Give the other address if you trust it.</source>
+        <translation>服务器 %1 将 Tarvo 转到了另一个站点（%2）；Tarvo 只跟随同一站点内的重定向。如果您信任该地址，请直接给出它。</translation>
+    </message>
+    <message>
+        <source>The server %1 redirected too often.</source>
+        <translation>服务器 %1 重定向次数过多。</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 cannot be verified (%2). Tarvo does not connect to a server it cannot verify; install the server&apos;s certificate authority on this computer if you trust it.</source>
+        <translation>无法验证 %1 的证书（%2）。Tarvo 不会连接无法验证的服务器；如果您信任该服务器，请在本机上安装其证书颁发机构。</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>无法连接 %1：%2</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the user name or password.</source>
+        <translation>服务器 %1 拒绝了用户名或密码。</translation>
+    </message>
+    <message>
+        <source>The server %1 answered with an error (%2 %3).</source>
+        <translation>服务器 %1 返回了错误（%2 %3）。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read (%1).</source>
+        <translation>无法读取服务器的响应（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::Discovery</name>
+    <message>
+        <source>%1 is not a CalDAV address (the server answered %2).</source>
+        <translation>%1 不是 CalDAV 地址（服务器的响应为 %2）。</translation>
+    </message>
+    <message>
+        <source>No calendars were found at %1. Give the address of your CalDAV account (for Nextcloud: https://SERVER/remote.php/dav).</source>
+        <translation>在 %1 未找到日历。请给出您的 CalDAV 帐户的地址（Nextcloud 为 https://SERVER/remote.php/dav）。</translation>
+    </message>
+    <message>
+        <source>The server did not make the list &quot;%1&quot; (it answered %2).</source>
+        <translation>服务器未创建列表“%1”（响应为 %2）。</translation>
+    </message>
+    <message>
+        <source>The collection %1 is no longer on the server.</source>
+        <translation>集合 %1 已不在服务器上。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::ItemText</name>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>它大于 %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar object</source>
+        <translation>它不是 iCalendar 对象</translation>
+    </message>
+    <message>
+        <source>it has a line that is not iCalendar</source>
+        <translation>它有一行不是 iCalendar 格式</translation>
+    </message>
+    <message>
+        <source>its to-do cannot be read</source>
+        <translation>无法读取其待办事项</translation>
+    </message>
+    <message>
+        <source>%1 (conflict copy)</source>
+        <comment>The title of a task kept from this computer when the server changed the same task differently</comment>
+        <translation>%1（冲突副本）</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::caldav::PasswordStore</name>
+    <message>
+        <source>The password could not be stored in the desktop&apos;s secret store (%1). Tarvo keeps passwords nowhere else; start a secret service such as GNOME Keyring or KWallet.</source>
+        <translation>无法将密码保存到桌面的密钥存储中（%1）。Tarvo 不会把密码保存在其他任何地方；请启动 GNOME Keyring 或 KWallet 等密钥服务。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s secret store has no password for %1; remove the account and add it again.</source>
+        <translation>桌面的密钥存储中没有 %1 的密码；请移除该帐户后重新添加。</translation>
+    </message>
+    <message>
+        <source>The password of %1 could not be read from the desktop&apos;s secret store (%2).</source>
+        <translation>无法从桌面的密钥存储中读取 %1 的密码（%2）。</translation>
+    </message>
+    <message>
+        <source>The password of %1 could not be removed from the desktop&apos;s secret store (%2).</source>
+        <translation>无法从桌面的密钥存储中移除 %1 的密码（%2）。</translation>
     </message>
 </context>
 </TS>

@@ -23,10 +23,6 @@
 namespace tarvo::caldav {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("tarvo::caldav::AccountManager", text);
-}
-
 [[noreturn]] void failWith(const QString& message) {
     throw std::runtime_error(message.toStdString());
 }
@@ -49,7 +45,9 @@ public:
         m_descriptor = ::open(QFile::encodeName(databasePath + QStringLiteral(".sync-lock")),
                               O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (m_descriptor < 0 || ::flock(m_descriptor, LOCK_EX) != 0)
-            failWith(tr("The sync's lock file beside %1 cannot be used.").arg(databasePath));
+            failWith(QCoreApplication::translate("tarvo::caldav::AccountManager",
+                                                 "The sync's lock file beside %1 cannot be used.")
+                         .arg(databasePath));
     }
     ~SyncLock() {
         if (m_descriptor >= 0)
@@ -88,16 +86,22 @@ AccountSummary AccountManager::addAccount(const QString& address, const QString&
     const QUrl url = QUrl::fromUserInput(address.trimmed());
     if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http") ||
         url.host().isEmpty())
-        failWith(tr("'%1' is not the address of a server (such as "
-                    "https://cloud.example.org/remote.php/dav).")
+        failWith(QCoreApplication::translate("tarvo::caldav::AccountManager",
+                                             "'%1' is not the address of a server (such as "
+                                             "https://cloud.example.org/remote.php/dav).")
                      .arg(address));
     if (!url.password().isEmpty() || !url.userName().isEmpty())
-        failWith(tr("Give the user name and password apart from the address, not in it."));
+        failWith(QCoreApplication::translate(
+            "tarvo::caldav::AccountManager",
+            "Give the user name and password apart from the address, not in it."));
     if (user.isEmpty())
-        failWith(tr("The account needs a user name."));
+        failWith(QCoreApplication::translate("tarvo::caldav::AccountManager",
+                                             "The account needs a user name."));
     const QString name = accountNameFor(url, user);
     if (m_state->account(name))
-        failWith(tr("The account %1 exists already.").arg(name));
+        failWith(QCoreApplication::translate("tarvo::caldav::AccountManager",
+                                             "The account %1 exists already.")
+                     .arg(name));
 
     SyncSummary first;
     {
@@ -109,18 +113,24 @@ AccountSummary AccountManager::addAccount(const QString& address, const QString&
             found = discoverCollections(client, url);
             if (found.collections.empty() && !found.home.isEmpty()) {
                 // A new account has no task list yet: one is made for it.
-                const QUrl made = createCollection(client, found.home, tr("Tasks"), {});
+                const QUrl made = createCollection(
+                    client, found.home,
+                    QCoreApplication::translate("tarvo::caldav::AccountManager", "Tasks"), {});
                 found.collections.push_back(readCollection(client, made));
             }
         } catch (const DavError& error) {
             failWith(error.message());
         }
         if (found.collections.empty())
-            failWith(tr("The account at %1 has no task lists.").arg(url.toString()));
+            failWith(QCoreApplication::translate("tarvo::caldav::AccountManager",
+                                                 "The account at %1 has no task lists.")
+                         .arg(url.toString()));
 
         m_passwords->write(name, password);
         if (!QDir().mkpath(m_root))
-            failWith(tr("The task folder %1 cannot be made.").arg(m_root));
+            failWith(QCoreApplication::translate("tarvo::caldav::AccountManager",
+                                                 "The task folder %1 cannot be made.")
+                         .arg(m_root));
         SyncTransaction transaction(*m_state);
         m_state->saveAccount({name, url.toString(), user, m_root, {}, {}});
         for (const RemoteCollection& remote : found.collections) {
@@ -131,11 +141,15 @@ AccountSummary AccountManager::addAccount(const QString& address, const QString&
             collection.displayName = remote.displayName;
             collection.color = remote.color;
             collection.readOnly = remote.readOnly;
-            local::createListFolder(m_root, collection.folder,
-                                    remote.displayName.isEmpty() ? tr("Tasks") : remote.displayName,
-                                    RgbColor::fromHex(remote.color));
+            local::createListFolder(
+                m_root, collection.folder,
+                remote.displayName.isEmpty()
+                    ? QCoreApplication::translate("tarvo::caldav::AccountManager", "Tasks")
+                    : remote.displayName,
+                RgbColor::fromHex(remote.color));
             if (remote.displayName.isEmpty())
-                collection.displayName = tr("Tasks");
+                collection.displayName =
+                    QCoreApplication::translate("tarvo::caldav::AccountManager", "Tasks");
             m_state->saveCollection(collection);
         }
         transaction.commit();
@@ -143,7 +157,9 @@ AccountSummary AccountManager::addAccount(const QString& address, const QString&
     first = sync(name);
     if (!first.error.isEmpty())
         failWith(
-            tr("The account %1 was added, but its first sync failed: %2").arg(name, first.error));
+            QCoreApplication::translate("tarvo::caldav::AccountManager",
+                                        "The account %1 was added, but its first sync failed: %2")
+                .arg(name, first.error));
     return summaryOf(name);
 }
 
@@ -160,7 +176,9 @@ void AccountManager::removeAccount(const QString& name, bool keepTasks) {
     SyncLock lock(m_databasePath);
     const auto account = m_state->account(name);
     if (!account || account->root != m_root)
-        failWith(tr("There is no account %1 (see 'tarvo account list').").arg(name));
+        failWith(QCoreApplication::translate("tarvo::caldav::AccountManager",
+                                             "There is no account %1 (see 'tarvo account list').")
+                     .arg(name));
     const std::vector<CollectionRecord> collections = m_state->collections(name);
     m_passwords->remove(name);
     {
@@ -187,7 +205,9 @@ SyncSummary AccountManager::sync(const QString& name) {
     SyncLock lock(m_databasePath);
     auto account = m_state->account(name);
     if (!account) {
-        summary.error = tr("There is no account %1.").arg(name);
+        summary.error =
+            QCoreApplication::translate("tarvo::caldav::AccountManager", "There is no account %1.")
+                .arg(name);
         return summary;
     }
     try {
@@ -197,8 +217,10 @@ SyncSummary AccountManager::sync(const QString& name) {
             if (!local::isDirectory(m_root + u'/' + collection.folder)) {
                 // The list was removed here: the server's collection stays, and is no longer
                 // synced with this computer.
-                summary.warnings << tr("The list \"%1\" was removed on this computer; it stays "
-                                       "on the server.")
+                summary.warnings << QCoreApplication::translate(
+                                        "tarvo::caldav::AccountManager",
+                                        "The list \"%1\" was removed on this computer; it stays "
+                                        "on the server.")
                                         .arg(collection.displayName);
                 SyncTransaction transaction(*m_state);
                 m_state->removeCollection(collection.id);

@@ -26,10 +26,6 @@ constexpr qsizetype kRequestBatch = 48;
 // Changes saved in one transaction of the sync state.
 constexpr int kWritesPerCommit = 256;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("tarvo::caldav::CollectionSync", text);
-}
-
 const QByteArray kXmlType = "application/xml; charset=utf-8";
 const QByteArray kCalendarType = "text/calendar; charset=utf-8";
 
@@ -109,8 +105,10 @@ struct CollectionSync::Private {
         if (warnedReadOnly)
             return;
         warnedReadOnly = true;
-        sync.m_summary.warnings << tr("The server does not let you change the list \"%1\"; "
-                                      "changes made to it here stay on this computer.")
+        sync.m_summary.warnings << QCoreApplication::translate(
+                                       "tarvo::caldav::CollectionSync",
+                                       "The server does not let you change the list \"%1\"; "
+                                       "changes made to it here stay on this computer.")
                                        .arg(listName());
     }
 
@@ -244,8 +242,10 @@ void CollectionSync::run() {
                  patch + "</d:prop></d:set></d:propertyupdate>",
              {{"Content-Type", kXmlType}}});
         if (!response.isSuccess())
-            m_summary.warnings << tr("The server did not take the new name or colour of the "
-                                     "list \"%1\".")
+            m_summary.warnings << QCoreApplication::translate(
+                                      "tarvo::caldav::CollectionSync",
+                                      "The server did not take the new name or colour of the "
+                                      "list \"%1\".")
                                       .arg(p.listName());
     }
 
@@ -312,7 +312,9 @@ void CollectionSync::run() {
         }
         if (response.status != 207)
             throw DavError(DavError::Kind::protocol,
-                           tr("The server did not list the changes of \"%1\" (it answered %2).")
+                           QCoreApplication::translate(
+                               "tarvo::caldav::CollectionSync",
+                               "The server did not list the changes of \"%1\" (it answered %2).")
                                .arg(p.listName())
                                .arg(response.status));
         const Multistatus listing = parseMultistatus(response.body);
@@ -328,7 +330,9 @@ void CollectionSync::run() {
              "1"});
         if (response.status != 207)
             throw DavError(DavError::Kind::protocol,
-                           tr("The server did not list the tasks of \"%1\" (it answered %2).")
+                           QCoreApplication::translate(
+                               "tarvo::caldav::CollectionSync",
+                               "The server did not list the tasks of \"%1\" (it answered %2).")
                                .arg(p.listName())
                                .arg(response.status));
         takeListing(parseMultistatus(response.body), true);
@@ -357,8 +361,10 @@ void CollectionSync::run() {
             for (const DavResponse& response : m_client.sendAll(batch)) {
                 if (response.status != 207)
                     throw DavError(DavError::Kind::protocol,
-                                   tr("The server did not send the tasks of \"%1\" (it answered "
-                                      "%2).")
+                                   QCoreApplication::translate(
+                                       "tarvo::caldav::CollectionSync",
+                                       "The server did not send the tasks of \"%1\" (it answered "
+                                       "%2).")
                                        .arg(p.listName())
                                        .arg(response.status));
                 for (const DavResource& resource : parseMultistatus(response.body).resources) {
@@ -424,7 +430,9 @@ void CollectionSync::run() {
                 if (check.kind != ItemKind::task) {
                     if (check.kind == ItemKind::invalid)
                         m_summary.warnings
-                            << tr("A task of \"%1\" on the server was skipped: %2 (%3).")
+                            << QCoreApplication::translate(
+                                   "tarvo::caldav::CollectionSync",
+                                   "A task of \"%1\" on the server was skipped: %2 (%3).")
                                    .arg(p.listName(), check.problem, path);
                     continue;
                 }
@@ -501,7 +509,9 @@ void CollectionSync::run() {
                 continue;
             }
             if (check.kind == ItemKind::invalid) {
-                m_summary.warnings << tr("A task of \"%1\" on the server was skipped: %2 (%3).")
+                m_summary.warnings << QCoreApplication::translate(
+                                          "tarvo::caldav::CollectionSync",
+                                          "A task of \"%1\" on the server was skipped: %2 (%3).")
                                           .arg(p.listName(), check.problem, path);
                 continue;
             }
@@ -551,9 +561,14 @@ void CollectionSync::run() {
             const ItemCheck check = checkItem(upload.text);
             if (check.kind != ItemKind::task) {
                 m_summary.warnings
-                    << tr("The file %1 of \"%2\" was not sent to the server: %3.")
+                    << QCoreApplication::translate(
+                           "tarvo::caldav::CollectionSync",
+                           "The file %1 of \"%2\" was not sent to the server: %3.")
                            .arg(it.key(), p.listName(),
-                                check.problem.isEmpty() ? tr("it is no task") : check.problem);
+                                check.problem.isEmpty()
+                                    ? QCoreApplication::translate("tarvo::caldav::CollectionSync",
+                                                                  "it is no task")
+                                    : check.problem);
                 continue;
             }
             upload.isNew = true;
@@ -599,8 +614,10 @@ void CollectionSync::run() {
                     m_collection.readOnly = true;
                     p.warnReadOnly();
                 } else {
-                    m_summary.warnings << tr("The server refused to remove a task of \"%1\" "
-                                             "(%2).")
+                    m_summary.warnings << QCoreApplication::translate(
+                                              "tarvo::caldav::CollectionSync",
+                                              "The server refused to remove a task of \"%1\" "
+                                              "(%2).")
                                               .arg(p.listName())
                                               .arg(response.status);
                 }
@@ -648,8 +665,10 @@ void CollectionSync::run() {
                     m_collection.readOnly = true;
                     p.warnReadOnly();
                 } else if (response.status != 412) {
-                    m_summary.warnings << tr("The server refused the task \"%1\" of \"%2\" "
-                                             "(%3).")
+                    m_summary.warnings << QCoreApplication::translate(
+                                              "tarvo::caldav::CollectionSync",
+                                              "The server refused the task \"%1\" of \"%2\" "
+                                              "(%3).")
                                               .arg(titleOf(upload.text), p.listName())
                                               .arg(response.status);
                 }

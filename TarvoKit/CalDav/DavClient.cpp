@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kMaximumRedirects = 5;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("tarvo::caldav::DavClient", text);
-}
-
 int defaultPort(const QUrl& url) {
     return url.port(url.scheme() == u"https" ? 443 : 80);
 }
@@ -104,12 +100,17 @@ std::vector<DavResponse> DavClient::sendAll(const std::vector<DavRequest>& reque
             if (!isSameOrigin(target, item.url)) {
                 item.error = DavError(
                     DavError::Kind::redirect,
-                    tr("The server %1 sent Tarvo to another site (%2); Tarvo follows "
-                       "redirects only on the same site. Give the other address if you trust it.")
+                    QCoreApplication::translate(
+                        "tarvo::caldav::DavClient",
+                        "The server %1 sent Tarvo to another site (%2); Tarvo follows "
+                        "redirects only on the same site. Give the other address if you trust it.")
                         .arg(host, target.toString(QUrl::RemoveUserInfo)));
             } else if (++item.redirects > kMaximumRedirects) {
-                item.error = DavError(DavError::Kind::protocol,
-                                      tr("The server %1 redirected too often.").arg(host));
+                item.error =
+                    DavError(DavError::Kind::protocol,
+                             QCoreApplication::translate("tarvo::caldav::DavClient",
+                                                         "The server %1 redirected too often.")
+                                 .arg(host));
             } else {
                 item.url = target;
                 start(item);
@@ -119,21 +120,29 @@ std::vector<DavResponse> DavClient::sendAll(const std::vector<DavRequest>& reque
                    !item.sslErrors.isEmpty()) {
             item.error =
                 DavError(DavError::Kind::certificate,
-                         tr("The certificate of %1 cannot be verified (%2). Tarvo does not "
-                            "connect to a server it cannot verify; install the server's "
-                            "certificate authority on this computer if you trust it.")
+                         QCoreApplication::translate(
+                             "tarvo::caldav::DavClient",
+                             "The certificate of %1 cannot be verified (%2). Tarvo does not "
+                             "connect to a server it cannot verify; install the server's "
+                             "certificate authority on this computer if you trust it.")
                              .arg(host, item.sslErrors.isEmpty() ? reply->errorString()
                                                                  : item.sslErrors.join(u"; ")));
         } else if (status == 0) {
-            item.error = DavError(DavError::Kind::offline,
-                                  tr("Could not reach %1: %2").arg(host, reply->errorString()));
+            item.error = DavError(
+                DavError::Kind::offline,
+                QCoreApplication::translate("tarvo::caldav::DavClient", "Could not reach %1: %2")
+                    .arg(host, reply->errorString()));
         } else if (status == 401) {
-            item.error = DavError(DavError::Kind::unauthorized,
-                                  tr("The server %1 refused the user name or password.").arg(host));
+            item.error = DavError(
+                DavError::Kind::unauthorized,
+                QCoreApplication::translate("tarvo::caldav::DavClient",
+                                            "The server %1 refused the user name or password.")
+                    .arg(host));
         } else if (status >= 500) {
             item.error = DavError(
                 DavError::Kind::offline,
-                tr("The server %1 answered with an error (%2 %3).")
+                QCoreApplication::translate("tarvo::caldav::DavClient",
+                                            "The server %1 answered with an error (%2 %3).")
                     .arg(host, QString::number(status),
                          reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
         } else {

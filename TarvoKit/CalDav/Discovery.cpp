@@ -11,10 +11,6 @@
 namespace tarvo::caldav {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("tarvo::caldav::Discovery", text);
-}
-
 const QByteArray kCollectionProperties =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
     "<d:propfind xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\" "
@@ -34,10 +30,12 @@ Multistatus propfind(DavClient& client, const QUrl& url, const QByteArray& depth
     if (response.status == 404 || response.status == 405 || response.status == 403)
         return {};
     if (response.status != 207)
-        throw DavError(DavError::Kind::protocol,
-                       tr("%1 is not a CalDAV address (the server answered %2).")
-                           .arg(url.toString(QUrl::RemoveUserInfo))
-                           .arg(response.status));
+        throw DavError(
+            DavError::Kind::protocol,
+            QCoreApplication::translate("tarvo::caldav::Discovery",
+                                        "%1 is not a CalDAV address (the server answered %2).")
+                .arg(url.toString(QUrl::RemoveUserInfo))
+                .arg(response.status));
     Multistatus answer = parseMultistatus(response.body);
     // Hrefs are resolved against the address that answered (after redirects).
     for (DavResource& resource : answer.resources)
@@ -125,8 +123,10 @@ Discovered discoverCollections(DavClient& client, const QUrl& url) {
                          QStringLiteral("calendar-home-set"));
     if (home.isEmpty())
         throw DavError(DavError::Kind::protocol,
-                       tr("No calendars were found at %1. Give the address of your CalDAV "
-                          "account (for Nextcloud: https://SERVER/remote.php/dav).")
+                       QCoreApplication::translate(
+                           "tarvo::caldav::Discovery",
+                           "No calendars were found at %1. Give the address of your CalDAV "
+                           "account (for Nextcloud: https://SERVER/remote.php/dav).")
                            .arg(url.toString(QUrl::RemoveUserInfo)));
     Discovered found;
     found.home = QUrl(home);
@@ -159,18 +159,22 @@ QUrl createCollection(DavClient& client, const QUrl& home, const QString& title,
          {{"Content-Type", "application/xml; charset=utf-8"}},
          {}});
     if (!response.isSuccess())
-        throw DavError(DavError::Kind::protocol,
-                       tr("The server did not make the list \"%1\" (it answered %2).")
-                           .arg(title)
-                           .arg(response.status));
+        throw DavError(
+            DavError::Kind::protocol,
+            QCoreApplication::translate("tarvo::caldav::Discovery",
+                                        "The server did not make the list \"%1\" (it answered %2).")
+                .arg(title)
+                .arg(response.status));
     return url;
 }
 
 RemoteCollection readCollection(DavClient& client, const QUrl& url) {
     const Multistatus answer = propfind(client, url, "0");
     if (answer.resources.empty())
-        throw DavError(DavError::Kind::protocol, tr("The collection %1 is no longer on the server.")
-                                                     .arg(url.toString(QUrl::RemoveUserInfo)));
+        throw DavError(DavError::Kind::protocol,
+                       QCoreApplication::translate("tarvo::caldav::Discovery",
+                                                   "The collection %1 is no longer on the server.")
+                           .arg(url.toString(QUrl::RemoveUserInfo)));
     RemoteCollection collection = collectionOf(answer.resources.front());
     collection.url = url;
     return collection;

@@ -11,10 +11,6 @@
 namespace tarvo::caldav {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("tarvo::caldav::ItemText", text);
-}
-
 // One content line: its bytes as written (with folds and line end), unfolded without the line
 // end, and its name in upper case (for BEGIN and END, the name and the component's).
 struct Line {
@@ -211,18 +207,22 @@ QByteArray folded(const QByteArray& logical) {
 ItemCheck checkItem(const QByteArray& text) {
     ItemCheck check;
     if (text.size() > kMaximumItemSize) {
-        check.problem = tr("it is larger than %1 MiB").arg(kMaximumItemSize / (1024 * 1024));
+        check.problem =
+            QCoreApplication::translate("tarvo::caldav::ItemText", "it is larger than %1 MiB")
+                .arg(kMaximumItemSize / (1024 * 1024));
         return check;
     }
     const std::vector<Line> lines = linesOf(text);
     if (lines.empty() || lines.front().name != "BEGIN" || lines.front().component != "VCALENDAR" ||
         closingLine(lines, 0) != qsizetype(lines.size()) - 1) {
-        check.problem = tr("it is not an iCalendar object");
+        check.problem =
+            QCoreApplication::translate("tarvo::caldav::ItemText", "it is not an iCalendar object");
         return check;
     }
     for (const Line& line : lines) {
         if (valueStart(line.logical) < 0 || line.name.isEmpty()) {
-            check.problem = tr("it has a line that is not iCalendar");
+            check.problem = QCoreApplication::translate("tarvo::caldav::ItemText",
+                                                        "it has a line that is not iCalendar");
             return check;
         }
     }
@@ -233,8 +233,10 @@ ItemCheck checkItem(const QByteArray& text) {
     }
     const auto parsed = local::ICalCodec::parse(text);
     if (!parts.valid() || !parsed.fields || parsed.fields->uid.isEmpty()) {
-        check.problem = parsed.warnings.isEmpty() ? tr("its to-do cannot be read")
-                                                  : parsed.warnings.join(u"; ");
+        check.problem =
+            parsed.warnings.isEmpty()
+                ? QCoreApplication::translate("tarvo::caldav::ItemText", "its to-do cannot be read")
+                : parsed.warnings.join(u"; ");
         return check;
     }
     check.kind = ItemKind::task;

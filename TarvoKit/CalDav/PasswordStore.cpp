@@ -13,10 +13,6 @@ namespace {
 
 const QString kService = QStringLiteral("org.tarvo.Tarvo.CalDAV");
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("tarvo::caldav::PasswordStore", text);
-}
-
 // Runs a keychain job to its end.
 void runJob(QKeychain::Job& job) {
     job.setAutoDelete(false);
@@ -36,8 +32,10 @@ void KeychainPasswordStore::write(const QString& account, const QString& passwor
     runJob(job);
     if (job.error() != QKeychain::NoError)
         throw std::runtime_error(
-            tr("The password could not be stored in the desktop's secret store (%1). Tarvo keeps "
-               "passwords nowhere else; start a secret service such as GNOME Keyring or KWallet.")
+            QCoreApplication::translate(
+                "tarvo::caldav::PasswordStore",
+                "The password could not be stored in the desktop's secret store (%1). Tarvo keeps "
+                "passwords nowhere else; start a secret service such as GNOME Keyring or KWallet.")
                 .arg(job.errorString())
                 .toStdString());
 }
@@ -47,15 +45,19 @@ QString KeychainPasswordStore::read(const QString& account) {
     job.setKey(account);
     runJob(job);
     if (job.error() == QKeychain::EntryNotFound)
-        throw std::runtime_error(tr("The desktop's secret store has no password for %1; remove "
-                                    "the account and add it again.")
-                                     .arg(account)
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("tarvo::caldav::PasswordStore",
+                                        "The desktop's secret store has no password for %1; remove "
+                                        "the account and add it again.")
+                .arg(account)
+                .toStdString());
     if (job.error() != QKeychain::NoError)
-        throw std::runtime_error(tr("The password of %1 could not be read from the desktop's "
-                                    "secret store (%2).")
-                                     .arg(account, job.errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("tarvo::caldav::PasswordStore",
+                                        "The password of %1 could not be read from the desktop's "
+                                        "secret store (%2).")
+                .arg(account, job.errorString())
+                .toStdString());
     return job.textData();
 }
 
@@ -64,8 +66,10 @@ void KeychainPasswordStore::remove(const QString& account) {
     job.setKey(account);
     runJob(job);
     if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
-        throw std::runtime_error(tr("The password of %1 could not be removed from the desktop's "
-                                    "secret store (%2).")
+        throw std::runtime_error(QCoreApplication::translate(
+                                     "tarvo::caldav::PasswordStore",
+                                     "The password of %1 could not be removed from the desktop's "
+                                     "secret store (%2).")
                                      .arg(account, job.errorString())
                                      .toStdString());
 }
