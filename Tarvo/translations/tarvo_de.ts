@@ -1202,6 +1202,50 @@ anderswo ist --yes nötig.
         <comment>No colour</comment>
         <translation>Keine</translation>
     </message>
+    <message>
+        <source>Completed</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>Fällig %1</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Priority: %1</source>
+        <translation>Priorität: %1</translation>
+    </message>
+    <message>
+        <source>Mark Incomplete</source>
+        <translation>Als unerledigt markieren</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Erledigen</translation>
+    </message>
+    <message>
+        <source>Unflag</source>
+        <translation>Markierung entfernen</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Markieren</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
 </context>
 <context>
     <name>TaskListActions</name>
@@ -1506,16 +1550,6 @@ anderswo ist --yes nötig.
         <translation>Tarvo kann seine Datenbank nicht öffnen.</translation>
     </message>
     <message>
-        <source>Enjoying Tarvo?</source>
-        <comment>Rating invitation title</comment>
-        <translation>Gefällt Ihnen Tarvo?</translation>
-    </message>
-    <message>
-        <source>A rating or a few words on the project&apos;s page help others find it.</source>
-        <comment>Rating invitation text</comment>
-        <translation>Eine Bewertung oder ein paar Worte auf der Seite des Projekts helfen anderen, es zu finden.</translation>
-    </message>
-    <message>
         <source>Rate Tarvo</source>
         <comment>Rating invitation button</comment>
         <translation>Tarvo bewerten</translation>
@@ -1524,6 +1558,11 @@ anderswo ist --yes nötig.
         <source>Not Now</source>
         <comment>Rating invitation dismiss button</comment>
         <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Enjoying Tarvo? A rating or a few words on the project&apos;s page help others find it.</source>
+        <comment>Rating invitation text</comment>
+        <translation>Gefällt Ihnen Tarvo? Eine Bewertung oder ein paar Worte auf der Seite des Projekts helfen anderen, es zu finden.</translation>
     </message>
 </context>
 <context>
@@ -1928,6 +1967,32 @@ anderswo ist --yes nötig.
         <comment>Hint in an empty list of completed tasks</comment>
         <translation>Keine erledigten Aufgaben</translation>
     </message>
+    <message>
+        <source>Search tasks</source>
+        <comment>Accessible name of the search field</comment>
+        <translation>Aufgaben suchen</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <comment>Accessible name</comment>
+        <translation>Suche leeren</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::MainViewPanel</name>
+    <message>
+        <source>Tarvo tasks</source>
+        <comment>Title of the task panel</comment>
+        <translation>Tarvo-Aufgaben</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::PanelSizeGrip</name>
+    <message>
+        <source>Resize the panel</source>
+        <comment>Accessible name of the panel&apos;s size grip</comment>
+        <translation>Fenstergröße ändern</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::PortalShortcutBackend</name>
@@ -1961,6 +2026,14 @@ anderswo ist --yes nötig.
     </message>
 </context>
 <context>
+    <name>tarvo::app::QuickTaskPanel</name>
+    <message>
+        <source>Tarvo quick entry</source>
+        <comment>Title of the quick entry panel</comment>
+        <translation>Tarvo-Schnelleingabe</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::QuickTaskViewController</name>
     <message>
         <source>New task: Buy milk tomorrow 5pm #groceries !!</source>
@@ -1976,6 +2049,21 @@ anderswo ist --yes nötig.
         <source>There is no list to add the task to. Create a list first.</source>
         <comment>Quick entry error</comment>
         <translation>Es gibt keine Liste, zu der die Aufgabe hinzugefügt werden könnte. Legen Sie zuerst eine Liste an.</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <comment>Accessible name of the quick entry field</comment>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>A title with a date, #list and !! to flag it; Return adds the task</source>
+        <comment>Accessible description of the quick entry field</comment>
+        <translation>Ein Titel mit einem Datum, #Liste und !! zum Markieren; die Eingabetaste fügt die Aufgabe hinzu</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the quick entry date</comment>
+        <translation>Fälligkeitsdatum</translation>
     </message>
 </context>
 <context>
@@ -2252,6 +2340,11 @@ anderswo ist --yes nötig.
         <comment>Preference pane title</comment>
         <translation>Allgemein</translation>
     </message>
+    <message>
+        <source>Shortcut to show Tarvo</source>
+        <comment>Accessible name of the global shortcut recorder</comment>
+        <translation>Tastenkürzel zum Zeigen von Tarvo</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::ShortcutRecorder</name>
@@ -2280,6 +2373,26 @@ anderswo ist --yes nötig.
         <comment>Shortcut refused</comment>
         <translation>Fügen Sie dieser Taste Strg, Alt oder Super hinzu: allein wird sie zum Tippen gebraucht.</translation>
     </message>
+    <message>
+        <source>This desktop does not let applications set global shortcuts; bind this command in your desktop&apos;s keyboard settings:</source>
+        <comment>Global shortcuts unavailable</comment>
+        <translation>Diese Arbeitsumgebung lässt Anwendungen keine globalen Tastenkürzel festlegen; legen Sie diesen Befehl in den Tastatureinstellungen Ihrer Arbeitsumgebung auf eine Taste:</translation>
+    </message>
+    <message>
+        <source>Command to bind</source>
+        <comment>Accessible name</comment>
+        <translation>Zuzuweisender Befehl</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>Copy the command</comment>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the command</source>
+        <comment>Accessible name</comment>
+        <translation>Befehl kopieren</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::TasksPreferencesViewController</name>
@@ -2302,6 +2415,11 @@ anderswo ist --yes nötig.
         <source>Tasks</source>
         <comment>Preference pane title</comment>
         <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Quick entry shortcut</source>
+        <comment>Accessible name of the quick entry shortcut recorder</comment>
+        <translation>Tastenkürzel der Schnelleingabe</translation>
     </message>
 </context>
 <context>

@@ -1201,6 +1201,50 @@ casos hace falta --yes.
         <comment>No colour</comment>
         <translation>Ninguno</translation>
     </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completada</translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>Vence %1</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Vencida</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Marcada</translation>
+    </message>
+    <message>
+        <source>Priority: %1</source>
+        <translation>Prioridad: %1</translation>
+    </message>
+    <message>
+        <source>Mark Incomplete</source>
+        <translation>Marcar como no completada</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completar</translation>
+    </message>
+    <message>
+        <source>Unflag</source>
+        <translation>Desmarcar</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
 </context>
 <context>
     <name>TaskListActions</name>
@@ -1505,16 +1549,6 @@ casos hace falta --yes.
         <translation>Tarvo no puede abrir su base de datos.</translation>
     </message>
     <message>
-        <source>Enjoying Tarvo?</source>
-        <comment>Rating invitation title</comment>
-        <translation>¿Le gusta Tarvo?</translation>
-    </message>
-    <message>
-        <source>A rating or a few words on the project&apos;s page help others find it.</source>
-        <comment>Rating invitation text</comment>
-        <translation>Una valoración o unas palabras en la página del proyecto ayudan a que otros lo encuentren.</translation>
-    </message>
-    <message>
         <source>Rate Tarvo</source>
         <comment>Rating invitation button</comment>
         <translation>Valorar Tarvo</translation>
@@ -1523,6 +1557,11 @@ casos hace falta --yes.
         <source>Not Now</source>
         <comment>Rating invitation dismiss button</comment>
         <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Enjoying Tarvo? A rating or a few words on the project&apos;s page help others find it.</source>
+        <comment>Rating invitation text</comment>
+        <translation>¿Le gusta Tarvo? Una valoración o unas palabras en la página del proyecto ayudan a que otros lo encuentren.</translation>
     </message>
 </context>
 <context>
@@ -1927,6 +1966,32 @@ casos hace falta --yes.
         <comment>Hint in an empty list of completed tasks</comment>
         <translation>No hay tareas completadas</translation>
     </message>
+    <message>
+        <source>Search tasks</source>
+        <comment>Accessible name of the search field</comment>
+        <translation>Buscar tareas</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <comment>Accessible name</comment>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::MainViewPanel</name>
+    <message>
+        <source>Tarvo tasks</source>
+        <comment>Title of the task panel</comment>
+        <translation>Tareas de Tarvo</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::PanelSizeGrip</name>
+    <message>
+        <source>Resize the panel</source>
+        <comment>Accessible name of the panel&apos;s size grip</comment>
+        <translation>Cambiar el tamaño del panel</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::PortalShortcutBackend</name>
@@ -1960,6 +2025,14 @@ casos hace falta --yes.
     </message>
 </context>
 <context>
+    <name>tarvo::app::QuickTaskPanel</name>
+    <message>
+        <source>Tarvo quick entry</source>
+        <comment>Title of the quick entry panel</comment>
+        <translation>Entrada rápida de Tarvo</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::QuickTaskViewController</name>
     <message>
         <source>New task: Buy milk tomorrow 5pm #groceries !!</source>
@@ -1975,6 +2048,21 @@ casos hace falta --yes.
         <source>There is no list to add the task to. Create a list first.</source>
         <comment>Quick entry error</comment>
         <translation>No hay ninguna lista a la que añadir la tarea. Cree una lista primero.</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <comment>Accessible name of the quick entry field</comment>
+        <translation>Tarea nueva</translation>
+    </message>
+    <message>
+        <source>A title with a date, #list and !! to flag it; Return adds the task</source>
+        <comment>Accessible description of the quick entry field</comment>
+        <translation>Un título con una fecha, #lista y !! para marcarla; Intro añade la tarea</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the quick entry date</comment>
+        <translation>Fecha de vencimiento</translation>
     </message>
 </context>
 <context>
@@ -2251,6 +2339,11 @@ casos hace falta --yes.
         <comment>Preference pane title</comment>
         <translation>General</translation>
     </message>
+    <message>
+        <source>Shortcut to show Tarvo</source>
+        <comment>Accessible name of the global shortcut recorder</comment>
+        <translation>Atajo para mostrar Tarvo</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::ShortcutRecorder</name>
@@ -2279,6 +2372,26 @@ casos hace falta --yes.
         <comment>Shortcut refused</comment>
         <translation>Añada Ctrl, Alt o Super a esta tecla: sola, se necesita para escribir.</translation>
     </message>
+    <message>
+        <source>This desktop does not let applications set global shortcuts; bind this command in your desktop&apos;s keyboard settings:</source>
+        <comment>Global shortcuts unavailable</comment>
+        <translation>Este escritorio no permite que las aplicaciones fijen atajos globales; asigne esta orden en la configuración de teclado de su escritorio:</translation>
+    </message>
+    <message>
+        <source>Command to bind</source>
+        <comment>Accessible name</comment>
+        <translation>Orden que asignar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>Copy the command</comment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the command</source>
+        <comment>Accessible name</comment>
+        <translation>Copiar la orden</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::TasksPreferencesViewController</name>
@@ -2301,6 +2414,11 @@ casos hace falta --yes.
         <source>Tasks</source>
         <comment>Preference pane title</comment>
         <translation>Tareas</translation>
+    </message>
+    <message>
+        <source>Quick entry shortcut</source>
+        <comment>Accessible name of the quick entry shortcut recorder</comment>
+        <translation>Atajo de la entrada rápida</translation>
     </message>
 </context>
 <context>

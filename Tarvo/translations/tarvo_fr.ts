@@ -1204,6 +1204,50 @@ ailleurs, --yes est nécessaire.
         <comment>No colour</comment>
         <translation>Aucune</translation>
     </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>Échéance %1</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Avec drapeau</translation>
+    </message>
+    <message>
+        <source>Priority: %1</source>
+        <translation>Priorité : %1</translation>
+    </message>
+    <message>
+        <source>Mark Incomplete</source>
+        <translation>Marquer comme non terminée</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Unflag</source>
+        <translation>Retirer le drapeau</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Ajouter un drapeau</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
 </context>
 <context>
     <name>TaskListActions</name>
@@ -1508,16 +1552,6 @@ ailleurs, --yes est nécessaire.
         <translation>Tarvo ne peut pas ouvrir sa base de données.</translation>
     </message>
     <message>
-        <source>Enjoying Tarvo?</source>
-        <comment>Rating invitation title</comment>
-        <translation>Tarvo vous plaît ?</translation>
-    </message>
-    <message>
-        <source>A rating or a few words on the project&apos;s page help others find it.</source>
-        <comment>Rating invitation text</comment>
-        <translation>Une note ou quelques mots sur la page du projet aident d’autres personnes à le trouver.</translation>
-    </message>
-    <message>
         <source>Rate Tarvo</source>
         <comment>Rating invitation button</comment>
         <translation>Noter Tarvo</translation>
@@ -1526,6 +1560,11 @@ ailleurs, --yes est nécessaire.
         <source>Not Now</source>
         <comment>Rating invitation dismiss button</comment>
         <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Enjoying Tarvo? A rating or a few words on the project&apos;s page help others find it.</source>
+        <comment>Rating invitation text</comment>
+        <translation>Tarvo vous plaît ? Une note ou quelques mots sur la page du projet aident d’autres personnes à le trouver.</translation>
     </message>
 </context>
 <context>
@@ -1930,6 +1969,32 @@ ailleurs, --yes est nécessaire.
         <comment>Hint in an empty list of completed tasks</comment>
         <translation>Aucune tâche terminée</translation>
     </message>
+    <message>
+        <source>Search tasks</source>
+        <comment>Accessible name of the search field</comment>
+        <translation>Rechercher des tâches</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <comment>Accessible name</comment>
+        <translation>Effacer la recherche</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::MainViewPanel</name>
+    <message>
+        <source>Tarvo tasks</source>
+        <comment>Title of the task panel</comment>
+        <translation>Tâches de Tarvo</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::PanelSizeGrip</name>
+    <message>
+        <source>Resize the panel</source>
+        <comment>Accessible name of the panel&apos;s size grip</comment>
+        <translation>Redimensionner le panneau</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::PortalShortcutBackend</name>
@@ -1963,6 +2028,14 @@ ailleurs, --yes est nécessaire.
     </message>
 </context>
 <context>
+    <name>tarvo::app::QuickTaskPanel</name>
+    <message>
+        <source>Tarvo quick entry</source>
+        <comment>Title of the quick entry panel</comment>
+        <translation>Saisie rapide de Tarvo</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::QuickTaskViewController</name>
     <message>
         <source>New task: Buy milk tomorrow 5pm #groceries !!</source>
@@ -1978,6 +2051,21 @@ ailleurs, --yes est nécessaire.
         <source>There is no list to add the task to. Create a list first.</source>
         <comment>Quick entry error</comment>
         <translation>Aucune liste où ajouter la tâche. Créez d’abord une liste.</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <comment>Accessible name of the quick entry field</comment>
+        <translation>Nouvelle tâche</translation>
+    </message>
+    <message>
+        <source>A title with a date, #list and !! to flag it; Return adds the task</source>
+        <comment>Accessible description of the quick entry field</comment>
+        <translation>Un titre avec une date, #liste et !! pour ajouter un drapeau ; Entrée ajoute la tâche</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the quick entry date</comment>
+        <translation>Échéance</translation>
     </message>
 </context>
 <context>
@@ -2254,6 +2342,11 @@ ailleurs, --yes est nécessaire.
         <comment>Preference pane title</comment>
         <translation>Général</translation>
     </message>
+    <message>
+        <source>Shortcut to show Tarvo</source>
+        <comment>Accessible name of the global shortcut recorder</comment>
+        <translation>Raccourci pour afficher Tarvo</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::ShortcutRecorder</name>
@@ -2282,6 +2375,26 @@ ailleurs, --yes est nécessaire.
         <comment>Shortcut refused</comment>
         <translation>Ajoutez Ctrl, Alt ou Super à cette touche : seule, elle sert à la frappe.</translation>
     </message>
+    <message>
+        <source>This desktop does not let applications set global shortcuts; bind this command in your desktop&apos;s keyboard settings:</source>
+        <comment>Global shortcuts unavailable</comment>
+        <translation>Ce bureau ne laisse pas les applications définir des raccourcis globaux ; associez cette commande à une touche dans les réglages clavier de votre bureau :</translation>
+    </message>
+    <message>
+        <source>Command to bind</source>
+        <comment>Accessible name</comment>
+        <translation>Commande à associer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>Copy the command</comment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy the command</source>
+        <comment>Accessible name</comment>
+        <translation>Copier la commande</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::TasksPreferencesViewController</name>
@@ -2304,6 +2417,11 @@ ailleurs, --yes est nécessaire.
         <source>Tasks</source>
         <comment>Preference pane title</comment>
         <translation>Tâches</translation>
+    </message>
+    <message>
+        <source>Quick entry shortcut</source>
+        <comment>Accessible name of the quick entry shortcut recorder</comment>
+        <translation>Raccourci de la saisie rapide</translation>
     </message>
 </context>
 <context>

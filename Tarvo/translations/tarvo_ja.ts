@@ -1193,6 +1193,50 @@ removes the notes.
         <comment>No colour</comment>
         <translation>なし</translation>
     </message>
+    <message>
+        <source>Completed</source>
+        <translation>完了済み</translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>期限 %1</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>期限切れ</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>フラグ付き</translation>
+    </message>
+    <message>
+        <source>Priority: %1</source>
+        <translation>優先度: %1</translation>
+    </message>
+    <message>
+        <source>Mark Incomplete</source>
+        <translation>未完了にする</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Unflag</source>
+        <translation>フラグを外す</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>フラグを付ける</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
 </context>
 <context>
     <name>TaskListActions</name>
@@ -1495,16 +1539,6 @@ removes the notes.
         <translation>Tarvo はデータベースを開けません。</translation>
     </message>
     <message>
-        <source>Enjoying Tarvo?</source>
-        <comment>Rating invitation title</comment>
-        <translation>Tarvo を気に入っていただけましたか?</translation>
-    </message>
-    <message>
-        <source>A rating or a few words on the project&apos;s page help others find it.</source>
-        <comment>Rating invitation text</comment>
-        <translation>プロジェクトのページでの評価や一言が、ほかの人が Tarvo を見つける助けになります。</translation>
-    </message>
-    <message>
         <source>Rate Tarvo</source>
         <comment>Rating invitation button</comment>
         <translation>Tarvo を評価</translation>
@@ -1513,6 +1547,11 @@ removes the notes.
         <source>Not Now</source>
         <comment>Rating invitation dismiss button</comment>
         <translation>後で</translation>
+    </message>
+    <message>
+        <source>Enjoying Tarvo? A rating or a few words on the project&apos;s page help others find it.</source>
+        <comment>Rating invitation text</comment>
+        <translation>Tarvo を気に入っていただけましたか? プロジェクトのページでの評価や一言が、ほかの人が Tarvo を見つける助けになります。</translation>
     </message>
 </context>
 <context>
@@ -1917,6 +1956,32 @@ removes the notes.
         <comment>Hint in an empty list of completed tasks</comment>
         <translation>完了済みのタスクはありません</translation>
     </message>
+    <message>
+        <source>Search tasks</source>
+        <comment>Accessible name of the search field</comment>
+        <translation>タスクを検索</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <comment>Accessible name</comment>
+        <translation>検索をクリア</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::MainViewPanel</name>
+    <message>
+        <source>Tarvo tasks</source>
+        <comment>Title of the task panel</comment>
+        <translation>Tarvo のタスク</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::PanelSizeGrip</name>
+    <message>
+        <source>Resize the panel</source>
+        <comment>Accessible name of the panel&apos;s size grip</comment>
+        <translation>パネルのサイズを変更</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::PortalShortcutBackend</name>
@@ -1950,6 +2015,14 @@ removes the notes.
     </message>
 </context>
 <context>
+    <name>tarvo::app::QuickTaskPanel</name>
+    <message>
+        <source>Tarvo quick entry</source>
+        <comment>Title of the quick entry panel</comment>
+        <translation>Tarvo のクイック入力</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::QuickTaskViewController</name>
     <message>
         <source>New task: Buy milk tomorrow 5pm #groceries !!</source>
@@ -1965,6 +2038,21 @@ removes the notes.
         <source>There is no list to add the task to. Create a list first.</source>
         <comment>Quick entry error</comment>
         <translation>タスクを追加するリストがありません。先にリストを作成してください。</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <comment>Accessible name of the quick entry field</comment>
+        <translation>新規タスク</translation>
+    </message>
+    <message>
+        <source>A title with a date, #list and !! to flag it; Return adds the task</source>
+        <comment>Accessible description of the quick entry field</comment>
+        <translation>日付、#リスト、フラグを付ける !! を含むタイトル。Return キーでタスクを追加します</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the quick entry date</comment>
+        <translation>期限</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2325,11 @@ removes the notes.
         <comment>Preference pane title</comment>
         <translation>一般</translation>
     </message>
+    <message>
+        <source>Shortcut to show Tarvo</source>
+        <comment>Accessible name of the global shortcut recorder</comment>
+        <translation>Tarvo を表示するショートカット</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::ShortcutRecorder</name>
@@ -2265,6 +2358,26 @@ removes the notes.
         <comment>Shortcut refused</comment>
         <translation>このキーには Ctrl、Alt、Super のいずれかを加えてください。単独では文字入力に使われます。</translation>
     </message>
+    <message>
+        <source>This desktop does not let applications set global shortcuts; bind this command in your desktop&apos;s keyboard settings:</source>
+        <comment>Global shortcuts unavailable</comment>
+        <translation>このデスクトップではアプリケーションがグローバルショートカットを設定できません。デスクトップのキーボード設定で次のコマンドをキーに割り当ててください:</translation>
+    </message>
+    <message>
+        <source>Command to bind</source>
+        <comment>Accessible name</comment>
+        <translation>割り当てるコマンド</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>Copy the command</comment>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy the command</source>
+        <comment>Accessible name</comment>
+        <translation>コマンドをコピー</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::TasksPreferencesViewController</name>
@@ -2287,6 +2400,11 @@ removes the notes.
         <source>Tasks</source>
         <comment>Preference pane title</comment>
         <translation>タスク</translation>
+    </message>
+    <message>
+        <source>Quick entry shortcut</source>
+        <comment>Accessible name of the quick entry shortcut recorder</comment>
+        <translation>クイック入力のショートカット</translation>
     </message>
 </context>
 <context>

@@ -1174,6 +1174,50 @@ removes the notes.
         <comment>No colour</comment>
         <translation>无</translation>
     </message>
+    <message>
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>截止 %1</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>已逾期</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>带旗标</translation>
+    </message>
+    <message>
+        <source>Priority: %1</source>
+        <translation>优先级：%1</translation>
+    </message>
+    <message>
+        <source>Mark Incomplete</source>
+        <translation>标为未完成</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Unflag</source>
+        <translation>移除旗标</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>添加旗标</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
 </context>
 <context>
     <name>TaskListActions</name>
@@ -1476,16 +1520,6 @@ removes the notes.
         <translation>Tarvo 无法打开其数据库。</translation>
     </message>
     <message>
-        <source>Enjoying Tarvo?</source>
-        <comment>Rating invitation title</comment>
-        <translation>喜欢 Tarvo 吗？</translation>
-    </message>
-    <message>
-        <source>A rating or a few words on the project&apos;s page help others find it.</source>
-        <comment>Rating invitation text</comment>
-        <translation>在项目页面上评分或留下几句话，可以帮助其他人找到它。</translation>
-    </message>
-    <message>
         <source>Rate Tarvo</source>
         <comment>Rating invitation button</comment>
         <translation>为 Tarvo 评分</translation>
@@ -1494,6 +1528,11 @@ removes the notes.
         <source>Not Now</source>
         <comment>Rating invitation dismiss button</comment>
         <translation>以后再说</translation>
+    </message>
+    <message>
+        <source>Enjoying Tarvo? A rating or a few words on the project&apos;s page help others find it.</source>
+        <comment>Rating invitation text</comment>
+        <translation>喜欢 Tarvo 吗？在项目页面上评分或留下几句话，可以帮助其他人找到它。</translation>
     </message>
 </context>
 <context>
@@ -1898,6 +1937,32 @@ removes the notes.
         <comment>Hint in an empty list of completed tasks</comment>
         <translation>没有已完成的任务</translation>
     </message>
+    <message>
+        <source>Search tasks</source>
+        <comment>Accessible name of the search field</comment>
+        <translation>搜索任务</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <comment>Accessible name</comment>
+        <translation>清除搜索</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::MainViewPanel</name>
+    <message>
+        <source>Tarvo tasks</source>
+        <comment>Title of the task panel</comment>
+        <translation>Tarvo 任务</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::PanelSizeGrip</name>
+    <message>
+        <source>Resize the panel</source>
+        <comment>Accessible name of the panel&apos;s size grip</comment>
+        <translation>调整面板大小</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::PortalShortcutBackend</name>
@@ -1931,6 +1996,14 @@ removes the notes.
     </message>
 </context>
 <context>
+    <name>tarvo::app::QuickTaskPanel</name>
+    <message>
+        <source>Tarvo quick entry</source>
+        <comment>Title of the quick entry panel</comment>
+        <translation>Tarvo 快速输入</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::QuickTaskViewController</name>
     <message>
         <source>New task: Buy milk tomorrow 5pm #groceries !!</source>
@@ -1946,6 +2019,21 @@ removes the notes.
         <source>There is no list to add the task to. Create a list first.</source>
         <comment>Quick entry error</comment>
         <translation>没有可添加任务的列表。请先创建一个列表。</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <comment>Accessible name of the quick entry field</comment>
+        <translation>新任务</translation>
+    </message>
+    <message>
+        <source>A title with a date, #list and !! to flag it; Return adds the task</source>
+        <comment>Accessible description of the quick entry field</comment>
+        <translation>带日期、#列表和表示添加旗标的 !! 的标题；按回车键添加任务</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <comment>Accessible name of the quick entry date</comment>
+        <translation>截止日期</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2306,11 @@ removes the notes.
         <comment>Preference pane title</comment>
         <translation>通用</translation>
     </message>
+    <message>
+        <source>Shortcut to show Tarvo</source>
+        <comment>Accessible name of the global shortcut recorder</comment>
+        <translation>显示 Tarvo 的快捷键</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::ShortcutRecorder</name>
@@ -2246,6 +2339,26 @@ removes the notes.
         <comment>Shortcut refused</comment>
         <translation>请为此键加上 Ctrl、Alt 或 Super：单独使用时它用于打字。</translation>
     </message>
+    <message>
+        <source>This desktop does not let applications set global shortcuts; bind this command in your desktop&apos;s keyboard settings:</source>
+        <comment>Global shortcuts unavailable</comment>
+        <translation>此桌面不允许应用程序设置全局快捷键；请在桌面的键盘设置中为以下命令绑定按键：</translation>
+    </message>
+    <message>
+        <source>Command to bind</source>
+        <comment>Accessible name</comment>
+        <translation>要绑定的命令</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>Copy the command</comment>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy the command</source>
+        <comment>Accessible name</comment>
+        <translation>复制命令</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::preferences::TasksPreferencesViewController</name>
@@ -2268,6 +2381,11 @@ removes the notes.
         <source>Tasks</source>
         <comment>Preference pane title</comment>
         <translation>任务</translation>
+    </message>
+    <message>
+        <source>Quick entry shortcut</source>
+        <comment>Accessible name of the quick entry shortcut recorder</comment>
+        <translation>快速输入快捷键</translation>
     </message>
 </context>
 <context>
