@@ -48,13 +48,13 @@ std::unique_ptr<GlobalShortcutBackend> GlobalShortcutBackend::makeForSession() {
     static bool logged = false;
     if (!logged) {
         logged = true;
-        BRAX_LOG_INFO(log()) << "The desktop offers no way to bind global shortcuts"
-                             << (platform == u"xcb" && wayland
-                                     ? "(X11 key grabs under Wayland see only keys typed in X11 "
-                                       "windows)"
-                                     : "")
-                             << "; bind tarvo --toggle-panel or --toggle-quick-entry in its "
-                                "keyboard settings";
+        const bool xwayland = platform == u"xcb" && wayland;
+        BRAX_LOG_INFO(log()).noquote()
+            << QStringLiteral("The desktop offers no way to bind global shortcuts%1; bind tarvo "
+                              "--toggle-panel or --toggle-quick-entry in its keyboard settings")
+                   .arg(xwayland ? QStringLiteral(" (X11 key grabs under Wayland see only keys "
+                                                  "typed in X11 windows)")
+                                 : QString());
     }
     return std::make_unique<NoShortcutBackend>();
 }
