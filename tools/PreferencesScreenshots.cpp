@@ -6,6 +6,7 @@
 // tools/preferences-screenshots builds it and runs it under a virtual display.
 #include <Tarvo/Preferences/PreferencesWindow.h>
 #include <Tarvo/Preferences/PreferencesWindowController.h>
+#include <Tarvo/TaskList/Translations.h>
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/TarvoModel.h>
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("tarvo");
     QApplication::setApplicationName("Tarvo");
+    // In the desktop's language, as the application shows them.
+    tarvo::app::installTranslations();
     const QString output = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(output);
 
