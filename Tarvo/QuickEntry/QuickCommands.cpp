@@ -126,7 +126,8 @@ QString describe(const QuickTaskParser::TaskDescription& description,
             {QStringLiteral("listTitleRange"), range},
             {QStringLiteral("list"), orNull(listTitle)},
             {QStringLiteral("flagged"), description.flagged},
-            {QStringLiteral("due"), due ? QJsonValue(isoDate(*due)) : QJsonValue()},
+            {QStringLiteral("due"), due ? QJsonValue(isoDate(*due)) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("repeat"), orNull(description.recurrenceRule())},
             {QStringLiteral("parsedDateString"),
              orNull(description.kairosItem
                         ? std::optional(description.kairosItem->parsedDateString())
@@ -139,6 +140,8 @@ QString describe(const QuickTaskParser::TaskDescription& description,
                 .arg(due ? isoDate(*due) + QStringLiteral(" (\"%1\")")
                                                .arg(description.kairosItem->parsedDateString())
                          : QStringLiteral("-"));
+    if (const auto rule = description.recurrenceRule())
+        text += QStringLiteral("repeat:  %1\n").arg(*rule);
     text += QStringLiteral("list:    %1\n")
                 .arg(listTitle ? *listTitle
                      : description.parsedList
@@ -191,7 +194,8 @@ void createFromLine(const Request& request, CalendarIO& engine, const std::funct
     Task* task = nullptr;
     try {
         task = engine.createTask(description.title, description.list, std::nullopt,
-                                 description.flagged, 0, description.dueDate());
+                                 description.flagged, 0, description.dueDate(),
+                                 description.recurrenceRule().value_or(QString()));
     } catch (const std::exception& error) {
         return fail(QString::fromUtf8(error.what()), 1);
     }
@@ -241,7 +245,7 @@ QString QuickCommands::usage() {
         "                                   (repeatable) matches these titles instead of the\n"
         "                                   lists; --json prints one object with string, title,\n"
         "                                   parsedList, listTitleRange, list, flagged, due,\n"
-        "                                   parsedDateString\n");
+        "                                   repeat (an RRULE or null), parsedDateString\n");
 }
 
 void QuickCommands::run(const QStringList& arguments, CalendarIO* engine,

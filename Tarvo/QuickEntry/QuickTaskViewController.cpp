@@ -193,7 +193,8 @@ void QuickTaskViewController::createTask() {
         try {
             task =
                 m_engine.createTask(m_taskDescription->title, m_taskDescription->list, std::nullopt,
-                                    m_taskDescription->flagged, 0, m_taskDescription->dueDate());
+                                    m_taskDescription->flagged, 0, m_taskDescription->dueDate(),
+                                    m_taskDescription->recurrenceRule().value_or(QString()));
         } catch (const std::exception& error) {
             presentError(QString::fromUtf8(error.what()));
             return;

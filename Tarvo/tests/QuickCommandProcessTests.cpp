@@ -96,6 +96,7 @@ TEST_F(QuickCommandTest, parsePrintsTheDescriptionAndCreatesNothing) {
                           {"list", "Groceries"},
                           {"flagged", true},
                           {"due", "2027-03-11T17:00:00+01:00"},
+                          {"repeat", QJsonValue::Null},
                           {"parsedDateString", "tomorrow 5pm"},
                       }));
 
@@ -106,8 +107,15 @@ TEST_F(QuickCommandTest, parsePrintsTheDescriptionAndCreatesNothing) {
     EXPECT_TRUE(plain["list"].isNull());
     EXPECT_TRUE(plain["listTitleRange"].isNull());
     EXPECT_TRUE(plain["parsedDateString"].isNull());
+    EXPECT_TRUE(plain["repeat"].isNull());
     EXPECT_EQ(plain["parsedList"].toString(), "#nolist");
     EXPECT_EQ(plain["title"].toString(), "Pay rent");
+    // A repeating date gives its RRULE; the joining word goes with the date.
+    const QJsonObject weekly = parsedObject(runTarvo(
+        home, {"parse", "--now", "2027-03-10T09:00", "--json", "Team sync every Monday at 9am"}));
+    EXPECT_EQ(weekly["repeat"].toString(), "FREQ=WEEKLY;BYDAY=MO");
+    EXPECT_EQ(weekly["title"].toString(), "Team sync");
+    EXPECT_EQ(weekly["due"].toString(), "2027-03-15T09:00:00+01:00");
     const QJsonObject late = parsedObject(
         runTarvo(home, {"parse", "--now", "2027-03-10T23:30-05:00", "--json", "today"}));
     EXPECT_EQ(late["due"].toString(), "2027-03-11T12:00:00+01:00")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TarvoKit/Kairos/Kairos.h"
 
+#include "TarvoKit/Kairos/LineLanguage.h"
 #include "TarvoKit/Kairos/Regex.h"
 #include "TarvoKit/Kairos/TextUtils.h"
 
@@ -26,6 +27,8 @@ std::vector<ParsedResult> Kairos::parse(std::u16string_view text, Date refDate,
         std::move(found.begin(), found.end(), std::back_inserter(results));
     };
     const std::optional<Language> preferred = preferredLanguage.load();
+    const LineLanguage lineLanguage = LineLanguage::of(subject);
+    const LineContext lineContext(lineLanguage.dayFirst(preferred));
     if (!preferred) {
         for (const auto& parser : m_modeOption.parsers)
             run(*parser);

@@ -4,21 +4,25 @@
 #include "TarvoKit/Kairos/UnlikelyFormatFilter.h"
 #include "TarvoKit/Kairos/parsers/de/DECasualDateParser.h"
 #include "TarvoKit/Kairos/parsers/de/DECasualTimeParser.h"
+#include "TarvoKit/Kairos/parsers/de/DEClockPhraseParser.h"
 #include "TarvoKit/Kairos/parsers/de/DEDeadlineFormatParser.h"
 #include "TarvoKit/Kairos/parsers/de/DEMonthNameLittleEndianParser.h"
 #include "TarvoKit/Kairos/parsers/de/DEMorgenTimeParser.h"
+#include "TarvoKit/Kairos/parsers/de/DERecurrenceParser.h"
 #include "TarvoKit/Kairos/parsers/de/DESlashDateFormatParser.h"
 #include "TarvoKit/Kairos/parsers/de/DETimeAgoFormatParser.h"
 #include "TarvoKit/Kairos/parsers/de/DETimeExpressionParser.h"
 #include "TarvoKit/Kairos/parsers/de/DEWeekdayParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENCasualDateParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENCasualTimeParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENClockPhraseParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENDayAfterTomorrowParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENDeadlineFormatParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENISOFormatParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENMonthNameLittleEndianParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENMonthNameMiddleEndianParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENMonthNameParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENRecurrenceParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENRelativeDateFormatParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENSlashDateFormatParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENSlashDateFormatStartWithYearParser.h"
@@ -28,26 +32,47 @@
 #include "TarvoKit/Kairos/parsers/en/ENTimeFromNowFormatParser.h"
 #include "TarvoKit/Kairos/parsers/en/ENWeekdayParser.h"
 #include "TarvoKit/Kairos/parsers/es/ESCasualDateParser.h"
+#include "TarvoKit/Kairos/parsers/es/ESClockPhraseParser.h"
 #include "TarvoKit/Kairos/parsers/es/ESDeadlineFormatParser.h"
 #include "TarvoKit/Kairos/parsers/es/ESMonthNameLittleEndianParser.h"
+#include "TarvoKit/Kairos/parsers/es/ESRecurrenceParser.h"
 #include "TarvoKit/Kairos/parsers/es/ESSlashDateFormatParser.h"
 #include "TarvoKit/Kairos/parsers/es/ESTimeAgoFormatParser.h"
 #include "TarvoKit/Kairos/parsers/es/ESTimeExpressionParser.h"
 #include "TarvoKit/Kairos/parsers/es/ESWeekdayParser.h"
 #include "TarvoKit/Kairos/parsers/fr/FRCasualDateParser.h"
+#include "TarvoKit/Kairos/parsers/fr/FRClockPhraseParser.h"
 #include "TarvoKit/Kairos/parsers/fr/FRDeadlineFormatParser.h"
 #include "TarvoKit/Kairos/parsers/fr/FRMonthNameLittleEndianParser.h"
+#include "TarvoKit/Kairos/parsers/fr/FRRecurrenceParser.h"
 #include "TarvoKit/Kairos/parsers/fr/FRSlashDateFormatParser.h"
 #include "TarvoKit/Kairos/parsers/fr/FRTimeAgoFormatParser.h"
 #include "TarvoKit/Kairos/parsers/fr/FRTimeExpressionParser.h"
 #include "TarvoKit/Kairos/parsers/fr/FRWeekdayParser.h"
 #include "TarvoKit/Kairos/parsers/ja/JPCasualDateParser.h"
+#include "TarvoKit/Kairos/parsers/ja/JPRecurrenceParser.h"
 #include "TarvoKit/Kairos/parsers/ja/JPStandardParser.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHCasualDateParser.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHDateParser.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHDeadlineFormatParser.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHRecurrenceParser.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHTimeExpressionParser.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHWeekdayParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENPeriodParser.h"
+#include "TarvoKit/Kairos/parsers/de/DEPeriodParser.h"
+#include "TarvoKit/Kairos/parsers/es/ESPeriodParser.h"
+#include "TarvoKit/Kairos/parsers/fr/FRPeriodParser.h"
+#include "TarvoKit/Kairos/parsers/ja/JPPeriodParser.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHPeriodParser.h"
+#include "TarvoKit/Kairos/parsers/ja/JPCalendarWordParser.h"
+#include "TarvoKit/Kairos/parsers/ja/JPWeekdayParser.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHCalendarWordParser.h"
+#include "TarvoKit/Kairos/parsers/en/ENHolidayParser.h"
+#include "TarvoKit/Kairos/parsers/de/DEHolidayParser.h"
+#include "TarvoKit/Kairos/parsers/es/ESHolidayParser.h"
+#include "TarvoKit/Kairos/parsers/fr/FRHolidayParser.h"
+#include "TarvoKit/Kairos/parsers/ja/JPHolidayParser.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHHolidayParser.h"
 #include "TarvoKit/Kairos/refiners/DEMergeDateRangeRefiner.h"
 #include "TarvoKit/Kairos/refiners/DEMergeDateTimeRefiner.h"
 #include "TarvoKit/Kairos/refiners/ENMergeBetweenRangeRefiner.h"
@@ -59,6 +84,8 @@
 #include "TarvoKit/Kairos/refiners/FRMergeDateRangeRefiner.h"
 #include "TarvoKit/Kairos/refiners/FRMergeDateTimeRefiner.h"
 #include "TarvoKit/Kairos/refiners/ForwardDateRefiner.h"
+#include "TarvoKit/Kairos/refiners/ForwardTimeRefiner.h"
+#include "TarvoKit/Kairos/refiners/ImpossibleDateFilter.h"
 #include "TarvoKit/Kairos/refiners/JPMergeDateRangeRefiner.h"
 #include "TarvoKit/Kairos/refiners/OverlapRemovalRefiner.h"
 
@@ -123,6 +150,8 @@ ModeOption baseModeOption(bool strictMode) {
         std::make_shared<const DEMergeDateRangeRefiner>(),
         std::make_shared<const ExtractTimezoneOffsetRefiner>(),
         std::make_shared<const ExtractTimezoneAbbrRefiner>(),
+        std::make_shared<const ForwardTimeRefiner>(),
+        std::make_shared<const ImpossibleDateFilter>(),
         std::make_shared<const UnlikelyFormatFilter>(),
     };
     return mode;
@@ -132,6 +161,31 @@ ModeOption casualModeOption() {
     ModeOption mode = baseModeOption(false);
     // Casual parsers run before all others, in this order.
     const std::vector<std::shared_ptr<const Parser>> casualParsers = {
+        make<ENRecurrenceParser>(false),
+        make<DERecurrenceParser>(false),
+        make<ESRecurrenceParser>(false),
+        make<FRRecurrenceParser>(false),
+        make<JPRecurrenceParser>(false),
+        make<ZHRecurrenceParser>(false),
+        make<ENClockPhraseParser>(false),
+        make<DEClockPhraseParser>(false),
+        make<ESClockPhraseParser>(false),
+        make<FRClockPhraseParser>(false),
+        make<ENPeriodParser>(false),
+        make<DEPeriodParser>(false),
+        make<ESPeriodParser>(false),
+        make<FRPeriodParser>(false),
+        make<JPPeriodParser>(false),
+        make<ZHPeriodParser>(false),
+        make<JPCalendarWordParser>(false),
+        make<JPWeekdayParser>(false),
+        make<ZHCalendarWordParser>(false),
+        make<ENHolidayParser>(false),
+        make<DEHolidayParser>(false),
+        make<ESHolidayParser>(false),
+        make<FRHolidayParser>(false),
+        make<JPHolidayParser>(false),
+        make<ZHHolidayParser>(false),
         make<ENCasualTimeParser>(false),
         make<ENCasualDateParser>(false),
         make<ENDayAfterTomorrowParser>(false),

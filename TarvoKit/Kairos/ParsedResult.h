@@ -4,6 +4,7 @@
 #include "TarvoKit/Kairos/ComponentUnit.h"
 #include "TarvoKit/Kairos/Date.h"
 #include "TarvoKit/Kairos/ParsedComponents.h"
+#include "TarvoKit/Kairos/Recurrence.h"
 #include "TarvoKit/Kairos/TagUnit.h"
 
 #include <optional>
@@ -34,6 +35,8 @@ struct ParsedResult {
     ParsedComponents start;
     std::optional<ParsedComponents> end;
     bool isMoveIndexMode = false;
+    // For a repeating date ("every Monday"): how it repeats; start is its first occurrence.
+    std::optional<Recurrence> recurrence;
 
     bool operator==(const ParsedResult&) const = default;
 };

@@ -66,9 +66,34 @@ enum class TagUnit {
     frMergeDateAndTimeRefiner,
     deMergeDateAndTimeRefiner,
     deMergeDateRangeRefiner,
+    enRecurrenceParser,
+    deRecurrenceParser,
+    esRecurrenceParser,
+    frRecurrenceParser,
+    jpRecurrenceParser,
+    zhHantRecurrenceParser,
+    enClockPhraseParser,
+    deClockPhraseParser,
+    esClockPhraseParser,
+    frClockPhraseParser,
+    enPeriodParser,
+    dePeriodParser,
+    esPeriodParser,
+    frPeriodParser,
+    jpPeriodParser,
+    zhHantPeriodParser,
+    jpCalendarWordParser,
+    jpWeekdayParser,
+    zhHantCalendarWordParser,
+    enHolidayParser,
+    deHolidayParser,
+    esHolidayParser,
+    frHolidayParser,
+    jpHolidayParser,
+    zhHantHolidayParser,
 };
 
-inline constexpr std::size_t tagUnitCount = 55;
+inline constexpr std::size_t tagUnitCount = 80;
 
 std::string_view toString(TagUnit tag);
 

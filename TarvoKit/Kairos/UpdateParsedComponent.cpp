@@ -18,6 +18,9 @@ ParsedResult updateParsedComponent(ParsedResult result, Date ref, int offset,
     } else if (modifier == u"next") {
         target = offset + 7;
         fixed = true;
+    } else if (modifier == u"after next") {
+        target = offset + 14;
+        fixed = true;
     } else if (modifier != u"this") {
         if (std::abs(offset - 7 - refWeekday) < std::abs(offset - refWeekday))
             target = offset - 7;

@@ -42,6 +42,10 @@ public:
         std::optional<QDateTime> dueDate() const {
             return kairosItem ? std::optional(kairosItem->dueDate()) : std::nullopt;
         }
+        // The RRULE of a repeating date ("every Monday"), without the "RRULE:" prefix.
+        std::optional<QString> recurrenceRule() const {
+            return kairosItem ? kairosItem->recurrenceRule() : std::nullopt;
+        }
     };
 
     QuickTaskParser() = default;

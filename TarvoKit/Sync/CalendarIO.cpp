@@ -757,7 +757,8 @@ List* CalendarIO::createList(const QString& title) {
 }
 
 Task* CalendarIO::createTask(const QString& title, List* list, const std::optional<QString>& notes,
-                             bool flagged, int priority, const std::optional<QDateTime>& dueDate) {
+                             bool flagged, int priority, const std::optional<QDateTime>& dueDate,
+                             const QString& recurrenceRule) {
     const Private::WriteMark written{d.get()};
     Calendar calendar;
     if (list)
@@ -802,6 +803,8 @@ Task* CalendarIO::createTask(const QString& title, List* list, const std::option
         task->setPriority(priority);
         task->setDueDate(dueDate);
     }
+    if (dueDate && !recurrenceRule.isEmpty())
+        reminder.setRecurrenceRule(recurrenceRule);
     try {
         ++d->writesStarted;
         d->eventStore->saveReminder(reminder, true);

@@ -143,8 +143,11 @@ public:
     int writesStarted() const;
 
     List* createList(const QString& title);
+    // `recurrenceRule` (RRULE text such as "FREQ=WEEKLY;BYDAY=MO") makes the task repeat from
+    // its due date; it is ignored without a due date.
     Task* createTask(const QString& title, List* list, const std::optional<QString>& notes,
-                     bool flagged, int priority, const std::optional<QDateTime>& dueDate);
+                     bool flagged, int priority, const std::optional<QDateTime>& dueDate,
+                     const QString& recurrenceRule = QString());
     // Writes a removed task's reminder back into its list, as it was when read (same
     // identifier, same properties), and makes a new mirror for it. Throws.
     Task* restoreTask(const Reminder& removed);

@@ -35,7 +35,8 @@ void forwardWeekday(ParsedResult& result) {
 std::vector<ParsedResult> ForwardDateRefiner::refine(std::u16string_view,
                                                      std::vector<ParsedResult> results,
                                                      const Options& opt) const {
-    if (!opt.contains(OptionType::forwardDate))
+    const auto forward = opt.find(OptionType::forwardDate);
+    if (forward == opt.end() || forward->second == 0)
         return results;
     for (ParsedResult& result : results) {
         const ParsedComponents& start = result.start;

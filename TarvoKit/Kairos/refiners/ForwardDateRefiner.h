@@ -5,9 +5,9 @@
 
 namespace tarvo::kairos {
 
-// With the forwardDate option set, moves dates that lie before the reference date into the
-// future: a day and month without a year to the next such day ("May 5" in June is next May),
-// a bare weekday to its next occurrence.
+// With the forwardDate option on (any value but 0), moves dates that lie before the reference date
+// into the future: a day and month without a year to the next such day ("May 5" in June is next
+// May), a bare weekday to its next occurrence.
 class ForwardDateRefiner : public Refiner {
 public:
     std::vector<ParsedResult> refine(std::u16string_view text, std::vector<ParsedResult> results,

@@ -107,8 +107,8 @@ TEST_F(DEParsers, WrittenDates) {
                    {
                        {"24.12.2027", wednesday, 0, "24.12.2027", "2027-12-24 12:00:00",
                         "year=2027 month=12 day=24"},
-                       {"Geschenke am 24.12. kaufen", wednesday, 13, "24.12", "2027-12-24 12:00:00",
-                        "year=2027 month=12 day=24"},
+                       {"Geschenke am 24.12. kaufen", wednesday, 13, "24.12.",
+                        "2027-12-24 12:00:00", "month=12 day=24"},
                        {"Freitag, den 24.12.27", wednesday, 0, "Freitag, den 24.12.27",
                         "2027-12-24 12:00:00", "year=2027 month=12 day=24 weekday=5"},
                        // A German date without a year ends in a period; these are numbers.

@@ -50,20 +50,22 @@ TEST_F(ENDateParsers, SlashDates) {
     expectReadings(
         ENSlashDateFormatParser(),
         {
-            // A first number above 12 is the day.
-            {"24/12", wednesday, 0, "24/12", "2027-12-24 12:00:00", "year=2027 month=12 day=24"},
+            // A first number above 12 is the day; without a written year the year is implied.
+            {"24/12", wednesday, 0, "24/12", "2027-12-24 12:00:00", "month=12 day=24"},
             {"12/24/19", wednesday, 0, "12/24/19", "2019-12-24 12:00:00",
              "year=2019 month=12 day=24"},
             {"12/24/60", wednesday, 0, "12/24/60", "1960-12-24 12:00:00",
              "year=1960 month=12 day=24"},
             {"12.24.2019", wednesday, 0, "12.24.2019", "2019-12-24 12:00:00",
              "year=2019 month=12 day=24"},
-            {"Due 12/24, ok", wednesday, 4, "12/24", "2027-12-24 12:00:00",
-             "year=2027 month=12 day=24"},
+            {"Due 12/24, ok", wednesday, 4, "12/24", "2027-12-24 12:00:00", "month=12 day=24"},
             {"on Tue 3/9", wednesday, 0, "on Tue 3/9", "2027-03-09 12:00:00",
-             "year=2027 month=3 day=9 weekday=2"},
-            // Casual reading rolls an impossible day over.
-            {"2/30", wednesday, 0, "2/30", "2027-03-02 12:00:00", "year=2027 month=2 day=30"},
+             "month=3 day=9 weekday=2"},
+            // The parser reads an impossible day as written; the pipeline drops it.
+            {"2/30", wednesday, 0, "2/30", "2027-03-02 12:00:00", "month=2 day=30"},
+            // A fraction before a unit is not a date.
+            {"in 3/4 h", wednesday},
+            {"1/2 cup sugar", wednesday},
         });
 }
 

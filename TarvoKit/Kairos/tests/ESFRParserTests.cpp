@@ -80,9 +80,9 @@ TEST_F(ESParsers, WrittenDates) {
         {
             {"3/5/2027", wednesday, 0, "3/5/2027", "2027-05-03 12:00:00",
              "year=2027 month=5 day=3"},
-            {"el 24/12", wednesday, 3, "24/12", "2027-12-24 12:00:00", "year=2027 month=12 day=24"},
+            {"el 24/12", wednesday, 3, "24/12", "2027-12-24 12:00:00", "month=12 day=24"},
             {"viernes 12/3", wednesday, 0, "viernes 12/3", "2027-03-12 12:00:00",
-             "year=2027 month=3 day=12 weekday=5"},
+             "month=3 day=12 weekday=5"},
             {"1/2/3/4", wednesday},
             {"3.5", wednesday},
         });
@@ -167,14 +167,13 @@ TEST_F(FRParsers, WrittenDates) {
             {"mardi 2 février 2027", wednesday, 0, "mardi 2 février 2027", "2027-02-02 12:00:00",
              "year=2027 month=2 day=2 weekday=2"},
         });
-    expectReadings(
-        FRSlashDateFormatParser(),
-        {
-            {"le 24/12/2027", wednesday, 0, "le 24/12/2027", "2027-12-24 12:00:00",
-             "year=2027 month=12 day=24"},
-            {"3/5", wednesday, 0, "3/5", "2027-05-03 12:00:00", "year=2027 month=5 day=3"},
-            {"3.14", wednesday},
-        });
+    expectReadings(FRSlashDateFormatParser(),
+                   {
+                       {"le 24/12/2027", wednesday, 0, "le 24/12/2027", "2027-12-24 12:00:00",
+                        "year=2027 month=12 day=24"},
+                       {"3/5", wednesday, 0, "3/5", "2027-05-03 12:00:00", "month=5 day=3"},
+                       {"3.14", wednesday},
+                   });
 }
 
 TEST_F(FRParsers, DurationsAndClockTimes) {

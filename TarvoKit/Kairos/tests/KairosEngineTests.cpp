@@ -255,9 +255,13 @@ TEST_F(KairosParseTest, SharedConfigurationsHoldTheirParsersAndRefinersInOrder) 
     };
     const std::string base = "enenenenenenenenenenjaspspspspspfrfrfrfrfrgegegegegechchchchch";
     EXPECT_EQ(languages(strict), base);
-    EXPECT_EQ(languages(casual), "enenenenenenjaspspfrfrgegegege" + base);
-    EXPECT_EQ(casual.refiners.size(), 14U);
-    EXPECT_EQ(strict.refiners.size(), 14U);
+    // Repeat phrases, spoken clock times, period days, the Japanese and Chinese calendar words
+    // and holidays come first, then the casual parsers of the six languages.
+    EXPECT_EQ(languages(casual), std::string("engespfrjach") + "engespfr" + "engespfrjach" +
+                                     "jajach" + "engespfrjach" + "enenenenenenjaspspfrfrgegegege" +
+                                     base);
+    EXPECT_EQ(casual.refiners.size(), 16U);
+    EXPECT_EQ(strict.refiners.size(), 16U);
     for (const auto& parser : strict.parsers)
         EXPECT_TRUE(parser->strictMode());
     for (const auto& parser : casual.parsers)

@@ -103,15 +103,16 @@ TEST_F(PipelineTest, ForwardDateOption) {
     EXPECT_EQ(parse(u"Monday", forward)[0].start.date(), localDate(2027, 6, 14, 12));
 }
 
-TEST_F(PipelineTest, StrictModeDropsImpossibleDates) {
-    EXPECT_TRUE(Kairos::strict().parse(u"2/30", ref).empty());
-    const auto casual = parse(u"2/30");
-    ASSERT_EQ(casual.size(), 1U);
-    EXPECT_EQ(casual[0].start.date(), localDate(2027, 3, 2, 12));
-    ref = localDate(2028, 1, 10, 9);
-    EXPECT_EQ(parse(u"2/30")[0].start.date(), localDate(2028, 3, 1, 12));
-    // Stated offsets are possible dates, whatever the local zone.
-    EXPECT_EQ(Kairos::strict().parse(u"2019-03-05T10:30:00+01:00", ref).size(), 1U);
+TEST_F(PipelineTest, ImpossibleDatesGiveNoDate) {
+    // A day the month does not have is never rolled over into the next month.
+    for (const char16_t* line : {u"2/30", u"31/02", u"April 31", u"29.2.2027", u"el 31/4"}) {
+        EXPECT_TRUE(Kairos::strict().parse(line, ref).empty()) << toUtf8(line);
+        EXPECT_TRUE(parse(line).empty()) << toUtf8(line);
+    }
+    EXPECT_EQ(parse(u"29.2.2028")[0].start.date(), localDate(2028, 2, 29, 12));
+    EXPECT_TRUE(parse(u"2/29").empty());
+    EXPECT_EQ(parse(u"2/29", {{OptionType::forwardDate, 1}})[0].start.date(),
+              localDate(2028, 2, 29, 12));
 }
 
 TEST_F(PipelineTest, DaylightSavingChanges) {

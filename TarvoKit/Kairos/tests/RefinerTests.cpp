@@ -311,7 +311,7 @@ TEST_F(RefinerTest, PrioritizeSpecificDateKeepsTheSpecificOne) {
 
 TEST_F(RefinerTest, ForwardDateMovesPastDatesIntoTheFuture) {
     ref = localDate(2027, 6, 9, 9); // a Wednesday
-    const Options forward{{OptionType::forwardDate, 0}};
+    const Options forward{{OptionType::forwardDate, 1}};
     text = u"May 5 - May 7, July 5, May 5 2027, Monday";
     ParsedResult may = at(u"May 5 - May 7", {{month, 5}, {day, 5}});
     may.end = ParsedComponents({{month, 5}, {day, 7}}, ref);
@@ -322,8 +322,9 @@ TEST_F(RefinerTest, ForwardDateMovesPastDatesIntoTheFuture) {
                                             at(u"May 5 2027", {{month, 5}, {day, 5}, {year, 2027}}),
                                             monday};
 
-    const auto unchanged = run(ForwardDateRefiner(), results);
-    EXPECT_EQ(unchanged, results);
+    EXPECT_EQ(run(ForwardDateRefiner(), results), results);
+    // The option's value counts, not its presence.
+    EXPECT_EQ(run(ForwardDateRefiner(), results, {{OptionType::forwardDate, 0}}), results);
 
     const auto forwarded = run(ForwardDateRefiner(), results, forward);
     EXPECT_EQ(forwarded[0].start.date(), localDate(2028, 5, 5, 12));

@@ -21,15 +21,21 @@ namespace {
 constexpr std::string_view usage =
     "Usage: kairos-parse [options] [text ...]\n"
     "Parses each text argument, or each line of standard input when there is none, and prints\n"
-    "one JSON object per date expression found.\n"
+    "one JSON object per date expression found; a repeating date (\"every Monday\") also has\n"
+    "\"repeat\", its iCalendar RRULE.\n"
     "\n"
     "Options:\n"
     "  --ref ISO-8601              reference date (default: now); without an offset it is\n"
     "                              local time, e.g. 2027-03-10T09:00:00 or 2027-03-10T08:00Z\n"
     "  --strict                    use the strict configuration instead of the casual one\n"
     "  --preferred-language NAME   english, spanish, french, japanese, german or chinese\n"
-    "  --opt NAME=VALUE            an option: morning, afternoon, evening, noon, forwardDate\n"
-    "                              (repeatable)\n"
+    "  --opt NAME=VALUE            an option (repeatable):\n"
+    "                                morning, afternoon, evening, noon: the hour (0-23) that\n"
+    "                                the word stands for, e.g. --opt evening=19\n"
+    "                                forwardDate: 1 (or true, yes, on) reads a date or time\n"
+    "                                that has passed as its next occurrence (\"Friday\" on a\n"
+    "                                Saturday is next Friday, \"9:30\" at noon is tomorrow);\n"
+    "                                0 (or false, no, off) leaves it in the past\n"
     "  -h, --help                  show this help\n";
 
 long long daysFromCivil(long long year, unsigned month, unsigned day) {
@@ -172,7 +178,7 @@ std::string jsonResult(const ParsedResult& result) {
     return "{\"index\":" + std::to_string(result.index) +
            ",\"text\":" + jsonString(toUtf8(result.text)) + ",\"tags\":" + tags +
            ",\"start\":" + jsonComponents(result.start) + ",\"end\":" + jsonComponents(result.end) +
-           "}";
+           (result.recurrence ? ",\"repeat\":" + jsonString(result.recurrence->rrule()) : "") + "}";
 }
 
 int fail(const std::string& message) {
@@ -220,7 +226,12 @@ int main(int argc, char** argv) {
             if (equals == std::string::npos)
                 return fail("--opt needs NAME=VALUE");
             const auto option = optionTypeFromString(std::string_view(*text).substr(0, equals));
-            const auto number = parseInteger(toUtf16(std::string_view(*text).substr(equals + 1)));
+            const std::string_view valueText = std::string_view(*text).substr(equals + 1);
+            std::optional<int> number = parseInteger(toUtf16(valueText));
+            if (valueText == "true" || valueText == "yes" || valueText == "on")
+                number = 1;
+            else if (valueText == "false" || valueText == "no" || valueText == "off")
+                number = 0;
             if (!option || !number)
                 return fail("unknown option or value in --opt " + *text);
             opt[*option] = *number;

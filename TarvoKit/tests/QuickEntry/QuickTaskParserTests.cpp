@@ -141,4 +141,71 @@ TEST(KairosParseHelper, cutsTheLastDateOutAndKeepsItsText) {
     EXPECT_FALSE(helper.parse(QStringLiteral("Buy milk"), wednesday));
 }
 
+// The words that tie a date to the line go with the date, in every language; a repeating date
+// carries its RRULE.
+TEST(KairosParseHelper, joiningWordsAndRepeatsGoWithTheDate) {
+    struct Case {
+        QString line;
+        QString title;
+        QString dateText;
+        std::optional<QString> rule;
+    };
+    const Case cases[] = {
+        {"Pay rent on Friday", "Pay rent", "on Friday", {}},
+        {"Due next tuesday Email Sarah", "Email Sarah", "Due next tuesday", {}},
+        {"Report due by tomorrow", "Report", "due by tomorrow", {}},
+        {"Zahnarzt am Freitag", "Zahnarzt", "am Freitag", {}},
+        {"Dentista el viernes", "Dentista", "el viernes", {}},
+        {"Rapport pour demain", "Rapport", "pour demain", {}},
+        {"在明天开会", "开会", "在明天", {}},
+        {"明日までにレポート", "レポート", "明日までに", {}},
+        // A word is joined only when it stands alone before the date.
+        {"Turn on lights tomorrow", "Turn on lights", "tomorrow", {}},
+        {"Team sync every Monday at 9am", "Team sync", "every Monday at 9am",
+         "FREQ=WEEKLY;BYDAY=MO"},
+        {"Gießen alle 2 Wochen", "Gießen", "alle 2 Wochen", "FREQ=WEEKLY;INTERVAL=2"},
+        {"Regar las plantas todos los días", "Regar las plantas", "todos los días", "FREQ=DAILY"},
+    };
+    KairosParseHelper helper;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const auto item = helper.parse(c.line, wednesday);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->title(), c.title);
+        EXPECT_EQ(item->parsedDateString(), c.dateText);
+        EXPECT_EQ(item->recurrenceRule(), c.rule);
+    }
+    const auto description =
+        QuickTaskParser().parse(QStringLiteral("Stretch daily #work"), lists, wednesday);
+    EXPECT_EQ(description.title, QStringLiteral("Stretch"));
+    EXPECT_EQ(description.recurrenceRule(), QStringLiteral("FREQ=DAILY"));
+}
+
+// The desktop's time locale picks the preferred language: LC_ALL, then LC_TIME, then LANG.
+TEST(KairosParseHelper, desktopLanguageFollowsTheLocale) {
+    using tarvo::kairos::Language;
+    EXPECT_EQ(KairosParseHelper::languageOfLocale("de_DE.UTF-8"), Language::german);
+    EXPECT_EQ(KairosParseHelper::languageOfLocale("zh_TW"), Language::chinese);
+    EXPECT_EQ(KairosParseHelper::languageOfLocale("fr"), Language::french);
+    EXPECT_EQ(KairosParseHelper::languageOfLocale("nl_NL.UTF-8"), std::nullopt);
+    EXPECT_EQ(KairosParseHelper::languageOfLocale("dem_XX"), std::nullopt);
+
+    const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_TIME"), qgetenv("LANG")};
+    qunsetenv("LC_ALL");
+    qputenv("LC_TIME", "de_DE.UTF-8");
+    qputenv("LANG", "es_ES.UTF-8");
+    EXPECT_EQ(KairosParseHelper::desktopLanguage(), Language::german);
+    qputenv("LC_TIME", "C");
+    EXPECT_EQ(KairosParseHelper::desktopLanguage(), Language::spanish);
+    qputenv("LANG", "nl_NL.UTF-8");
+    EXPECT_EQ(KairosParseHelper::desktopLanguage(), Language::english);
+    const char* names[] = {"LC_ALL", "LC_TIME", "LANG"};
+    for (int i = 0; i < 3; ++i) {
+        if (saved[i].isNull())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], saved[i]);
+    }
+}
+
 } // namespace

@@ -383,6 +383,33 @@ TEST_P(CalendarIOTest, CreatedTasksReachTheStoreAndTheCache) {
     EXPECT_EQ(m_engine->totalTaskCount(), 0);
 }
 
+// A task made from "every Monday" repeats from its due date; without a due date there is
+// nothing to repeat from.
+TEST_P(CalendarIOTest, CreatedTasksTakeTheirRecurrenceRule) {
+    authorize();
+    refresh();
+    const QDateTime due = QDateTime::currentDateTime().addDays(2);
+    ASSERT_NE(m_engine->createTask("Team sync", nullptr, std::nullopt, false, 0, due,
+                                   "FREQ=WEEKLY;BYDAY=MO"),
+              nullptr);
+    ASSERT_NE(m_engine->createTask("Someday", nullptr, std::nullopt, false, 0, std::nullopt,
+                                   "FREQ=DAILY"),
+              nullptr);
+
+    const std::shared_ptr<EventStore> reader = m_store->newConnection();
+    std::optional<QList<Reminder>> stored;
+    reader->fetchReminders(
+        EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, {}),
+        [&](const std::optional<QList<Reminder>>& r) { stored = r; });
+    ASSERT_TRUE(waitUntil([&] { return stored.has_value(); }));
+    ASSERT_EQ(stored->size(), 2);
+    for (const Reminder& reminder : *stored) {
+        SCOPED_TRACE(reminder.title().toStdString());
+        EXPECT_EQ(reminder.recurrenceRule(),
+                  reminder.title() == "Team sync" ? QString("FREQ=WEEKLY;BYDAY=MO") : QString());
+    }
+}
+
 // The counts are of open tasks, also while the cache holds the completed ones.
 TEST_P(CalendarIOTest, CountsCountOpenTasksWhateverTheCacheHolds) {
     authorize();

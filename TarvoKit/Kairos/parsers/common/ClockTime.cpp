@@ -26,11 +26,12 @@ int meridiemOf(std::u16string_view marker, int hour) {
         return ENText::fold(marker.substr(0, 1)) == u"a" ? am : pm;
     const std::u16string folded = ENText::fold(marker);
     for (std::u16string_view morning :
-         {u"morgen", u"vormittag", u"mañana", u"madrugada", u"matin"}) {
+         {u"morgen", u"vormittag", u"mañana", u"madrugada", u"matin", u"morning"}) {
         if (folded.find(morning) != std::u16string::npos)
             return am;
     }
     if (folded.find(u"nacht") != std::u16string::npos ||
+        folded.find(u"night") != std::u16string::npos ||
         folded.find(u"noche") != std::u16string::npos)
         return hour < 5 ? am : pm;
     return pm;
@@ -141,12 +142,61 @@ std::optional<ParsedResult> withRangeEnd(ParsedResult result, const RegexMatch& 
     return result;
 }
 
+bool isAsciiDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool isMoneySign(char16_t c) {
+    return c == u'$' || c == u'€' || c == u'£' || c == u'¥';
+}
+
+// Whether the digits of a clock time at [begin, end) are part of a longer number: a phone,
+// order or version number ("650-650-6500", "2.3.1"), a price or a share ("15.30 €", "$5",
+// "10%").
+bool isPartOfLongerNumber(std::u16string_view text, std::size_t begin, std::size_t end) {
+    if (end < text.size()) {
+        const char16_t next = text[end];
+        const bool joiner = next == u'-' || next == u'.' || next == u'/' || next == u':' ||
+                            next == u',' || next == u'–';
+        if (joiner && end + 1 < text.size() && isAsciiDigit(text[end + 1]))
+            return true;
+        std::size_t after = end;
+        while (after < text.size() && text[after] == u' ')
+            ++after;
+        if (after < text.size() && after <= end + 1 &&
+            (isMoneySign(text[after]) || text[after] == u'%'))
+            return true;
+    }
+    std::size_t before = begin;
+    if (before > 0 && text[before - 1] == u' ')
+        --before;
+    return before > 0 && (isMoneySign(text[before - 1]) || text[before - 1] == u'#');
+    return false;
+}
+
 } // namespace
 
 std::optional<ParsedResult> readClockTime(std::u16string_view text, Date ref,
                                           const RegexMatch& match, const ClockTimeSyntax& syntax) {
     // "(^|\s|T)" also matches the "t" inside a word: not a time.
     if (ENText::isWordCharacterBefore(text, static_cast<std::size_t>(match.start())))
+        return std::nullopt;
+
+    // An hour glued to a word ("A4", "Raum3") is part of a name; "T" starts the time of
+    // "2027-03-10T09:30".
+    const std::size_t hourStart = static_cast<std::size_t>(match.start(2));
+    const bool afterT = match.length(1) == 1 &&
+                        static_cast<std::size_t>(match.end(1)) == hourStart &&
+                        ENText::fold(match.group(1)) == u"t";
+    if (!afterT && ENText::isWordCharacterBefore(text, hourStart))
+        return std::nullopt;
+    // A lone "a" is not a.m.: "4a" is a flat, a room or a paper size more often than a time.
+    if (match.matched(5) && ENText::fold(match.group(5)) == u"a")
+        return std::nullopt;
+    // A dotted hour and minute takes two minute digits: "15.2." is a date, not 15:02.
+    if (match.matched(3) && match.start(3) > 0 && text[match.start(3) - 1] == u'.' &&
+        (match.length(3) != 2 ||
+         (static_cast<std::size_t>(match.end(3)) < text.size() && text[match.end(3)] == u'.')))
         return std::nullopt;
 
     std::optional<int> second;
@@ -197,6 +247,10 @@ std::optional<ParsedResult> readClockTime(std::u16string_view text, Date ref,
 
     const std::optional<RegexMatch> rangeEnd =
         syntax.rangeEnd->firstMatch(text, static_cast<std::size_t>(match.end()));
+    const std::size_t timeEnd = static_cast<std::size_t>(
+        rangeEnd ? rangeEnd->end() : (match.matched(5) ? match.end(5) : match.end()));
+    if (isPartOfLongerNumber(text, static_cast<std::size_t>(match.start(2)), timeEnd))
+        return std::nullopt;
     if (!rangeEnd) {
         static const Regex& bareNumber = Regex::shared(uR"(^\d+$)");
         const int prefix = match.length(1);

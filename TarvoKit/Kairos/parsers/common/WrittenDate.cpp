@@ -72,6 +72,9 @@ std::optional<ParsedResult> readDayFirstNumericDate(std::u16string_view text, Da
     static const Regex& version = Regex::shared(uR"(^\d\.\d{1,2}\.\d{1,2}$)");
     if (decimal.matches(dateText) || version.matches(dateText))
         return std::nullopt;
+    if (!match.matched(5) &&
+        ENText::isFollowedByUnit(text, static_cast<std::size_t>(match.start(6))))
+        return std::nullopt;
     if (!match.matched(5)) {
         if (syntax.yearlessNeedsSlash ? !ENText::contains(match.group(), u'/')
                                       : match.group(6) != u".")
@@ -79,7 +82,7 @@ std::optional<ParsedResult> readDayFirstNumericDate(std::u16string_view text, Da
     }
 
     std::optional<int> year =
-        match.matched(5) ? ENText::decimalValue(match.group(5)) : Calendar::fields(ref).year;
+        match.matched(5) ? ENText::decimalValue(match.group(5)) : std::optional<int>(0);
     std::optional<int> day = ENText::decimalValue(match.group(3));
     std::optional<int> month = ENText::decimalValue(match.group(4));
     if (!year || !month || !day)
@@ -91,14 +94,24 @@ std::optional<ParsedResult> readDayFirstNumericDate(std::u16string_view text, Da
     }
     if (*month < 1 || *day < 1 || *day > 31)
         return std::nullopt;
-    if (*year < 100)
+    if (match.matched(5) && *year < 100)
         *year += *year <= 50 ? 2000 : 1900;
 
-    ParsedResult result(ref, index, std::u16string(dateText));
+    // "24.12." keeps its closing period: it is part of the date, and "24.12" alone reads as a
+    // number.
+    std::u16string written(dateText);
+    if (!match.matched(5) && !syntax.yearlessNeedsSlash)
+        written += u'.';
+    ParsedResult result(ref, index, std::move(written));
     result.tags.insert(syntax.tag);
     result.start.assign(ComponentUnit::day, *day);
     result.start.assign(ComponentUnit::month, *month);
-    result.start.assign(ComponentUnit::year, *year);
+    // Without a written year the year is the reference's, implied, so that forward dating
+    // may move the date ahead.
+    if (match.matched(5))
+        result.start.assign(ComponentUnit::year, *year);
+    else
+        result.start.imply(ComponentUnit::year, Calendar::fields(ref).year);
     if (match.matched(2) && syntax.weekdays)
         result.start.assign(ComponentUnit::weekday, syntax.weekdays->lookup(match.group(2)));
     return result;

@@ -7,7 +7,7 @@
 namespace tarvo::kairos {
 
 std::u16string DETimeExpressionParser::pattern() const {
-    return uR"((^|\s|T)(?:(?:am|um|zu)\s*)?(\d{1,4}|mittag|mitternacht)(?:(?:\.|\:|\：)(\d{1,2})(?:(?:\:|\：)(\d{2}))?)?(?:\s*Uhr)?(?:\s*(?:(A\.M\.|P\.M\.|AM?|PM?|morgens|vormittags|nachmittags|abends|nachts)|uhr))?(?=\W|$))";
+    return uR"((^|\s|T)(?:(?:am|um|zu)\s*)?(\d{1,4}|mittag|mitternacht)(?:(?:\.|\:|\：)(\d{1,2})(?:(?:\:|\：)(\d{2}))?)?(?:\s*Uhr)?(?:\s*(?:((?:am|in\s+der)\s+(?:morgen|vormittag|nachmittag|abend|nacht)|A\.M\.|P\.M\.|AM?|PM?|morgens|vormittags|nachmittags|abends|nachts)|uhr))?(?=\W|$))";
 }
 
 bool DETimeExpressionParser::mayMatch(std::u16string_view text) const {
@@ -18,7 +18,7 @@ std::optional<ParsedResult> DETimeExpressionParser::extract(std::u16string_view 
                                                             const RegexMatch& match,
                                                             const Options&) const {
     static const Regex& rangeEnd = Regex::shared(
-        uR"(^\s*(bis|\-|\–|\~|\〜|to|\?)\s*(\d{1,4})(?:(?:\.|\:|\：)(\d{1,2})(?:(?:\.|\:|\：)(\d{1,2}))?(?:\s*Uhr)?)?(?:\s*(?:(A\.M\.|P\.M\.|AM?|PM?|morgens|vormittags|nachmittags|abends|nachts)|uhr))?(?=\W|$))");
+        uR"(^\s*(bis|\-|\–|\~|\〜|to|\?)\s*(\d{1,4})(?:(?:\.|\:|\：)(\d{1,2})(?:(?:\.|\:|\：)(\d{1,2}))?(?:\s*Uhr)?)?(?:\s*(?:((?:am|in\s+der)\s+(?:morgen|vormittag|nachmittag|abend|nacht)|A\.M\.|P\.M\.|AM?|PM?|morgens|vormittags|nachmittags|abends|nachts)|uhr))?(?=\W|$))");
     static const ClockTimeSyntax syntax{
         TagUnit::deTimeExpressionParser, u"mittag", u"mitternacht", {}, &rangeEnd};
     return readClockTime(text, ref, match, syntax);

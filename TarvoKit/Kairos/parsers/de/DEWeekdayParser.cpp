@@ -9,9 +9,12 @@ namespace tarvo::kairos {
 
 namespace {
 
-// "diesen" → this, "letzten" → last, "nächsten"/"kommenden" → next.
+// "diesen" → this, "letzten" → last, "nächsten"/"kommenden" → next, "übernächsten" → the
+// one after next. "in der nächsten Woche" counts as "nächsten".
 std::u16string_view modifierOf(std::u16string_view word) {
     const std::u16string folded = ENText::fold(word);
+    if (folded.starts_with(u"übernächste"))
+        return u"after next";
     if (folded.starts_with(u"diese"))
         return u"this";
     if (folded.starts_with(u"letzte"))
@@ -24,9 +27,9 @@ std::u16string_view modifierOf(std::u16string_view word) {
 } // namespace
 
 std::u16string DEWeekdayParser::pattern() const {
-    return uR"((\W|^)(?:(?:\,|\(|\（)\s*)?(?:a[mn]\s*?)?(?:(diese[nmrs]?|letzte[nmr]?|nächste[nmr]?|kommende[nrm]?)\s*(?:woche[nr]?)?\s*)?()" +
+    return uR"((\W|^)(?:(?:\,|\(|\（)\s*)?(?:a[mn]\s*?)?(?:(diese[nmrs]?|letzte[nmr]?|(?:über)?nächste[nmr]?|kommende[nrm]?)\s*(?:woche[nr]?)?\s*)?()" +
            DEConstants::weekdays().group() +
-           uR"()(?:\s*(?:\,|\)|\）))?(?:\s*(dieser?|letzte[nr]?|nächste[nr]?|kommende[nr]?)\s*Woche)?(?=\W|$))";
+           uR"()(?:\s*(?:\,|\)|\）))?(?:\s*(?:(?:in\s+)?der\s+)?(dieser?|letzte[nr]?|(?:über)?nächste[nr]?|kommende[nr]?)\s*Woche)?(?=\W|$))";
 }
 
 bool DEWeekdayParser::mayMatch(std::u16string_view text) const {

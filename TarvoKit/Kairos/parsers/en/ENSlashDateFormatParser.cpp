@@ -2,6 +2,7 @@
 #include "TarvoKit/Kairos/parsers/en/ENSlashDateFormatParser.h"
 
 #include "TarvoKit/Kairos/Calendar.h"
+#include "TarvoKit/Kairos/LineLanguage.h"
 #include "TarvoKit/Kairos/parsers/en/ENConstants.h"
 #include "TarvoKit/Kairos/parsers/en/ENText.h"
 
@@ -48,11 +49,17 @@ std::optional<ParsedResult> ENSlashDateFormatParser::extract(std::u16string_view
         return std::nullopt;
     if (!match.matched(5) && !ENText::contains(match.group(), u'/'))
         return std::nullopt;
+    if (!match.matched(5) &&
+        ENText::isFollowedByUnit(text, static_cast<std::size_t>(match.start(6))))
+        return std::nullopt;
 
     std::optional<int> year =
-        match.matched(5) ? ENText::decimalValue(match.group(5)) : Calendar::fields(ref).year;
+        match.matched(5) ? ENText::decimalValue(match.group(5)) : std::optional<int>(0);
     std::optional<int> month = ENText::decimalValue(match.group(3));
     std::optional<int> day = ENText::decimalValue(match.group(4));
+    // In a German, Spanish or French line (or on such a desktop) "4/7" is the 4th of July.
+    if (LineContext::dayFirstNumericDates())
+        std::swap(month, day);
     if (!year || !month || !day)
         return std::nullopt;
     if (*month > 12) {
@@ -62,14 +69,19 @@ std::optional<ParsedResult> ENSlashDateFormatParser::extract(std::u16string_view
     }
     if (*day < 1 || *day > 31)
         return std::nullopt;
-    if (*year < 100)
+    if (match.matched(5) && *year < 100)
         *year += *year <= 50 ? 2000 : 1900;
 
     ParsedResult result(ref, index, std::u16string(dateText));
     result.tags.insert(TagUnit::enSlashDateFormatParser);
     result.start.assign(ComponentUnit::day, *day);
     result.start.assign(ComponentUnit::month, *month);
-    result.start.assign(ComponentUnit::year, *year);
+    // Without a written year the year is the reference's, implied, so that forward dating
+    // may move the date ahead.
+    if (match.matched(5))
+        result.start.assign(ComponentUnit::year, *year);
+    else
+        result.start.imply(ComponentUnit::year, Calendar::fields(ref).year);
     if (match.matched(2))
         result.start.assign(ComponentUnit::weekday, ENConstants::weekdayOffset(match.group(2)));
     return result;

@@ -134,4 +134,29 @@ bool ENText::mayContainWord(std::u16string_view text,
     return false;
 }
 
+bool ENText::isFollowedByUnit(std::u16string_view text, std::size_t position) {
+    std::size_t start = position;
+    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
+        ++start;
+    std::size_t end = start;
+    while (end < text.size() && end - start < 12 &&
+           ((text[end] >= u'a' && text[end] <= u'z') || (text[end] >= u'A' && text[end] <= u'Z')))
+        ++end;
+    if (end == start || (end < text.size() && text[end] >= u'a' && text[end] <= u'z'))
+        return false;
+    static constexpr std::u16string_view units[] = {
+        u"h",       u"hr",   u"hrs",    u"hour",    u"hours",  u"min",   u"mins",   u"minute",
+        u"minutes", u"std",  u"stunde", u"stunden", u"hora",   u"horas", u"heure",  u"heures",
+        u"kg",      u"g",    u"mg",     u"lb",      u"lbs",    u"oz",    u"l",      u"ml",
+        u"cup",     u"cups", u"tsp",    u"tbsp",    u"inch",   u"in",    u"cm",     u"mm",
+        u"km",      u"mi",   u"mile",   u"miles",   u"liter",  u"litre", u"liters", u"pound",
+        u"pounds",  u"taza", u"tazas",  u"tasse",   u"tasses", u"tasse"};
+    const std::u16string word = fold(text.substr(start, end - start));
+    for (const std::u16string_view unit : units) {
+        if (word == unit)
+            return true;
+    }
+    return false;
+}
+
 } // namespace tarvo::kairos

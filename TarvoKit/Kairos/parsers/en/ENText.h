@@ -37,6 +37,9 @@ public:
     // such as "ſ", "K" or "ﬁ", always answers true).
     static bool mayContainWord(std::u16string_view text,
                                std::initializer_list<std::string_view> words);
+    // Whether the word after `position` (past blanks) is a unit of measure or of time ("h",
+    // "min", "kg", "cup", "Stunden", "horas"): "3/4 h" and "1/2 kg" are fractions, not dates.
+    static bool isFollowedByUnit(std::u16string_view text, std::size_t position);
     // mayContainWord for the months' three-letter beginnings.
     static bool mayContainMonthName(std::u16string_view text);
     // A month name and a day (digits or an ordinal word) may both occur.

@@ -7,7 +7,7 @@
 namespace tarvo::kairos {
 
 std::u16string ENTimeExpressionParser::pattern() const {
-    return uR"((^|\s|T)(?:(?:at|from)\s*)?(\d{1,4}|noon|midnight)(?:(?:\.|\:|\：)(\d{1,2})(?:(?:\:|\：)(\d{2}))?)?(?:\s*(A\.M\.|P\.M\.|AM?|PM?))?(?=\W|$))";
+    return uR"((^|\s|T)(?:(?:at|from)\s*)?(\d{1,4}|noon|midnight)(?:(?:\.|\:|\：)(\d{1,2})(?:(?:\:|\：)(\d{2}))?)?(?:\s*(A\.M\.|P\.M\.|AM?|PM?|in\s+the\s+(?:morning|afternoon|evening)|at\s+night))?(?=\W|$))";
 }
 
 bool ENTimeExpressionParser::mayMatch(std::u16string_view text) const {

@@ -8,9 +8,9 @@
 namespace tarvo::kairos {
 
 std::u16string ENWeekdayParser::pattern() const {
-    return uR"((\W|^)(?:(?:\,|\(|\（)\s*)?(?:on\s*?)?(?:(this|last|past|next)\s*)?()" +
+    return uR"((\W|^)(?:(?:\,|\(|\（)\s*)?(?:on\s*?)?(?:(this|last|past|next)\s*(?:week\s*(?:on\s+)?)?)?()" +
            ENConstants::weekdayWordGroup() +
-           uR"()(?:\s*(?:\,|\)|\）))?(?:\s*(this|last|past|next)\s*week)?(?=\W|$))";
+           uR"()(?:\s*(?:\,|\)|\）))?(?:\s+(after\s+next)|\s*(?:(?:of|in)\s+)?(this|last|past|next)\s*week)?(?=\W|$))";
 }
 
 bool ENWeekdayParser::mayMatch(std::u16string_view text) const {
@@ -27,7 +27,9 @@ std::optional<ParsedResult> ENWeekdayParser::extract(std::u16string_view, Date r
     if (!match.group(2).empty())
         modifier = match.group(2);
     else if (match.matched(4))
-        modifier = match.group(4);
+        modifier = u"after next";
+    else if (match.matched(5))
+        modifier = match.group(5);
 
     ParsedResult result = resultFromMatch(ref, match);
     result.tags.insert(TagUnit::enWeekdayParser);

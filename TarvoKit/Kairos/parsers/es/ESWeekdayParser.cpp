@@ -9,15 +9,19 @@ namespace tarvo::kairos {
 
 namespace {
 
-// "este" → this, "pasado" → last, "próximo" → next.
+// "este" → this, "pasado" → last, "próximo", "que viene", "siguiente" and "de la semana
+// próxima/que viene" → next, "de la semana pasada" → last.
 std::u16string_view modifierOf(std::u16string_view word) {
     const std::u16string folded = ENText::fold(word);
     if (folded == u"este")
         return u"this";
     if (folded == u"pasado")
         return u"last";
-    if (folded.starts_with(u"pr"))
+    if (folded.starts_with(u"pr") || folded.starts_with(u"que") || folded.starts_with(u"sig") ||
+        folded.find(u"pr") != std::u16string::npos || folded.find(u"que") != std::u16string::npos)
         return u"next";
+    if (folded.find(u"pasad") != std::u16string::npos)
+        return u"last";
     return {};
 }
 
@@ -28,7 +32,7 @@ std::u16string ESWeekdayParser::pattern() const {
     // pasado").
     return uR"((\W|^)(?:(?:\,|\(|\（)\s*)?(?:(este|pasado|pr[oó]ximo)\s*)?()" +
            ESConstants::weekdays().group() +
-           uR"()(?:\s*(?:\,|\)|\）))?(?:\s*(este|pasado|pr[óo]ximo))?(?=\W|$))";
+           uR"()(?:\s*(?:\,|\)|\）))?(?:\s*(este|pasado|pr[óo]ximo|que\s+viene|siguiente|de\s+la\s+(?:pr[oó]xima\s+semana|semana\s+(?:que\s+viene|pr[oó]xima|pasada))))?(?=\W|$))";
 }
 
 bool ESWeekdayParser::mayMatch(std::u16string_view text) const {

@@ -9,14 +9,15 @@ namespace tarvo::kairos {
 
 namespace {
 
-// "ce" → this, "dernier" → last, "prochain" → next.
+// "ce" → this, "dernier" and "de la semaine dernière" → last, "prochain", "suivant" and "de la
+// semaine prochaine" → next.
 std::u16string_view modifierOf(std::u16string_view word) {
     const std::u16string folded = ENText::fold(word);
     if (folded == u"ce")
         return u"this";
-    if (folded == u"dernier")
+    if (folded == u"dernier" || folded.ends_with(u"dernière"))
         return u"last";
-    if (folded == u"prochain")
+    if (folded == u"prochain" || folded == u"suivant" || folded.ends_with(u"prochaine"))
         return u"next";
     return {};
 }
@@ -25,7 +26,7 @@ std::u16string_view modifierOf(std::u16string_view word) {
 
 std::u16string FRWeekdayParser::pattern() const {
     return uR"((\s|^)(?:(?:\,|\(|\（)\s*)?(?:(ce)\s*)?()" + FRConstants::weekdays().group() +
-           uR"()(?:\s*(?:\,|\)|\）))?(?:\s*(dernier|prochain)\s*)?(?=\W|$))";
+           uR"()(?:\s*(?:\,|\)|\）))?(?:\s*(dernier|prochain|suivant|de\s+la\s+semaine\s+(?:prochaine|dernière))\s*)?(?=\W|$))";
 }
 
 bool FRWeekdayParser::mayMatch(std::u16string_view text) const {

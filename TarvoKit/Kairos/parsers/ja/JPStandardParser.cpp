@@ -11,8 +11,9 @@ namespace tarvo::kairos {
 
 std::u16string JPStandardParser::pattern() const {
     // Groups: 1 the year part, 2 era, 3 era year (元 is its first year), 4 western year,
-    // 5 month, 6 day. The era year is the whole number written after the era name.
-    return uR"((?:(同|(?:(昭和|平成|令和)([0-9０-９]{1,2}|元))|([0-9０-９]{2,4}))年\s*)?([0-9０-９]{1,2})月\s*([0-9０-９]{1,2})日)";
+    // 5 month, 6 day. The era year is the whole number written after the era name; 今年,
+    // 来年, 去年/昨年 and 再来年 name the year from the reference.
+    return uR"((?:(同|今|来|去|昨|再来|(?:(昭和|平成|令和)([0-9０-９]{1,2}|元))|([0-9０-９]{2,4}))年\s*)?([0-9０-９]{1,2})月\s*([0-9０-９]{1,2})日)";
 }
 
 bool JPStandardParser::mayMatch(std::u16string_view text) const {
@@ -57,7 +58,11 @@ std::optional<ParsedResult> JPStandardParser::extract(std::u16string_view text, 
     else if (match.group(1) == u"同")
         // 同年, "the same year": the year of the reference date, as the context gives it.
         result.start.imply(ComponentUnit::year, Calendar::fields(ref).year);
-    else
+    else if (match.matched(1)) {
+        const std::u16string_view word = match.group(1);
+        const int offset = word == u"来" ? 1 : word == u"再来" ? 2 : word == u"今" ? 0 : -1;
+        result.start.assign(ComponentUnit::year, Calendar::fields(ref).year + offset);
+    } else
         result.start.imply(ComponentUnit::year, ENYear::nearest(ref, *month, *day));
     return result;
 }

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TarvoKit/Kairos/parsers/zh/ZHDateParser.h"
 
+#include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
 #include "TarvoKit/Kairos/parsers/en/ENYear.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHConstants.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
 
+#include <algorithm>
+
 namespace tarvo::kairos {
 
 std::u16string ZHDateParser::pattern() const {
-    // Groups: 1 year, 2 month, 3 day; each in digits or numerals.
+    // Groups: 1 year, 2 month, 3 day; each in digits or numerals. 今年, 明年, 去年, 前年 and
+    // 后年 name the year from the reference ("去年8月19日" is last year's).
     const std::u16string& n = ZHConstants::numeralClass();
-    return uR"((?:(\d{2,4}|)" + n + uR"({2,4})\s*(?:年)?[\s,，]*)?(\d{1,2}|)" + n +
+    return uR"((?:(\d{2,4}|)" + n +
+           uR"({2,4}|(?:今|明|去|前|后|後)(?=年))\s*(?:年)?[\s,，]*)?(\d{1,2}|)" + n +
            uR"({1,3})\s*月\s*(\d{1,2}|)" + n + uR"({1,3})\s*(?:日|號|号)?)";
 }
 
@@ -28,7 +33,13 @@ std::optional<ParsedResult> ZHDateParser::extract(std::u16string_view text, Date
     if (!month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31)
         return std::nullopt;
     std::optional<int> year;
-    if (match.matched(1)) {
+    static constexpr std::u16string_view yearWords = u"前去今明后後";
+    if (match.matched(1) && match.length(1) == 1 &&
+        yearWords.find(match.group(1)[0]) != std::u16string_view::npos) {
+        const int offset =
+            std::min<int>(2, static_cast<int>(yearWords.find(match.group(1)[0])) - 2);
+        year = Calendar::fields(ref).year + offset;
+    } else if (match.matched(1)) {
         year = ZHNumber::value(match.group(1));
         if (!year)
             return std::nullopt;

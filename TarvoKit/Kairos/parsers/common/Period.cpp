@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TarvoKit/Kairos/parsers/common/Period.h"
+
+#include "TarvoKit/Kairos/Calendar.h"
+#include "TarvoKit/Kairos/parsers/en/ENYear.h"
+
+namespace tarvo::kairos {
+
+namespace {
+
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInMonth(int year, int month) {
+    static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : lengths[month - 1];
+}
+
+ParsedResult dated(ParsedResult result, int year, int month, int day) {
+    result.start.assign(ComponentUnit::day, day);
+    result.start.assign(ComponentUnit::month, month);
+    result.start.assign(ComponentUnit::year, year);
+    return result;
+}
+
+} // namespace
+
+std::optional<ParsedResult> periodDayResult(ParsedResult result, Date ref, PeriodDay day,
+                                            int periods) {
+    const DateFields today = Calendar::fields(ref);
+    switch (day) {
+    case PeriodDay::endOfWeek:
+    case PeriodDay::weekend: {
+        const int target = day == PeriodDay::endOfWeek ? 5 : 6;
+        const std::optional<Date> date = Calendar::add(
+            ref, CalendarUnit::day, target - today.weekday + 7 * static_cast<long long>(periods));
+        if (!date)
+            return std::nullopt;
+        const DateFields fields = Calendar::fields(*date);
+        return dated(std::move(result), fields.year, fields.month, fields.day);
+    }
+    case PeriodDay::endOfMonth: {
+        const int months = today.year * 12 + today.month - 1 + periods;
+        const int year = months / 12;
+        const int month = months % 12 + 1;
+        return dated(std::move(result), year, month, daysInMonth(year, month));
+    }
+    case PeriodDay::endOfQuarter: {
+        const int quarters = today.year * 4 + (today.month - 1) / 3 + periods;
+        const int year = quarters / 4;
+        const int month = quarters % 4 * 3 + 3;
+        return dated(std::move(result), year, month, daysInMonth(year, month));
+    }
+    case PeriodDay::endOfYear:
+        return dated(std::move(result), today.year + periods, 12, 31);
+    }
+    return std::nullopt;
+}
+
+std::optional<ParsedResult> dayOfMonthResult(ParsedResult result, Date ref, int day) {
+    if (day < 1 || day > 31)
+        return std::nullopt;
+    const DateFields today = Calendar::fields(ref);
+    int year = today.year;
+    int month = today.month;
+    if (day < today.day) {
+        ++month;
+    }
+    for (int step = 0; step < 12; ++step) {
+        if (month > 12) {
+            month = 1;
+            ++year;
+        }
+        if (day <= daysInMonth(year, month))
+            break;
+        ++month;
+    }
+    result.start.assign(ComponentUnit::day, day);
+    result.start.imply(ComponentUnit::month, month);
+    result.start.imply(ComponentUnit::year, year);
+    return result;
+}
+
+std::optional<ParsedResult> shiftedDayResult(ParsedResult result, Date ref, CalendarUnit unit,
+                                             int amount) {
+    const std::optional<Date> date = Calendar::add(ref, unit, amount);
+    if (!date)
+        return std::nullopt;
+    const DateFields fields = Calendar::fields(*date);
+    return dated(std::move(result), fields.year, fields.month, fields.day);
+}
+
+std::optional<ParsedResult> monthAloneResult(ParsedResult result, Date ref, int month) {
+    if (month < 1 || month > 12)
+        return std::nullopt;
+    result.start.imply(ComponentUnit::day, 1);
+    result.start.assign(ComponentUnit::month, month);
+    result.start.imply(ComponentUnit::year, ENYear::nearest(ref, month, 1));
+    return result;
+}
+
+} // namespace tarvo::kairos

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "TarvoKit/Kairos/Calendar.h"
+#include "TarvoKit/Kairos/Date.h"
+#include "TarvoKit/Kairos/ParsedResult.h"
+
+#include <optional>
+
+namespace tarvo::kairos {
+
+// A day that a period names, as to-do lists use them.
+enum class PeriodDay {
+    endOfWeek,    // the Friday of the week: the end of the working week
+    weekend,      // the Saturday of the week
+    endOfMonth,   // the last day of the month
+    endOfQuarter, // the last day of the quarter
+    endOfYear,    // 31 December
+};
+
+// The result dated to that day of the reference's week, month, quarter or year moved by
+// `periods` (1 = next week/month/...). With `periods` 0 a day already past (the end of the
+// week on a Saturday) is still this period's: the reader says "this". The day is known, the
+// time implied.
+std::optional<ParsedResult> periodDayResult(ParsedResult result, Date ref, PeriodDay day,
+                                            int periods);
+
+// A day of the month written alone ("the 1st", "el 16", "le 2", "am 3.", 15日): that day of this
+// month if it has not passed, else of the next month that has it. Nothing outside 1-31.
+std::optional<ParsedResult> dayOfMonthResult(ParsedResult result, Date ref, int day);
+
+// The result dated `amount` days, weeks (7 days), months or years from the reference day
+// (day, month and year known; the time implied). A month named alone ("3月") is read by
+// monthAloneResult instead.
+std::optional<ParsedResult> shiftedDayResult(ParsedResult result, Date ref, CalendarUnit unit,
+                                             int amount);
+
+// A month named alone: its first day, in the year that puts it nearest to the reference (the
+// day and year implied).
+std::optional<ParsedResult> monthAloneResult(ParsedResult result, Date ref, int month);
+
+} // namespace tarvo::kairos

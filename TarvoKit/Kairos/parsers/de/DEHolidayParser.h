@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "TarvoKit/Kairos/Parser.h"
+
+namespace tarvo::kairos {
+
+// Reads German holidays (Germany, Austria, Switzerland): Heiligabend, Weihnachten,
+// Silvester, Neujahr, Valentinstag, Ostern, Karfreitag, Pfingsten, Himmelfahrt, Muttertag,
+// Vatertag (Ascension Day), Tag der Deutschen Einheit, Nikolaus and others.
+class DEHolidayParser : public Parser {
+public:
+    using Parser::Parser;
+
+    std::u16string pattern() const override;
+    std::optional<ParsedResult> extract(std::u16string_view text, Date ref, const RegexMatch& match,
+                                        const Options& opt) const override;
+    bool mayMatch(std::u16string_view text) const override;
+    Language language() const override;
+};
+
+} // namespace tarvo::kairos

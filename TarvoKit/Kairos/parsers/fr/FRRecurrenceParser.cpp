@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TarvoKit/Kairos/parsers/fr/FRRecurrenceParser.h"
+
+#include "TarvoKit/Kairos/parsers/common/Repeat.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
+#include "TarvoKit/Kairos/parsers/fr/FRConstants.h"
+
+namespace tarvo::kairos {
+
+namespace {
+
+using Frequency = Recurrence::Frequency;
+
+const WordTable& intervals() {
+    static const WordTable table{
+        {u"deux", 2}, {u"trois", 3}, {u"quatre", 4}, {u"cinq", 5},  {u"six", 6},    {u"sept", 7},
+        {u"huit", 8}, {u"neuf", 9},  {u"dix", 10},   {u"onze", 11}, {u"douze", 12},
+    };
+    return table;
+}
+
+} // namespace
+
+Language FRRecurrenceParser::language() const {
+    return Language::french;
+}
+
+std::u16string FRRecurrenceParser::pattern() const {
+    const std::u16string day = FRConstants::weekdays().group() + u"s?";
+    const std::u16string list = day + uR"((?:\s*(?:,|et|&|\+)\s*)" + day + u")*";
+    return uR"((\W|^)(?:(?:chaque|tou(?:te)?s\s+les)\s+(?:()" + intervals().group() +
+           uR"(|\d{1,2})\s+)?(?:(jours?\s+ouvr(?:é|able)s?|jours?|semaines?|mois|ans|années?)|()" +
+           list +
+           uR"())|(quotidiennement|hebdomadairement|mensuellement|annuellement))(?:\s+(?:le)\s+(?:)?(?:(\d{1,2})(?:er|e)?|()" +
+           list + uR"()))?(?=\W|$))";
+}
+
+bool FRRecurrenceParser::mayMatch(std::u16string_view text) const {
+    return ENText::mayContainWord(text, {"chaque", "tous", "toutes", "ment"});
+}
+
+std::optional<ParsedResult> FRRecurrenceParser::extract(std::u16string_view, Date ref,
+                                                        const RegexMatch& match,
+                                                        const Options&) const {
+    RepeatPhrase phrase;
+    if (match.matched(2)) {
+        phrase.interval = intervals().lookup(match.group(2));
+        if (!phrase.interval)
+            phrase.interval = ENText::decimalValue(match.group(2));
+        if (!phrase.interval)
+            return std::nullopt;
+    }
+    const std::u16string unit = ENText::fold(match.matched(3) ? match.group(3) : match.group(5));
+    if (unit.find(u"ouvr") != std::u16string::npos)
+        phrase.workingDays = true;
+    else if (unit.starts_with(u"jour") || unit.starts_with(u"quotidien"))
+        phrase.unit = Frequency::daily;
+    else if (unit.starts_with(u"semaine") || unit.starts_with(u"hebdo"))
+        phrase.unit = Frequency::weekly;
+    else if (unit.starts_with(u"mois") || unit.starts_with(u"mensuel"))
+        phrase.unit = Frequency::monthly;
+    else if (unit.starts_with(u"an"))
+        phrase.unit = Frequency::yearly;
+    if (match.matched(4)) {
+        phrase.weekdays = weekdaysIn(match.group(4), FRConstants::weekdays());
+        if (phrase.weekdays.empty())
+            return std::nullopt;
+    }
+    if (match.matched(6))
+        phrase.monthDay = ENText::decimalValue(match.group(6));
+    if (match.matched(7)) {
+        phrase.tailWeekdays = weekdaysIn(match.group(7), FRConstants::weekdays());
+        if (phrase.tailWeekdays.empty())
+            return std::nullopt;
+    }
+    const std::optional<Recurrence> recurrence = recurrenceOf(phrase);
+    if (!recurrence)
+        return std::nullopt;
+    ParsedResult result = resultFromMatch(ref, match);
+    result.tags.insert(TagUnit::frRecurrenceParser);
+    return repeatingResult(std::move(result), ref, *recurrence);
+}
+
+} // namespace tarvo::kairos

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TarvoKit/Kairos/parsers/zh/ZHPeriodParser.h"
+
+#include "TarvoKit/Kairos/parsers/common/Period.h"
+#include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
+
+namespace tarvo::kairos {
+
+Language ZHPeriodParser::language() const {
+    return Language::chinese;
+}
+
+std::u16string ZHPeriodParser::pattern() const {
+    // Groups: 1 本/这/下 before the period, 2 the period, 3 a day of the month before 号.
+    const std::u16string numerals = u"[" + std::u16string(ZHNumber::numerals()) + u"]";
+    return uR"((本|这|這|今|下|下个|下個|明)?(月底|月末|年底|年末|周末|週末)|(\d{1,2}|)" +
+           numerals + uR"({1,3})(?:号|號))";
+}
+
+bool ZHPeriodParser::mayMatch(std::u16string_view text) const {
+    return text.find(u'底') != std::u16string_view::npos ||
+           text.find(u'末') != std::u16string_view::npos ||
+           text.find(u'号') != std::u16string_view::npos ||
+           text.find(u'號') != std::u16string_view::npos;
+}
+
+std::optional<ParsedResult> ZHPeriodParser::extract(std::u16string_view text, Date ref,
+                                                    const RegexMatch& match, const Options&) const {
+    ParsedResult result = wholeMatchResult(ref, match);
+    result.tags.insert(TagUnit::zhHantPeriodParser);
+    if (match.matched(3)) {
+        // Part of a written date (5月3号) or of a longer number: the date parsers read it.
+        const std::size_t start = static_cast<std::size_t>(match.start(3));
+        if (start > 0 && (text[start - 1] == u'月' || ZHNumber::continuesNumber(text, start)))
+            return std::nullopt;
+        const std::optional<int> day = ZHNumber::value(match.group(3));
+        return day ? dayOfMonthResult(std::move(result), ref, *day) : std::nullopt;
+    }
+    const std::u16string_view when = match.group(1);
+    const int periods = when.starts_with(u"下") || when == u"明" ? 1 : 0;
+    const std::u16string_view period = match.group(2);
+    const PeriodDay day = period.starts_with(u"月")   ? PeriodDay::endOfMonth
+                          : period.starts_with(u"年") ? PeriodDay::endOfYear
+                                                      : PeriodDay::weekend;
+    return periodDayResult(std::move(result), ref, day, periods);
+}
+
+} // namespace tarvo::kairos
