@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target on Kairos::parse. The first input byte picks the configuration, options and
 // reference date; the rest is the text, as UTF-8 or as raw UTF-16 units (lone surrogates
-// included). Every result must lie inside the text, quote it exactly, come in index order and
-// give a date.
+// included). Every result must lie inside the text, quote it exactly, come in index order
+// without overlapping the one before, and give a date; a repeating one gives its rule.
 
 #include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/Kairos.h"
@@ -64,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         text = toUtf16(std::string_view(reinterpret_cast<const char*>(data), size));
     }
 
-    Kairos::preferredLanguage = (flags & 0x02) ? std::optional(Language::english) : std::nullopt;
+    // 0x80 reads the line as on a German desktop (day-first numeric dates).
+    Kairos::preferredLanguage = (flags & 0x80)   ? std::optional(Language::german)
+                                : (flags & 0x02) ? std::optional(Language::english)
+                                                 : std::nullopt;
     Options opt;
     if (flags & 0x04)
         opt[OptionType::forwardDate] = 1;
@@ -73,10 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Kairos& kairos = (flags & 0x01) ? Kairos::strict() : Kairos::casual();
     const std::vector<ParsedResult> results = kairos.parse(text, reference((flags >> 4) & 3), opt);
 
-    int previous = 0;
+    // Results come in order and never overlap.
+    int previousEnd = 0;
     for (const ParsedResult& result : results) {
-        check(result.index >= previous);
-        previous = result.index;
+        check(result.index >= previousEnd);
+        previousEnd = result.endIndex();
         check(result.endIndex() <= static_cast<int>(text.size()));
         check(text.compare(static_cast<std::size_t>(result.index), result.text.size(),
                            result.text) == 0);
@@ -85,6 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)result.start.isPossibleDate();
         if (result.end)
             (void)result.end->date();
+        if (result.recurrence)
+            check(result.recurrence->rrule().starts_with("FREQ="));
     }
     return 0;
 }
