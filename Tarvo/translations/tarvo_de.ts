@@ -976,31 +976,6 @@ anderswo ist --yes nötig.
         <translation> (%1 ist keine Liste)</translation>
     </message>
     <message>
-        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
-                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
-                                   list as #name or {Some Name}, a final !! flags it)
-  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
-                                   shows how a line reads and creates nothing; --list
-                                   (repeatable) matches these titles instead of the
-                                   lists; --json prints one object with string, title,
-                                   parsedList, listTitleRange, list, flagged, due,
-                                   parsedDateString
-</source>
-        <translation>  tarvo quick LINE...              fügt eine Aufgabe aus einer getippten Zeile
-                                   hinzu, wie die Schnelleingabe: &quot;Milch kaufen
-                                   morgen 17 Uhr #einkauf !!&quot; (ein Datum, eine
-                                   Liste als #name oder {Ein Name}, ein
-                                   abschließendes !! markiert sie)
-  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
-                                   zeigt, wie eine Zeile gelesen wird, und legt
-                                   nichts an; --list (wiederholbar) vergleicht
-                                   mit diesen Titeln statt mit den Listen;
-                                   --json gibt ein Objekt mit string, title,
-                                   parsedList, listTitleRange, list, flagged,
-                                   due, parsedDateString aus
-</translation>
-    </message>
-    <message>
         <source>Try &apos;tarvo --help&apos;.</source>
         <translation>Siehe &apos;tarvo --help&apos;.</translation>
     </message>
@@ -1030,6 +1005,32 @@ anderswo ist --yes nötig.
         <source>tarvo: created the reminders folder
 </source>
         <translation>tarvo: Erinnerungsordner angelegt
+</translation>
+    </message>
+    <message>
+        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
+                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
+                                   list as #name or {Some Name}, a final !! flags it)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   shows how a line reads and creates nothing; --list
+                                   (repeatable) matches these titles instead of the
+                                   lists; --json prints one object with string, title,
+                                   parsedList, listTitleRange, list, flagged, due,
+                                   repeat (an RRULE or null), parsedDateString
+</source>
+        <translation>  tarvo quick LINE...              fügt eine Aufgabe aus einer getippten Zeile
+                                   hinzu, wie die Schnelleingabe: &quot;Milch kaufen
+                                   morgen 17 Uhr #einkauf !!&quot; (ein Datum, eine
+                                   Liste als #name oder {Ein Name}, ein
+                                   abschließendes !! markiert sie)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   zeigt, wie eine Zeile gelesen wird, und legt
+                                   nichts an; --list (wiederholbar) vergleicht
+                                   mit diesen Titeln statt mit den Listen;
+                                   --json gibt ein Objekt mit string, title,
+                                   parsedList, listTitleRange, list, flagged,
+                                   due, repeat (eine RRULE oder null),
+                                   parsedDateString aus
 </translation>
     </message>
 </context>

@@ -975,31 +975,6 @@ casos hace falta --yes.
         <translation> (%1 no es el nombre de ninguna lista)</translation>
     </message>
     <message>
-        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
-                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
-                                   list as #name or {Some Name}, a final !! flags it)
-  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
-                                   shows how a line reads and creates nothing; --list
-                                   (repeatable) matches these titles instead of the
-                                   lists; --json prints one object with string, title,
-                                   parsedList, listTitleRange, list, flagged, due,
-                                   parsedDateString
-</source>
-        <translation>  tarvo quick LINE...              añade una tarea a partir de una línea
-                                   escrita, como la entrada rápida: &quot;Comprar
-                                   leche mañana #compras !!&quot; (una fecha, una
-                                   lista como #nombre o {Un nombre}, un !! final
-                                   la marca)
-  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
-                                   muestra cómo se lee una línea y no crea nada;
-                                   --list (repetible) compara con esos títulos
-                                   en vez de con las listas; --json muestra un
-                                   objeto con string, title, parsedList,
-                                   listTitleRange, list, flagged, due,
-                                   parsedDateString
-</translation>
-    </message>
-    <message>
         <source>Try &apos;tarvo --help&apos;.</source>
         <translation>Pruebe &apos;tarvo --help&apos;.</translation>
     </message>
@@ -1029,6 +1004,31 @@ casos hace falta --yes.
         <source>tarvo: created the reminders folder
 </source>
         <translation>tarvo: se creó la carpeta de recordatorios
+</translation>
+    </message>
+    <message>
+        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
+                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
+                                   list as #name or {Some Name}, a final !! flags it)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   shows how a line reads and creates nothing; --list
+                                   (repeatable) matches these titles instead of the
+                                   lists; --json prints one object with string, title,
+                                   parsedList, listTitleRange, list, flagged, due,
+                                   repeat (an RRULE or null), parsedDateString
+</source>
+        <translation>  tarvo quick LINE...              añade una tarea a partir de una línea
+                                   escrita, como la entrada rápida: &quot;Comprar
+                                   leche mañana #compras !!&quot; (una fecha, una
+                                   lista como #nombre o {Un nombre}, un !! final
+                                   la marca)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   muestra cómo se lee una línea y no crea nada;
+                                   --list (repetible) compara con esos títulos
+                                   en vez de con las listas; --json muestra un
+                                   objeto con string, title, parsedList,
+                                   listTitleRange, list, flagged, due, repeat
+                                   (una RRULE o null), parsedDateString
 </translation>
     </message>
 </context>

@@ -978,31 +978,6 @@ ailleurs, --yes est nécessaire.
         <translation> (%1 ne désigne aucune liste)</translation>
     </message>
     <message>
-        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
-                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
-                                   list as #name or {Some Name}, a final !! flags it)
-  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
-                                   shows how a line reads and creates nothing; --list
-                                   (repeatable) matches these titles instead of the
-                                   lists; --json prints one object with string, title,
-                                   parsedList, listTitleRange, list, flagged, due,
-                                   parsedDateString
-</source>
-        <translation>  tarvo quick LINE...              ajoute une tâche à partir d’une ligne tapée,
-                                   comme la saisie rapide : &quot;Acheter du lait
-                                   demain 17h #courses !!&quot; (une date, une liste
-                                   en #nom ou {Un nom}, un !! final ajoute un
-                                   drapeau)
-  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
-                                   montre comment une ligne se lit, sans rien
-                                   créer ; --list (répétable) compare à ces
-                                   titres au lieu des listes ; --json affiche un
-                                   objet avec string, title, parsedList,
-                                   listTitleRange, list, flagged, due,
-                                   parsedDateString
-</translation>
-    </message>
-    <message>
         <source>Try &apos;tarvo --help&apos;.</source>
         <translation>Essayez &apos;tarvo --help&apos;.</translation>
     </message>
@@ -1032,6 +1007,31 @@ ailleurs, --yes est nécessaire.
         <source>tarvo: created the reminders folder
 </source>
         <translation>tarvo : dossier des rappels créé
+</translation>
+    </message>
+    <message>
+        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
+                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
+                                   list as #name or {Some Name}, a final !! flags it)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   shows how a line reads and creates nothing; --list
+                                   (repeatable) matches these titles instead of the
+                                   lists; --json prints one object with string, title,
+                                   parsedList, listTitleRange, list, flagged, due,
+                                   repeat (an RRULE or null), parsedDateString
+</source>
+        <translation>  tarvo quick LINE...              ajoute une tâche à partir d’une ligne tapée,
+                                   comme la saisie rapide : &quot;Acheter du lait
+                                   demain 17h #courses !!&quot; (une date, une liste
+                                   en #nom ou {Un nom}, un !! final ajoute un
+                                   drapeau)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   montre comment une ligne se lit, sans rien
+                                   créer ; --list (répétable) compare à ces
+                                   titres au lieu des listes ; --json affiche un
+                                   objet avec string, title, parsedList,
+                                   listTitleRange, list, flagged, due, repeat
+                                   (une RRULE ou null), parsedDateString
 </translation>
     </message>
 </context>

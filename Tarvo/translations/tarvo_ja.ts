@@ -968,30 +968,6 @@ removes the notes.
         <translation> (%1 という名前のリストはありません)</translation>
     </message>
     <message>
-        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
-                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
-                                   list as #name or {Some Name}, a final !! flags it)
-  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
-                                   shows how a line reads and creates nothing; --list
-                                   (repeatable) matches these titles instead of the
-                                   lists; --json prints one object with string, title,
-                                   parsedList, listTitleRange, list, flagged, due,
-                                   parsedDateString
-</source>
-        <translation>  tarvo quick LINE...              入力した 1 行からクイック入力と同じように
-                                   タスクを追加します: &quot;牛乳を買う 明日17時
-                                   #買い物 !!&quot; (日付、#名前 または {名前} の
-                                   リスト、末尾の !! でフラグ)
-  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
-                                   行がどう読まれるかを表示し、何も作成しま
-                                   せん。--list (複数可) はリストの代わりに
-                                   これらのタイトルと照合します。--json は
-                                   string、title、parsedList、listTitleRange、
-                                   list、flagged、due、parsedDateString を
-                                   持つオブジェクトを 1 つ表示します
-</translation>
-    </message>
-    <message>
         <source>Try &apos;tarvo --help&apos;.</source>
         <translation>&apos;tarvo --help&apos; を参照してください。</translation>
     </message>
@@ -1021,6 +997,31 @@ removes the notes.
         <source>tarvo: created the reminders folder
 </source>
         <translation>tarvo: リマインダーフォルダーを作成しました
+</translation>
+    </message>
+    <message>
+        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
+                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
+                                   list as #name or {Some Name}, a final !! flags it)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   shows how a line reads and creates nothing; --list
+                                   (repeatable) matches these titles instead of the
+                                   lists; --json prints one object with string, title,
+                                   parsedList, listTitleRange, list, flagged, due,
+                                   repeat (an RRULE or null), parsedDateString
+</source>
+        <translation>  tarvo quick LINE...              入力した 1 行からクイック入力と同じように
+                                   タスクを追加します: &quot;牛乳を買う 明日17時
+                                   #買い物 !!&quot; (日付、#名前 または {名前} の
+                                   リスト、末尾の !! でフラグ)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   行がどう読まれるかを表示し、何も作成しま
+                                   せん。--list (複数可) はリストの代わりに
+                                   これらのタイトルと照合します。--json は
+                                   string、title、parsedList、listTitleRange、
+                                   list、flagged、due、repeat (RRULE または
+                                   null)、parsedDateString を持つオブジェクト
+                                   を 1 つ表示します
 </translation>
     </message>
 </context>

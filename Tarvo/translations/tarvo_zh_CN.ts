@@ -950,29 +950,6 @@ removes the notes.
         <translation>（没有名为 %1 的列表）</translation>
     </message>
     <message>
-        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
-                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
-                                   list as #name or {Some Name}, a final !! flags it)
-  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
-                                   shows how a line reads and creates nothing; --list
-                                   (repeatable) matches these titles instead of the
-                                   lists; --json prints one object with string, title,
-                                   parsedList, listTitleRange, list, flagged, due,
-                                   parsedDateString
-</source>
-        <translation>  tarvo quick LINE...              像快速输入一样，用输入的一行文字添加任务：
-                                   &quot;明天下午5点买牛奶 #购物 !!&quot;（日期，以
-                                   #名称 或 {某个名称} 表示的列表，末尾的 !!
-                                   添加旗标）
-  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
-                                   显示一行文字如何被解读，不创建任何内容；
-                                   --list（可重复）用这些标题代替列表进行
-                                   匹配；--json 输出一个对象，包含 string、
-                                   title、parsedList、listTitleRange、list、
-                                   flagged、due、parsedDateString
-</translation>
-    </message>
-    <message>
         <source>Try &apos;tarvo --help&apos;.</source>
         <translation>请尝试“tarvo --help”。</translation>
     </message>
@@ -1002,6 +979,30 @@ removes the notes.
         <source>tarvo: created the reminders folder
 </source>
         <translation>tarvo：已创建提醒文件夹
+</translation>
+    </message>
+    <message>
+        <source>  tarvo quick LINE...              adds a task from a typed line, as quick entry does:
+                                   &quot;Buy milk tomorrow 5pm #groceries !!&quot; (a date, a
+                                   list as #name or {Some Name}, a final !! flags it)
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   shows how a line reads and creates nothing; --list
+                                   (repeatable) matches these titles instead of the
+                                   lists; --json prints one object with string, title,
+                                   parsedList, listTitleRange, list, flagged, due,
+                                   repeat (an RRULE or null), parsedDateString
+</source>
+        <translation>  tarvo quick LINE...              像快速输入一样，用输入的一行文字添加任务：
+                                   &quot;明天下午5点买牛奶 #购物 !!&quot;（日期，以
+                                   #名称 或 {某个名称} 表示的列表，末尾的 !!
+                                   添加旗标）
+  tarvo parse [--now ISO-8601] [--list TITLE]... [--json] LINE...
+                                   显示一行文字如何被解读，不创建任何内容；
+                                   --list（可重复）用这些标题代替列表进行
+                                   匹配；--json 输出一个对象，包含 string、
+                                   title、parsedList、listTitleRange、list、
+                                   flagged、due、repeat（RRULE 或 null）、
+                                   parsedDateString
 </translation>
     </message>
 </context>
