@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppDelegate.h"
 
+#include "Tarvo/Accounts/SyncScheduler.h"
 #include "Tarvo/App/AppStore.h"
 #include "Tarvo/App/CommandLine.h"
 #include "Tarvo/App/Defaults.h"
@@ -17,6 +18,7 @@
 #include "Tarvo/Shortcuts/GlobalShortcutBinder.h"
 #include "Tarvo/StatusItem/MainViewPanel.h"
 #include "Tarvo/StatusItem/StatusItemController.h"
+#include "Tarvo/StatusItem/StoreChoice.h"
 #include "Tarvo/TaskList/MainViewController.h"
 
 #include <TarvoKit/Entities/Task.h>
@@ -265,6 +267,7 @@ void AppDelegate::finishLaunching() {
 void AppDelegate::launched() {
     m_launched = true;
     startReminders();
+    startAccountSync();
     for (const QString& text : std::exchange(m_pendingTaskTexts, {}))
         addTaskFromText(text);
     emit launchFinished();
@@ -307,6 +310,50 @@ void AppDelegate::startReminders() {
                 &ReminderScheduler::clockChanged);
     }
     m_reminderScheduler->start();
+}
+
+void AppDelegate::startAccountSync() {
+    // Accounts sync the folder on this computer; the desktop's store syncs its own.
+    if (m_syncScheduler || StoreChoice::backend() != QLatin1String(StoreChoice::local))
+        return;
+    const QString database = StoreChoice::mirrorFilePath(QString::fromLatin1(StoreChoice::local));
+    const QString root = StoreChoice::localFolder();
+    m_syncScheduler = std::make_unique<SyncScheduler>(
+        [database, root] { return openAccountService(database, root); });
+    connect(m_syncScheduler.get(), &SyncScheduler::syncFinished, this,
+            &AppDelegate::accountSyncFinished);
+    m_syncScheduler->watchFolder(root);
+    m_syncScheduler->start();
+}
+
+void AppDelegate::accountSyncFinished() {
+    for (const SyncSummary& summary : m_syncScheduler->lastResults()) {
+        if (!summary.conflicts.isEmpty()) {
+            UserNotification notification;
+            notification.title = tr("Changed here and on the server", "Sync conflict title");
+            notification.body =
+                tr("The server's version is kept, and yours as a task of its own: %1",
+                   "Sync conflict text; %1 is the list of the copies' titles")
+                    .arg(summary.conflicts.join(QStringLiteral(", ")));
+            notification.category = QStringLiteral("Sync");
+            notification.playsSound = false;
+            notificationCenter().add(notification);
+        }
+        // A failure that needs the user (not a server that is away) is told once.
+        const QString error = summary.offline ? QString() : summary.error;
+        if (error == m_toldSyncErrors.value(summary.account))
+            continue;
+        m_toldSyncErrors.insert(summary.account, error);
+        if (error.isEmpty())
+            continue;
+        UserNotification notification;
+        notification.title = tr("Tarvo could not sync %1", "Sync failure title; %1 is the account")
+                                 .arg(summary.account);
+        notification.body = error;
+        notification.category = QStringLiteral("Sync");
+        notification.playsSound = false;
+        notificationCenter().add(notification);
+    }
 }
 
 void AppDelegate::openTask(const QString& reminderId) {
@@ -390,6 +437,7 @@ void AppDelegate::requestQuit() {
 }
 
 void AppDelegate::applicationWillTerminate() {
+    m_syncScheduler.reset();
     // The engine outlives the database: it finishes its work and lets go of the context first.
     CalendarIO& engine = CalendarIO::shared();
     engine.setShouldRefreshOnStoreChanged([] { return false; });

@@ -6,6 +6,7 @@
 #include <BraxCore/NotificationCenter.h>
 #include <BraxCore/UserDefaults.h>
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,7 @@ class ClockWatcher;
 class ReminderScheduler;
 class ServiceProvider;
 class StatusItemController;
+class SyncScheduler;
 struct PanelInvitation;
 class UserNotificationCenter;
 namespace preferences {
@@ -87,6 +89,9 @@ public:
     StatusItemController* statusItemController();
     // Due-time reminders; null until start-up has finished.
     ReminderScheduler* reminderScheduler() const { return m_reminderScheduler.get(); }
+    // Syncs the CalDAV accounts of the folder on this computer (null on the desktop's store and
+    // before start-up has finished).
+    SyncScheduler* syncScheduler() const { return m_syncScheduler.get(); }
     // The desktop's notifications (the freedesktop service unless replaced before first use).
     UserNotificationCenter& notificationCenter();
     void setNotificationCenter(std::unique_ptr<UserNotificationCenter> center);
@@ -120,6 +125,8 @@ private:
     // Start-up is over: commands held meanwhile run, reminders start.
     void launched();
     void startReminders();
+    void startAccountSync();
+    void accountSyncFinished();
     // Opens the main panel (on a task when one is named).
     void openTask(const QString& reminderId);
     void launchAtLoginChanged(bool enabled);
@@ -135,6 +142,9 @@ private:
     std::unique_ptr<UserNotificationCenter> m_notificationCenter;
     std::unique_ptr<ServiceProvider> m_serviceProvider;
     std::unique_ptr<ReminderScheduler> m_reminderScheduler;
+    std::unique_ptr<SyncScheduler> m_syncScheduler;
+    // The last sync error told for each account, so that each is told once.
+    QHash<QString, QString> m_toldSyncErrors;
     std::unique_ptr<ClockWatcher> m_clockWatcher;
     // Texts for new tasks that arrived before start-up finished.
     QStringList m_pendingTaskTexts;
