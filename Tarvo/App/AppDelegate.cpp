@@ -522,9 +522,9 @@ void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::Comma
 void AppDelegate::openPreferences() {
     if (!m_preferencesWindowController) {
         const GlobalShortcutBinder* binder = statusItemController()->shortcutBinder();
-        m_preferencesWindowController =
-            preferences::makePreferencesWindow(CalendarIO::shared(), brax::UserDefaults::standard(),
-                                               !binder || binder->backend().bindsKeys());
+        m_preferencesWindowController = preferences::makePreferencesWindow(
+            CalendarIO::shared(), brax::UserDefaults::standard(),
+            !binder || binder->backend().bindsKeys(), m_syncScheduler.get());
     }
     m_preferencesWindowController->show();
 }

@@ -2,6 +2,7 @@
 #include "PreferencesWindow.h"
 
 #include "AboutPreferencesViewController.h"
+#include "AccountsPreferencesViewController.h"
 #include "GeneralPreferencesViewController.h"
 #include "PreferencesWindowController.h"
 #include "ShortcutRecorder.h"
@@ -16,7 +17,8 @@ namespace tarvo::app::preferences {
 
 std::unique_ptr<PreferencesWindowController> makePreferencesWindow(CalendarIO& calendarIO,
                                                                    brax::UserDefaults& defaults,
-                                                                   bool desktopBindsShortcuts) {
+                                                                   bool desktopBindsShortcuts,
+                                                                   SyncScheduler* accounts) {
     const auto* local = dynamic_cast<const LocalEventStore*>(&calendarIO.eventStore());
     const QString tasksLocation = local ? local->rootPath() : StoreChoice::localFolder();
     auto* general = new GeneralPreferencesViewController(defaults, tasksLocation);
@@ -27,7 +29,10 @@ std::unique_ptr<PreferencesWindowController> makePreferencesWindow(CalendarIO& c
         tasks->shortcutView()->showDesktopBinding(
             ShortcutRecorder::tarvoCommand(QStringLiteral("--toggle-quick-entry")));
     }
-    std::vector<PreferencePane*> panes = {general, tasks, new AboutPreferencesViewController()};
+    std::vector<PreferencePane*> panes = {general, tasks};
+    if (accounts)
+        panes.push_back(new AccountsPreferencesViewController(*accounts));
+    panes.push_back(new AboutPreferencesViewController());
     return std::make_unique<PreferencesWindowController>(
         std::move(panes), PreferencesWindowController::Style::toolbarItems, true, true, defaults);
 }
