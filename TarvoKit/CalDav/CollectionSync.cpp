@@ -17,6 +17,10 @@
 
 #include <optional>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace tarvo::caldav {
 namespace {
 
@@ -61,6 +65,7 @@ struct CollectionSync::Private {
     QHash<QString, QString> hrefByFile;
     QHash<QString, local::FileVersion> files;
     int uncommitted = 0;
+    bool unflushed = false;
     bool warnedReadOnly = false;
     std::vector<Upload> uploads;
     std::vector<Removal> removals;
@@ -96,9 +101,64 @@ struct CollectionSync::Private {
     void checkpoint() {
         if (++uncommitted < kWritesPerCommit)
             return;
+        flush();
         sync.m_state.commit();
         sync.m_state.begin();
         uncommitted = 0;
+    }
+
+    // New files written without flushing each: one flush of the file system makes them all
+    // durable before their state is saved.
+    std::optional<local::FileVersion> createUnflushed(const QString& fileName,
+                                                      const QByteArray& text) {
+        const QString path = filePath(fileName);
+        const QByteArray temporary =
+            QFile::encodeName(folderPath + QStringLiteral("/.") + fileName + u'.' +
+                              local::randomSuffix() + QStringLiteral(".tmp"));
+        const int descriptor =
+            ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descriptor < 0)
+            local::AtomicFile::fail(QStringLiteral("write"), path, errno);
+        qsizetype written = 0;
+        while (written < text.size()) {
+            const ssize_t done =
+                ::write(descriptor, text.constData() + written, size_t(text.size() - written));
+            if (done < 0 && errno == EINTR)
+                continue;
+            if (done <= 0) {
+                const int error = errno;
+                ::close(descriptor);
+                ::unlink(temporary.constData());
+                local::AtomicFile::fail(QStringLiteral("write"), path, error);
+            }
+            written += done;
+        }
+        ::close(descriptor);
+        // link() keeps a file of the same name that another program made meanwhile.
+        const bool linked = ::link(temporary.constData(), QFile::encodeName(path).constData()) == 0;
+        const int error = errno;
+        ::unlink(temporary.constData());
+        if (!linked) {
+            if (error == EEXIST)
+                return std::nullopt;
+            return local::AtomicFile::create(path, text);
+        }
+        unflushed = true;
+        return local::FileVersion::of(path);
+    }
+    void flush() {
+        if (!unflushed)
+            return;
+        const int descriptor =
+            ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0 || ::syncfs(descriptor) != 0) {
+            const int error = errno;
+            if (descriptor >= 0)
+                ::close(descriptor);
+            local::AtomicFile::fail(QStringLiteral("flush"), folderPath, error);
+        }
+        ::close(descriptor);
+        unflushed = false;
     }
 
     void warnReadOnly() {
@@ -205,7 +265,12 @@ void CollectionSync::run() {
         p.collectionPath += u'/';
     p.folderPath = m_root + u'/' + m_collection.folder;
 
-    const RemoteCollection remote = readCollection(m_client, p.collectionUrl);
+    // With a token from the last sync the server is known to have them: its changes come from
+    // the REPORT alone.
+    const bool incremental = !m_collection.syncToken.isEmpty();
+    RemoteCollection remote = readCollection(m_client, p.collectionUrl, !incremental);
+    if (incremental)
+        remote.syncToken = m_collection.syncToken;
     if (remote.readOnly)
         m_collection.readOnly = true;
 
@@ -524,7 +589,17 @@ void CollectionSync::run() {
                     local::AtomicFile::read(p.filePath(ownName), 4 * kMaximumItemSize);
                 handledFiles.insert(ownName);
                 record.fileName = ownName;
-                if (sameContent(localText, text)) {
+                if (checkItem(localText).kind != ItemKind::task) {
+                    // Left unfinished by a sync that was stopped: the server's item replaces it.
+                    const auto version = p.writeFile(ownName, text, p.files.value(ownName));
+                    if (!version)
+                        continue;
+                    p.files.insert(ownName, *version);
+                    record.fileVersion = version;
+                    record.base = text;
+                    p.saved(record);
+                    ++m_summary.downloaded;
+                } else if (sameContent(localText, text)) {
                     record.fileVersion = p.files.value(ownName);
                     record.base = text;
                     p.saved(record);
@@ -534,7 +609,7 @@ void CollectionSync::run() {
                 continue;
             }
             record.fileName = p.freshFileName(path, check.uid);
-            const auto version = p.writeFile(record.fileName, text, std::nullopt);
+            const auto version = p.createUnflushed(record.fileName, text);
             if (!version)
                 continue;
             p.files.insert(record.fileName, *version);
@@ -678,9 +753,11 @@ void CollectionSync::run() {
         m_collection.syncToken = newToken;
         m_collection.ctag = remote.ctag;
         m_state.saveCollection(m_collection);
+        p.flush();
         m_state.commit();
     } catch (...) {
         // What was done is done on disk and on the server: its state is kept.
+        p.flush();
         m_state.commit();
         throw;
     }

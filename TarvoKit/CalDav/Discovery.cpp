@@ -21,12 +21,19 @@ const QByteArray kCollectionProperties =
     "<a:calendar-color/><n:calendar-color/><cs:getctag/>"
     "</d:prop></d:propfind>";
 
-Multistatus propfind(DavClient& client, const QUrl& url, const QByteArray& depth) {
-    const DavResponse response = client.send({"PROPFIND",
-                                              url,
-                                              kCollectionProperties,
-                                              {{"Content-Type", "application/xml; charset=utf-8"}},
-                                              depth});
+// What a sync asks of a collection whose sync-token it holds: the server computes its token
+// and ctag from every item, which the REPORT that follows does anyway.
+const QByteArray kCollectionLookProperties =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+    "<d:propfind xmlns:d=\"DAV:\" xmlns:a=\"http://apple.com/ns/ical/\" "
+    "xmlns:n=\"http://nextcloud.com/ns\"><d:prop>"
+    "<d:resourcetype/><d:displayname/><d:current-user-privilege-set/>"
+    "<a:calendar-color/><n:calendar-color/></d:prop></d:propfind>";
+
+Multistatus propfind(DavClient& client, const QUrl& url, const QByteArray& depth,
+                     const QByteArray& body = kCollectionProperties) {
+    const DavResponse response = client.send(
+        {"PROPFIND", url, body, {{"Content-Type", "application/xml; charset=utf-8"}}, depth});
     if (response.status == 404 || response.status == 405 || response.status == 403)
         return {};
     if (response.status != 207)
@@ -168,8 +175,9 @@ QUrl createCollection(DavClient& client, const QUrl& home, const QString& title,
     return url;
 }
 
-RemoteCollection readCollection(DavClient& client, const QUrl& url) {
-    const Multistatus answer = propfind(client, url, "0");
+RemoteCollection readCollection(DavClient& client, const QUrl& url, bool withSyncState) {
+    const Multistatus answer = propfind(
+        client, url, "0", withSyncState ? kCollectionProperties : kCollectionLookProperties);
     if (answer.resources.empty())
         throw DavError(DavError::Kind::protocol,
                        QCoreApplication::translate("tarvo::caldav::Discovery",

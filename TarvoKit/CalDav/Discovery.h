@@ -38,8 +38,9 @@ Discovered discoverCollections(DavClient& client, const QUrl& url);
 QUrl createCollection(DavClient& client, const QUrl& home, const QString& title,
                       const QString& color);
 
-// The properties of one collection (for a sync). Throws DavError.
-RemoteCollection readCollection(DavClient& client, const QUrl& url);
+// The properties of one collection (for a sync); without `withSyncState`, not its sync-token
+// and ctag, which servers compute from every item. Throws DavError.
+RemoteCollection readCollection(DavClient& client, const QUrl& url, bool withSyncState = true);
 
 // A colour as the servers give it ("#RRGGBBAA", "#RRGGBB"): "#RRGGBB", or empty.
 QString normalizedColor(const QString& color);
