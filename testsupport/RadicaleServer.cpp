@@ -127,7 +127,7 @@ bool RadicaleServer::makeCalendar(const QString& path, const QString& displayNam
 QByteArray RadicaleServer::itemsOnDisk(const QString& path) const {
     QByteArray all;
     QDirIterator it(m_folder.filePath(QStringLiteral("collections/collection-root") + path),
-                    {QStringLiteral("*.ics")}, QDir::Files);
+                    {QStringLiteral("*.ics")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
         file.open(QIODevice::ReadOnly);

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <fcntl.h>
 #include <stdexcept>
@@ -34,6 +35,12 @@ QString accountNameFor(const QUrl& url, const QString& user) {
     if (url.port(defaultPort) != defaultPort)
         host += u':' + QString::number(url.port());
     return user + u'@' + host;
+}
+
+// The marker account of the lists of `root` that stay on this computer: those that were there
+// before the first account, and those an account removed left behind.
+QString localListsOf(const QString& root) {
+    return QStringLiteral("local:") + root;
 }
 
 } // namespace
@@ -132,6 +139,8 @@ AccountSummary AccountManager::addAccount(const QString& address, const QString&
                                                  "The task folder %1 cannot be made.")
                          .arg(m_root));
         SyncTransaction transaction(*m_state);
+        if (accounts().empty())
+            markLocalLists(local::listFolderNames(m_root));
         m_state->saveAccount({name, url.toString(), user, m_root, {}, {}});
         for (const RemoteCollection& remote : found.collections) {
             CollectionRecord collection;
@@ -186,8 +195,15 @@ void AccountManager::removeAccount(const QString& name, bool keepTasks) {
         m_state->removeAccount(name);
         transaction.commit();
     }
-    if (keepTasks)
+    if (keepTasks) {
+        QStringList folders;
+        for (const CollectionRecord& collection : collections)
+            folders << collection.folder;
+        SyncTransaction transaction(*m_state);
+        markLocalLists(folders);
+        transaction.commit();
         return;
+    }
     for (const CollectionRecord& collection : collections) {
         if (collection.folder.isEmpty() || !local::isListFolderName(collection.folder))
             continue;
@@ -213,6 +229,9 @@ SyncSummary AccountManager::sync(const QString& name) {
     try {
         DavClient client(account->user, m_passwords->read(name));
         client.setTimeout(m_timeoutMs);
+        const std::vector<AccountSummary> all = accounts();
+        if (!all.empty() && all.front().name == name)
+            createNewLists(client, *account, summary);
         for (CollectionRecord& collection : m_state->collections(name)) {
             if (!local::isDirectory(m_root + u'/' + collection.folder)) {
                 // The list was removed here: the server's collection stays, and is no longer
@@ -243,6 +262,59 @@ SyncSummary AccountManager::sync(const QString& name) {
     m_state->saveAccount(*account);
     transaction.commit();
     return summary;
+}
+
+void AccountManager::markLocalLists(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        CollectionRecord marker;
+        marker.account = localListsOf(m_root);
+        marker.folder = folder;
+        m_state->saveCollection(marker);
+    }
+}
+
+void AccountManager::createNewLists(DavClient& client, const AccountRecord& account,
+                                    SyncSummary& summary) {
+    QSet<QString> known;
+    for (const CollectionRecord& marker : m_state->collections(localListsOf(m_root)))
+        known.insert(marker.folder);
+    for (const AccountRecord& other : m_state->accounts()) {
+        for (const CollectionRecord& collection : m_state->collections(other.name))
+            known.insert(collection.folder);
+    }
+    QUrl home;
+    for (const QString& folder : local::listFolderNames(m_root)) {
+        if (known.contains(folder))
+            continue;
+        // A list made here since the last sync: it is made on the server too.
+        local::WarningLog warnings;
+        const QString path = m_root + u'/' + folder;
+        const QString title =
+            local::readMetadata(path, local::kDisplayNameFile, warnings).value_or(folder);
+        const QString color = normalizedColor(
+            local::readMetadata(path, local::kColorFile, warnings).value_or(QString()));
+        if (home.isEmpty())
+            home = discoverCollections(client, QUrl(account.url)).home;
+        if (home.isEmpty()) {
+            summary.warnings << tr("The list \"%1\" stays on this computer: the account's "
+                                   "address is one collection, where no list can be made.")
+                                    .arg(title);
+            SyncTransaction transaction(*m_state);
+            markLocalLists({folder});
+            transaction.commit();
+            continue;
+        }
+        const QUrl url = createCollection(client, home, title, color);
+        CollectionRecord collection;
+        collection.account = account.name;
+        collection.url = url.toString();
+        collection.folder = folder;
+        collection.displayName = title;
+        collection.color = color;
+        SyncTransaction transaction(*m_state);
+        m_state->saveCollection(collection);
+        transaction.commit();
+    }
 }
 
 std::vector<SyncSummary> AccountManager::syncAll() {

@@ -11,7 +11,9 @@
 
 namespace tarvo::caldav {
 
+class DavClient;
 class SyncState;
+struct AccountRecord;
 
 // The accounts of one task folder: adding (discovery, the password, a list folder per task
 // collection), removing, and syncing them one at a time (a lock beside the database keeps two
@@ -37,12 +39,16 @@ public:
 private:
     class SyncLock;
     AccountSummary summaryOf(const QString& name);
+    // Keeps these list folders on this computer only.
+    void markLocalLists(const QStringList& folders);
+    // Makes the lists made here since the last sync on the server of `account`.
+    void createNewLists(DavClient& client, const AccountRecord& account, SyncSummary& summary);
 
     QString m_databasePath;
     QString m_root;
     std::unique_ptr<PasswordStore> m_passwords;
     std::unique_ptr<SyncState> m_state;
-    int m_timeoutMs = 30000;
+    int m_timeoutMs = 90000;
 };
 
 } // namespace tarvo::caldav

@@ -91,7 +91,7 @@ private:
 
     QString m_user;
     QString m_password;
-    int m_timeoutMs = 30000;
+    int m_timeoutMs = 90000;
     std::unique_ptr<QNetworkAccessManager> m_network;
 };
 

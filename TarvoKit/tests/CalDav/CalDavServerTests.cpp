@@ -95,7 +95,8 @@ TEST_F(CalDavSyncTest, RedirectsToAnotherSiteAndUnverifiedCertificatesAreRefused
         accounts().addAccount(QStringLiteral("https://127.0.0.1:%1/").arg(tls.port()),
                               QStringLiteral("user"), QStringLiteral("secret"));
     });
-    EXPECT_TRUE(untrusted.contains(QStringLiteral("cannot be verified"))) << untrusted.toStdString();
+    EXPECT_TRUE(untrusted.contains(QStringLiteral("cannot be verified")))
+        << untrusted.toStdString();
     // The password is in no message.
     EXPECT_FALSE(redirected.contains(QStringLiteral("secret")));
     EXPECT_FALSE(untrusted.contains(QStringLiteral("secret")));

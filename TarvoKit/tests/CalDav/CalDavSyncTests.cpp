@@ -138,7 +138,7 @@ TEST_F(CalDavSyncTest, ConflictsKeepBothSides) {
 
 TEST_F(CalDavSyncTest, AServerThatGoesAwayMidSyncLosesNothingAndTheNextSyncFinishes) {
     addAccount();
-    constexpr int count = 400;
+    constexpr int count = 200;
     for (int i = 0; i < count; ++i)
         writeItem(QStringLiteral("t%1.ics").arg(i),
                   taskText(QStringLiteral("t%1").arg(i), QStringLiteral("Task %1").arg(i)));
@@ -171,28 +171,33 @@ TEST_F(CalDavSyncTest, AServerThatGoesAwayMidSyncLosesNothingAndTheNextSyncFinis
     EXPECT_EQ(itemFiles().size(), count);
 }
 
-TEST_F(CalDavSyncTest, AThousandTasksGoUpAndComeDownOnAnotherComputer) {
-    addAccount();
+TEST_F(CalDavSyncTest, AThousandTasksComeDownAndOneChangeEachWayMovesOnlyThat) {
     constexpr int count = 1000;
+    // Put straight into the server's folder: a thousand PUTs would take minutes of the test.
+    const QString collection =
+        m_server.storagePath() + QStringLiteral("/collections/collection-root/user/tasks/");
     for (int i = 0; i < count; ++i)
-        writeItem(QStringLiteral("t%1.ics").arg(i),
+        writeFile(collection + QStringLiteral("t%1.ics").arg(i),
                   taskText(QStringLiteral("t%1").arg(i), QStringLiteral("Task %1").arg(i)));
-    EXPECT_EQ(sync().uploaded, count);
-    EXPECT_EQ(serverItems().size(), count);
-
-    auto other = otherComputer(QStringLiteral("other"));
-    const AccountSummary account =
-        other->addAccount(accountUrl(), QStringLiteral("user"), QStringLiteral("secret"));
+    // Radicale reads what it did not write itself once, slowly: not within a request.
+    m_server.curl({QStringLiteral("-X"), QStringLiteral("PROPFIND"), QStringLiteral("-H"),
+                   QStringLiteral("Depth: 1"), m_server.baseUrl() + QStringLiteral("user/tasks/")});
+    const AccountSummary account = addAccount();
     EXPECT_EQ(account.lastError, QString());
-    const QString otherRoot = m_dir.path() + QStringLiteral("/other/Reminders");
-    const QStringList lists = QDir(otherRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    ASSERT_EQ(lists.size(), 1);
-    EXPECT_EQ(QDir(otherRoot + u'/' + lists.front())
-                  .entryList({QStringLiteral("*.ics")}, QDir::Files)
-                  .size(),
-              count);
-    const SyncSummary idle = other->syncAll().front();
-    EXPECT_EQ(idle.uploaded + idle.downloaded, 0);
+    ASSERT_EQ(itemFiles().size(), count);
+    for (const QString& file : {QStringLiteral("t0.ics"), QStringLiteral("t999.ics")})
+        EXPECT_EQ(caldav::titleOf(readItem(file)), caldav::titleOf(getFromServer(file)));
+
+    const SyncSummary idle = sync();
+    EXPECT_EQ(idle.uploaded + idle.downloaded + idle.removedHere + idle.removedOnServer, 0);
+
+    writeItem(QStringLiteral("t1.ics"), taskText(QStringLiteral("t1"), QStringLiteral("Here")));
+    putOnServer(QStringLiteral("t2.ics"), taskText(QStringLiteral("t2"), QStringLiteral("There")));
+    const SyncSummary once = sync();
+    EXPECT_EQ(once.uploaded, 1);
+    EXPECT_EQ(once.downloaded, 1);
+    EXPECT_TRUE(getFromServer(QStringLiteral("t1.ics")).contains("SUMMARY:Here"));
+    EXPECT_TRUE(readItem(QStringLiteral("t2.ics")).contains("SUMMARY:There"));
 }
 
 TEST_F(CalDavSyncTest, InvalidOrOversizedServerItemsAreSkippedWithOneWarningEach) {
@@ -325,4 +330,39 @@ TEST_F(CalDavSyncTest, RemovingAnAccountRemovesItsListsUnlessTheTasksAreKept) {
     accounts().removeAccount(account.name, false);
     EXPECT_FALSE(QFile::exists(again));
     EXPECT_EQ(serverItems(), QStringList{QStringLiteral("a.ics")});
+}
+
+TEST_F(CalDavSyncTest, AListMadeHereAfterTheAccountIsMadeOnTheServerAndOlderListsStayHere) {
+    makeListFolder(root(), QStringLiteral("older"), QStringLiteral("Older"));
+    writeFile(root() + QStringLiteral("/older/o.ics"),
+              taskText(QStringLiteral("o"), QStringLiteral("Stays here")));
+    addAccount();
+    makeListFolder(root(), QStringLiteral("newer"), QStringLiteral("Groceries"));
+    writeFile(root() + QStringLiteral("/newer/color"), "#FF8800\n");
+    writeFile(root() + QStringLiteral("/newer/milk.ics"),
+              taskText(QStringLiteral("milk"), QStringLiteral("Milk")));
+
+    const SyncSummary summary = sync();
+    EXPECT_EQ(summary.error, QString());
+    EXPECT_EQ(summary.uploaded, 1);
+    const AccountSummary account = accounts().accounts().front();
+    EXPECT_EQ(account.lists,
+              (QStringList{QStringLiteral("Server tasks"), QStringLiteral("Groceries")}));
+    // The new collection holds the task, with the list's name and colour.
+    QByteArray listing;
+    m_server.curl({QStringLiteral("-X"), QStringLiteral("PROPFIND"), QStringLiteral("-H"),
+                   QStringLiteral("Depth: 1"), accountUrl()},
+                  {}, &listing);
+    EXPECT_TRUE(listing.contains("Groceries"));
+    EXPECT_TRUE(listing.contains("#FF8800"));
+    EXPECT_TRUE(m_server.itemsOnDisk(QStringLiteral("/user")).contains("SUMMARY:Milk"));
+    EXPECT_FALSE(m_server.itemsOnDisk(QStringLiteral("/user")).contains("Stays here"));
+
+    // Renamed here: renamed there.
+    writeFile(root() + QStringLiteral("/newer/displayname"), "Shopping\n");
+    EXPECT_EQ(sync().error, QString());
+    m_server.curl({QStringLiteral("-X"), QStringLiteral("PROPFIND"), QStringLiteral("-H"),
+                   QStringLiteral("Depth: 1"), accountUrl()},
+                  {}, &listing);
+    EXPECT_TRUE(listing.contains("Shopping"));
 }

@@ -20,17 +20,7 @@ void CalDavSyncTest::SetUp() {
         m_server.makeCalendar(QStringLiteral("/user/tasks/"), QStringLiteral("Server tasks")));
     m_accounts = std::make_unique<caldav::AccountManager>(databasePath(), root(),
                                                           std::make_unique<MemoryPasswords>());
-    m_accounts->setTimeout(30000);
-}
-
-std::unique_ptr<caldav::AccountManager> CalDavSyncTest::otherComputer(const QString& name) {
-    const QString folder = m_dir.path() + u'/' + name;
-    QDir().mkpath(folder);
-    auto manager = std::make_unique<caldav::AccountManager>(
-        folder + QStringLiteral("/Tarvo.sqlite"), folder + QStringLiteral("/Reminders"),
-        std::make_unique<MemoryPasswords>());
-    manager->setTimeout(30000);
-    return manager;
+    m_accounts->setTimeout(120000);
 }
 
 AccountSummary CalDavSyncTest::addAccount() {

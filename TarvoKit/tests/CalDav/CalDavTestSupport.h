@@ -45,8 +45,6 @@ protected:
     QString root() const { return m_dir.path() + QStringLiteral("/Reminders"); }
     QString databasePath() const { return m_dir.path() + QStringLiteral("/Tarvo.sqlite"); }
     QString accountUrl() const { return m_server.baseUrl() + QStringLiteral("user/"); }
-    // A second computer: its own folder and database, the same account.
-    std::unique_ptr<caldav::AccountManager> otherComputer(const QString& name);
 
     caldav::AccountManager& accounts() { return *m_accounts; }
     // Adds the account (its first sync included).
