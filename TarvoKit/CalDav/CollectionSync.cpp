@@ -208,6 +208,8 @@ struct CollectionSync::Private {
         if (!version)
             return;
         files.insert(fileName, *version);
+        // Its upload is queued here: it is no new file of the folder's.
+        hrefByFile.insert(fileName, newItemPath(fileName));
         sync.m_summary.conflicts << titleOf(copy);
         Upload upload;
         upload.record.collection = sync.m_collection.id;
