@@ -296,8 +296,10 @@ void AccountManager::createNewLists(DavClient& client, const AccountRecord& acco
         if (home.isEmpty())
             home = discoverCollections(client, QUrl(account.url)).home;
         if (home.isEmpty()) {
-            summary.warnings << tr("The list \"%1\" stays on this computer: the account's "
-                                   "address is one collection, where no list can be made.")
+            summary.warnings << QCoreApplication::translate(
+                                    "tarvo::caldav::AccountManager",
+                                    "The list \"%1\" stays on this computer: the account's "
+                                    "address is one collection, where no list can be made.")
                                     .arg(title);
             SyncTransaction transaction(*m_state);
             markLocalLists({folder});
