@@ -27,8 +27,7 @@ std::vector<ParsedResult> Kairos::parse(std::u16string_view text, Date refDate,
         std::move(found.begin(), found.end(), std::back_inserter(results));
     };
     const std::optional<Language> preferred = preferredLanguage.load();
-    const LineLanguage lineLanguage = LineLanguage::of(subject);
-    const LineContext lineContext(lineLanguage.dayFirst(preferred));
+    const LineContext lineContext(subject, preferred);
     if (!preferred) {
         for (const auto& parser : m_modeOption.parsers)
             run(*parser);

@@ -9,7 +9,7 @@ namespace tarvo::kairos {
 
 namespace {
 
-thread_local bool tDayFirstNumericDates = false;
+thread_local const LineContext* tCurrent = nullptr;
 
 bool isAsciiLetter(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
@@ -102,17 +102,23 @@ bool LineLanguage::dayFirst(std::optional<Language> preferred) const {
     return dayFirstPreferred && english == 0;
 }
 
-LineContext::LineContext(bool dayFirstNumericDates)
-    : m_previous(tDayFirstNumericDates) {
-    tDayFirstNumericDates = dayFirstNumericDates;
+LineContext::LineContext(std::u16string_view text, std::optional<Language> preferred)
+    : m_previous(tCurrent)
+    , m_text(text)
+    , m_preferred(preferred) {
+    tCurrent = this;
 }
 
 LineContext::~LineContext() {
-    tDayFirstNumericDates = m_previous;
+    tCurrent = m_previous;
 }
 
 bool LineContext::dayFirstNumericDates() {
-    return tDayFirstNumericDates;
+    if (!tCurrent)
+        return false;
+    if (!tCurrent->m_dayFirst)
+        tCurrent->m_dayFirst = LineLanguage::of(tCurrent->m_text).dayFirst(tCurrent->m_preferred);
+    return *tCurrent->m_dayFirst;
 }
 
 } // namespace tarvo::kairos

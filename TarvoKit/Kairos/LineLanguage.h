@@ -31,7 +31,8 @@ struct LineLanguage {
 // (parsers called on their own see the default: English, month first).
 class LineContext {
 public:
-    explicit LineContext(bool dayFirstNumericDates);
+    // The line is read for its language only when a parser asks (few lines hold "4/7").
+    LineContext(std::u16string_view text, std::optional<Language> preferred);
     ~LineContext();
     LineContext(const LineContext&) = delete;
     LineContext& operator=(const LineContext&) = delete;
@@ -39,7 +40,10 @@ public:
     static bool dayFirstNumericDates();
 
 private:
-    bool m_previous;
+    const LineContext* m_previous;
+    std::u16string_view m_text;
+    std::optional<Language> m_preferred;
+    mutable std::optional<bool> m_dayFirst;
 };
 
 } // namespace tarvo::kairos

@@ -14,7 +14,9 @@ std::u16string ENPeriodParser::pattern() const {
 }
 
 bool ENPeriodParser::mayMatch(std::u16string_view text) const {
-    return ENText::mayContainWord(text, {"end", "eow", "eom", "eoq", "eoy"}) ||
+    return (ENText::mayContainWord(text, {"end"}) &&
+            ENText::mayContainWord(text, {"of", "weekend"})) ||
+           ENText::mayContainWord(text, {"eow", "eom", "eoq", "eoy"}) ||
            (ENText::hasDecimalDigit(text) && ENText::mayContainWord(text, {"the"}));
 }
 

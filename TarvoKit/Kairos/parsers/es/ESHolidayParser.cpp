@@ -53,9 +53,9 @@ std::u16string ESHolidayParser::pattern() const {
 }
 
 bool ESHolidayParser::mayMatch(std::u16string_view text) const {
-    // Some names start with a letter outside ASCII ("año", "épiphanie"): look for any.
+    // Some names hold a letter outside ASCII ("año", "épiphanie"): look for any accented one.
     for (const char16_t c : text) {
-        if (c >= 0x80)
+        if (c >= 0xC0 && c <= 0x17F)
             return true;
     }
     return ENText::mayContainWord(text, {"ano", "dia", "domi", "hall", "juev", "lune", "navi",

@@ -18,7 +18,8 @@ std::u16string ESPeriodParser::pattern() const {
 }
 
 bool ESPeriodParser::mayMatch(std::u16string_view text) const {
-    return ENText::mayContainWord(text, {"fin", "el"});
+    return ENText::mayContainWord(text, {"fin"}) ||
+           (ENText::hasDecimalDigit(text) && ENText::mayContainWord(text, {"el"}));
 }
 
 std::optional<ParsedResult> ESPeriodParser::extract(std::u16string_view text, Date ref,

@@ -18,7 +18,8 @@ std::u16string FRPeriodParser::pattern() const {
 }
 
 bool FRPeriodParser::mayMatch(std::u16string_view text) const {
-    return ENText::mayContainWord(text, {"fin", "week", "le"});
+    return ENText::mayContainWord(text, {"fin", "week"}) ||
+           (ENText::hasDecimalDigit(text) && ENText::mayContainWord(text, {"le"}));
 }
 
 std::optional<ParsedResult> FRPeriodParser::extract(std::u16string_view text, Date ref,
