@@ -1565,6 +1565,21 @@ anderswo ist --yes nötig.
         <comment>Rating invitation text</comment>
         <translation>Gefällt Ihnen Tarvo? Eine Bewertung oder ein paar Worte auf der Seite des Projekts helfen anderen, es zu finden.</translation>
     </message>
+    <message>
+        <source>Changed here and on the server</source>
+        <comment>Sync conflict title</comment>
+        <translation>Hier und auf dem Server geändert</translation>
+    </message>
+    <message>
+        <source>The server&apos;s version is kept, and yours as a task of its own: %1</source>
+        <comment>Sync conflict text; %1 is the list of the copies&apos; titles</comment>
+        <translation>Die Fassung des Servers bleibt erhalten und Ihre als eigene Aufgabe: %1</translation>
+    </message>
+    <message>
+        <source>Tarvo could not sync %1</source>
+        <comment>Sync failure title; %1 is the account</comment>
+        <translation>Tarvo konnte %1 nicht abgleichen</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::ColorPaletteMenu</name>
@@ -2290,6 +2305,142 @@ anderswo ist --yes nötig.
     </message>
 </context>
 <context>
+    <name>tarvo::app::preferences::AccountsPreferencesViewController</name>
+    <message>
+        <source>Never</source>
+        <comment>Account never synced</comment>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Lists of a CalDAV account (Nextcloud, Radicale and other servers) stay in sync with lists on this computer. Passwords are kept in the desktop&apos;s secret store.</source>
+        <comment>Accounts pane</comment>
+        <translation>Listen eines CalDAV-Kontos (Nextcloud, Radicale und andere Server) bleiben mit Listen auf diesem Computer abgeglichen. Passwörter liegen im Schlüsselbund der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <comment>Accounts pane column</comment>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <comment>Accounts pane column</comment>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Last sync</source>
+        <comment>Accounts pane column</comment>
+        <translation>Letzter Abgleich</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>Accounts pane column</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Add Account…</source>
+        <comment>Accounts pane button</comment>
+        <translation>Konto hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <comment>Accounts pane button</comment>
+        <translation>Entfernen …</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <comment>Accounts pane button</comment>
+        <translation>Jetzt abgleichen</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>Accounts pane status</comment>
+        <translation>Wird abgeglichen …</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; your changes wait for it.</source>
+        <comment>Accounts pane status</comment>
+        <translation>Der Server ist nicht erreichbar; Ihre Änderungen warten auf ihn.</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <comment>Preferences pane title</comment>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <comment>Account status</comment>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <comment>Remove account title</comment>
+        <translation>%1 entfernen?</translation>
+    </message>
+    <message>
+        <source>Its lists are removed from this computer; the server keeps them.</source>
+        <comment>Remove account text</comment>
+        <translation>Seine Listen werden von diesem Computer entfernt; der Server behält sie.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>Remove account button</comment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Keep its tasks on this computer</source>
+        <comment>Remove account option</comment>
+        <translation>Seine Aufgaben auf diesem Computer behalten</translation>
+    </message>
+    <message>
+        <source>The account was not removed</source>
+        <comment>Remove account failure title</comment>
+        <translation>Das Konto wurde nicht entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::AddAccountDialog</name>
+    <message>
+        <source>Add an Account</source>
+        <comment>Add account dialog title</comment>
+        <translation>Konto hinzufügen</translation>
+    </message>
+    <message>
+        <source>For Nextcloud, give the address of your server followed by /remote.php/dav and an app password (Settings, Security).</source>
+        <comment>Add account dialog hint</comment>
+        <translation>Geben Sie bei Nextcloud die Adresse Ihres Servers gefolgt von /remote.php/dav und ein App-Passwort an (Einstellungen, Sicherheit).</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <comment>Add account dialog</comment>
+        <translation>Serveradresse:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <comment>Add account dialog</comment>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <comment>Add account dialog</comment>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <comment>Add account dialog button</comment>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Give the server&apos;s address, your user name and your password.</source>
+        <comment>Add account dialog message</comment>
+        <translation>Geben Sie die Adresse des Servers, Ihren Benutzernamen und Ihr Passwort an.</translation>
+    </message>
+    <message>
+        <source>Looking for the account&apos;s task lists…</source>
+        <comment>Add account dialog message</comment>
+        <translation>Die Aufgabenlisten des Kontos werden gesucht …</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::preferences::GeneralPreferencesViewController</name>
     <message>
         <source>Start Tarvo when you log in</source>
@@ -2472,6 +2623,10 @@ anderswo ist --yes nötig.
     <message>
         <source>The list &quot;%1&quot; was removed on this computer; it stays on the server.</source>
         <translation>Die Liste „%1“ wurde auf diesem Computer entfernt; auf dem Server bleibt sie.</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; stays on this computer: the account&apos;s address is one collection, where no list can be made.</source>
+        <translation>Die Liste „%1“ bleibt auf diesem Computer: die Adresse des Kontos ist eine einzelne Sammlung, in der keine Liste angelegt werden kann.</translation>
     </message>
 </context>
 <context>

@@ -1563,6 +1563,21 @@ casos hace falta --yes.
         <comment>Rating invitation text</comment>
         <translation>¿Le gusta Tarvo? Una valoración o unas palabras en la página del proyecto ayudan a que otros lo encuentren.</translation>
     </message>
+    <message>
+        <source>Changed here and on the server</source>
+        <comment>Sync conflict title</comment>
+        <translation>Cambiada aquí y en el servidor</translation>
+    </message>
+    <message>
+        <source>The server&apos;s version is kept, and yours as a task of its own: %1</source>
+        <comment>Sync conflict text; %1 is the list of the copies&apos; titles</comment>
+        <translation>Se conserva la versión del servidor, y la suya como una tarea aparte: %1</translation>
+    </message>
+    <message>
+        <source>Tarvo could not sync %1</source>
+        <comment>Sync failure title; %1 is the account</comment>
+        <translation>Tarvo no pudo sincronizar %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::ColorPaletteMenu</name>
@@ -2288,6 +2303,142 @@ casos hace falta --yes.
     </message>
 </context>
 <context>
+    <name>tarvo::app::preferences::AccountsPreferencesViewController</name>
+    <message>
+        <source>Never</source>
+        <comment>Account never synced</comment>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Lists of a CalDAV account (Nextcloud, Radicale and other servers) stay in sync with lists on this computer. Passwords are kept in the desktop&apos;s secret store.</source>
+        <comment>Accounts pane</comment>
+        <translation>Las listas de una cuenta CalDAV (Nextcloud, Radicale y otros servidores) se mantienen sincronizadas con listas de este equipo. Las contraseñas se guardan en el almacén de secretos del escritorio.</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <comment>Accounts pane column</comment>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <comment>Accounts pane column</comment>
+        <translation>Listas</translation>
+    </message>
+    <message>
+        <source>Last sync</source>
+        <comment>Accounts pane column</comment>
+        <translation>Última sincronización</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>Accounts pane column</comment>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Add Account…</source>
+        <comment>Accounts pane button</comment>
+        <translation>Añadir cuenta…</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <comment>Accounts pane button</comment>
+        <translation>Quitar…</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <comment>Accounts pane button</comment>
+        <translation>Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>Accounts pane status</comment>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; your changes wait for it.</source>
+        <comment>Accounts pane status</comment>
+        <translation>No se puede llegar al servidor; sus cambios lo esperan.</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <comment>Preferences pane title</comment>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <comment>Account status</comment>
+        <translation>Al día</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <comment>Remove account title</comment>
+        <translation>¿Quitar %1?</translation>
+    </message>
+    <message>
+        <source>Its lists are removed from this computer; the server keeps them.</source>
+        <comment>Remove account text</comment>
+        <translation>Sus listas se quitan de este equipo; el servidor las conserva.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>Remove account button</comment>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Keep its tasks on this computer</source>
+        <comment>Remove account option</comment>
+        <translation>Conservar sus tareas en este equipo</translation>
+    </message>
+    <message>
+        <source>The account was not removed</source>
+        <comment>Remove account failure title</comment>
+        <translation>No se quitó la cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::AddAccountDialog</name>
+    <message>
+        <source>Add an Account</source>
+        <comment>Add account dialog title</comment>
+        <translation>Añadir una cuenta</translation>
+    </message>
+    <message>
+        <source>For Nextcloud, give the address of your server followed by /remote.php/dav and an app password (Settings, Security).</source>
+        <comment>Add account dialog hint</comment>
+        <translation>En Nextcloud, indique la dirección de su servidor seguida de /remote.php/dav y una contraseña de aplicación (Configuración, Seguridad).</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <comment>Add account dialog</comment>
+        <translation>Dirección del servidor:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <comment>Add account dialog</comment>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <comment>Add account dialog</comment>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <comment>Add account dialog button</comment>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Give the server&apos;s address, your user name and your password.</source>
+        <comment>Add account dialog message</comment>
+        <translation>Indique la dirección del servidor, su nombre de usuario y su contraseña.</translation>
+    </message>
+    <message>
+        <source>Looking for the account&apos;s task lists…</source>
+        <comment>Add account dialog message</comment>
+        <translation>Buscando las listas de tareas de la cuenta…</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::preferences::GeneralPreferencesViewController</name>
     <message>
         <source>Start Tarvo when you log in</source>
@@ -2470,6 +2621,10 @@ casos hace falta --yes.
     <message>
         <source>The list &quot;%1&quot; was removed on this computer; it stays on the server.</source>
         <translation>La lista «%1» se quitó en este equipo; se queda en el servidor.</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; stays on this computer: the account&apos;s address is one collection, where no list can be made.</source>
+        <translation>La lista «%1» se queda en este equipo: la dirección de la cuenta es una sola colección, en la que no se pueden crear listas.</translation>
     </message>
 </context>
 <context>

@@ -1566,6 +1566,21 @@ ailleurs, --yes est nécessaire.
         <comment>Rating invitation text</comment>
         <translation>Tarvo vous plaît ? Une note ou quelques mots sur la page du projet aident d’autres personnes à le trouver.</translation>
     </message>
+    <message>
+        <source>Changed here and on the server</source>
+        <comment>Sync conflict title</comment>
+        <translation>Modifiée ici et sur le serveur</translation>
+    </message>
+    <message>
+        <source>The server&apos;s version is kept, and yours as a task of its own: %1</source>
+        <comment>Sync conflict text; %1 is the list of the copies&apos; titles</comment>
+        <translation>La version du serveur est gardée, et la vôtre comme tâche à part : %1</translation>
+    </message>
+    <message>
+        <source>Tarvo could not sync %1</source>
+        <comment>Sync failure title; %1 is the account</comment>
+        <translation>Tarvo n’a pas pu synchroniser %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::ColorPaletteMenu</name>
@@ -2291,6 +2306,142 @@ ailleurs, --yes est nécessaire.
     </message>
 </context>
 <context>
+    <name>tarvo::app::preferences::AccountsPreferencesViewController</name>
+    <message>
+        <source>Never</source>
+        <comment>Account never synced</comment>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Lists of a CalDAV account (Nextcloud, Radicale and other servers) stay in sync with lists on this computer. Passwords are kept in the desktop&apos;s secret store.</source>
+        <comment>Accounts pane</comment>
+        <translation>Les listes d’un compte CalDAV (Nextcloud, Radicale et autres serveurs) restent synchronisées avec des listes de cet ordinateur. Les mots de passe sont gardés dans le trousseau du bureau.</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <comment>Accounts pane column</comment>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <comment>Accounts pane column</comment>
+        <translation>Listes</translation>
+    </message>
+    <message>
+        <source>Last sync</source>
+        <comment>Accounts pane column</comment>
+        <translation>Dernière synchronisation</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>Accounts pane column</comment>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Add Account…</source>
+        <comment>Accounts pane button</comment>
+        <translation>Ajouter un compte…</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <comment>Accounts pane button</comment>
+        <translation>Supprimer…</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <comment>Accounts pane button</comment>
+        <translation>Synchroniser maintenant</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>Accounts pane status</comment>
+        <translation>Synchronisation…</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; your changes wait for it.</source>
+        <comment>Accounts pane status</comment>
+        <translation>Le serveur est injoignable ; vos modifications l’attendent.</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <comment>Preferences pane title</comment>
+        <translation>Comptes</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <comment>Account status</comment>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <comment>Remove account title</comment>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+    <message>
+        <source>Its lists are removed from this computer; the server keeps them.</source>
+        <comment>Remove account text</comment>
+        <translation>Ses listes sont supprimées de cet ordinateur ; le serveur les garde.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>Remove account button</comment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Keep its tasks on this computer</source>
+        <comment>Remove account option</comment>
+        <translation>Garder ses tâches sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>The account was not removed</source>
+        <comment>Remove account failure title</comment>
+        <translation>Le compte n’a pas été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::AddAccountDialog</name>
+    <message>
+        <source>Add an Account</source>
+        <comment>Add account dialog title</comment>
+        <translation>Ajouter un compte</translation>
+    </message>
+    <message>
+        <source>For Nextcloud, give the address of your server followed by /remote.php/dav and an app password (Settings, Security).</source>
+        <comment>Add account dialog hint</comment>
+        <translation>Pour Nextcloud, donnez l’adresse de votre serveur suivie de /remote.php/dav et un mot de passe d’application (Paramètres, Sécurité).</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <comment>Add account dialog</comment>
+        <translation>Adresse du serveur :</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <comment>Add account dialog</comment>
+        <translation>Nom d’utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <comment>Add account dialog</comment>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <comment>Add account dialog button</comment>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Give the server&apos;s address, your user name and your password.</source>
+        <comment>Add account dialog message</comment>
+        <translation>Donnez l’adresse du serveur, votre nom d’utilisateur et votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>Looking for the account&apos;s task lists…</source>
+        <comment>Add account dialog message</comment>
+        <translation>Recherche des listes de tâches du compte…</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::preferences::GeneralPreferencesViewController</name>
     <message>
         <source>Start Tarvo when you log in</source>
@@ -2473,6 +2624,10 @@ ailleurs, --yes est nécessaire.
     <message>
         <source>The list &quot;%1&quot; was removed on this computer; it stays on the server.</source>
         <translation>La liste « %1 » a été supprimée sur cet ordinateur ; elle reste sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; stays on this computer: the account&apos;s address is one collection, where no list can be made.</source>
+        <translation>La liste « %1 » reste sur cet ordinateur : l’adresse du compte est une seule collection, où aucune liste ne peut être créée.</translation>
     </message>
 </context>
 <context>

@@ -1554,6 +1554,21 @@ removes the notes.
         <comment>Rating invitation text</comment>
         <translation>Tarvo を気に入っていただけましたか? プロジェクトのページでの評価や一言が、ほかの人が Tarvo を見つける助けになります。</translation>
     </message>
+    <message>
+        <source>Changed here and on the server</source>
+        <comment>Sync conflict title</comment>
+        <translation>ここでもサーバーでも変更されました</translation>
+    </message>
+    <message>
+        <source>The server&apos;s version is kept, and yours as a task of its own: %1</source>
+        <comment>Sync conflict text; %1 is the list of the copies&apos; titles</comment>
+        <translation>サーバーの版を残し、あなたの版は別のタスクとして残しました: %1</translation>
+    </message>
+    <message>
+        <source>Tarvo could not sync %1</source>
+        <comment>Sync failure title; %1 is the account</comment>
+        <translation>Tarvo は %1 を同期できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::ColorPaletteMenu</name>
@@ -2275,6 +2290,142 @@ removes the notes.
     </message>
 </context>
 <context>
+    <name>tarvo::app::preferences::AccountsPreferencesViewController</name>
+    <message>
+        <source>Never</source>
+        <comment>Account never synced</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Lists of a CalDAV account (Nextcloud, Radicale and other servers) stay in sync with lists on this computer. Passwords are kept in the desktop&apos;s secret store.</source>
+        <comment>Accounts pane</comment>
+        <translation>CalDAV アカウント (Nextcloud、Radicale などのサーバー) のリストを、このコンピューター上のリストと同期させます。パスワードはデスクトップのシークレットストアに保存されます。</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <comment>Accounts pane column</comment>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <comment>Accounts pane column</comment>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>Last sync</source>
+        <comment>Accounts pane column</comment>
+        <translation>最終同期</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>Accounts pane column</comment>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Add Account…</source>
+        <comment>Accounts pane button</comment>
+        <translation>アカウントを追加…</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <comment>Accounts pane button</comment>
+        <translation>削除…</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <comment>Accounts pane button</comment>
+        <translation>今すぐ同期</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>Accounts pane status</comment>
+        <translation>同期中…</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; your changes wait for it.</source>
+        <comment>Accounts pane status</comment>
+        <translation>サーバーに接続できません。変更は接続できるまで保留されます。</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <comment>Preferences pane title</comment>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <comment>Account status</comment>
+        <translation>最新</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <comment>Remove account title</comment>
+        <translation>%1 を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Its lists are removed from this computer; the server keeps them.</source>
+        <comment>Remove account text</comment>
+        <translation>そのリストはこのコンピューターから削除されます。サーバーには残ります。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>Remove account button</comment>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Keep its tasks on this computer</source>
+        <comment>Remove account option</comment>
+        <translation>タスクをこのコンピューターに残す</translation>
+    </message>
+    <message>
+        <source>The account was not removed</source>
+        <comment>Remove account failure title</comment>
+        <translation>アカウントは削除されませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::AddAccountDialog</name>
+    <message>
+        <source>Add an Account</source>
+        <comment>Add account dialog title</comment>
+        <translation>アカウントの追加</translation>
+    </message>
+    <message>
+        <source>For Nextcloud, give the address of your server followed by /remote.php/dav and an app password (Settings, Security).</source>
+        <comment>Add account dialog hint</comment>
+        <translation>Nextcloud では、サーバーのアドレスに /remote.php/dav を続けたものと、アプリパスワード (設定 &gt; セキュリティ) を指定してください。</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <comment>Add account dialog</comment>
+        <translation>サーバーのアドレス:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <comment>Add account dialog</comment>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <comment>Add account dialog</comment>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <comment>Add account dialog button</comment>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Give the server&apos;s address, your user name and your password.</source>
+        <comment>Add account dialog message</comment>
+        <translation>サーバーのアドレス、ユーザー名、パスワードを指定してください。</translation>
+    </message>
+    <message>
+        <source>Looking for the account&apos;s task lists…</source>
+        <comment>Add account dialog message</comment>
+        <translation>アカウントのタスクリストを探しています…</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::preferences::GeneralPreferencesViewController</name>
     <message>
         <source>Start Tarvo when you log in</source>
@@ -2457,6 +2608,10 @@ removes the notes.
     <message>
         <source>The list &quot;%1&quot; was removed on this computer; it stays on the server.</source>
         <translation>リスト「%1」はこのコンピューターで削除されました。サーバーには残ります。</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; stays on this computer: the account&apos;s address is one collection, where no list can be made.</source>
+        <translation>リスト「%1」はこのコンピューターに残ります: アカウントのアドレスは単一のコレクションで、リストを作成できません。</translation>
     </message>
 </context>
 <context>

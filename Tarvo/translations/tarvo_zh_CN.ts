@@ -1535,6 +1535,21 @@ removes the notes.
         <comment>Rating invitation text</comment>
         <translation>喜欢 Tarvo 吗？在项目页面上评分或留下几句话，可以帮助其他人找到它。</translation>
     </message>
+    <message>
+        <source>Changed here and on the server</source>
+        <comment>Sync conflict title</comment>
+        <translation>本地和服务器上都有更改</translation>
+    </message>
+    <message>
+        <source>The server&apos;s version is kept, and yours as a task of its own: %1</source>
+        <comment>Sync conflict text; %1 is the list of the copies&apos; titles</comment>
+        <translation>已保留服务器的版本，您的版本另存为单独的任务：%1</translation>
+    </message>
+    <message>
+        <source>Tarvo could not sync %1</source>
+        <comment>Sync failure title; %1 is the account</comment>
+        <translation>Tarvo 无法同步 %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::ColorPaletteMenu</name>
@@ -2256,6 +2271,142 @@ removes the notes.
     </message>
 </context>
 <context>
+    <name>tarvo::app::preferences::AccountsPreferencesViewController</name>
+    <message>
+        <source>Never</source>
+        <comment>Account never synced</comment>
+        <translation>从未</translation>
+    </message>
+    <message>
+        <source>Lists of a CalDAV account (Nextcloud, Radicale and other servers) stay in sync with lists on this computer. Passwords are kept in the desktop&apos;s secret store.</source>
+        <comment>Accounts pane</comment>
+        <translation>CalDAV 帐户（Nextcloud、Radicale 及其他服务器）的列表与本机上的列表保持同步。密码保存在桌面的密钥存储中。</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <comment>Accounts pane column</comment>
+        <translation>帐户</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <comment>Accounts pane column</comment>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Last sync</source>
+        <comment>Accounts pane column</comment>
+        <translation>上次同步</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>Accounts pane column</comment>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Add Account…</source>
+        <comment>Accounts pane button</comment>
+        <translation>添加帐户…</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <comment>Accounts pane button</comment>
+        <translation>移除…</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <comment>Accounts pane button</comment>
+        <translation>立即同步</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <comment>Accounts pane status</comment>
+        <translation>正在同步…</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached; your changes wait for it.</source>
+        <comment>Accounts pane status</comment>
+        <translation>无法连接服务器；您的更改将等待服务器可用。</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <comment>Preferences pane title</comment>
+        <translation>帐户</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <comment>Account status</comment>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <comment>Remove account title</comment>
+        <translation>移除 %1？</translation>
+    </message>
+    <message>
+        <source>Its lists are removed from this computer; the server keeps them.</source>
+        <comment>Remove account text</comment>
+        <translation>其列表将从本机移除；服务器会保留它们。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>Remove account button</comment>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Keep its tasks on this computer</source>
+        <comment>Remove account option</comment>
+        <translation>在本机上保留其任务</translation>
+    </message>
+    <message>
+        <source>The account was not removed</source>
+        <comment>Remove account failure title</comment>
+        <translation>未移除该帐户</translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app::preferences::AddAccountDialog</name>
+    <message>
+        <source>Add an Account</source>
+        <comment>Add account dialog title</comment>
+        <translation>添加帐户</translation>
+    </message>
+    <message>
+        <source>For Nextcloud, give the address of your server followed by /remote.php/dav and an app password (Settings, Security).</source>
+        <comment>Add account dialog hint</comment>
+        <translation>对于 Nextcloud，请给出服务器地址加上 /remote.php/dav，并使用应用密码（设置 &gt; 安全）。</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <comment>Add account dialog</comment>
+        <translation>服务器地址：</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <comment>Add account dialog</comment>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <comment>Add account dialog</comment>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <comment>Add account dialog button</comment>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Give the server&apos;s address, your user name and your password.</source>
+        <comment>Add account dialog message</comment>
+        <translation>请给出服务器地址、您的用户名和密码。</translation>
+    </message>
+    <message>
+        <source>Looking for the account&apos;s task lists…</source>
+        <comment>Add account dialog message</comment>
+        <translation>正在查找帐户的任务列表…</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::preferences::GeneralPreferencesViewController</name>
     <message>
         <source>Start Tarvo when you log in</source>
@@ -2438,6 +2589,10 @@ removes the notes.
     <message>
         <source>The list &quot;%1&quot; was removed on this computer; it stays on the server.</source>
         <translation>列表“%1”已在本机上移除；它仍保留在服务器上。</translation>
+    </message>
+    <message>
+        <source>The list &quot;%1&quot; stays on this computer: the account&apos;s address is one collection, where no list can be made.</source>
+        <translation>列表“%1”保留在本机上：该帐户的地址是单个集合，无法在其中创建列表。</translation>
     </message>
 </context>
 <context>
