@@ -41,7 +41,8 @@ std::u16string DERecurrenceParser::pattern() const {
 }
 
 bool DERecurrenceParser::mayMatch(std::u16string_view text) const {
-    return ENText::mayContainWord(text, {"jede", "alle", "lich", "tags", "tägig"});
+    return ENText::mayContainWord(
+        text, {"jede", "alle", "glich", "ntlich", "atlich", "hrlich", "tags", "gig"});
 }
 
 std::optional<ParsedResult> DERecurrenceParser::extract(std::u16string_view, Date ref,

@@ -39,7 +39,13 @@ std::u16string ENClockPhraseParser::pattern() const {
 }
 
 bool ENClockPhraseParser::mayMatch(std::u16string_view text) const {
-    return ENText::mayContainWord(text, {"past", "after", " to ", "before", "till", "clock"});
+    // A direction word and an hour (digits or a word), or "o'clock".
+    return ENText::mayContainWord(text, {"clock"}) ||
+           (ENText::mayContainWord(text, {"past", "after", " to ", "before", "till"}) &&
+            (ENText::hasDecimalDigit(text) ||
+             ENText::mayContainWord(text,
+                                    {"one", "two", "three", "four", "five", "six", "seven", "eight",
+                                     "nine", "ten", "eleven", "twelve", "noon", "midnight"})));
 }
 
 std::optional<ParsedResult> ENClockPhraseParser::extract(std::u16string_view, Date ref,

@@ -36,7 +36,7 @@ std::u16string ESRecurrenceParser::pattern() const {
 }
 
 bool ESRecurrenceParser::mayMatch(std::u16string_view text) const {
-    return ENText::mayContainWord(text, {"cada", "todos", "todas", "diari", "mente"});
+    return ENText::mayContainWord(text, {"cada", "todos", "todas", "diari", "almente"});
 }
 
 std::optional<ParsedResult> ESRecurrenceParser::extract(std::u16string_view, Date ref,

@@ -36,7 +36,8 @@ std::u16string FRRecurrenceParser::pattern() const {
 }
 
 bool FRRecurrenceParser::mayMatch(std::u16string_view text) const {
-    return ENText::mayContainWord(text, {"chaque", "tous", "toutes", "ment"});
+    return ENText::mayContainWord(text,
+                                  {"chaque", "tous", "toutes", "ennement", "ellement", "airement"});
 }
 
 std::optional<ParsedResult> FRRecurrenceParser::extract(std::u16string_view, Date ref,
