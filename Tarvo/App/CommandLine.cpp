@@ -16,12 +16,14 @@
 #include "Tarvo/Shortcuts/ToggleSwitches.h"
 #include "Tarvo/StatusItem/StoreChoice.h"
 #include "Tarvo/TaskList/TaskDueDate.h"
+#include "Tarvo/TaskList/TaskRepeat.h"
 #include "Tarvo/TaskList/Translations.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
 #include <TarvoKit/EventStore/EventStore.h>
 #include <TarvoKit/EventStore/LocalEventStore.h>
+#include <TarvoKit/EventStore/RecurrenceRule.h>
 #include <TarvoKit/QuickEntry/KairosParseHelper.h>
 #include <TarvoKit/Sync/CalendarIO.h>
 
@@ -120,6 +122,24 @@ DueDate parseDueText(const QString& text) {
                     .arg(CommandInput::printable(text)));
         return DueDate{local.date(), QTime(local.time().hour(), local.time().minute())};
     }
+}
+
+// How a task repeats, as typed after --repeat: a recurrence rule ("FREQ=WEEKLY;BYDAY=MO").
+// Answers the rule in iCalendar's spelling; a rule that cannot be read is a usage error that
+// says what is wrong with it.
+QString parseRepeatText(const QString& text) {
+    const QString checked = CommandInput::printable(text.trimmed());
+    if (!text.contains(u'=')) {
+        throw UsageError(QCoreApplication::translate(
+                             "CommandLine", "--repeat takes a rule such as FREQ=WEEKLY;BYDAY=MO, "
+                                            "not '%1'")
+                             .arg(checked));
+    }
+    const auto parsed = RecurrenceRule::parse(text);
+    if (const auto* fault = std::get_if<QString>(&parsed))
+        throw UsageError(QCoreApplication::translate("CommandLine", "--repeat '%1': %2")
+                             .arg(checked, CommandInput::printable(*fault)));
+    return std::get<RecurrenceRule>(parsed).toString();
 }
 
 // Runs the part of a command that follows the fetch of `tasks`.
@@ -318,7 +338,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
         const auto startBefore = reminder.startDateComponents();
         const QString ruleBefore = reminder.recurrenceRule();
         const QList<Alarm> alarmsBefore = reminder.alarms();
-        const bool completedBefore = reminder.isCompleted();
+        const Reminder::Status statusBefore = reminder.status();
+        const auto percentBefore = reminder.percentComplete();
         const auto completionDateBefore = reminder.completionDate();
         const bool flaggedBefore = task->flagged();
         const bool mirrorCompletedBefore = task->completed();
@@ -330,7 +351,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
             reminder.setStartDateComponents(startBefore);
             reminder.setRecurrenceRule(ruleBefore);
             reminder.setAlarms(alarmsBefore);
-            reminder.setCompleted(completedBefore);
+            reminder.setStatus(statusBefore);
+            reminder.setPercentComplete(percentBefore);
             reminder.setCompletionDate(completionDateBefore);
             task->setCompleted(mirrorCompletedBefore);
             task->setFlagged(flaggedBefore);
@@ -382,6 +404,9 @@ struct Runner : std::enable_shared_from_this<Runner> {
         if (given("--flag") && given("--no-flag"))
             throw UsageError(
                 QCoreApplication::translate("CommandLine", "give either --flag or --no-flag"));
+        if (given("--repeat") && given("--no-repeat"))
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "give either --repeat or --no-repeat"));
         // Everything is checked before anything changes.
         std::optional<QString> title;
         if (given("--title")) {
@@ -398,11 +423,20 @@ struct Runner : std::enable_shared_from_this<Runner> {
         std::optional<QString> notes;
         if (given("--notes"))
             notes = CommandInput::checkedText(value("--notes"), TextKind::notes);
+        std::optional<QString> repeat;
+        if (given("--repeat"))
+            repeat = parseRepeatText(value("--repeat"));
         List* list = given("--list") ? findList(*engine, value("--list")) : nullptr;
         if (!title && !due && !given("--no-due") && !priority && !notes && !given("--flag") &&
-            !given("--no-flag") && !list)
+            !given("--no-flag") && !list && !repeat && !given("--no-repeat"))
             throw UsageError(QCoreApplication::translate(
                 "CommandLine", "nothing to change; see 'tarvo help edit'"));
+        const Reminder reminder = task->reminder();
+        const bool datedAfter = due || (!given("--no-due") && reminder.dueDateComponents()) ||
+                                reminder.startDateComponents();
+        if (repeat && !datedAfter)
+            throw UsageError(QCoreApplication::translate(
+                "CommandLine", "a repeating task needs a due date to count from; add --due"));
 
         if (title)
             task->setTitle(*title);
@@ -416,6 +450,10 @@ struct Runner : std::enable_shared_from_this<Runner> {
             task->setNotes(notes->isEmpty() ? std::nullopt : notes);
         if (given("--flag") || given("--no-flag"))
             task->setFlagged(given("--flag"));
+        if (repeat)
+            setRepeatOf(*task, *repeat);
+        if (given("--no-repeat"))
+            setRepeatOf(*task, QString());
         return list;
     }
 
@@ -511,6 +549,13 @@ struct Runner : std::enable_shared_from_this<Runner> {
         if (invocation.options.contains(QStringLiteral("--notes")))
             notes = CommandInput::checkedText(invocation.options.value(QStringLiteral("--notes")),
                                               TextKind::notes);
+        std::optional<QString> repeat;
+        if (invocation.options.contains(QStringLiteral("--repeat"))) {
+            repeat = parseRepeatText(invocation.options.value(QStringLiteral("--repeat")));
+            if (!due)
+                throw UsageError(QCoreApplication::translate(
+                    "CommandLine", "a repeating task needs a due date to count from; add --due"));
+        }
         const bool wholeDay = due && !due->time;
         Task* task = engine->createTask(
             title, list, notes, invocation.flags.contains(QStringLiteral("--flag")), priority,
@@ -519,8 +564,11 @@ struct Runner : std::enable_shared_from_this<Runner> {
             return fail(
                 QCoreApplication::translate("CommandLine", "there is no list to add the task to"));
         const QString id = task->reminder().calendarItemExternalIdentifier();
-        if (wholeDay) {
-            setDueDateOf(*task, due);
+        if (wholeDay || repeat) {
+            if (wholeDay)
+                setDueDateOf(*task, due);
+            if (repeat)
+                setRepeatOf(*task, *repeat);
             try {
                 engine->save(task, false);
             } catch (const std::exception& error) {
@@ -528,7 +576,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
                               savedMirror() + QCoreApplication::translate(
                                                   "CommandLine",
                                                   "tarvo: the task was added, but its due date "
-                                                  "could not be saved: %1\n")
+                                                  "or repeat could not be saved: %1\n")
                                                   .arg(QString::fromUtf8(error.what())));
             }
         }

@@ -52,32 +52,40 @@ const std::vector<Command>& table() {
              "  --flagged       only flagged tasks\n"
              "  --search TEXT   only tasks whose title or notes contain TEXT\n"
              "  --notes         each task's notes on the lines below it\n"
-             "  --json          one array of objects with number, id, list, title, notes, due,\n"
-             "                  priority (0-3), flagged, completed\n"
+             "  --json          one array of objects with number, id, list, title, notes, due\n"
+             "                  (\"YYYY-MM-DD\" for a whole day, see dueIsDate), start, priority\n"
+             "                  (0-3), flagged, completed, status (needs-action, in-process,\n"
+             "                  completed, cancelled), percent and repeats (the rule or null)\n"
              "  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them\n"
              "                  off), always or never\n")},
         {QStringLiteral("add"),
          {QStringLiteral("--list"), QStringLiteral("--due"), QStringLiteral("--priority"),
-          QStringLiteral("--notes")},
+          QStringLiteral("--notes"), QStringLiteral("--repeat")},
          {QStringLiteral("--flag")},
          1,
          1,
          QStringLiteral("tarvo add TITLE [--list NAME] [--due WHEN] [--priority 0-3] [--flag]\n"
-                        "          [--notes TEXT]"),
+                        "          [--notes TEXT] [--repeat RULE]"),
          QT_TRANSLATE_NOOP(
              "CommandSyntax",
-             "Adds a task (to the default list without --list) and prints its id.\n")},
+             "Adds a task (to the default list without --list) and prints its id.\n"
+             "  --repeat RULE   repeats the task from its due date by an iCalendar\n"
+             "                  rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or\n"
+             "                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st)\n")},
         {QStringLiteral("edit"),
          {QStringLiteral("--title"), QStringLiteral("--due"), QStringLiteral("--priority"),
-          QStringLiteral("--notes"), QStringLiteral("--list")},
-         {QStringLiteral("--no-due"), QStringLiteral("--flag"), QStringLiteral("--no-flag")},
+          QStringLiteral("--notes"), QStringLiteral("--list"), QStringLiteral("--repeat")},
+         {QStringLiteral("--no-due"), QStringLiteral("--flag"), QStringLiteral("--no-flag"),
+          QStringLiteral("--no-repeat")},
          1,
          1,
          QStringLiteral("tarvo edit TASK [--title TEXT] [--due WHEN | --no-due] [--priority 0-3]\n"
-                        "           [--flag | --no-flag] [--notes TEXT] [--list NAME]"),
+                        "           [--flag | --no-flag] [--notes TEXT] [--list NAME]\n"
+                        "           [--repeat RULE | --no-repeat]"),
          QT_TRANSLATE_NOOP("CommandSyntax",
                            "Changes an open task; what is not given stays as it is. --notes \"\"\n"
-                           "removes the notes.\n")},
+                           "removes the notes. --repeat takes a rule as 'tarvo help add' shows;\n"
+                           "--no-repeat makes the task stop repeating.\n")},
         {QStringLiteral("complete"),
          {},
          {},

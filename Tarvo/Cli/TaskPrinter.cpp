@@ -4,6 +4,7 @@
 #include "CommandSyntax.h"
 #include "JsonText.h"
 #include "Tarvo/App/CommandInput.h"
+#include "Tarvo/TaskList/TaskRepeat.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
@@ -24,6 +25,48 @@ const QString kRed = QStringLiteral("\x1b[31m");
 const QString kYellow = QStringLiteral("\x1b[33m");
 const QString kDim = QStringLiteral("\x1b[2m");
 const QString kBold = QStringLiteral("\x1b[1m");
+
+QString statusName(Reminder::Status status) {
+    switch (status) {
+    case Reminder::Status::inProcess:
+        return QStringLiteral("in-process");
+    case Reminder::Status::completed:
+        return QStringLiteral("completed");
+    case Reminder::Status::cancelled:
+        return QStringLiteral("cancelled");
+    case Reminder::Status::needsAction:
+        break;
+    }
+    return QStringLiteral("needs-action");
+}
+
+// The completion mark: done, cancelled or open.
+QString statusMark(const Task& task) {
+    if (task.isCancelled())
+        return QStringLiteral("[-] ");
+    return task.isCompleted() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ");
+}
+
+// What a line says after the list: work in progress, and how the task repeats (the column
+// before the title marks it with ↻).
+QString statusNote(const Task& task) {
+    const Reminder reminder = task.reminder();
+    QString note;
+    if (task.isCancelled()) {
+        note = QStringLiteral("cancelled");
+    } else if (!task.isCompleted() &&
+               (reminder.status() == Reminder::Status::inProcess || reminder.percentComplete())) {
+        note = QStringLiteral("in progress");
+        if (const auto percent = reminder.percentComplete())
+            note += QStringLiteral(" %1 %").arg(*percent);
+    }
+    if (task.isRepeating()) {
+        if (!note.isEmpty())
+            note += QStringLiteral(" · ");
+        note += repeatText(reminder.recurrenceRule(), QLocale::c());
+    }
+    return note;
+}
 
 // What one printed line needs of a task, read once.
 struct Row {
@@ -217,8 +260,7 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
                                           : row.due->date() < m_options.now.date());
             }
             const QString title = CommandInput::printable(row.title);
-            out += (task->isCompleted() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) %
-                   QString::number(number).rightJustified(numberWidth) % u' ' %
+            out += statusMark(*task) % QString::number(number).rightJustified(numberWidth) % u' ' %
                    paint(kDim, padded(id, 8)) % u' ' %
                    paint(kYellow, padded(priorityMarks(row.priority), 3)) % u' ';
             if (dueWidth > 0)
@@ -228,6 +270,8 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
             out += (task->flagged() ? paint(kRed, QStringLiteral("⚑")) : QStringLiteral(" ")) %
                    u' ' % paint(kBold, padded(title, titleWidth)) % QStringLiteral("  ") %
                    paint(kDim, u'@' + listName);
+            if (const QString note = statusNote(*task); !note.isEmpty())
+                out += QStringLiteral("  ") + paint(kDim, CommandInput::printable(note));
             // Trailing blanks of the last column help nobody.
             while (out.endsWith(u' '))
                 out.chop(1);
@@ -254,6 +298,19 @@ QString TaskPrinter::json(const std::vector<Task*>& tasks) const {
         else
             out.appendLiteral(u"false");
     };
+    // A whole day as "YYYY-MM-DD", a time as the moment it names, none as null.
+    const auto appendDate = [&out](const std::optional<DateComponents>& date) {
+        const std::optional<QDateTime> moment = date ? date->date() : std::nullopt;
+        if (!moment) {
+            out.appendLiteral(u"null");
+        } else if (!date->hasTime()) {
+            out.appendString(date->calendarDate().toString(Qt::ISODate));
+        } else {
+            out.append(u'"');
+            out.appendIsoDate(*moment);
+            out.append(u'"');
+        }
+    };
     out.append(u'[');
     bool first = true;
     for (const Task* task : tasks) {
@@ -263,16 +320,15 @@ QString TaskPrinter::json(const std::vector<Task*>& tasks) const {
         else
             out.appendLiteral(u",\n    {\n");
         first = false;
+        const Reminder::Status status = reminder.status();
         out.appendLiteral(u"        \"completed\": ");
-        appendBoolean(task->isCompleted());
+        appendBoolean(task->isCompleted() && status != Reminder::Status::cancelled);
         out.appendLiteral(u",\n        \"due\": ");
-        if (const auto due = task->dueDate()) {
-            out.append(u'"');
-            out.appendIsoDate(*due);
-            out.append(u'"');
-        } else {
-            out.appendLiteral(u"null");
-        }
+        const auto dueComponents = reminder.dueDateComponents();
+        const bool dueIsDate = dueComponents && !dueComponents->hasTime();
+        appendDate(dueComponents);
+        out.appendLiteral(u",\n        \"dueIsDate\": ");
+        appendBoolean(dueIsDate);
         out.appendLiteral(u",\n        \"flagged\": ");
         appendBoolean(task->flagged());
         out.appendLiteral(u",\n        \"id\": ");
@@ -286,6 +342,11 @@ QString TaskPrinter::json(const std::vector<Task*>& tasks) const {
             out.appendLiteral(u"null");
         out.appendLiteral(u",\n        \"number\": ");
         out.appendNumber(m_numbers.value(task));
+        out.appendLiteral(u",\n        \"percent\": ");
+        if (const auto percent = reminder.percentComplete())
+            out.appendNumber(*percent);
+        else
+            out.appendLiteral(u"null");
         out.appendLiteral(u",\n        \"priority\": ");
         out.appendNumber(task->priority());
         out.appendLiteral(u",\n        \"repeats\": ");
@@ -293,6 +354,10 @@ QString TaskPrinter::json(const std::vector<Task*>& tasks) const {
             out.appendString(reminder.recurrenceRule());
         else
             out.appendLiteral(u"null");
+        out.appendLiteral(u",\n        \"start\": ");
+        appendDate(reminder.startDateComponents());
+        out.appendLiteral(u",\n        \"status\": ");
+        out.appendString(statusName(status));
         out.appendLiteral(u",\n        \"title\": ");
         if (const auto title = task->title())
             out.appendString(*title);

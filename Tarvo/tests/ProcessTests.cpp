@@ -850,9 +850,93 @@ TEST_F(ProcessTest, ARepeatingTaskIsMarkedAndCompletingItMovesItToTheNextOccurre
     EXPECT_TRUE(first.output.contains("next due 2037-03-09")) << first.output.toStdString();
     const QJsonObject moved = listed()["Put the bins out"];
     EXPECT_FALSE(moved["completed"].toBool());
-    EXPECT_TRUE(moved["due"].toString().startsWith("2037-03-09T00:00:00"));
+    EXPECT_EQ(moved["due"].toString(), "2037-03-09");
+    EXPECT_TRUE(moved["dueIsDate"].toBool());
 
     ASSERT_EQ(runTarvo(home, {"--folder", root, "complete", "bins"}).status, 0);
     EXPECT_FALSE(listed().contains("Put the bins out"));
     EXPECT_TRUE(listed(true)["Put the bins out"]["completed"].toBool());
+}
+
+TEST_F(ProcessTest, StatusesAndRepeatsAreShownAndSetFromTheCommandLine) {
+    const QString root = home.path() + "/calendars";
+    QDir().mkpath(root + "/home");
+    const auto write = [&](const QString& name, const QByteArray& lines) {
+        QFile item(root + "/home/" + name + ".ics");
+        ASSERT_TRUE(item.open(QIODevice::WriteOnly));
+        item.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//other//tool//EN\r\n"
+                   "BEGIN:VTODO\r\nUID:" +
+                   name.toUtf8() + "\r\n" + lines + "END:VTODO\r\nEND:VCALENDAR\r\n");
+    };
+    write("gala", "SUMMARY:Plan the gala\r\nSTATUS:CANCELLED\r\n");
+    write("paint", "SUMMARY:Paint the fence\r\nSTATUS:IN-PROCESS\r\nPERCENT-COMPLETE:40\r\n"
+                   "DTSTART;VALUE=DATE:20370301\r\nDUE;VALUE=DATE:20370305\r\n");
+    const auto listed = [&](const QStringList& extra = {}) {
+        QHash<QString, QJsonObject> byTitle;
+        const Result json = runTarvo(home, QStringList{"--folder", root, "list", "--json"} + extra);
+        for (const QJsonValue task : QJsonDocument::fromJson(json.output.toUtf8()).array())
+            byTitle.insert(task["title"].toString(), task.toObject());
+        return byTitle;
+    };
+
+    // A cancelled task is not open and not completed; work in progress shows its percentage.
+    const auto open = listed();
+    EXPECT_FALSE(open.contains("Plan the gala"));
+    const QJsonObject paint = open["Paint the fence"];
+    EXPECT_EQ(paint["status"].toString(), "in-process");
+    EXPECT_EQ(paint["percent"].toInt(), 40);
+    EXPECT_EQ(paint["due"].toString(), "2037-03-05");
+    EXPECT_TRUE(paint["dueIsDate"].toBool());
+    EXPECT_EQ(paint["start"].toString(), "2037-03-01");
+    EXPECT_TRUE(paint["repeats"].isNull());
+    const QJsonObject gala = listed({"--completed"})["Plan the gala"];
+    EXPECT_EQ(gala["status"].toString(), "cancelled");
+    EXPECT_FALSE(gala["completed"].toBool());
+    EXPECT_TRUE(gala["percent"].isNull());
+    const Result done = runTarvo(home, {"--folder", root, "list", "--completed"});
+    EXPECT_TRUE(done.output.contains(QRegularExpression("\\[-\\] .*Plan the gala")))
+        << done.output.toStdString();
+    EXPECT_TRUE(runTarvo(home, {"--folder", root, "list"}).output.contains("in progress 40 %"));
+
+    // Reopening a cancelled task asks nothing.
+    ASSERT_EQ(runTarvo(home, {"--folder", root, "uncomplete", "gala"}).status, 0);
+    EXPECT_EQ(listed()["Plan the gala"]["status"].toString(), "needs-action");
+
+    // A rule given with a due date; its words in the list.
+    const Result added = runTarvo(home, {"--folder", root, "add", "Put the bins out", "--due",
+                                         "2037-03-02", "--repeat", "freq=weekly;byday=mo"});
+    ASSERT_EQ(added.status, 0) << added.errors.toStdString();
+    const QJsonObject bins = listed()["Put the bins out"];
+    EXPECT_EQ(bins["repeats"].toString(), "FREQ=WEEKLY;BYDAY=MO");
+    EXPECT_EQ(bins["start"].toString(), "2037-03-02");
+    EXPECT_EQ(bins["due"].toString(), "2037-03-02");
+    EXPECT_TRUE(
+        runTarvo(home, {"--folder", root, "list"})
+            .output.contains(QRegularExpression("Put the bins out .*Every week on Monday")));
+    ASSERT_EQ(
+        runTarvo(home, {"--folder", root, "edit", "put", "--repeat", "FREQ=MONTHLY;BYDAY=1MO"})
+            .status,
+        0);
+    EXPECT_EQ(listed()["Put the bins out"]["repeats"].toString(), "FREQ=MONTHLY;BYDAY=1MO");
+    ASSERT_EQ(runTarvo(home, {"--folder", root, "edit", "put", "--no-repeat"}).status, 0);
+    EXPECT_TRUE(listed()["Put the bins out"]["repeats"].isNull());
+
+    // A rule that cannot be read, or nothing to count from, is a usage error that says why.
+    const struct {
+        QStringList arguments;
+        const char* fault;
+    } refused[] = {
+        {{"add", "Bad", "--due", "2037-03-02", "--repeat", "FREQ=DAILY;COUNT=2;UNTIL=20370401"},
+         "COUNT and UNTIL"},
+        {{"add", "Bad", "--due", "2037-03-02", "--repeat", "FREQ=FORTNIGHTLY"}, "FREQ takes"},
+        {{"add", "Bad", "--repeat", "FREQ=DAILY"}, "needs a due date"},
+        {{"edit", "gala", "--repeat", "FREQ=DAILY"}, "needs a due date"},
+        {{"edit", "paint", "--repeat", "FREQ=DAILY", "--no-repeat"}, "either --repeat"},
+    };
+    for (const auto& attempt : refused) {
+        const Result result = runTarvo(home, QStringList{"--folder", root} + attempt.arguments);
+        EXPECT_EQ(result.status, 2) << attempt.arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.errors.contains(attempt.fault)) << result.errors.toStdString();
+    }
+    EXPECT_FALSE(listed().contains("Bad"));
 }
