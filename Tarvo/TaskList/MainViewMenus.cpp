@@ -254,6 +254,12 @@ QMenu* MainViewController::makeContextMenu(int row) {
                                                   : TaskListActions::completeTitle();
         showKeys(addCommand(menu, title, MenuAction::other, [this, row] { completeRow(row); }),
                  QKeySequence(Qt::CTRL | Qt::Key_Return));
+        if (task->isRepeating() && !task->isCompleted()) {
+            addCommand(menu, tr("Skip This Occurrence", "Menu item of a repeating task"),
+                       MenuAction::other, [this, row] { m_actions->skipOccurrence(row); });
+            addCommand(menu, tr("Complete Series", "Menu item of a repeating task"),
+                       MenuAction::other, [this, row] { m_actions->completeSeries(row); });
+        }
     }
     showKeys(addCommand(menu, TaskListActions::flagTitle(), MenuAction::flag,
                         [this] { m_actions->toggleFlag(); }),

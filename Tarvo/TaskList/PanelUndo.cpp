@@ -23,10 +23,11 @@ void TaskState::applyTo(Task& task) const {
     // A repeating task's occurrence lives in its start, due date and the count left in its rule.
     target.setStartDateComponents(reminder.startDateComponents());
     target.setRecurrenceRule(reminder.recurrenceRule());
-    target.setCompleted(reminder.isCompleted());
+    target.setStatus(reminder.status());
     if (reminder.isCompleted())
         target.setCompletionDate(reminder.completionDate());
-    task.setCompleted(reminder.isCompleted());
+    target.setPercentComplete(reminder.percentComplete());
+    task.setCompleted(reminder.isClosed());
     target.setAlarms(reminder.alarms());
 }
 
@@ -53,12 +54,14 @@ void TaskState::applyTo(Task& task, const TaskState& other) const {
         target.setStartDateComponents(reminder.startDateComponents());
     if (reminder.recurrenceRule() != from.recurrenceRule())
         target.setRecurrenceRule(reminder.recurrenceRule());
-    if (reminder.isCompleted() != from.isCompleted()) {
-        target.setCompleted(reminder.isCompleted());
+    if (reminder.status() != from.status()) {
+        target.setStatus(reminder.status());
         if (reminder.isCompleted())
             target.setCompletionDate(reminder.completionDate());
-        task.setCompleted(reminder.isCompleted());
+        task.setCompleted(reminder.isClosed());
     }
+    if (reminder.percentComplete() != from.percentComplete())
+        target.setPercentComplete(reminder.percentComplete());
     if (reminder.alarms() != from.alarms())
         target.setAlarms(reminder.alarms());
 }

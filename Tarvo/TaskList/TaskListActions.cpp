@@ -7,6 +7,7 @@
 #include "PanelUndo.h"
 #include "TaskDueDate.h"
 #include "TaskListUi.h"
+#include "TaskRepeat.h"
 #include "TaskTable.h"
 
 #include <TarvoKit/Entities/List.h>
@@ -438,6 +439,49 @@ void TaskListActions::markCompleted(int row) {
     }
 }
 
+void TaskListActions::skipOccurrence(int row) {
+    Task* task = m_model.taskAt(row);
+    if (!task || !task->isRepeating())
+        return;
+    const TaskState before = TaskState::of(*task);
+    if (!task->skipOccurrence()) {
+        m_model.ui().showUndoMessage(
+            tr("This is the series' last occurrence", "Message when skipping is not possible"));
+        return;
+    }
+    if (!commitTaskChange([&] { m_model.calendarIO().save(task, false); }, task,
+                          before.reminder.title())) {
+        before.applyTo(*task);
+        m_model.taskChanged(task);
+        return;
+    }
+    m_model.recordTaskChange(tr("Skip Occurrence", "Undo step"), task, before);
+    m_model.taskChanged(task);
+    if (const std::optional<DueDate> next = dueDateOf(*task))
+        m_model.ui().showUndoMessage(
+            tr("Skipped — next %1", "Message after skipping one occurrence of a repeating task; "
+                                    "%1 is the next due date")
+                .arg(dueDateText(*next, brax::Clock::now())));
+}
+
+void TaskListActions::completeSeries(int row) {
+    Task* task = m_model.taskAt(row);
+    if (!task || task->isCompleted())
+        return;
+    const TaskState before = TaskState::of(*task);
+    task->completeSeries();
+    removeTaskRow(task, row);
+    if (!commitTaskChange([&] { m_model.calendarIO().save(task, false); }, task,
+                          before.reminder.title())) {
+        before.applyTo(*task);
+        m_model.taskChanged(task);
+        return;
+    }
+    m_model.recordTaskChange(tr("Complete Series", "Undo step"), task, before);
+    m_model.ui().showUndoMessage(
+        tr("Series completed", "Message after completing a repeating task as a whole"));
+}
+
 void TaskListActions::flag(int row, bool flagged) {
     Task* task = m_model.taskAt(row);
     if (!task)
@@ -625,7 +669,7 @@ bool TaskListActions::editTask(int row, const TaskRowValues& values) {
     if (task == m_newTask)
         m_newTask = nullptr;
     const TaskRowValues old{task->title().value_or(QString()), task->notes().value_or(QString()),
-                            dueDateOf(*task)};
+                            dueDateOf(*task), task->reminder().recurrenceRule()};
     TaskRowValues edited = values;
     if (edited.title.trimmed().isEmpty())
         edited.title = old.title;
@@ -638,20 +682,31 @@ bool TaskListActions::editTask(int row, const TaskRowValues& values) {
     if (edited.notes != old.notes)
         task->setNotes(edited.notes.isEmpty() ? std::nullopt
                                               : std::optional<QString>(edited.notes));
-    if (edited.due != old.due)
+    if (edited.due != old.due) {
+        // A series that starts at the due date (as Tarvo makes them) starts at the new one.
+        Reminder reminder = task->reminder();
+        const bool startsAtDue =
+            !old.repeat.isEmpty() && reminder.startDateComponents() == reminder.dueDateComponents();
         setDueDateOf(*task, edited.due);
+        if (startsAtDue && reminder.dueDateComponents())
+            reminder.setStartDateComponents(reminder.dueDateComponents());
+    }
+    if (edited.repeat != old.repeat)
+        setRepeatOf(*task, edited.repeat);
     if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); }, task,
                             before.reminder.title())) {
         before.applyTo(*task);
         return false;
     }
     const int changed = int(edited.title != old.title) + int(edited.notes != old.notes) +
-                        int(edited.due != old.due);
+                        int(edited.due != old.due) + int(edited.repeat != old.repeat);
     QString name = tr("Edit Task", "Undo step");
     if (changed == 1 && edited.title != old.title)
         name = tr("Rename Task", "Undo step");
     else if (changed == 1 && edited.due != old.due)
         name = tr("Change Due Date", "Undo step");
+    else if (changed == 1 && edited.repeat != old.repeat)
+        name = tr("Change Repeat", "Undo step");
     else if (changed == 1)
         name = tr("Change Notes", "Undo step");
     m_model.recordTaskChange(name, task, before);

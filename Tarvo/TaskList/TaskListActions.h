@@ -71,6 +71,11 @@ public:
     void purgeCompleted();
     // Toggles the completion of the task at the row; its row leaves the view.
     void markCompleted(int row);
+    // Moves the repeating task at the row on to its next occurrence without completing the
+    // current one.
+    void skipOccurrence(int row);
+    // Completes the repeating task at the row as a whole; its row leaves the view.
+    void completeSeries(int row);
     // Sets the flag of the task at a row from its flag button.
     void flag(int row, bool flagged);
     // Toggles the flag of the selected task (the menu command).

@@ -6,6 +6,7 @@
 #include "RowPaintCache.h"
 #include "TaskListTableModel.h"
 #include "TaskListView.h"
+#include "TaskRepeat.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
@@ -143,6 +144,13 @@ struct DueLabel {
 DueLabel dueLabelOf(const Task& task, const QDateTime& now) {
     DueLabel label;
     const std::optional<DueDate> due = dueDateOf(task);
+    if (task.isCancelled()) {
+        label.remaining = TaskRowDelegate::tr("Cancelled", "Label of a cancelled task");
+        label.rounded = true;
+        if (due)
+            label.dueText = dueDateText(*due, now);
+        return label;
+    }
     if (task.isCompleted()) {
         const QDate day = task.completionDate().value_or(now).toLocalTime().date();
         label.remaining = QStringLiteral("\u2713 ") + QLocale().toString(day, QLocale::ShortFormat);
@@ -164,6 +172,20 @@ DueLabel dueLabelOf(const Task& task, const QDateTime& now) {
         label.colorsDueText = true;
     }
     return label;
+}
+
+// How far an open task's work has come, as other task tools record it: "In progress · 40 %";
+// empty when nothing says so.
+QString progressText(const Task& task) {
+    if (task.isCompleted())
+        return {};
+    const Reminder reminder = task.reminder();
+    const std::optional<int> percent = reminder.percentComplete();
+    if (reminder.status() != Reminder::Status::inProcess && !percent)
+        return {};
+    const QString text = TaskRowDelegate::tr("In progress", "Label of a task being worked on");
+    //: %1 says the task is in progress, %2 how much of it is done, in percent
+    return percent ? TaskRowDelegate::tr("%1 · %2 %").arg(text).arg(*percent) : text;
 }
 
 // Kinds of the controls drawn from RowPaintCache.
@@ -474,7 +496,10 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
                             });
 
     if (!editing) {
-        painter->setFont(option.font);
+        // A cancelled task is struck through: it was dropped, not done.
+        QFont titleFont = option.font;
+        titleFont.setStrikeOut(task->isCancelled());
+        painter->setFont(titleFont);
         painter->setPen(taskTitleColor(*task, palette));
         m_paintCache->drawText(*painter, layout.title, task->title().value_or(QString()),
                                Qt::AlignLeft, true);
@@ -584,6 +609,14 @@ void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem
         }
     }
 
+    const QString progress = progressText(*task);
+    if (!progress.isEmpty() && x < right) {
+        painter->setPen(semanticColor(SemanticColor::SecondaryLabel, palette));
+        m_paintCache->drawText(
+            *painter, QRect(x, layout.details.top(), right - x, layout.details.height()), progress);
+        x += m_paintCache->advance(smallFont, progress) + 8;
+    }
+
     const QString notes = task->notes().value_or(QString()).simplified();
     if (!notes.isEmpty() && x < right) {
         painter->setPen(semanticColor(task->isCompleted() ? SemanticColor::TertiaryLabel
@@ -672,7 +705,7 @@ void TaskRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
         if (!task)
             return;
         rowEditor->setValues({task->title().value_or(QString()), task->notes().value_or(QString()),
-                              dueDateOf(*task)});
+                              dueDateOf(*task), task->reminder().recurrenceRule()});
         if (m_selectAllOnEdit)
             rowEditor->titleField()->selectAll();
         else
@@ -725,6 +758,10 @@ bool TaskRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     if (!notes.isEmpty())
         tip += QStringLiteral("<br><small>") +
                notes.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+               QStringLiteral("</small>");
+    if (task->isRepeating())
+        tip += QStringLiteral("<br><small>\u21BB ") +
+               repeatText(task->reminder().recurrenceRule()).toHtmlEscaped() +
                QStringLiteral("</small>");
     const TaskLayout layout = taskLayout(option.rect, task, option.font);
     if (task->isPastDue() && layout.due.contains(event->pos()))

@@ -3,7 +3,9 @@
 
 #include "CustomExpandingDatePicker.h"
 #include "ExpandingDatePicker.h"
+#include "RepeatDialog.h"
 #include "RowImages.h"
+#include "TaskRepeat.h"
 
 #include <TarvoKit/QuickEntry/KairosParseHelper.h>
 
@@ -15,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolButton>
@@ -82,6 +85,20 @@ TaskRowEditor::TaskRowEditor(QWidget* parent)
         m_dueField->textualDatePicker()->setFocus(Qt::OtherFocusReason);
     });
 
+    m_repeatButton = new QToolButton(this);
+    m_repeatButton->setObjectName(QStringLiteral("RepeatButton"));
+    m_repeatButton->setAccessibleName(tr("Repeat", "Accessible name of a task's repeat control"));
+    m_repeatButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_repeatButton->setPopupMode(QToolButton::InstantPopup);
+    m_repeatButton->setAutoRaise(true);
+    m_repeatButton->setFocusPolicy(Qt::StrongFocus);
+    m_repeatButton->setFixedHeight(kDueHeight);
+    auto* repeatMenu = new QMenu(m_repeatButton);
+    repeatMenu->setObjectName(QStringLiteral("RepeatMenu"));
+    m_repeatButton->setMenu(repeatMenu);
+    connect(repeatMenu, &QMenu::aboutToShow, this, &TaskRowEditor::fillRepeatMenu);
+    setRepeat({});
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 2, 0, 2);
     layout->setSpacing(kSpacing);
@@ -90,6 +107,7 @@ TaskRowEditor::TaskRowEditor(QWidget* parent)
     auto* dueRow = new QHBoxLayout;
     dueRow->setContentsMargins(0, 0, 0, 0);
     dueRow->addWidget(m_dueField);
+    dueRow->addWidget(m_repeatButton);
     dueRow->addWidget(m_addReminderButton);
     dueRow->addStretch(1);
     layout->addLayout(dueRow);
@@ -98,12 +116,14 @@ TaskRowEditor::TaskRowEditor(QWidget* parent)
     setTabOrder(m_notesField, m_dueField->textualDatePicker());
     setTabOrder(m_dueField->textualDatePicker(), m_dueField->textualTimePicker());
     setTabOrder(m_dueField->textualTimePicker(), m_dueField->clearButton());
-    setTabOrder(m_dueField->clearButton(), m_addReminderButton);
-    for (QWidget* field : {static_cast<QWidget*>(m_titleField), static_cast<QWidget*>(m_notesField),
-                           static_cast<QWidget*>(m_dueField->textualDatePicker()),
-                           static_cast<QWidget*>(m_dueField->textualTimePicker()),
-                           static_cast<QWidget*>(m_dueField->clearButton()),
-                           static_cast<QWidget*>(m_addReminderButton)})
+    setTabOrder(m_dueField->clearButton(), m_repeatButton);
+    setTabOrder(m_repeatButton, m_addReminderButton);
+    for (QWidget* field :
+         {static_cast<QWidget*>(m_titleField), static_cast<QWidget*>(m_notesField),
+          static_cast<QWidget*>(m_dueField->textualDatePicker()),
+          static_cast<QWidget*>(m_dueField->textualTimePicker()),
+          static_cast<QWidget*>(m_dueField->clearButton()), static_cast<QWidget*>(m_repeatButton),
+          static_cast<QWidget*>(m_addReminderButton)})
         field->installEventFilter(this);
     showDueField(false);
     setFocusProxy(m_titleField);
@@ -173,7 +193,7 @@ int TaskRowEditor::preferredHeight() {
 
 TaskRowEditor::Values TaskRowEditor::values() const {
     return {m_titleField->text(), m_notesField->text(),
-            m_dueField->isHidden() ? std::nullopt : m_dueField->date()};
+            m_dueField->isHidden() ? std::nullopt : m_dueField->date(), m_repeat};
 }
 
 void TaskRowEditor::setValues(const Values& values) {
@@ -182,6 +202,50 @@ void TaskRowEditor::setValues(const Values& values) {
     m_dueField->setDate(values.due);
     showDueField(values.due.has_value());
     m_hadDueDate = values.due.has_value();
+    setRepeat(values.repeat);
+}
+
+void TaskRowEditor::setRepeat(const QString& rule) {
+    m_repeat = rule;
+    const QString words = repeatText(rule);
+    m_repeatButton->setText(rule.isEmpty() ? tr("Repeat", "Repeat control of a task that does "
+                                                          "not repeat")
+                                           : QStringLiteral("\u21BB ") + words);
+    m_repeatButton->setToolTip(rule.isEmpty() ? tr("Does not repeat", "Tooltip") : words);
+}
+
+void TaskRowEditor::fillRepeatMenu() {
+    QMenu* menu = m_repeatButton->menu();
+    menu->clear();
+    const std::optional<DueDate> due = m_dueField->date();
+    const std::vector<RepeatChoice> choices = repeatChoices(due ? due->day : QDate());
+    bool shown = false;
+    for (const RepeatChoice& choice : choices)
+        shown = shown || choice.rule.compare(m_repeat, Qt::CaseInsensitive) == 0;
+    if (!shown && !m_repeat.isEmpty()) {
+        // The task's own rule, which no ready choice says: kept as it is.
+        QAction* own = menu->addAction(repeatText(m_repeat));
+        own->setCheckable(true);
+        own->setChecked(true);
+        menu->addSeparator();
+    }
+    for (const RepeatChoice& choice : choices) {
+        QAction* action = menu->addAction(choice.title);
+        action->setCheckable(true);
+        action->setChecked(choice.rule.compare(m_repeat, Qt::CaseInsensitive) == 0);
+        connect(action, &QAction::triggered, this, [this, rule = choice.rule] { setRepeat(rule); });
+    }
+    menu->addSeparator();
+    QAction* custom = menu->addAction(tr("Custom…", "Repeat choice that opens a dialog"));
+    connect(custom, &QAction::triggered, this, &TaskRowEditor::chooseCustomRepeat);
+}
+
+void TaskRowEditor::chooseCustomRepeat() {
+    const std::optional<DueDate> due = m_dueField->date();
+    RepeatDialog dialog(m_repeat, due ? due->day : QDate::currentDate(), due && due->time, this);
+    if (dialog.exec() == QDialog::Accepted)
+        setRepeat(dialog.rule());
+    m_repeatButton->setFocus(Qt::OtherFocusReason);
 }
 
 void TaskRowEditor::focusField(Field field) {
@@ -210,6 +274,8 @@ void TaskRowEditor::revealDueField() {
 
 void TaskRowEditor::showDueField(bool shown) {
     m_dueField->setHidden(!shown);
+    // A series counts from the due date: without one there is nothing to repeat from.
+    m_repeatButton->setHidden(!shown);
     m_addReminderButton->setHidden(shown);
 }
 

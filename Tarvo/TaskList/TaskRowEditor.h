@@ -26,7 +26,8 @@ namespace tarvo::app {
 class CustomExpandingDatePicker;
 
 // The editor of a task row while it is edited in place: the title, the notes and the due date
-// (its date control, or an add-date button while there is none), one above the other. Tab and
+// (its date control and the repeat control beside it, or an add-date button while there is
+// none), one above the other. Tab and
 // Shift+Tab move between them; Return ends editing and keeps the changes, Escape drops them, and
 // so does nothing else: the focus leaving the editor (Tab past its last control, a click
 // elsewhere) keeps them too.
@@ -55,6 +56,10 @@ public:
     QLineEdit* notesField() const { return m_notesField; }
     CustomExpandingDatePicker* dueField() const { return m_dueField; }
     QToolButton* addReminderButton() const { return m_addReminderButton; }
+    // How the task repeats: a menu of ready rules for its due date, "Custom…", and a rule of
+    // another program's it cannot show ("Custom: FREQ=…"), which stays as it is unless changed.
+    // Shown while the task has a due date.
+    QToolButton* repeatButton() const { return m_repeatButton; }
     // The date suggestion shown under the title, if any.
     std::optional<KairosParseItem> kairosParseItem() const;
     KairosParsePanel* kairosParsePanel() const { return m_kairosParsePanel; }
@@ -74,6 +79,9 @@ protected:
 
 private:
     void revealDueField();
+    void fillRepeatMenu();
+    void setRepeat(const QString& rule);
+    void chooseCustomRepeat();
     void showDueField(bool shown);
     void focusChanged(QWidget* now);
     bool owns(const QWidget* widget) const;
@@ -88,6 +96,8 @@ private:
     QLineEdit* m_notesField = nullptr;
     CustomExpandingDatePicker* m_dueField = nullptr;
     QToolButton* m_addReminderButton = nullptr;
+    QToolButton* m_repeatButton = nullptr;
+    QString m_repeat;
     bool m_newDatesAtMidnight = false;
     bool m_finished = false;
     bool m_hadDueDate = false;

@@ -7,6 +7,7 @@
 #include <Tarvo/TaskList/CustomExpandingDatePicker.h>
 #include <Tarvo/TaskList/ExpandingDatePicker.h>
 #include <Tarvo/TaskList/MainViewController.h>
+#include <Tarvo/TaskList/PanelUndo.h>
 #include <Tarvo/TaskList/TaskListTableModel.h>
 #include <Tarvo/TaskList/TaskListView.h>
 #include <Tarvo/TaskList/TaskRowEditor.h>
@@ -18,6 +19,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScrollArea>
@@ -497,3 +499,69 @@ TEST_F(DatePickerTest, ASkippedTimeMovesToTheNextOne) {
 }
 
 } // namespace
+
+// Presses the menu entry named `name` of the editor's repeat control through the
+// accessibility interface, as a screen reader would.
+static bool chooseRepeat(TaskRowEditor* editor, const QString& name) {
+    QMenu* menu = editor->repeatButton()->menu();
+    emit menu->aboutToShow();
+    QAccessibleInterface* menuInterface = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; menuInterface && i < menuInterface->childCount(); ++i) {
+        QAccessibleInterface* entry = menuInterface->child(i);
+        if (entry->text(QAccessible::Name) != name)
+            continue;
+        QAccessibleActionInterface* actions = entry->actionInterface();
+        if (!actions)
+            return false;
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        return true;
+    }
+    return false;
+}
+
+TEST_F(TaskRowTest, TheRepeatControlWritesARuleKeepsOneItCannotShowAndUndoesEachChange) {
+    TaskRowEditor* editor = openEditor(true);
+    ASSERT_FALSE(editor->repeatButton()->isHidden());
+    EXPECT_EQ(editor->repeatButton()->text(), "Repeat");
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(editor->repeatButton());
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->text(QAccessible::Name), "Repeat");
+    ASSERT_TRUE(chooseRepeat(editor, "Weekly on Saturday"));
+    EXPECT_EQ(editor->repeatButton()->text(), "\u21BB Every week on Saturday");
+    QTest::keyClick(editor->titleField(), Qt::Key_Return);
+    waitForEditorClosed();
+    // The series starts at the due date.
+    EXPECT_TRUE(fileOf(task).contains("RRULE:FREQ=WEEKLY;BYDAY=SA\n"))
+        << fileOf(task).toStdString();
+    EXPECT_TRUE(fileOf(task).contains("DTSTART;TZID=Europe/Berlin:20261212T"))
+        << fileOf(task).toStdString();
+
+    editor = openEditor();
+    ASSERT_TRUE(chooseRepeat(editor, "Every 2 weeks on Saturday"));
+    QTest::keyClick(editor->titleField(), Qt::Key_Return);
+    waitForEditorClosed();
+    EXPECT_TRUE(fileOf(task).contains("RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=SA\n"));
+    EXPECT_EQ(view->model().undoStack().undoMenuTitle(), "Undo Change Repeat");
+    view->undo();
+    EXPECT_TRUE(fileOf(task).contains("RRULE:FREQ=WEEKLY;BYDAY=SA\n"));
+
+    // Another program's rule that no choice says is shown and kept through an edit.
+    tarvo::Reminder reminder = task->reminder();
+    reminder.setRecurrenceRule("FREQ=MONTHLY;BYDAY=MO,TU;BYSETPOS=-1");
+    calendarIO->save(task, false);
+    editor = openEditor();
+    EXPECT_EQ(editor->repeatButton()->text(),
+              "\u21BB Custom: FREQ=MONTHLY;BYDAY=MO,TU;BYSETPOS=-1");
+    editor->titleField()->selectAll();
+    QTest::keyClicks(editor->titleField(), "Buy oat milk");
+    QTest::keyClick(editor->titleField(), Qt::Key_Return);
+    waitForEditorClosed();
+    EXPECT_TRUE(fileOf(task).contains("RRULE:FREQ=MONTHLY;BYDAY=MO,TU;BYSETPOS=-1\n"))
+        << fileOf(task).toStdString();
+
+    editor = openEditor();
+    ASSERT_TRUE(chooseRepeat(editor, "Never"));
+    QTest::keyClick(editor->titleField(), Qt::Key_Return);
+    waitForEditorClosed();
+    EXPECT_FALSE(fileOf(task).contains("RRULE")) << fileOf(task).toStdString();
+}

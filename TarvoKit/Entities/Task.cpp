@@ -395,6 +395,16 @@ void Task::setIsCompleted(bool completed) {
         m_reminder.replaceOwnAlarms({});
 }
 
+bool Task::skipOccurrence() {
+    return !isCompleted() && m_reminder.moveToNextOccurrence();
+}
+
+void Task::completeSeries() {
+    m_reminder.setCompleted(true);
+    setCompleted(true);
+    m_reminder.replaceOwnAlarms({});
+}
+
 bool Task::isPastDue() const {
     const std::optional<QDateTime> due = dueDate();
     return due && *due <= brax::Clock::now();

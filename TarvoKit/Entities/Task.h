@@ -128,6 +128,11 @@ public:
     // Tarvo set and keeps those of other programs. Completing a repeating task instead moves it
     // on to its next occurrence (it stays open), unless the current occurrence is its last.
     void setIsCompleted(bool completed);
+    // Moves a repeating task on to its next occurrence without completing the current one.
+    // False, and nothing changes, when there is no next occurrence.
+    bool skipOccurrence();
+    // Completes a repeating task as a whole: no occurrence follows.
+    void completeSeries();
     // The reminder repeats (it has a recurrence rule).
     bool isRepeating() const { return !m_reminder.isNull() && m_reminder.hasRecurrenceRules(); }
     // There is a due date and it is now or earlier.
