@@ -208,9 +208,12 @@ void TaskRowEditor::setValues(const Values& values) {
 void TaskRowEditor::setRepeat(const QString& rule) {
     m_repeat = rule;
     const QString words = repeatText(rule);
-    m_repeatButton->setText(rule.isEmpty() ? tr("Repeat", "Repeat control of a task that does "
-                                                          "not repeat")
-                                           : QStringLiteral("\u21BB ") + words);
+    // Short enough to leave the due date in view; the tooltip says it whole.
+    const QString text = rule.isEmpty() ? tr("Repeat", "Repeat control of a task that does "
+                                                       "not repeat")
+                                        : QStringLiteral("\u21BB ") + words;
+    m_repeatButton->setText(m_repeatButton->fontMetrics().elidedText(text, Qt::ElideRight, 120));
+    m_repeatButton->setAccessibleDescription(words);
     m_repeatButton->setToolTip(rule.isEmpty() ? tr("Does not repeat", "Tooltip") : words);
 }
 
@@ -224,7 +227,8 @@ void TaskRowEditor::fillRepeatMenu() {
         shown = shown || choice.rule.compare(m_repeat, Qt::CaseInsensitive) == 0;
     if (!shown && !m_repeat.isEmpty()) {
         // The task's own rule, which no ready choice says: kept as it is.
-        QAction* own = menu->addAction(repeatText(m_repeat));
+        QAction* own = menu->addAction(
+            menu->fontMetrics().elidedText(repeatText(m_repeat), Qt::ElideMiddle, 320));
         own->setCheckable(true);
         own->setChecked(true);
         menu->addSeparator();

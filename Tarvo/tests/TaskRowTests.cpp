@@ -265,7 +265,7 @@ TEST_F(TaskRowTest, EveryControlOfTheEditorAndTheCalendarIsNamed) {
     picker->closePanel(false);
 
     EXPECT_EQ(accessibleNames(editor),
-              QStringList({"Title", "Notes", "Due date", "Due time", "Remove due date"}));
+              QStringList({"Title", "Notes", "Due date", "Due time", "Remove due date", "Repeat"}));
 }
 
 TEST_F(TaskRowTest, EveryPaintedControlOfARowIsNamedAndActs) {
@@ -527,7 +527,7 @@ TEST_F(TaskRowTest, TheRepeatControlWritesARuleKeepsOneItCannotShowAndUndoesEach
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->text(QAccessible::Name), "Repeat");
     ASSERT_TRUE(chooseRepeat(editor, "Weekly on Saturday"));
-    EXPECT_EQ(editor->repeatButton()->text(), "\u21BB Every week on Saturday");
+    EXPECT_EQ(editor->repeatButton()->toolTip(), "Every week on Saturday");
     QTest::keyClick(editor->titleField(), Qt::Key_Return);
     waitForEditorClosed();
     // The series starts at the due date.
@@ -550,8 +550,7 @@ TEST_F(TaskRowTest, TheRepeatControlWritesARuleKeepsOneItCannotShowAndUndoesEach
     reminder.setRecurrenceRule("FREQ=MONTHLY;BYDAY=MO,TU;BYSETPOS=-1");
     calendarIO->save(task, false);
     editor = openEditor();
-    EXPECT_EQ(editor->repeatButton()->text(),
-              "\u21BB Custom: FREQ=MONTHLY;BYDAY=MO,TU;BYSETPOS=-1");
+    EXPECT_EQ(editor->repeatButton()->toolTip(), "Custom: FREQ=MONTHLY;BYDAY=MO,TU;BYSETPOS=-1");
     editor->titleField()->selectAll();
     QTest::keyClicks(editor->titleField(), "Buy oat milk");
     QTest::keyClick(editor->titleField(), Qt::Key_Return);
@@ -563,5 +562,7 @@ TEST_F(TaskRowTest, TheRepeatControlWritesARuleKeepsOneItCannotShowAndUndoesEach
     ASSERT_TRUE(chooseRepeat(editor, "Never"));
     QTest::keyClick(editor->titleField(), Qt::Key_Return);
     waitForEditorClosed();
-    EXPECT_FALSE(fileOf(task).contains("RRULE")) << fileOf(task).toStdString();
+    // (The zone's definition has rules of its own.)
+    EXPECT_FALSE(fileOf(task).contains("RRULE:FREQ=MONTHLY")) << fileOf(task).toStdString();
+    EXPECT_FALSE(task->isRepeating());
 }
