@@ -53,17 +53,17 @@ QString statusNote(const Task& task) {
     const Reminder reminder = task.reminder();
     QString note;
     if (task.isCancelled()) {
-        note = QStringLiteral("cancelled");
+        note = QCoreApplication::translate("TaskPrinter", "cancelled", "Status of a task");
     } else if (!task.isCompleted() &&
                (reminder.status() == Reminder::Status::inProcess || reminder.percentComplete())) {
-        note = QStringLiteral("in progress");
+        note = QCoreApplication::translate("TaskPrinter", "in progress", "Status of a task");
         if (const auto percent = reminder.percentComplete())
             note += QStringLiteral(" %1 %").arg(*percent);
     }
     if (task.isRepeating()) {
         if (!note.isEmpty())
             note += QStringLiteral(" · ");
-        note += repeatText(reminder.recurrenceRule(), QLocale::c());
+        note += repeatText(reminder.recurrenceRule());
     }
     return note;
 }
