@@ -6,6 +6,7 @@
 #include "TaskDueDate.h"
 #include "TaskListTableModel.h"
 #include "TaskListView.h"
+#include "TaskRepeat.h"
 #include "TaskRowDelegate.h"
 
 #include <TarvoKit/Entities/List.h>
@@ -168,14 +169,22 @@ private:
 // notes.
 QString taskDescription(const Task& task) {
     QStringList parts;
-    if (task.isCompleted())
+    if (task.isCancelled())
+        parts << QCoreApplication::translate("TaskListAccessibility", "Cancelled");
+    else if (task.isCompleted())
         parts << QCoreApplication::translate("TaskListAccessibility", "Completed");
+    else if (task.reminder().status() == Reminder::Status::inProcess)
+        parts << QCoreApplication::translate("TaskListAccessibility", "In progress");
     if (const std::optional<DueDate> due = dueDateOf(task)) {
         parts << QCoreApplication::translate("TaskListAccessibility", "Due %1")
                      .arg(dueDateText(*due, brax::Clock::now()));
         if (!task.isCompleted() && task.isPastDue())
             parts << QCoreApplication::translate("TaskListAccessibility", "Overdue");
     }
+    if (task.isRepeating())
+        //: %1 says how the task repeats, such as "Every 2 weeks on Friday"
+        parts << QCoreApplication::translate("TaskListAccessibility", "Repeats: %1")
+                     .arg(repeatText(task.reminder().recurrenceRule()));
     if (task.flagged())
         parts << QCoreApplication::translate("TaskListAccessibility", "Flagged");
     if (task.priority() > 0)
