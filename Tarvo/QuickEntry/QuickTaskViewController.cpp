@@ -2,6 +2,7 @@
 #include "QuickTaskViewController.h"
 
 #include <Tarvo/App/AppDelegate.h>
+#include <Tarvo/TaskList/TaskRepeat.h>
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
@@ -156,7 +157,15 @@ void QuickTaskViewController::updatePreview() {
         if (at >= 0 && !item->parsedDateString().isEmpty())
             m_colouredRanges.push_back(
                 {TextRange{at, item->parsedDateString().size()}, Highlight::date});
-        m_dateField->setText(QStringLiteral(" \u2014 ") + formattedDate(item->dueDate()));
+        QString preview = QStringLiteral(" \u2014 ") + formattedDate(item->dueDate());
+        if (const auto rule = m_taskDescription->recurrenceRule()) {
+            // "↻ every Monday": the rule's words as they continue the line.
+            QString words = repeatText(*rule);
+            if (!words.isEmpty())
+                words[0] = words[0].toLower();
+            preview += QStringLiteral("  \u21BB ") + words;
+        }
+        m_dateField->setText(preview);
     } else {
         m_dateField->clear();
     }

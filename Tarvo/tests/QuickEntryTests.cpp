@@ -217,6 +217,11 @@ TEST_F(QuickTaskViewTest, colouringFollowsTheTypedLineAndItsPreview) {
     // A date phrase typed twice is coloured where the parser took it: the last one.
     type(QStringLiteral("friday: plan friday"));
     EXPECT_EQ(view->colouredRanges(), (std::vector<Range>{{{13, 6}, Highlight::date}}));
+
+    // A repeating date shows its rule in words.
+    type(QStringLiteral("Put the bins out every monday"));
+    EXPECT_TRUE(view->dateField()->text().endsWith(QStringLiteral("\u21BB every week on Monday")))
+        << view->dateField()->text().toStdString();
 }
 
 TEST_F(QuickTaskViewTest, everyControlOfThePanelHasARoleAndAName) {
