@@ -12,7 +12,8 @@ namespace tarvo::app {
 namespace {
 
 QString tr(const char* text, const char* comment = nullptr, int n = -1) {
-    return QCoreApplication::translate("RepeatText", text, comment, n);
+    // The context lupdate gives the texts of free functions in this namespace.
+    return QCoreApplication::translate("tarvo::app", text, comment, n);
 }
 
 QString ordinalWord(int ordinal) {

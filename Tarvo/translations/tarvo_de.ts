@@ -574,12 +574,6 @@ Die ersetzten Dateien liegen in %2; verschieben Sie sie zurück, um die Wiederhe
         <translation>es gibt keine Liste, zu der die Aufgabe hinzugefügt werden könnte</translation>
     </message>
     <message>
-        <source>tarvo: the task was added, but its due date could not be saved: %1
-</source>
-        <translation>tarvo: die Aufgabe wurde hinzugefügt, aber ihr Fälligkeitsdatum konnte nicht gespeichert werden: %1
-</translation>
-    </message>
-    <message>
         <source>Try &apos;tarvo help %1&apos;.</source>
         <translation>Siehe &apos;tarvo help %1&apos;.</translation>
     </message>
@@ -699,6 +693,28 @@ Rückgabewert: 0 bei Erfolg, 1 wenn der Befehl fehlschlug, 2 bei einem
 Aufruffehler, 3 wenn die laufende Anwendung endete, bevor sie antwortete.
 </translation>
     </message>
+    <message>
+        <source>--repeat takes a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
+        <translation>--repeat nimmt eine Regel wie FREQ=WEEKLY;BYDAY=MO, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat &apos;%1&apos;: %2</source>
+        <translation>--repeat &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>give either --repeat or --no-repeat</source>
+        <translation>geben Sie entweder --repeat oder --no-repeat an</translation>
+    </message>
+    <message>
+        <source>a repeating task needs a due date to count from; add --due</source>
+        <translation>eine wiederkehrende Aufgabe braucht ein Fälligkeitsdatum, von dem aus gezählt wird; fügen Sie --due hinzu</translation>
+    </message>
+    <message>
+        <source>tarvo: the task was added, but its due date or repeat could not be saved: %1
+</source>
+        <translation>tarvo: die Aufgabe wurde hinzugefügt, aber ihr Fälligkeitsdatum oder ihre Wiederholung konnte nicht gespeichert werden: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>CommandSyntax</name>
@@ -706,52 +722,6 @@ Aufruffehler, 3 wenn die laufende Anwendung endete, bevor sie antwortete.
         <source>Prints the lists in their order, with their number of open tasks.
 </source>
         <translation>Gibt die Listen in ihrer Reihenfolge mit der Zahl ihrer offenen Aufgaben aus.
-</translation>
-    </message>
-    <message>
-        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
-in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
-it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
-date, a flag, the title and the beginning of its ID.
-  --list NAME     only the tasks of that list
-  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
-  --flagged       only flagged tasks
-  --search TEXT   only tasks whose title or notes contain TEXT
-  --notes         each task&apos;s notes on the lines below it
-  --json          one array of objects with number, id, list, title, notes, due,
-                  priority (0-3), flagged, completed
-  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
-                  off), always or never
-</source>
-        <translation>Gibt die offenen Aufgaben aus (mit --completed die erledigten), nach Listen
-gruppiert und in der Reihenfolge des Fensters. Jede Zeile zeigt die
-Erledigt-Markierung, die Nummer der Aufgabe (überall verwendbar, wo eine ID
-verlangt wird), ihre Priorität (! niedrig, !! mittel, !!! hoch), ihr
-Fälligkeitsdatum, eine Markierung, den Titel und den Anfang ihrer ID.
-  --list NAME     nur die Aufgaben dieser Liste
-  --due WHEN      today (heute oder früher fällig), overdue (überfällig) oder
-                  week (die nächsten 7 Tage)
-  --flagged       nur markierte Aufgaben
-  --search TEXT   nur Aufgaben, deren Titel oder Notizen TEXT enthalten
-  --notes         die Notizen jeder Aufgabe in den Zeilen darunter
-  --json          ein Array von Objekten mit number, id, list, title, notes,
-                  due, priority (0-3), flagged, completed
-  --color WHEN    Farben im Terminal (auto, die Voreinstellung; NO_COLOR
-                  schaltet sie ab), always oder never
-</translation>
-    </message>
-    <message>
-        <source>Adds a task (to the default list without --list) and prints its id.
-</source>
-        <translation>Fügt eine Aufgabe hinzu (ohne --list zur Standardliste) und gibt ihre ID aus.
-</translation>
-    </message>
-    <message>
-        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
-removes the notes.
-</source>
-        <translation>Ändert eine offene Aufgabe; was nicht angegeben ist, bleibt, wie es ist.
---notes &quot;&quot; entfernt die Notizen.
 </translation>
     </message>
     <message>
@@ -833,6 +803,65 @@ anderswo ist --yes nötig.
             <numerusform>&apos;%1&apos; nimmt %n Argument: %2</numerusform>
             <numerusform>&apos;%1&apos; nimmt %n Argumente: %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
+in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
+it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
+date, a flag, the title and the beginning of its ID.
+  --list NAME     only the tasks of that list
+  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
+  --flagged       only flagged tasks
+  --search TEXT   only tasks whose title or notes contain TEXT
+  --notes         each task&apos;s notes on the lines below it
+  --json          one array of objects with number, id, list, title, notes, due
+                  (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate), start, priority
+                  (0-3), flagged, completed, status (needs-action, in-process,
+                  completed, cancelled), percent and repeats (the rule or null)
+  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
+                  off), always or never
+</source>
+        <translation>Gibt die offenen Aufgaben aus (mit --completed die erledigten), nach Listen
+gruppiert und in der Reihenfolge des Fensters. Jede Zeile zeigt die
+Erledigt-Markierung, die Nummer der Aufgabe (überall verwendbar, wo eine ID
+verlangt wird), ihre Priorität (! niedrig, !! mittel, !!! hoch), ihr
+Fälligkeitsdatum, eine Markierung, den Titel und den Anfang ihrer ID.
+  --list NAME     nur die Aufgaben dieser Liste
+  --due WHEN      today (heute oder früher fällig), overdue (überfällig) oder
+                  week (die nächsten 7 Tage)
+  --flagged       nur markierte Aufgaben
+  --search TEXT   nur Aufgaben, deren Titel oder Notizen TEXT enthalten
+  --notes         die Notizen jeder Aufgabe in den Zeilen darunter
+  --json          ein Array von Objekten mit number, id, list, title, notes,
+                  due (&quot;YYYY-MM-DD&quot; für einen ganzen Tag, siehe dueIsDate),
+                  start, priority (0-3), flagged, completed, status
+                  (needs-action, in-process, completed, cancelled), percent und
+                  repeats (die Regel oder null)
+  --color WHEN    Farben im Terminal (auto, die Voreinstellung; NO_COLOR
+                  schaltet sie ab), always oder never
+</translation>
+    </message>
+    <message>
+        <source>Adds a task (to the default list without --list) and prints its id.
+  --repeat RULE   repeats the task from its due date by an iCalendar
+                  rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
+                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st)
+</source>
+        <translation>Fügt eine Aufgabe hinzu (ohne --list zur Standardliste) und gibt ihre ID aus.
+  --repeat RULE   wiederholt die Aufgabe ab ihrem Fälligkeitsdatum nach einer
+                  iCalendar-Regel wie FREQ=WEEKLY;BYDAY=MO (jeden Montag) oder
+                  FREQ=MONTHLY;BYMONTHDAY=1 (monatlich am 1.)
+</translation>
+    </message>
+    <message>
+        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
+removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
+--no-repeat makes the task stop repeating.
+</source>
+        <translation>Ändert eine offene Aufgabe; was nicht angegeben ist, bleibt, wie es ist.
+--notes &quot;&quot; entfernt die Notizen. --repeat nimmt eine Regel, wie &apos;tarvo help add&apos;
+sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
+</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1276,19 @@ anderswo ist --yes nötig.
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Repeats: %1</source>
+        <extracomment>%1 says how the task repeats, such as &quot;Every 2 weeks on Friday&quot;</extracomment>
+        <translation>Wiederholung: %1</translation>
+    </message>
 </context>
 <context>
     <name>TaskListActions</name>
@@ -1448,6 +1490,36 @@ anderswo ist --yes nötig.
         <comment>Undo step</comment>
         <translation>Liste einblenden</translation>
     </message>
+    <message>
+        <source>This is the series&apos; last occurrence</source>
+        <comment>Message when skipping is not possible</comment>
+        <translation>Das ist das letzte Vorkommen der Serie</translation>
+    </message>
+    <message>
+        <source>Skip Occurrence</source>
+        <comment>Undo step</comment>
+        <translation>Vorkommen überspringen</translation>
+    </message>
+    <message>
+        <source>Skipped — next %1</source>
+        <comment>Message after skipping one occurrence of a repeating task; %1 is the next due date</comment>
+        <translation>Übersprungen – nächste %1</translation>
+    </message>
+    <message>
+        <source>Complete Series</source>
+        <comment>Undo step</comment>
+        <translation>Serie erledigen</translation>
+    </message>
+    <message>
+        <source>Series completed</source>
+        <comment>Message after completing a repeating task as a whole</comment>
+        <translation>Serie erledigt</translation>
+    </message>
+    <message>
+        <source>Change Repeat</source>
+        <comment>Undo step</comment>
+        <translation>Wiederholung ändern</translation>
+    </message>
 </context>
 <context>
     <name>TaskListDragAndDrop</name>
@@ -1487,6 +1559,16 @@ anderswo ist --yes nötig.
         <source>(other list)</source>
         <translation>(andere Liste)</translation>
     </message>
+    <message>
+        <source>cancelled</source>
+        <comment>Status of a task</comment>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <comment>Status of a task</comment>
+        <translation>in Arbeit</translation>
+    </message>
 </context>
 <context>
     <name>TaskReference</name>
@@ -1521,6 +1603,268 @@ anderswo ist --yes nötig.
 </source>
         <translation>tarvo: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es aus einer Desktop-Sitzung, oder siehe &apos;tarvo --help&apos; für die Befehlszeile
 </translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app</name>
+    <message>
+        <source>first</source>
+        <comment>Repeat: the first Monday of the month</comment>
+        <translation>ersten</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>Repeat: the second Monday of the month</comment>
+        <translation>zweiten</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>Repeat: the third Monday of the month</comment>
+        <translation>dritten</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>Repeat: the fourth Monday of the month</comment>
+        <translation>vierten</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>Repeat: the fifth Monday of the month</comment>
+        <translation>fünften</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <comment>Repeat: the last Monday of the month</comment>
+        <translation>letzten</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Repeat: between weekdays in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <extracomment>Repeat: &quot;the second Tuesday&quot;; %1 is the ordinal word, %2 the weekday</extracomment>
+        <translation>am %1 %2</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Jede Stunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n hours</source>
+        <translation>
+            <numerusform>Alle %n Stunde</numerusform>
+            <numerusform>Alle %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation>Jede Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n minutes</source>
+        <translation>
+            <numerusform>Alle %n Minute</numerusform>
+            <numerusform>Alle %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation>Jede Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n seconds</source>
+        <translation>
+            <numerusform>Alle %n Sekunde</numerusform>
+            <numerusform>Alle %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Jeden Werktag</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days</source>
+        <translation>
+            <numerusform>Alle %n Tag</numerusform>
+            <numerusform>Alle %n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every day on %1</source>
+        <extracomment>Repeat: %1 lists weekdays</extracomment>
+        <translation>Jeden Tag am %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days on %1</source>
+        <translation>
+            <numerusform>Alle %n Tag am %1</numerusform>
+            <numerusform>Alle %n Tage am %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Jede Woche</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n weeks</source>
+        <translation>
+            <numerusform>Alle %n Woche</numerusform>
+            <numerusform>Alle %n Wochen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every week on %1</source>
+        <extracomment>Repeat: &quot;Every 2 weeks on Friday&quot;; %1 lists weekdays</extracomment>
+        <translation>Jede Woche am %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n weeks on %1</source>
+        <translation>
+            <numerusform>Alle %n Woche am %1</numerusform>
+            <numerusform>Alle %n Wochen am %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on the last day</source>
+        <translation>Jeden Monat am letzten Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on the last day</source>
+        <translation>
+            <numerusform>Alle %n Monat am letzten Tag</numerusform>
+            <numerusform>Alle %n Monate am letzten Tag</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on day %1</source>
+        <extracomment>Repeat: &quot;Every month on day 1, 15&quot;</extracomment>
+        <translation>Jeden Monat am %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on day %1</source>
+        <translation>
+            <numerusform>Alle %n Monat am %1.</numerusform>
+            <numerusform>Alle %n Monate am %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on %1</source>
+        <extracomment>Repeat: &quot;Every month on the second Tuesday&quot;</extracomment>
+        <translation>Jeden Monat %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on %1</source>
+        <translation>
+            <numerusform>Alle %n Monat %1</numerusform>
+            <numerusform>Alle %n Monate %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Jeden Monat</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months</source>
+        <translation>
+            <numerusform>Alle %n Monat</numerusform>
+            <numerusform>Alle %n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Jedes Jahr</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n years</source>
+        <translation>
+            <numerusform>Alle %n Jahr</numerusform>
+            <numerusform>Alle %n Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every year on %1</source>
+        <extracomment>Repeat: &quot;Every year on 5 January&quot;; %1 is the day and month</extracomment>
+        <translation>Jedes Jahr am %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n years on %1</source>
+        <translation>
+            <numerusform>Alle %n Jahr am %1</numerusform>
+            <numerusform>Alle %n Jahre am %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, once</source>
+        <extracomment>Repeat: appended to the rule, &quot;Every day, 5 times&quot;</extracomment>
+        <translation>, einmal</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n times</source>
+        <translation>
+            <numerusform>, %n-mal</numerusform>
+            <numerusform>, %n-mal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, until %1</source>
+        <extracomment>Repeat: appended to the rule, &quot;Every day, until 5 Jan 2027&quot;</extracomment>
+        <translation>, bis %1</translation>
+    </message>
+    <message>
+        <source>Custom: %1</source>
+        <extracomment>Repeat: a rule the words cannot say; %1 is the rule itself (FREQ=...)</extracomment>
+        <translation>Eigene: %1</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>Repeat choice</comment>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <comment>Repeat choice</comment>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <comment>Repeat choice</comment>
+        <translation>Werktags</translation>
+    </message>
+    <message>
+        <source>Weekly on %1</source>
+        <extracomment>Repeat choice; %1 is a weekday</extracomment>
+        <translation>Wöchentlich am %1</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks on %1</source>
+        <extracomment>Repeat choice; %1 is a weekday</extracomment>
+        <translation>Alle 2 Wochen am %1</translation>
+    </message>
+    <message>
+        <source>Monthly on the last day</source>
+        <comment>Repeat choice</comment>
+        <translation>Monatlich am letzten Tag</translation>
+    </message>
+    <message>
+        <source>Monthly on day %1</source>
+        <extracomment>Repeat choice; %1 is the day of the month</extracomment>
+        <translation>Monatlich am %1.</translation>
+    </message>
+    <message>
+        <source>Monthly on the %1 %2</source>
+        <extracomment>Repeat choice; %1 is an ordinal word (second), %2 a weekday</extracomment>
+        <translation>Monatlich am %1 %2</translation>
+    </message>
+    <message>
+        <source>Yearly on %1</source>
+        <extracomment>Repeat choice; %1 is a day and month</extracomment>
+        <translation>Jährlich am %1</translation>
     </message>
 </context>
 <context>
@@ -1993,6 +2337,16 @@ anderswo ist --yes nötig.
         <comment>Accessible name</comment>
         <translation>Suche leeren</translation>
     </message>
+    <message>
+        <source>Skip This Occurrence</source>
+        <comment>Menu item of a repeating task</comment>
+        <translation>Dieses Vorkommen überspringen</translation>
+    </message>
+    <message>
+        <source>Complete Series</source>
+        <comment>Menu item of a repeating task</comment>
+        <translation>Serie erledigen</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2170,6 +2524,89 @@ anderswo ist --yes nötig.
     </message>
 </context>
 <context>
+    <name>tarvo::app::RepeatDialog</name>
+    <message>
+        <source>Custom Repeat</source>
+        <comment>Dialog title</comment>
+        <translation>Eigene Wiederholung</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>Accessible name of the repeat interval</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <comment>Accessible name of the repeat unit</comment>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <comment>Repeat unit</comment>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <comment>Repeat unit</comment>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <comment>Repeat unit</comment>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <comment>Repeat unit</comment>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>Repeat ends</comment>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <comment>Repeat ends after a number of times</comment>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <comment>Repeat ends after this many times</comment>
+        <translation>-mal</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <comment>Accessible name of the repeat count</comment>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Repeat ends on a date</comment>
+        <translation>Am</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <comment>Accessible name of the repeat&apos;s end date</comment>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>Repeat: every 2 weeks</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Repeat: on these weekdays</comment>
+        <translation>Am</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <comment>Repeat: when the series ends</comment>
+        <translation>Endet</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::StatusItemController</name>
     <message>
         <source>Open Tarvo</source>
@@ -2221,6 +2658,21 @@ anderswo ist --yes nötig.
         <extracomment>Tooltip</extracomment>
         <translation>Aufgabe ist überfällig</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>Label of a cancelled task</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <comment>Label of a task being worked on</comment>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>%1 · %2 %</source>
+        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
+        <translation>%1 · %2 %</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2248,6 +2700,26 @@ anderswo ist --yes nötig.
         <source>Add Due Date</source>
         <comment>Button that gives a task a due date</comment>
         <translation>Fälligkeitsdatum hinzufügen</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <comment>Accessible name of a task&apos;s repeat control</comment>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <comment>Repeat control of a task that does not repeat</comment>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <comment>Tooltip</comment>
+        <translation>Wiederholt sich nicht</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <comment>Repeat choice that opens a dialog</comment>
+        <translation>Eigene …</translation>
     </message>
 </context>
 <context>

@@ -573,12 +573,6 @@ Los archivos sustituidos están en %2; devuélvalos a su sitio para deshacer la 
         <translation>no hay ninguna lista a la que añadir la tarea</translation>
     </message>
     <message>
-        <source>tarvo: the task was added, but its due date could not be saved: %1
-</source>
-        <translation>tarvo: se añadió la tarea, pero no se pudo guardar su fecha de vencimiento: %1
-</translation>
-    </message>
-    <message>
         <source>Try &apos;tarvo help %1&apos;.</source>
         <translation>Pruebe &apos;tarvo help %1&apos;.</translation>
     </message>
@@ -697,6 +691,28 @@ Estado de salida: 0 si todo fue bien, 1 si la orden falló, 2 si hubo un error
 de uso, 3 si la aplicación en ejecución se detuvo antes de responder.
 </translation>
     </message>
+    <message>
+        <source>--repeat takes a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
+        <translation>--repeat admite una regla como FREQ=WEEKLY;BYDAY=MO, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat &apos;%1&apos;: %2</source>
+        <translation>--repeat &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>give either --repeat or --no-repeat</source>
+        <translation>indique --repeat o --no-repeat, no ambos</translation>
+    </message>
+    <message>
+        <source>a repeating task needs a due date to count from; add --due</source>
+        <translation>una tarea que se repite necesita una fecha de vencimiento desde la que contar; añada --due</translation>
+    </message>
+    <message>
+        <source>tarvo: the task was added, but its due date or repeat could not be saved: %1
+</source>
+        <translation>tarvo: se añadió la tarea, pero no se pudo guardar su vencimiento o su repetición: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>CommandSyntax</name>
@@ -704,53 +720,6 @@ de uso, 3 si la aplicación en ejecución se detuvo antes de responder.
         <source>Prints the lists in their order, with their number of open tasks.
 </source>
         <translation>Muestra las listas en su orden, con su número de tareas abiertas.
-</translation>
-    </message>
-    <message>
-        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
-in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
-it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
-date, a flag, the title and the beginning of its ID.
-  --list NAME     only the tasks of that list
-  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
-  --flagged       only flagged tasks
-  --search TEXT   only tasks whose title or notes contain TEXT
-  --notes         each task&apos;s notes on the lines below it
-  --json          one array of objects with number, id, list, title, notes, due,
-                  priority (0-3), flagged, completed
-  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
-                  off), always or never
-</source>
-        <translation>Muestra las tareas abiertas (las completadas con --completed), agrupadas por
-lista y en el orden del panel. Cada línea muestra la marca de completada, el
-número de la tarea (úselo donde se pida un identificador), su prioridad (! baja,
-!! media, !!! alta), su vencimiento, una bandera, el título y el comienzo de su
-identificador.
-  --list NAME     solo las tareas de esa lista
-  --due WHEN      today (vence hoy o antes), overdue (vencida) o week (los
-                  próximos 7 días)
-  --flagged       solo las tareas marcadas
-  --search TEXT   solo las tareas cuyo título o notas contienen TEXT
-  --notes         las notas de cada tarea en las líneas de debajo
-  --json          una matriz de objetos con number, id, list, title, notes, due,
-                  priority (0-3), flagged, completed
-  --color WHEN    colores en un terminal (auto, por omisión; NO_COLOR los
-                  desactiva), always o never
-</translation>
-    </message>
-    <message>
-        <source>Adds a task (to the default list without --list) and prints its id.
-</source>
-        <translation>Añade una tarea (a la lista predeterminada si no se da --list) y muestra su
-identificador.
-</translation>
-    </message>
-    <message>
-        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
-removes the notes.
-</source>
-        <translation>Cambia una tarea abierta; lo que no se indica queda como está. --notes &quot;&quot;
-borra las notas.
 </translation>
     </message>
     <message>
@@ -832,6 +801,66 @@ casos hace falta --yes.
             <numerusform>&apos;%1&apos; admite %n argumento: %2</numerusform>
             <numerusform>&apos;%1&apos; admite %n argumentos: %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
+in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
+it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
+date, a flag, the title and the beginning of its ID.
+  --list NAME     only the tasks of that list
+  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
+  --flagged       only flagged tasks
+  --search TEXT   only tasks whose title or notes contain TEXT
+  --notes         each task&apos;s notes on the lines below it
+  --json          one array of objects with number, id, list, title, notes, due
+                  (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate), start, priority
+                  (0-3), flagged, completed, status (needs-action, in-process,
+                  completed, cancelled), percent and repeats (the rule or null)
+  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
+                  off), always or never
+</source>
+        <translation>Muestra las tareas abiertas (las completadas con --completed), agrupadas por
+lista y en el orden del panel. Cada línea muestra la marca de completada, el
+número de la tarea (úselo donde se pida un identificador), su prioridad (! baja,
+!! media, !!! alta), su vencimiento, una bandera, el título y el comienzo de su
+identificador.
+  --list NAME     solo las tareas de esa lista
+  --due WHEN      today (vence hoy o antes), overdue (vencida) o week (los
+                  próximos 7 días)
+  --flagged       solo las tareas marcadas
+  --search TEXT   solo las tareas cuyo título o notas contienen TEXT
+  --notes         las notas de cada tarea en las líneas de debajo
+  --json          una matriz de objetos con number, id, list, title, notes, due
+                  (&quot;YYYY-MM-DD&quot; para un día entero, vea dueIsDate), start,
+                  priority (0-3), flagged, completed, status (needs-action,
+                  in-process, completed, cancelled), percent y repeats (la regla
+                  o null)
+  --color WHEN    colores en un terminal (auto, por omisión; NO_COLOR los
+                  desactiva), always o never
+</translation>
+    </message>
+    <message>
+        <source>Adds a task (to the default list without --list) and prints its id.
+  --repeat RULE   repeats the task from its due date by an iCalendar
+                  rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
+                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st)
+</source>
+        <translation>Añade una tarea (a la lista predeterminada si no se da --list) y muestra su
+identificador.
+  --repeat RULE   repite la tarea desde su vencimiento según una regla
+                  iCalendar, como FREQ=WEEKLY;BYDAY=MO (cada lunes) o
+                  FREQ=MONTHLY;BYMONTHDAY=1 (cada mes el día 1)
+</translation>
+    </message>
+    <message>
+        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
+removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
+--no-repeat makes the task stop repeating.
+</source>
+        <translation>Cambia una tarea abierta; lo que no se indica queda como está. --notes &quot;&quot;
+borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help add&apos;;
+--no-repeat hace que la tarea deje de repetirse.
+</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1274,19 @@ casos hace falta --yes.
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Repeats: %1</source>
+        <extracomment>%1 says how the task repeats, such as &quot;Every 2 weeks on Friday&quot;</extracomment>
+        <translation>Se repite: %1</translation>
+    </message>
 </context>
 <context>
     <name>TaskListActions</name>
@@ -1446,6 +1488,36 @@ casos hace falta --yes.
         <comment>Undo step</comment>
         <translation>Mostrar lista</translation>
     </message>
+    <message>
+        <source>This is the series&apos; last occurrence</source>
+        <comment>Message when skipping is not possible</comment>
+        <translation>Es la última repetición de la serie</translation>
+    </message>
+    <message>
+        <source>Skip Occurrence</source>
+        <comment>Undo step</comment>
+        <translation>Omitir repetición</translation>
+    </message>
+    <message>
+        <source>Skipped — next %1</source>
+        <comment>Message after skipping one occurrence of a repeating task; %1 is the next due date</comment>
+        <translation>Omitida: la próxima, %1</translation>
+    </message>
+    <message>
+        <source>Complete Series</source>
+        <comment>Undo step</comment>
+        <translation>Completar serie</translation>
+    </message>
+    <message>
+        <source>Series completed</source>
+        <comment>Message after completing a repeating task as a whole</comment>
+        <translation>Serie completada</translation>
+    </message>
+    <message>
+        <source>Change Repeat</source>
+        <comment>Undo step</comment>
+        <translation>Cambiar repetición</translation>
+    </message>
 </context>
 <context>
     <name>TaskListDragAndDrop</name>
@@ -1485,6 +1557,16 @@ casos hace falta --yes.
         <source>(other list)</source>
         <translation>(otra lista)</translation>
     </message>
+    <message>
+        <source>cancelled</source>
+        <comment>Status of a task</comment>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <comment>Status of a task</comment>
+        <translation>en curso</translation>
+    </message>
 </context>
 <context>
     <name>TaskReference</name>
@@ -1519,6 +1601,268 @@ casos hace falta --yes.
 </source>
         <translation>tarvo: no se encontró ninguna pantalla gráfica (no están definidas ni DISPLAY ni WAYLAND_DISPLAY); inícielo desde una sesión de escritorio o vea &apos;tarvo --help&apos; para su línea de órdenes
 </translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app</name>
+    <message>
+        <source>first</source>
+        <comment>Repeat: the first Monday of the month</comment>
+        <translation>primer</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>Repeat: the second Monday of the month</comment>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>Repeat: the third Monday of the month</comment>
+        <translation>tercer</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>Repeat: the fourth Monday of the month</comment>
+        <translation>cuarto</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>Repeat: the fifth Monday of the month</comment>
+        <translation>quinto</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <comment>Repeat: the last Monday of the month</comment>
+        <translation>último</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Repeat: between weekdays in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <extracomment>Repeat: &quot;the second Tuesday&quot;; %1 is the ordinal word, %2 the weekday</extracomment>
+        <translation>el %1 %2</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Cada hora</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n hours</source>
+        <translation>
+            <numerusform>Cada %n hora</numerusform>
+            <numerusform>Cada %n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation>Cada minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n minutes</source>
+        <translation>
+            <numerusform>Cada %n minuto</numerusform>
+            <numerusform>Cada %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation>Cada segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n seconds</source>
+        <translation>
+            <numerusform>Cada %n segundo</numerusform>
+            <numerusform>Cada %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Cada día laborable</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Cada día</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days</source>
+        <translation>
+            <numerusform>Cada %n día</numerusform>
+            <numerusform>Cada %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every day on %1</source>
+        <extracomment>Repeat: %1 lists weekdays</extracomment>
+        <translation>Cada día, el %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days on %1</source>
+        <translation>
+            <numerusform>Cada %n día, el %1</numerusform>
+            <numerusform>Cada %n días, el %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n weeks</source>
+        <translation>
+            <numerusform>Cada %n semana</numerusform>
+            <numerusform>Cada %n semanas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every week on %1</source>
+        <extracomment>Repeat: &quot;Every 2 weeks on Friday&quot;; %1 lists weekdays</extracomment>
+        <translation>Cada semana, el %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n weeks on %1</source>
+        <translation>
+            <numerusform>Cada %n semana, el %1</numerusform>
+            <numerusform>Cada %n semanas, el %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on the last day</source>
+        <translation>Cada mes, el último día</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on the last day</source>
+        <translation>
+            <numerusform>Cada %n mes, el último día</numerusform>
+            <numerusform>Cada %n meses, el último día</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on day %1</source>
+        <extracomment>Repeat: &quot;Every month on day 1, 15&quot;</extracomment>
+        <translation>Cada mes, el día %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on day %1</source>
+        <translation>
+            <numerusform>Cada %n mes, el día %1</numerusform>
+            <numerusform>Cada %n meses, el día %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on %1</source>
+        <extracomment>Repeat: &quot;Every month on the second Tuesday&quot;</extracomment>
+        <translation>Cada mes, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on %1</source>
+        <translation>
+            <numerusform>Cada %n mes, %1</numerusform>
+            <numerusform>Cada %n meses, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months</source>
+        <translation>
+            <numerusform>Cada %n mes</numerusform>
+            <numerusform>Cada %n meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Cada año</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n years</source>
+        <translation>
+            <numerusform>Cada %n año</numerusform>
+            <numerusform>Cada %n años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every year on %1</source>
+        <extracomment>Repeat: &quot;Every year on 5 January&quot;; %1 is the day and month</extracomment>
+        <translation>Cada año, el %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n years on %1</source>
+        <translation>
+            <numerusform>Cada %n año, el %1</numerusform>
+            <numerusform>Cada %n años, el %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, once</source>
+        <extracomment>Repeat: appended to the rule, &quot;Every day, 5 times&quot;</extracomment>
+        <translation>, una vez</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n times</source>
+        <translation>
+            <numerusform>, %n vez</numerusform>
+            <numerusform>, %n veces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, until %1</source>
+        <extracomment>Repeat: appended to the rule, &quot;Every day, until 5 Jan 2027&quot;</extracomment>
+        <translation>, hasta el %1</translation>
+    </message>
+    <message>
+        <source>Custom: %1</source>
+        <extracomment>Repeat: a rule the words cannot say; %1 is the rule itself (FREQ=...)</extracomment>
+        <translation>Personalizada: %1</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>Repeat choice</comment>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <comment>Repeat choice</comment>
+        <translation>Cada día</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <comment>Repeat choice</comment>
+        <translation>Días laborables</translation>
+    </message>
+    <message>
+        <source>Weekly on %1</source>
+        <extracomment>Repeat choice; %1 is a weekday</extracomment>
+        <translation>Cada semana, el %1</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks on %1</source>
+        <extracomment>Repeat choice; %1 is a weekday</extracomment>
+        <translation>Cada 2 semanas, el %1</translation>
+    </message>
+    <message>
+        <source>Monthly on the last day</source>
+        <comment>Repeat choice</comment>
+        <translation>Cada mes, el último día</translation>
+    </message>
+    <message>
+        <source>Monthly on day %1</source>
+        <extracomment>Repeat choice; %1 is the day of the month</extracomment>
+        <translation>Cada mes, el día %1</translation>
+    </message>
+    <message>
+        <source>Monthly on the %1 %2</source>
+        <extracomment>Repeat choice; %1 is an ordinal word (second), %2 a weekday</extracomment>
+        <translation>Cada mes, el %1 %2</translation>
+    </message>
+    <message>
+        <source>Yearly on %1</source>
+        <extracomment>Repeat choice; %1 is a day and month</extracomment>
+        <translation>Cada año, el %1</translation>
     </message>
 </context>
 <context>
@@ -1991,6 +2335,16 @@ casos hace falta --yes.
         <comment>Accessible name</comment>
         <translation>Borrar la búsqueda</translation>
     </message>
+    <message>
+        <source>Skip This Occurrence</source>
+        <comment>Menu item of a repeating task</comment>
+        <translation>Omitir esta repetición</translation>
+    </message>
+    <message>
+        <source>Complete Series</source>
+        <comment>Menu item of a repeating task</comment>
+        <translation>Completar serie</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2168,6 +2522,89 @@ casos hace falta --yes.
     </message>
 </context>
 <context>
+    <name>tarvo::app::RepeatDialog</name>
+    <message>
+        <source>Custom Repeat</source>
+        <comment>Dialog title</comment>
+        <translation>Repetición personalizada</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>Accessible name of the repeat interval</comment>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <comment>Accessible name of the repeat unit</comment>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <comment>Repeat unit</comment>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <comment>Repeat unit</comment>
+        <translation>semanas</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <comment>Repeat unit</comment>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <comment>Repeat unit</comment>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>Repeat ends</comment>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <comment>Repeat ends after a number of times</comment>
+        <translation>Después de</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <comment>Repeat ends after this many times</comment>
+        <translation> veces</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <comment>Accessible name of the repeat count</comment>
+        <translation>Veces</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Repeat ends on a date</comment>
+        <translation>El</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <comment>Accessible name of the repeat&apos;s end date</comment>
+        <translation>Fecha de fin</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>Repeat: every 2 weeks</comment>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Repeat: on these weekdays</comment>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <comment>Repeat: when the series ends</comment>
+        <translation>Termina</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::StatusItemController</name>
     <message>
         <source>Open Tarvo</source>
@@ -2219,6 +2656,21 @@ casos hace falta --yes.
         <extracomment>Tooltip</extracomment>
         <translation>La tarea está vencida</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>Label of a cancelled task</comment>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <comment>Label of a task being worked on</comment>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>%1 · %2 %</source>
+        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
+        <translation>%1 · %2 %</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2246,6 +2698,26 @@ casos hace falta --yes.
         <source>Add Due Date</source>
         <comment>Button that gives a task a due date</comment>
         <translation>Añadir vencimiento</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <comment>Accessible name of a task&apos;s repeat control</comment>
+        <translation>Repetición</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <comment>Repeat control of a task that does not repeat</comment>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <comment>Tooltip</comment>
+        <translation>No se repite</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <comment>Repeat choice that opens a dialog</comment>
+        <translation>Personalizada…</translation>
     </message>
 </context>
 <context>

@@ -575,12 +575,6 @@ Les fichiers remplacés sont dans %2 ; remettez-les en place pour annuler la res
         <translation>aucune liste où ajouter la tâche</translation>
     </message>
     <message>
-        <source>tarvo: the task was added, but its due date could not be saved: %1
-</source>
-        <translation>tarvo : la tâche a été ajoutée, mais son échéance n’a pas pu être enregistrée : %1
-</translation>
-    </message>
-    <message>
         <source>Try &apos;tarvo help %1&apos;.</source>
         <translation>Essayez &apos;tarvo help %1&apos;.</translation>
     </message>
@@ -700,6 +694,28 @@ Code de retour : 0 en cas de succès, 1 si la commande a échoué, 2 pour une
 erreur d’usage, 3 si l’application en cours s’est arrêtée avant de répondre.
 </translation>
     </message>
+    <message>
+        <source>--repeat takes a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
+        <translation>--repeat accepte une règle comme FREQ=WEEKLY;BYDAY=MO, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--repeat &apos;%1&apos;: %2</source>
+        <translation>--repeat &apos;%1&apos; : %2</translation>
+    </message>
+    <message>
+        <source>give either --repeat or --no-repeat</source>
+        <translation>donnez soit --repeat, soit --no-repeat</translation>
+    </message>
+    <message>
+        <source>a repeating task needs a due date to count from; add --due</source>
+        <translation>une tâche répétée demande une échéance à partir de laquelle compter ; ajoutez --due</translation>
+    </message>
+    <message>
+        <source>tarvo: the task was added, but its due date or repeat could not be saved: %1
+</source>
+        <translation>tarvo : la tâche a été ajoutée, mais son échéance ou sa répétition n’a pas pu être enregistrée : %1
+</translation>
+    </message>
 </context>
 <context>
     <name>CommandSyntax</name>
@@ -707,53 +723,6 @@ erreur d’usage, 3 si l’application en cours s’est arrêtée avant de répo
         <source>Prints the lists in their order, with their number of open tasks.
 </source>
         <translation>Affiche les listes dans leur ordre, avec leur nombre de tâches ouvertes.
-</translation>
-    </message>
-    <message>
-        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
-in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
-it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
-date, a flag, the title and the beginning of its ID.
-  --list NAME     only the tasks of that list
-  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
-  --flagged       only flagged tasks
-  --search TEXT   only tasks whose title or notes contain TEXT
-  --notes         each task&apos;s notes on the lines below it
-  --json          one array of objects with number, id, list, title, notes, due,
-                  priority (0-3), flagged, completed
-  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
-                  off), always or never
-</source>
-        <translation>Affiche les tâches ouvertes (les terminées avec --completed), groupées par liste
-et dans l’ordre du panneau. Chaque ligne montre la coche, le numéro de la tâche
-(utilisable partout où un identifiant est demandé), sa priorité (! basse,
-!! moyenne, !!! haute), son échéance, un drapeau, le titre et le début de son
-identifiant.
-  --list NAME     seulement les tâches de cette liste
-  --due WHEN      today (échéance aujourd’hui ou avant), overdue (en retard) ou
-                  week (les 7 prochains jours)
-  --flagged       seulement les tâches avec drapeau
-  --search TEXT   seulement les tâches dont le titre ou les notes contiennent
-                  TEXT
-  --notes         les notes de chaque tâche sur les lignes en dessous
-  --json          un tableau d’objets avec number, id, list, title, notes, due,
-                  priority (0-3), flagged, completed
-  --color WHEN    couleurs dans un terminal (auto, par défaut ; NO_COLOR les
-                  désactive), always ou never
-</translation>
-    </message>
-    <message>
-        <source>Adds a task (to the default list without --list) and prints its id.
-</source>
-        <translation>Ajoute une tâche (à la liste par défaut sans --list) et affiche son identifiant.
-</translation>
-    </message>
-    <message>
-        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
-removes the notes.
-</source>
-        <translation>Modifie une tâche ouverte ; ce qui n’est pas donné reste tel quel. --notes &quot;&quot;
-efface les notes.
 </translation>
     </message>
     <message>
@@ -835,6 +804,66 @@ ailleurs, --yes est nécessaire.
             <numerusform>&apos;%1&apos; prend %n argument : %2</numerusform>
             <numerusform>&apos;%1&apos; prend %n arguments : %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
+in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
+it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
+date, a flag, the title and the beginning of its ID.
+  --list NAME     only the tasks of that list
+  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
+  --flagged       only flagged tasks
+  --search TEXT   only tasks whose title or notes contain TEXT
+  --notes         each task&apos;s notes on the lines below it
+  --json          one array of objects with number, id, list, title, notes, due
+                  (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate), start, priority
+                  (0-3), flagged, completed, status (needs-action, in-process,
+                  completed, cancelled), percent and repeats (the rule or null)
+  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
+                  off), always or never
+</source>
+        <translation>Affiche les tâches ouvertes (les terminées avec --completed), groupées par liste
+et dans l’ordre du panneau. Chaque ligne montre la coche, le numéro de la tâche
+(utilisable partout où un identifiant est demandé), sa priorité (! basse,
+!! moyenne, !!! haute), son échéance, un drapeau, le titre et le début de son
+identifiant.
+  --list NAME     seulement les tâches de cette liste
+  --due WHEN      today (échéance aujourd’hui ou avant), overdue (en retard) ou
+                  week (les 7 prochains jours)
+  --flagged       seulement les tâches avec drapeau
+  --search TEXT   seulement les tâches dont le titre ou les notes contiennent
+                  TEXT
+  --notes         les notes de chaque tâche sur les lignes en dessous
+  --json          un tableau d’objets avec number, id, list, title, notes, due
+                  (&quot;YYYY-MM-DD&quot; pour une journée entière, voir dueIsDate),
+                  start, priority (0-3), flagged, completed, status
+                  (needs-action, in-process, completed, cancelled), percent et
+                  repeats (la règle ou null)
+  --color WHEN    couleurs dans un terminal (auto, par défaut ; NO_COLOR les
+                  désactive), always ou never
+</translation>
+    </message>
+    <message>
+        <source>Adds a task (to the default list without --list) and prints its id.
+  --repeat RULE   repeats the task from its due date by an iCalendar
+                  rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
+                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st)
+</source>
+        <translation>Ajoute une tâche (à la liste par défaut sans --list) et affiche son identifiant.
+  --repeat RULE   répète la tâche à partir de son échéance selon une règle
+                  iCalendar, comme FREQ=WEEKLY;BYDAY=MO (chaque lundi) ou
+                  FREQ=MONTHLY;BYMONTHDAY=1 (chaque mois le 1er)
+</translation>
+    </message>
+    <message>
+        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
+removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
+--no-repeat makes the task stop repeating.
+</source>
+        <translation>Modifie une tâche ouverte ; ce qui n’est pas donné reste tel quel. --notes &quot;&quot;
+efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help add&apos; ;
+--no-repeat arrête la répétition de la tâche.
+</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1277,19 @@ ailleurs, --yes est nécessaire.
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulée</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Repeats: %1</source>
+        <extracomment>%1 says how the task repeats, such as &quot;Every 2 weeks on Friday&quot;</extracomment>
+        <translation>Se répète : %1</translation>
+    </message>
 </context>
 <context>
     <name>TaskListActions</name>
@@ -1449,6 +1491,36 @@ ailleurs, --yes est nécessaire.
         <comment>Undo step</comment>
         <translation>Afficher la liste</translation>
     </message>
+    <message>
+        <source>This is the series&apos; last occurrence</source>
+        <comment>Message when skipping is not possible</comment>
+        <translation>C’est la dernière occurrence de la série</translation>
+    </message>
+    <message>
+        <source>Skip Occurrence</source>
+        <comment>Undo step</comment>
+        <translation>Sauter l’occurrence</translation>
+    </message>
+    <message>
+        <source>Skipped — next %1</source>
+        <comment>Message after skipping one occurrence of a repeating task; %1 is the next due date</comment>
+        <translation>Sautée — prochaine : %1</translation>
+    </message>
+    <message>
+        <source>Complete Series</source>
+        <comment>Undo step</comment>
+        <translation>Terminer la série</translation>
+    </message>
+    <message>
+        <source>Series completed</source>
+        <comment>Message after completing a repeating task as a whole</comment>
+        <translation>Série terminée</translation>
+    </message>
+    <message>
+        <source>Change Repeat</source>
+        <comment>Undo step</comment>
+        <translation>Modifier la répétition</translation>
+    </message>
 </context>
 <context>
     <name>TaskListDragAndDrop</name>
@@ -1488,6 +1560,16 @@ ailleurs, --yes est nécessaire.
         <source>(other list)</source>
         <translation>(autre liste)</translation>
     </message>
+    <message>
+        <source>cancelled</source>
+        <comment>Status of a task</comment>
+        <translation>annulée</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <comment>Status of a task</comment>
+        <translation>en cours</translation>
+    </message>
 </context>
 <context>
     <name>TaskReference</name>
@@ -1522,6 +1604,268 @@ ailleurs, --yes est nécessaire.
 </source>
         <translation>tarvo : aucun affichage graphique trouvé (ni DISPLAY ni WAYLAND_DISPLAY n’est défini) ; lancez-le depuis une session de bureau, ou voyez &apos;tarvo --help&apos; pour sa ligne de commande
 </translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app</name>
+    <message>
+        <source>first</source>
+        <comment>Repeat: the first Monday of the month</comment>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>Repeat: the second Monday of the month</comment>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>Repeat: the third Monday of the month</comment>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>Repeat: the fourth Monday of the month</comment>
+        <translation>quatrième</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>Repeat: the fifth Monday of the month</comment>
+        <translation>cinquième</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <comment>Repeat: the last Monday of the month</comment>
+        <translation>dernier</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Repeat: between weekdays in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <extracomment>Repeat: &quot;the second Tuesday&quot;; %1 is the ordinal word, %2 the weekday</extracomment>
+        <translation>le %1 %2</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>Toutes les heures</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n hours</source>
+        <translation>
+            <numerusform>Toutes les %n heures</numerusform>
+            <numerusform>Toutes les %n heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation>Toutes les minutes</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n minutes</source>
+        <translation>
+            <numerusform>Toutes les %n minutes</numerusform>
+            <numerusform>Toutes les %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation>Toutes les secondes</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n seconds</source>
+        <translation>
+            <numerusform>Toutes les %n secondes</numerusform>
+            <numerusform>Toutes les %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Chaque jour ouvré</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days</source>
+        <translation>
+            <numerusform>Tous les %n jours</numerusform>
+            <numerusform>Tous les %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every day on %1</source>
+        <extracomment>Repeat: %1 lists weekdays</extracomment>
+        <translation>Chaque jour, le %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days on %1</source>
+        <translation>
+            <numerusform>Tous les %n jours, le %1</numerusform>
+            <numerusform>Tous les %n jours, le %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n weeks</source>
+        <translation>
+            <numerusform>Toutes les %n semaines</numerusform>
+            <numerusform>Toutes les %n semaines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every week on %1</source>
+        <extracomment>Repeat: &quot;Every 2 weeks on Friday&quot;; %1 lists weekdays</extracomment>
+        <translation>Chaque semaine, le %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n weeks on %1</source>
+        <translation>
+            <numerusform>Toutes les %n semaines, le %1</numerusform>
+            <numerusform>Toutes les %n semaines, le %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on the last day</source>
+        <translation>Chaque mois, le dernier jour</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on the last day</source>
+        <translation>
+            <numerusform>Tous les %n mois, le dernier jour</numerusform>
+            <numerusform>Tous les %n mois, le dernier jour</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on day %1</source>
+        <extracomment>Repeat: &quot;Every month on day 1, 15&quot;</extracomment>
+        <translation>Chaque mois, le %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on day %1</source>
+        <translation>
+            <numerusform>Tous les %n mois, le %1</numerusform>
+            <numerusform>Tous les %n mois, le %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on %1</source>
+        <extracomment>Repeat: &quot;Every month on the second Tuesday&quot;</extracomment>
+        <translation>Chaque mois, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on %1</source>
+        <translation>
+            <numerusform>Tous les %n mois, %1</numerusform>
+            <numerusform>Tous les %n mois, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months</source>
+        <translation>
+            <numerusform>Tous les %n mois</numerusform>
+            <numerusform>Tous les %n mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Chaque année</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n years</source>
+        <translation>
+            <numerusform>Tous les %n ans</numerusform>
+            <numerusform>Tous les %n ans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every year on %1</source>
+        <extracomment>Repeat: &quot;Every year on 5 January&quot;; %1 is the day and month</extracomment>
+        <translation>Chaque année, le %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n years on %1</source>
+        <translation>
+            <numerusform>Tous les %n ans, le %1</numerusform>
+            <numerusform>Tous les %n ans, le %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, once</source>
+        <extracomment>Repeat: appended to the rule, &quot;Every day, 5 times&quot;</extracomment>
+        <translation>, une fois</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n times</source>
+        <translation>
+            <numerusform>, %n fois</numerusform>
+            <numerusform>, %n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, until %1</source>
+        <extracomment>Repeat: appended to the rule, &quot;Every day, until 5 Jan 2027&quot;</extracomment>
+        <translation>, jusqu’au %1</translation>
+    </message>
+    <message>
+        <source>Custom: %1</source>
+        <extracomment>Repeat: a rule the words cannot say; %1 is the rule itself (FREQ=...)</extracomment>
+        <translation>Personnalisée : %1</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>Repeat choice</comment>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <comment>Repeat choice</comment>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <comment>Repeat choice</comment>
+        <translation>Jours ouvrés</translation>
+    </message>
+    <message>
+        <source>Weekly on %1</source>
+        <extracomment>Repeat choice; %1 is a weekday</extracomment>
+        <translation>Chaque semaine, le %1</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks on %1</source>
+        <extracomment>Repeat choice; %1 is a weekday</extracomment>
+        <translation>Toutes les 2 semaines, le %1</translation>
+    </message>
+    <message>
+        <source>Monthly on the last day</source>
+        <comment>Repeat choice</comment>
+        <translation>Chaque mois, le dernier jour</translation>
+    </message>
+    <message>
+        <source>Monthly on day %1</source>
+        <extracomment>Repeat choice; %1 is the day of the month</extracomment>
+        <translation>Chaque mois, le %1</translation>
+    </message>
+    <message>
+        <source>Monthly on the %1 %2</source>
+        <extracomment>Repeat choice; %1 is an ordinal word (second), %2 a weekday</extracomment>
+        <translation>Chaque mois, le %1 %2</translation>
+    </message>
+    <message>
+        <source>Yearly on %1</source>
+        <extracomment>Repeat choice; %1 is a day and month</extracomment>
+        <translation>Chaque année, le %1</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2338,16 @@ ailleurs, --yes est nécessaire.
         <comment>Accessible name</comment>
         <translation>Effacer la recherche</translation>
     </message>
+    <message>
+        <source>Skip This Occurrence</source>
+        <comment>Menu item of a repeating task</comment>
+        <translation>Sauter cette occurrence</translation>
+    </message>
+    <message>
+        <source>Complete Series</source>
+        <comment>Menu item of a repeating task</comment>
+        <translation>Terminer la série</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2171,6 +2525,89 @@ ailleurs, --yes est nécessaire.
     </message>
 </context>
 <context>
+    <name>tarvo::app::RepeatDialog</name>
+    <message>
+        <source>Custom Repeat</source>
+        <comment>Dialog title</comment>
+        <translation>Répétition personnalisée</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>Accessible name of the repeat interval</comment>
+        <translation>Tous les</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <comment>Accessible name of the repeat unit</comment>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <comment>Repeat unit</comment>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <comment>Repeat unit</comment>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <comment>Repeat unit</comment>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <comment>Repeat unit</comment>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>Repeat ends</comment>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <comment>Repeat ends after a number of times</comment>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <comment>Repeat ends after this many times</comment>
+        <translation> fois</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <comment>Accessible name of the repeat count</comment>
+        <translation>Nombre de fois</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Repeat ends on a date</comment>
+        <translation>Le</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <comment>Accessible name of the repeat&apos;s end date</comment>
+        <translation>Date de fin</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>Repeat: every 2 weeks</comment>
+        <translation>Tous les</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Repeat: on these weekdays</comment>
+        <translation>Le</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <comment>Repeat: when the series ends</comment>
+        <translation>Fin</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::StatusItemController</name>
     <message>
         <source>Open Tarvo</source>
@@ -2222,6 +2659,21 @@ ailleurs, --yes est nécessaire.
         <extracomment>Tooltip</extracomment>
         <translation>La tâche est en retard</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>Label of a cancelled task</comment>
+        <translation>Annulée</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <comment>Label of a task being worked on</comment>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>%1 · %2 %</source>
+        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
+        <translation>%1 · %2 %</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2249,6 +2701,26 @@ ailleurs, --yes est nécessaire.
         <source>Add Due Date</source>
         <comment>Button that gives a task a due date</comment>
         <translation>Ajouter une échéance</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <comment>Accessible name of a task&apos;s repeat control</comment>
+        <translation>Répétition</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <comment>Repeat control of a task that does not repeat</comment>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <comment>Tooltip</comment>
+        <translation>Ne se répète pas</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <comment>Repeat choice that opens a dialog</comment>
+        <translation>Personnalisée…</translation>
     </message>
 </context>
 <context>

@@ -570,12 +570,6 @@ The replaced files are in %2; move them back to undo the restore.
         <translation>タスクを追加するリストがありません</translation>
     </message>
     <message>
-        <source>tarvo: the task was added, but its due date could not be saved: %1
-</source>
-        <translation>tarvo: タスクは追加されましたが、期限を保存できませんでした: %1
-</translation>
-    </message>
-    <message>
         <source>Try &apos;tarvo help %1&apos;.</source>
         <translation>&apos;tarvo help %1&apos; を参照してください。</translation>
     </message>
@@ -695,6 +689,28 @@ Data Server) を使います。指定しないときは設定 EventStoreBackend 
 アプリケーションが応答前に停止。
 </translation>
     </message>
+    <message>
+        <source>--repeat takes a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
+        <translation>--repeat には FREQ=WEEKLY;BYDAY=MO のようなルールを指定します (&apos;%1&apos; は不可)</translation>
+    </message>
+    <message>
+        <source>--repeat &apos;%1&apos;: %2</source>
+        <translation>--repeat &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>give either --repeat or --no-repeat</source>
+        <translation>--repeat と --no-repeat のどちらか一方を指定してください</translation>
+    </message>
+    <message>
+        <source>a repeating task needs a due date to count from; add --due</source>
+        <translation>繰り返しタスクには起点となる期限が必要です。--due を付けてください</translation>
+    </message>
+    <message>
+        <source>tarvo: the task was added, but its due date or repeat could not be saved: %1
+</source>
+        <translation>tarvo: タスクは追加されましたが、期限または繰り返しを保存できませんでした: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>CommandSyntax</name>
@@ -702,51 +718,6 @@ Data Server) を使います。指定しないときは設定 EventStoreBackend 
         <source>Prints the lists in their order, with their number of open tasks.
 </source>
         <translation>リストを順番に、未完了のタスク数とともに表示します。
-</translation>
-    </message>
-    <message>
-        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
-in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
-it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
-date, a flag, the title and the beginning of its ID.
-  --list NAME     only the tasks of that list
-  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
-  --flagged       only flagged tasks
-  --search TEXT   only tasks whose title or notes contain TEXT
-  --notes         each task&apos;s notes on the lines below it
-  --json          one array of objects with number, id, list, title, notes, due,
-                  priority (0-3), flagged, completed
-  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
-                  off), always or never
-</source>
-        <translation>未完了のタスク (--completed では完了済みのタスク) を、リストごとに
-パネルと同じ順で表示します。各行には完了マーク、タスク番号 (ID を
-求められる場所ならどこでも使えます)、優先度 (! 低、!! 中、!!! 高)、
-期限、フラグ、タイトル、ID の先頭部分が表示されます。
-  --list NAME     そのリストのタスクだけ
-  --due WHEN      today (今日までが期限)、overdue (期限切れ)、
-                  week (今後 7 日間)
-  --flagged       フラグ付きのタスクだけ
-  --search TEXT   タイトルかメモに TEXT を含むタスクだけ
-  --notes         各タスクのメモをその下の行に表示
-  --json          number、id、list、title、notes、due、priority (0-3)、
-                  flagged、completed を持つオブジェクトの配列
-  --color WHEN    端末での色付け (auto が既定で、NO_COLOR で無効)、
-                  always、never
-</translation>
-    </message>
-    <message>
-        <source>Adds a task (to the default list without --list) and prints its id.
-</source>
-        <translation>タスクを追加し (--list がなければ既定のリストへ)、その ID を表示します。
-</translation>
-    </message>
-    <message>
-        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
-removes the notes.
-</source>
-        <translation>未完了のタスクを変更します。指定しなかった項目はそのままです。
---notes &quot;&quot; でメモを削除します。
 </translation>
     </message>
     <message>
@@ -827,6 +798,64 @@ removes the notes.
         <translation>
             <numerusform>&apos;%1&apos; は引数を %n 個取ります: %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
+in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
+it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
+date, a flag, the title and the beginning of its ID.
+  --list NAME     only the tasks of that list
+  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
+  --flagged       only flagged tasks
+  --search TEXT   only tasks whose title or notes contain TEXT
+  --notes         each task&apos;s notes on the lines below it
+  --json          one array of objects with number, id, list, title, notes, due
+                  (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate), start, priority
+                  (0-3), flagged, completed, status (needs-action, in-process,
+                  completed, cancelled), percent and repeats (the rule or null)
+  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
+                  off), always or never
+</source>
+        <translation>未完了のタスク (--completed では完了済みのタスク) を、リストごとに
+パネルと同じ順で表示します。各行には完了マーク、タスク番号 (ID を
+求められる場所ならどこでも使えます)、優先度 (! 低、!! 中、!!! 高)、
+期限、フラグ、タイトル、ID の先頭部分が表示されます。
+  --list NAME     そのリストのタスクだけ
+  --due WHEN      today (今日までが期限)、overdue (期限切れ)、
+                  week (今後 7 日間)
+  --flagged       フラグ付きのタスクだけ
+  --search TEXT   タイトルかメモに TEXT を含むタスクだけ
+  --notes         各タスクのメモをその下の行に表示
+  --json          number、id、list、title、notes、due (終日なら
+                  &quot;YYYY-MM-DD&quot;、dueIsDate を参照)、start、priority (0-3)、
+                  flagged、completed、status (needs-action、in-process、
+                  completed、cancelled)、percent、repeats (ルールまたは
+                  null) を持つオブジェクトの配列
+  --color WHEN    端末での色付け (auto が既定で、NO_COLOR で無効)、
+                  always、never
+</translation>
+    </message>
+    <message>
+        <source>Adds a task (to the default list without --list) and prints its id.
+  --repeat RULE   repeats the task from its due date by an iCalendar
+                  rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
+                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st)
+</source>
+        <translation>タスクを追加し (--list がなければ既定のリストへ)、その ID を表示します。
+  --repeat RULE   期限を起点に iCalendar のルールでタスクを繰り返します。
+                  例: FREQ=WEEKLY;BYDAY=MO (毎週月曜日)、
+                  FREQ=MONTHLY;BYMONTHDAY=1 (毎月 1 日)
+</translation>
+    </message>
+    <message>
+        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
+removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
+--no-repeat makes the task stop repeating.
+</source>
+        <translation>未完了のタスクを変更します。指定しなかった項目はそのままです。
+--notes &quot;&quot; でメモを削除します。--repeat には &apos;tarvo help add&apos; にある
+ルールを指定します。--no-repeat で繰り返しをやめます。
+</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1267,19 @@ removes the notes.
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>進行中</translation>
+    </message>
+    <message>
+        <source>Repeats: %1</source>
+        <extracomment>%1 says how the task repeats, such as &quot;Every 2 weeks on Friday&quot;</extracomment>
+        <translation>繰り返し: %1</translation>
+    </message>
 </context>
 <context>
     <name>TaskListActions</name>
@@ -1438,6 +1480,36 @@ removes the notes.
         <comment>Undo step</comment>
         <translation>リストを表示</translation>
     </message>
+    <message>
+        <source>This is the series&apos; last occurrence</source>
+        <comment>Message when skipping is not possible</comment>
+        <translation>これがシリーズの最後の回です</translation>
+    </message>
+    <message>
+        <source>Skip Occurrence</source>
+        <comment>Undo step</comment>
+        <translation>この回をスキップ</translation>
+    </message>
+    <message>
+        <source>Skipped — next %1</source>
+        <comment>Message after skipping one occurrence of a repeating task; %1 is the next due date</comment>
+        <translation>スキップしました — 次回は %1</translation>
+    </message>
+    <message>
+        <source>Complete Series</source>
+        <comment>Undo step</comment>
+        <translation>シリーズを完了</translation>
+    </message>
+    <message>
+        <source>Series completed</source>
+        <comment>Message after completing a repeating task as a whole</comment>
+        <translation>シリーズを完了しました</translation>
+    </message>
+    <message>
+        <source>Change Repeat</source>
+        <comment>Undo step</comment>
+        <translation>繰り返しの変更</translation>
+    </message>
 </context>
 <context>
     <name>TaskListDragAndDrop</name>
@@ -1477,6 +1549,16 @@ removes the notes.
         <source>(other list)</source>
         <translation>(その他のリスト)</translation>
     </message>
+    <message>
+        <source>cancelled</source>
+        <comment>Status of a task</comment>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <comment>Status of a task</comment>
+        <translation>進行中</translation>
+    </message>
 </context>
 <context>
     <name>TaskReference</name>
@@ -1510,6 +1592,254 @@ removes the notes.
 </source>
         <translation>tarvo: グラフィカルディスプレイが見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。デスクトップセッションから起動するか、コマンドラインについては &apos;tarvo --help&apos; を参照してください
 </translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app</name>
+    <message>
+        <source>first</source>
+        <comment>Repeat: the first Monday of the month</comment>
+        <translation>第1</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>Repeat: the second Monday of the month</comment>
+        <translation>第2</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>Repeat: the third Monday of the month</comment>
+        <translation>第3</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>Repeat: the fourth Monday of the month</comment>
+        <translation>第4</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>Repeat: the fifth Monday of the month</comment>
+        <translation>第5</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <comment>Repeat: the last Monday of the month</comment>
+        <translation>最終</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Repeat: between weekdays in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <extracomment>Repeat: &quot;the second Tuesday&quot;; %1 is the ordinal word, %2 the weekday</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>1 時間ごと</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n hours</source>
+        <translation>
+            <numerusform>%n 時間ごと</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation>1 分ごと</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n minutes</source>
+        <translation>
+            <numerusform>%n 分ごと</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation>1 秒ごと</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n seconds</source>
+        <translation>
+            <numerusform>%n 秒ごと</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>平日ごと</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>毎日</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days</source>
+        <translation>
+            <numerusform>%n 日ごと</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every day on %1</source>
+        <extracomment>Repeat: %1 lists weekdays</extracomment>
+        <translation>毎日 (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days on %1</source>
+        <translation>
+            <numerusform>%n 日ごと (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>毎週</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n weeks</source>
+        <translation>
+            <numerusform>%n 週間ごと</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every week on %1</source>
+        <extracomment>Repeat: &quot;Every 2 weeks on Friday&quot;; %1 lists weekdays</extracomment>
+        <translation>毎週%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n weeks on %1</source>
+        <translation>
+            <numerusform>%n 週間ごとの%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on the last day</source>
+        <translation>毎月末日</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on the last day</source>
+        <translation>
+            <numerusform>%n か月ごとの末日</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on day %1</source>
+        <extracomment>Repeat: &quot;Every month on day 1, 15&quot;</extracomment>
+        <translation>毎月 %1 日</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on day %1</source>
+        <translation>
+            <numerusform>%n か月ごとの %1 日</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on %1</source>
+        <extracomment>Repeat: &quot;Every month on the second Tuesday&quot;</extracomment>
+        <translation>毎月%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on %1</source>
+        <translation>
+            <numerusform>%n か月ごとの%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>毎月</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months</source>
+        <translation>
+            <numerusform>%n か月ごと</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>毎年</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n years</source>
+        <translation>
+            <numerusform>%n 年ごと</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every year on %1</source>
+        <extracomment>Repeat: &quot;Every year on 5 January&quot;; %1 is the day and month</extracomment>
+        <translation>毎年 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n years on %1</source>
+        <translation>
+            <numerusform>%n 年ごとの %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, once</source>
+        <extracomment>Repeat: appended to the rule, &quot;Every day, 5 times&quot;</extracomment>
+        <translation>、1 回</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n times</source>
+        <translation>
+            <numerusform>、%n 回</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, until %1</source>
+        <extracomment>Repeat: appended to the rule, &quot;Every day, until 5 Jan 2027&quot;</extracomment>
+        <translation>、%1 まで</translation>
+    </message>
+    <message>
+        <source>Custom: %1</source>
+        <extracomment>Repeat: a rule the words cannot say; %1 is the rule itself (FREQ=...)</extracomment>
+        <translation>カスタム: %1</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>Repeat choice</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <comment>Repeat choice</comment>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <comment>Repeat choice</comment>
+        <translation>平日</translation>
+    </message>
+    <message>
+        <source>Weekly on %1</source>
+        <extracomment>Repeat choice; %1 is a weekday</extracomment>
+        <translation>毎週%1</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks on %1</source>
+        <extracomment>Repeat choice; %1 is a weekday</extracomment>
+        <translation>2 週間ごとの%1</translation>
+    </message>
+    <message>
+        <source>Monthly on the last day</source>
+        <comment>Repeat choice</comment>
+        <translation>毎月末日</translation>
+    </message>
+    <message>
+        <source>Monthly on day %1</source>
+        <extracomment>Repeat choice; %1 is the day of the month</extracomment>
+        <translation>毎月 %1 日</translation>
+    </message>
+    <message>
+        <source>Monthly on the %1 %2</source>
+        <extracomment>Repeat choice; %1 is an ordinal word (second), %2 a weekday</extracomment>
+        <translation>毎月%1%2</translation>
+    </message>
+    <message>
+        <source>Yearly on %1</source>
+        <extracomment>Repeat choice; %1 is a day and month</extracomment>
+        <translation>毎年 %1</translation>
     </message>
 </context>
 <context>
@@ -1982,6 +2312,16 @@ removes the notes.
         <comment>Accessible name</comment>
         <translation>検索をクリア</translation>
     </message>
+    <message>
+        <source>Skip This Occurrence</source>
+        <comment>Menu item of a repeating task</comment>
+        <translation>この回をスキップ</translation>
+    </message>
+    <message>
+        <source>Complete Series</source>
+        <comment>Menu item of a repeating task</comment>
+        <translation>シリーズを完了</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2157,6 +2497,89 @@ removes the notes.
     </message>
 </context>
 <context>
+    <name>tarvo::app::RepeatDialog</name>
+    <message>
+        <source>Custom Repeat</source>
+        <comment>Dialog title</comment>
+        <translation>カスタムの繰り返し</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>Accessible name of the repeat interval</comment>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <comment>Accessible name of the repeat unit</comment>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <comment>Repeat unit</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <comment>Repeat unit</comment>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <comment>Repeat unit</comment>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <comment>Repeat unit</comment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>Repeat ends</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <comment>Repeat ends after a number of times</comment>
+        <translation>回数指定</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <comment>Repeat ends after this many times</comment>
+        <translation> 回</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <comment>Accessible name of the repeat count</comment>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Repeat ends on a date</comment>
+        <translation>日付指定</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <comment>Accessible name of the repeat&apos;s end date</comment>
+        <translation>終了日</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>Repeat: every 2 weeks</comment>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Repeat: on these weekdays</comment>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <comment>Repeat: when the series ends</comment>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::StatusItemController</name>
     <message>
         <source>Open Tarvo</source>
@@ -2206,6 +2629,21 @@ removes the notes.
         <extracomment>Tooltip</extracomment>
         <translation>タスクは期限切れです</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>Label of a cancelled task</comment>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <comment>Label of a task being worked on</comment>
+        <translation>進行中</translation>
+    </message>
+    <message>
+        <source>%1 · %2 %</source>
+        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
+        <translation>%1 · %2 %</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2233,6 +2671,26 @@ removes the notes.
         <source>Add Due Date</source>
         <comment>Button that gives a task a due date</comment>
         <translation>期限を追加</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <comment>Accessible name of a task&apos;s repeat control</comment>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <comment>Repeat control of a task that does not repeat</comment>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <comment>Tooltip</comment>
+        <translation>繰り返しなし</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <comment>Repeat choice that opens a dialog</comment>
+        <translation>カスタム…</translation>
     </message>
 </context>
 <context>

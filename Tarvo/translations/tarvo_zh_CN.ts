@@ -560,12 +560,6 @@ The replaced files are in %2; move them back to undo the restore.
         <translation>没有可添加任务的列表</translation>
     </message>
     <message>
-        <source>tarvo: the task was added, but its due date could not be saved: %1
-</source>
-        <translation>tarvo：任务已添加，但无法保存其截止日期：%1
-</translation>
-    </message>
-    <message>
         <source>Try &apos;tarvo help %1&apos;.</source>
         <translation>请尝试“tarvo help %1”。</translation>
     </message>
@@ -680,6 +674,28 @@ WHEN 是如 2027-01-05、2027-01-05T09:00（本地时间）或
 停止。
 </translation>
     </message>
+    <message>
+        <source>--repeat takes a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
+        <translation>--repeat 需要如 FREQ=WEEKLY;BYDAY=MO 的规则，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--repeat &apos;%1&apos;: %2</source>
+        <translation>--repeat“%1”：%2</translation>
+    </message>
+    <message>
+        <source>give either --repeat or --no-repeat</source>
+        <translation>请只给出 --repeat 或 --no-repeat 之一</translation>
+    </message>
+    <message>
+        <source>a repeating task needs a due date to count from; add --due</source>
+        <translation>重复任务需要一个截止日期作为起点；请添加 --due</translation>
+    </message>
+    <message>
+        <source>tarvo: the task was added, but its due date or repeat could not be saved: %1
+</source>
+        <translation>tarvo：任务已添加，但无法保存其截止日期或重复设置：%1
+</translation>
+    </message>
 </context>
 <context>
     <name>CommandSyntax</name>
@@ -687,49 +703,6 @@ WHEN 是如 2027-01-05、2027-01-05T09:00（本地时间）或
         <source>Prints the lists in their order, with their number of open tasks.
 </source>
         <translation>按顺序显示列表及其未完成任务的数量。
-</translation>
-    </message>
-    <message>
-        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
-in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
-it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
-date, a flag, the title and the beginning of its ID.
-  --list NAME     only the tasks of that list
-  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
-  --flagged       only flagged tasks
-  --search TEXT   only tasks whose title or notes contain TEXT
-  --notes         each task&apos;s notes on the lines below it
-  --json          one array of objects with number, id, list, title, notes, due,
-                  priority (0-3), flagged, completed
-  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
-                  off), always or never
-</source>
-        <translation>按列表分组并按面板中的顺序显示未完成的任务（使用 --completed 时显示
-已完成的任务）。每行显示完成标记、任务编号（可用于任何需要 ID 的地方）、
-优先级（! 低，!! 中，!!! 高）、截止日期、旗标、标题以及 ID 的开头。
-  --list NAME     只显示该列表的任务
-  --due WHEN      today（今天或更早截止）、overdue（已逾期）或
-                  week（未来 7 天）
-  --flagged       只显示带旗标的任务
-  --search TEXT   只显示标题或备注包含 TEXT 的任务
-  --notes         在每个任务下方的行中显示其备注
-  --json          输出一个对象数组，包含 number、id、list、title、
-                  notes、due、priority (0-3)、flagged、completed
-  --color WHEN    终端中的颜色（auto 为默认值，NO_COLOR 可关闭）、
-                  always 或 never
-</translation>
-    </message>
-    <message>
-        <source>Adds a task (to the default list without --list) and prints its id.
-</source>
-        <translation>添加一个任务（未给出 --list 时添加到默认列表）并显示其 ID。
-</translation>
-    </message>
-    <message>
-        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
-removes the notes.
-</source>
-        <translation>更改一个未完成的任务；未给出的内容保持不变。--notes &quot;&quot; 会删除备注。
 </translation>
     </message>
     <message>
@@ -809,6 +782,62 @@ removes the notes.
         <translation>
             <numerusform>“%1”接受 %n 个参数：%2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Prints the open tasks (the completed ones with --completed), grouped by list and
+in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
+it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
+date, a flag, the title and the beginning of its ID.
+  --list NAME     only the tasks of that list
+  --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
+  --flagged       only flagged tasks
+  --search TEXT   only tasks whose title or notes contain TEXT
+  --notes         each task&apos;s notes on the lines below it
+  --json          one array of objects with number, id, list, title, notes, due
+                  (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate), start, priority
+                  (0-3), flagged, completed, status (needs-action, in-process,
+                  completed, cancelled), percent and repeats (the rule or null)
+  --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
+                  off), always or never
+</source>
+        <translation>按列表分组并按面板中的顺序显示未完成的任务（使用 --completed 时显示
+已完成的任务）。每行显示完成标记、任务编号（可用于任何需要 ID 的地方）、
+优先级（! 低，!! 中，!!! 高）、截止日期、旗标、标题以及 ID 的开头。
+  --list NAME     只显示该列表的任务
+  --due WHEN      today（今天或更早截止）、overdue（已逾期）或
+                  week（未来 7 天）
+  --flagged       只显示带旗标的任务
+  --search TEXT   只显示标题或备注包含 TEXT 的任务
+  --notes         在每个任务下方的行中显示其备注
+  --json          输出一个对象数组，包含 number、id、list、title、notes、
+                  due（全天任务为 &quot;YYYY-MM-DD&quot;，参见 dueIsDate）、start、
+                  priority (0-3)、flagged、completed、status（needs-action、
+                  in-process、completed、cancelled）、percent 和 repeats
+                  （规则或 null）
+  --color WHEN    终端中的颜色（auto 为默认值，NO_COLOR 可关闭）、
+                  always 或 never
+</translation>
+    </message>
+    <message>
+        <source>Adds a task (to the default list without --list) and prints its id.
+  --repeat RULE   repeats the task from its due date by an iCalendar
+                  rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
+                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st)
+</source>
+        <translation>添加一个任务（未给出 --list 时添加到默认列表）并显示其 ID。
+  --repeat RULE   按 iCalendar 规则从截止日期起重复任务，例如
+                  FREQ=WEEKLY;BYDAY=MO（每周一）或
+                  FREQ=MONTHLY;BYMONTHDAY=1（每月 1 日）
+</translation>
+    </message>
+    <message>
+        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
+removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
+--no-repeat makes the task stop repeating.
+</source>
+        <translation>更改一个未完成的任务；未给出的内容保持不变。--notes &quot;&quot; 会删除备注。
+--repeat 接受“tarvo help add”所示的规则；--no-repeat 使任务不再重复。
+</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1248,19 @@ removes the notes.
         <source>Delete</source>
         <translation>删除</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>Repeats: %1</source>
+        <extracomment>%1 says how the task repeats, such as &quot;Every 2 weeks on Friday&quot;</extracomment>
+        <translation>重复：%1</translation>
+    </message>
 </context>
 <context>
     <name>TaskListActions</name>
@@ -1419,6 +1461,36 @@ removes the notes.
         <comment>Undo step</comment>
         <translation>显示列表</translation>
     </message>
+    <message>
+        <source>This is the series&apos; last occurrence</source>
+        <comment>Message when skipping is not possible</comment>
+        <translation>这是该系列的最后一次</translation>
+    </message>
+    <message>
+        <source>Skip Occurrence</source>
+        <comment>Undo step</comment>
+        <translation>跳过本次</translation>
+    </message>
+    <message>
+        <source>Skipped — next %1</source>
+        <comment>Message after skipping one occurrence of a repeating task; %1 is the next due date</comment>
+        <translation>已跳过——下次 %1</translation>
+    </message>
+    <message>
+        <source>Complete Series</source>
+        <comment>Undo step</comment>
+        <translation>完成整个系列</translation>
+    </message>
+    <message>
+        <source>Series completed</source>
+        <comment>Message after completing a repeating task as a whole</comment>
+        <translation>系列已完成</translation>
+    </message>
+    <message>
+        <source>Change Repeat</source>
+        <comment>Undo step</comment>
+        <translation>更改重复</translation>
+    </message>
 </context>
 <context>
     <name>TaskListDragAndDrop</name>
@@ -1458,6 +1530,16 @@ removes the notes.
         <source>(other list)</source>
         <translation>（其他列表）</translation>
     </message>
+    <message>
+        <source>cancelled</source>
+        <comment>Status of a task</comment>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>in progress</source>
+        <comment>Status of a task</comment>
+        <translation>进行中</translation>
+    </message>
 </context>
 <context>
     <name>TaskReference</name>
@@ -1491,6 +1573,254 @@ removes the notes.
 </source>
         <translation>tarvo：未找到图形显示（DISPLAY 和 WAYLAND_DISPLAY 均未设置）；请在桌面会话中启动它，或参见“tarvo --help”了解其命令行
 </translation>
+    </message>
+</context>
+<context>
+    <name>tarvo::app</name>
+    <message>
+        <source>first</source>
+        <comment>Repeat: the first Monday of the month</comment>
+        <translation>第一个</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>Repeat: the second Monday of the month</comment>
+        <translation>第二个</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>Repeat: the third Monday of the month</comment>
+        <translation>第三个</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>Repeat: the fourth Monday of the month</comment>
+        <translation>第四个</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>Repeat: the fifth Monday of the month</comment>
+        <translation>第五个</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <comment>Repeat: the last Monday of the month</comment>
+        <translation>最后一个</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Repeat: between weekdays in a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <extracomment>Repeat: &quot;the second Tuesday&quot;; %1 is the ordinal word, %2 the weekday</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation>每小时</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n hours</source>
+        <translation>
+            <numerusform>每 %n 小时</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <translation>每分钟</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n minutes</source>
+        <translation>
+            <numerusform>每 %n 分钟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every second</source>
+        <translation>每秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n seconds</source>
+        <translation>
+            <numerusform>每 %n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>每个工作日</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>每天</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days</source>
+        <translation>
+            <numerusform>每 %n 天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every day on %1</source>
+        <extracomment>Repeat: %1 lists weekdays</extracomment>
+        <translation>每天（%1）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days on %1</source>
+        <translation>
+            <numerusform>每 %n 天（%1）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>每周</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n weeks</source>
+        <translation>
+            <numerusform>每 %n 周</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every week on %1</source>
+        <extracomment>Repeat: &quot;Every 2 weeks on Friday&quot;; %1 lists weekdays</extracomment>
+        <translation>每周%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n weeks on %1</source>
+        <translation>
+            <numerusform>每 %n 周的%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on the last day</source>
+        <translation>每月最后一天</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on the last day</source>
+        <translation>
+            <numerusform>每 %n 个月的最后一天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on day %1</source>
+        <extracomment>Repeat: &quot;Every month on day 1, 15&quot;</extracomment>
+        <translation>每月 %1 日</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on day %1</source>
+        <translation>
+            <numerusform>每 %n 个月的 %1 日</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month on %1</source>
+        <extracomment>Repeat: &quot;Every month on the second Tuesday&quot;</extracomment>
+        <translation>每月%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months on %1</source>
+        <translation>
+            <numerusform>每 %n 个月的%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>每月</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months</source>
+        <translation>
+            <numerusform>每 %n 个月</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>每年</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n years</source>
+        <translation>
+            <numerusform>每 %n 年</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every year on %1</source>
+        <extracomment>Repeat: &quot;Every year on 5 January&quot;; %1 is the day and month</extracomment>
+        <translation>每年 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n years on %1</source>
+        <translation>
+            <numerusform>每 %n 年的 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, once</source>
+        <extracomment>Repeat: appended to the rule, &quot;Every day, 5 times&quot;</extracomment>
+        <translation>，一次</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n times</source>
+        <translation>
+            <numerusform>，%n 次</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, until %1</source>
+        <extracomment>Repeat: appended to the rule, &quot;Every day, until 5 Jan 2027&quot;</extracomment>
+        <translation>，直到 %1</translation>
+    </message>
+    <message>
+        <source>Custom: %1</source>
+        <extracomment>Repeat: a rule the words cannot say; %1 is the rule itself (FREQ=...)</extracomment>
+        <translation>自定义：%1</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>Repeat choice</comment>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <comment>Repeat choice</comment>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <comment>Repeat choice</comment>
+        <translation>工作日</translation>
+    </message>
+    <message>
+        <source>Weekly on %1</source>
+        <extracomment>Repeat choice; %1 is a weekday</extracomment>
+        <translation>每周%1</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks on %1</source>
+        <extracomment>Repeat choice; %1 is a weekday</extracomment>
+        <translation>每 2 周的%1</translation>
+    </message>
+    <message>
+        <source>Monthly on the last day</source>
+        <comment>Repeat choice</comment>
+        <translation>每月最后一天</translation>
+    </message>
+    <message>
+        <source>Monthly on day %1</source>
+        <extracomment>Repeat choice; %1 is the day of the month</extracomment>
+        <translation>每月 %1 日</translation>
+    </message>
+    <message>
+        <source>Monthly on the %1 %2</source>
+        <extracomment>Repeat choice; %1 is an ordinal word (second), %2 a weekday</extracomment>
+        <translation>每月%1%2</translation>
+    </message>
+    <message>
+        <source>Yearly on %1</source>
+        <extracomment>Repeat choice; %1 is a day and month</extracomment>
+        <translation>每年 %1</translation>
     </message>
 </context>
 <context>
@@ -1963,6 +2293,16 @@ removes the notes.
         <comment>Accessible name</comment>
         <translation>清除搜索</translation>
     </message>
+    <message>
+        <source>Skip This Occurrence</source>
+        <comment>Menu item of a repeating task</comment>
+        <translation>跳过本次</translation>
+    </message>
+    <message>
+        <source>Complete Series</source>
+        <comment>Menu item of a repeating task</comment>
+        <translation>完成整个系列</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2138,6 +2478,89 @@ removes the notes.
     </message>
 </context>
 <context>
+    <name>tarvo::app::RepeatDialog</name>
+    <message>
+        <source>Custom Repeat</source>
+        <comment>Dialog title</comment>
+        <translation>自定义重复</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>Accessible name of the repeat interval</comment>
+        <translation>每</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <comment>Accessible name of the repeat unit</comment>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <comment>Repeat unit</comment>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <comment>Repeat unit</comment>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <comment>Repeat unit</comment>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <comment>Repeat unit</comment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <comment>Repeat ends</comment>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <comment>Repeat ends after a number of times</comment>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <comment>Repeat ends after this many times</comment>
+        <translation> 次</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <comment>Accessible name of the repeat count</comment>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Repeat ends on a date</comment>
+        <translation>于</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <comment>Accessible name of the repeat&apos;s end date</comment>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>Repeat: every 2 weeks</comment>
+        <translation>每</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Repeat: on these weekdays</comment>
+        <translation>于</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <comment>Repeat: when the series ends</comment>
+        <translation>结束</translation>
+    </message>
+</context>
+<context>
     <name>tarvo::app::StatusItemController</name>
     <message>
         <source>Open Tarvo</source>
@@ -2187,6 +2610,21 @@ removes the notes.
         <extracomment>Tooltip</extracomment>
         <translation>任务已逾期</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>Label of a cancelled task</comment>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <comment>Label of a task being worked on</comment>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>%1 · %2 %</source>
+        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
+        <translation>%1 · %2 %</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2214,6 +2652,26 @@ removes the notes.
         <source>Add Due Date</source>
         <comment>Button that gives a task a due date</comment>
         <translation>添加截止日期</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <comment>Accessible name of a task&apos;s repeat control</comment>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <comment>Repeat control of a task that does not repeat</comment>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Does not repeat</source>
+        <comment>Tooltip</comment>
+        <translation>不重复</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <comment>Repeat choice that opens a dialog</comment>
+        <translation>自定义…</translation>
     </message>
 </context>
 <context>
