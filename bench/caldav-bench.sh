@@ -46,7 +46,7 @@ for COUNT in "${@:-1000 10000}"; do
     echo secret | "$BENCH" add "$BASE/user/$COLLECTION/" user "$T/Tarvo.sqlite" "$T/Reminders"
     echo secret | "$BENCH" sync "$T/Tarvo.sqlite" "$T/Reminders" | sed 's/^/nothing changed, /'
     LIST=$(ls -d "$T"/Reminders/*/ | head -1)
-    sed -i 's/SUMMARY:Task 1\r$/SUMMARY:Task 1 changed here\r/' "$LIST/t1.ics"
+    sed -i 's/SUMMARY:Task 1\(\r\?\)$/SUMMARY:Task 1 changed here\1/' "$LIST/t1.ics"
     echo secret | "$BENCH" sync "$T/Tarvo.sqlite" "$T/Reminders" | sed 's/^/one change here, /'
     task t2 "Task 2 changed there" | curl -s -o /dev/null -u user:secret -X PUT \
         -H 'Content-Type: text/calendar' --data-binary @- "$BASE/user/$COLLECTION/t2.ics"
@@ -75,7 +75,7 @@ CONFIG
         vdirsyncer discover >/dev/null 2>&1 </dev/null || true
         START=$(now); vdirsyncer sync >/dev/null 2>&1; echo "vdirsyncer first sync: $(ms $START) ms"
         START=$(now); vdirsyncer sync >/dev/null 2>&1; echo "vdirsyncer nothing changed: $(ms $START) ms"
-        sed -i 's/SUMMARY:Task 3\r$/SUMMARY:Task 3 changed here\r/' "$V/tasks/t3.ics"
+        sed -i 's/SUMMARY:Task 3\(\r\?\)$/SUMMARY:Task 3 changed here\1/' "$V/tasks/t3.ics"
         START=$(now); vdirsyncer sync >/dev/null 2>&1; echo "vdirsyncer one change here: $(ms $START) ms"
         task t4 "Task 4 changed there" | curl -s -o /dev/null -u user:secret -X PUT \
             -H 'Content-Type: text/calendar' --data-binary @- "$BASE/user/$COLLECTION/t4.ics"
