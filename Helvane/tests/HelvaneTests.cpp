@@ -3,9 +3,15 @@
 #include <Helvane/HelvaneViewController.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
+#include <QPdfSearchModel>
+#include <QPdfView>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -54,4 +60,70 @@ TEST(Helvane, OpensTopicsInOneWindowAndANewOneAfterClosing) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(selectedLabel(second), "Quick Entry");
     second->close();
+}
+
+// Ctrl+F, a word, then Return and Shift+Return through its matches, round at the ends.
+TEST(Helvane, SearchGoesThroughTheMatches) {
+    HelvaneViewController controller;
+    controller.resize(900, 700);
+    controller.show();
+    controller.load(TARVO_MANUAL_PATH);
+    controller.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&controller));
+    QTest::keyClick(&controller, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(controller.searchField()->hasFocus());
+    QTest::keyClicks(controller.searchField(), "vdirsyncer");
+    QDeadlineTimer deadline(10000);
+    int count = 0;
+    // Matches are found page by page: wait until the count stays.
+    while (!deadline.hasExpired()) {
+        QTest::qWait(200);
+        const int now = controller.searchModel()->rowCount({});
+        if (now > 1 && now == count)
+            break;
+        count = now;
+    }
+    ASSERT_GT(count, 1);
+    EXPECT_EQ(controller.currentMatch(), 0);
+    EXPECT_EQ(controller.searchStatus(), QString("1 of %1").arg(count));
+    QTest::keyClick(controller.searchField(), Qt::Key_Return);
+    EXPECT_EQ(controller.currentMatch(), 1);
+    QTest::keyClick(controller.searchField(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(controller.searchField(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(controller.currentMatch(), count - 1);
+    EXPECT_EQ(controller.searchStatus(), QString("%1 of %1").arg(count));
+
+    controller.searchField()->setText("no such words anywhere");
+    QTest::qWait(500);
+    EXPECT_EQ(controller.currentMatch(), -1);
+    EXPECT_EQ(controller.searchStatus(), "Not found");
+}
+
+// A chapter chosen in the outline starts at the top of the view, not its page: two chapters
+// that start on one page scroll the view to two places.
+TEST(Helvane, AnOutlineEntryPutsItsHeadingAtTheTop) {
+    HelvaneViewController controller;
+    controller.resize(900, 700);
+    controller.show();
+    controller.load(TARVO_MANUAL_PATH);
+    const QAbstractItemModel* outline = controller.sourceList()->model();
+    QString first;
+    QString second;
+    for (int row = 1; row < outline->rowCount() && second.isEmpty(); ++row) {
+        const auto page = [&](int r) {
+            return outline->index(r, 0).data(int(QPdfBookmarkModel::Role::Page)).toInt();
+        };
+        if (page(row) == page(row - 1)) {
+            first = outline->index(row - 1, 0).data().toString();
+            second = outline->index(row, 0).data().toString();
+        }
+    }
+    ASSERT_FALSE(second.isEmpty()) << "no two chapters start on one page";
+    QScrollBar* bar = controller.pdfView()->verticalScrollBar();
+    ASSERT_TRUE(controller.selectTopic(first));
+    QTest::qWait(50);
+    const int firstTop = bar->value();
+    ASSERT_TRUE(controller.selectTopic(second));
+    QTest::qWait(50);
+    EXPECT_GT(bar->value(), firstTop + 20);
 }
