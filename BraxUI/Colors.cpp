@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
+#include <cmath>
+
 namespace brax::ui {
 namespace {
 
@@ -32,7 +35,47 @@ QColor systemHue(SemanticColor role, bool dark) {
     }
 }
 
+double relativeLuminance(const QColor& color) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+QColor mixed(const QColor& from, const QColor& to, double amount) {
+    const QColor a = from.toRgb();
+    const QColor b = to.toRgb();
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * amount),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * amount),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * amount));
+}
+
 } // namespace
+
+double contrastRatio(const QColor& first, const QColor& second) {
+    const double a = relativeLuminance(first);
+    const double b = relativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor withContrast(const QColor& color, const QColor& background, double ratio) {
+    const QColor ground = background.toRgb();
+    const QColor shown = mixed(ground, color, color.alphaF());
+    if (contrastRatio(shown, ground) >= ratio)
+        return shown;
+    // Towards black on a light ground, towards white on a dark one: whichever can go further.
+    const QColor target = contrastRatio(Qt::black, ground) >= contrastRatio(Qt::white, ground)
+                              ? QColor(Qt::black)
+                              : QColor(Qt::white);
+    for (int step = 1; step <= 50; ++step) {
+        const QColor candidate = mixed(shown, target, step / 50.0);
+        if (contrastRatio(candidate, ground) >= ratio)
+            return candidate;
+    }
+    return target;
+}
 
 QColor semanticColor(SemanticColor role, const QPalette& palette) {
     const bool dark = isDarkMode(palette);
@@ -146,6 +189,12 @@ void matchStyleToAppearance(std::optional<bool> dark) {
         !QStyleFactory::keys().contains(wanted, Qt::CaseInsensitive))
         return;
     QApplication::setStyle(wanted);
+}
+
+void applyAppearance(std::optional<bool> dark) {
+    matchStyleToAppearance(dark);
+    // A palette without roles of its own gives the application the desktop's palette back.
+    QApplication::setPalette(dark ? appearancePalette(*dark) : QPalette());
 }
 
 } // namespace brax::ui

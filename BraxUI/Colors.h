@@ -32,6 +32,14 @@ QColor semanticColor(SemanticColor role, const QPalette& palette);
 // widget (tray icons, images).
 QColor semanticColor(SemanticColor role, bool dark);
 
+// The contrast ratio of two colours as WCAG 2 defines it, from 1 (the same) to 21 (black on
+// white); alpha is ignored.
+double contrastRatio(const QColor& first, const QColor& second);
+
+// `color` as it shows over `background` (its alpha blended in), made just as much darker or
+// lighter as it needs to reach `ratio` against it (4.5 is WCAG AA for text), keeping its hue.
+QColor withContrast(const QColor& color, const QColor& background, double ratio = 4.5);
+
 // A complete light or dark palette with the same roles as the desktop's, for windows that force
 // an appearance of their own.
 QPalette appearancePalette(bool dark);
@@ -42,5 +50,9 @@ QPalette appearancePalette(bool dark);
 // `dark`'s kind, or back to the desktop's own style when none is forced; styles that paint from
 // the palette are left alone.
 void matchStyleToAppearance(std::optional<bool> dark);
+
+// Gives the whole application a light or dark appearance, or with none the desktop's own (which
+// then follows the desktop's changes again): every window, open or opened later, takes it.
+void applyAppearance(std::optional<bool> dark);
 
 } // namespace brax::ui

@@ -240,6 +240,32 @@ TEST(Appearance, SemanticColorsStayReadableInBothPalettes) {
               semanticColor(SemanticColor::SystemOrange, appearancePalette(false)));
 }
 
+TEST(Appearance, WithContrastMakesColoursReadableOnTheirGround) {
+    struct Case {
+        QColor color;
+        QColor ground;
+    };
+    const Case cases[] = {
+        {QColor(38, 38, 38, 128), QColor(236, 236, 236)}, // secondary text on a light window
+        {QColor(205, 100, 0), QColor(255, 255, 255)},     // orange on white
+        {QColor(0x1f, 0x3a, 0x93), QColor(50, 50, 50)},   // a dark blue list on a dark window
+        {QColor(255, 230, 0), QColor(255, 255, 255)},     // yellow on white
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.color.name(QColor::HexArgb).toStdString());
+        const QColor readable = withContrast(c.color, c.ground);
+        EXPECT_EQ(readable.alpha(), 255);
+        EXPECT_GE(contrastRatio(readable, c.ground), 4.5);
+        // Still the same hue where it had one.
+        if (c.color.hsvSaturation() > 100) {
+            EXPECT_NEAR(readable.hsvHue(), c.color.hsvHue(), 12);
+        }
+    }
+    // What is readable already stays as it is.
+    EXPECT_EQ(withContrast(QColor(20, 20, 20), Qt::white), QColor(20, 20, 20));
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+}
+
 TEST(Log, SharedUiCategory) {
     EXPECT_STREQ(log().categoryName(), "org.tarvo.Tarvo.UI");
     EXPECT_EQ(&log(), &log());

@@ -3,6 +3,7 @@
 
 #include "Tarvo/Accounts/SyncScheduler.h"
 #include "Tarvo/App/AppStore.h"
+#include "Tarvo/App/Appearance.h"
 #include "Tarvo/App/CommandLine.h"
 #include "Tarvo/App/Defaults.h"
 #include "Tarvo/App/LoginItem.h"
@@ -103,6 +104,8 @@ AppDelegate::~AppDelegate() {
     m_serviceProvider.reset();
     if (m_launchAtLoginObserver)
         brax::UserDefaults::standard().removeObserver(m_launchAtLoginObserver);
+    if (m_appearanceObserver)
+        brax::UserDefaults::standard().removeObserver(m_appearanceObserver);
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -232,6 +235,13 @@ void AppDelegate::finishLaunching() {
             m_store->container(), CalendarIO::shared(), brax::UserDefaults::standard());
         m_automaticBackups->start();
     }
+
+    // The appearance chosen in the preferences, for every window from the first one on.
+    applyAppearanceSetting(brax::UserDefaults::standard());
+    m_appearanceObserver = brax::UserDefaults::standard().observe(
+        kAppearanceSetting, [](const QString&, const QVariant&) {
+            brax::dispatchMain([] { applyAppearanceSetting(brax::UserDefaults::standard()); });
+        });
 
     // 7. Launch at login follows its setting.
     m_launchAtLoginObserver = brax::UserDefaults::standard().observe(

@@ -151,6 +151,7 @@ private:
     std::unique_ptr<preferences::PreferencesWindowController> m_preferencesWindowController;
     std::unique_ptr<AutomaticBackups> m_automaticBackups;
     brax::UserDefaults::Token m_launchAtLoginObserver = 0;
+    brax::UserDefaults::Token m_appearanceObserver = 0;
     brax::ObserverGuard m_storeConnectionLostObserver;
     // Read by the sync engine on the event store's thread.
     std::atomic<bool> m_mainPanelVisible{false};

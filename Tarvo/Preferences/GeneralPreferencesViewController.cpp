@@ -7,6 +7,7 @@
 #include <BraxCore/UserDefaults.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFormLayout>
@@ -17,6 +18,8 @@
 #include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvo::app::preferences {
 
@@ -35,6 +38,27 @@ GeneralPreferencesViewController::GeneralPreferencesViewController(brax::UserDef
     m_launchAtLogin->setChecked(defaults.boolValue(QStringLiteral("LaunchAtLogin")));
     connect(m_launchAtLogin, &QCheckBox::toggled, this,
             [this](bool checked) { m_userDefaults.set(QStringLiteral("LaunchAtLogin"), checked); });
+
+    // "DefaultTheme": 0 follows the desktop, 1 is dark, 2 is light.
+    auto* appearance = new QComboBox(this);
+    appearance->setObjectName(QStringLiteral("Appearance"));
+    appearance->addItem(tr("System", "Appearance"), 0);
+    appearance->addItem(tr("Light", "Appearance"), 2);
+    appearance->addItem(tr("Dark", "Appearance"), 1);
+    appearance->setCurrentIndex(
+        std::max(0, appearance->findData(defaults.integer(QStringLiteral("DefaultTheme")))));
+    connect(appearance, &QComboBox::activated, this, [this, appearance](int index) {
+        m_userDefaults.set(QStringLiteral("DefaultTheme"), appearance->itemData(index).toInt());
+    });
+
+    m_showCounts = new QCheckBox(tr("Show counts in the tray icon", "Tray badge"), this);
+    m_showCounts->setObjectName(QStringLiteral("ShowTaskCountStatusItem"));
+    m_showCounts->setChecked(defaults.boolValue(QStringLiteral("ShowTaskCountStatusItem")));
+    m_showCounts->setToolTip(
+        tr("The number of open tasks and of overdue ones instead of Tarvo's icon", "Tooltip"));
+    connect(m_showCounts, &QCheckBox::toggled, this, [this](bool checked) {
+        m_userDefaults.set(QStringLiteral("ShowTaskCountStatusItem"), checked);
+    });
 
     auto* location = new QLabel(QDir::toNativeSeparators(tasksLocation), this);
     location->setObjectName(QStringLiteral("TasksLocation"));
@@ -83,6 +107,8 @@ GeneralPreferencesViewController::GeneralPreferencesViewController(brax::UserDef
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(tr("Show Tarvo:", "Global shortcut label"), m_shortcutView);
     form->addRow(QString(), m_launchAtLogin);
+    form->addRow(tr("Appearance:", "Appearance label"), appearance);
+    form->addRow(QString(), m_showCounts);
     form->addRow(tr("Tasks live:", "Tasks place label"), inFolder);
     form->addRow(QString(), inShared);
     form->addRow(QString(), restartNote);

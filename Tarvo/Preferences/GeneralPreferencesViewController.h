@@ -16,8 +16,8 @@ namespace tarvo::app::preferences {
 
 class ShortcutRecorder;
 
-// The General pane: the shortcut that opens the main panel, starting at login, and where the
-// tasks are kept.
+// The General pane: the shortcut that opens the main panel, starting at login, the appearance,
+// the counts in the tray icon, and where the tasks are kept.
 class GeneralPreferencesViewController : public QWidget, public PreferencePane {
     Q_OBJECT
 public:
@@ -32,11 +32,13 @@ public:
 
     ShortcutRecorder* shortcutView() const { return m_shortcutView; }
     QCheckBox* launchAtLoginBox() const { return m_launchAtLogin; }
+    QCheckBox* showCountsBox() const { return m_showCounts; }
 
 private:
     brax::UserDefaults& m_userDefaults;
     ShortcutRecorder* m_shortcutView = nullptr;
     QCheckBox* m_launchAtLogin = nullptr;
+    QCheckBox* m_showCounts = nullptr;
 };
 
 } // namespace tarvo::app::preferences

@@ -2,6 +2,7 @@
 #include "QuickTaskViewController.h"
 
 #include <Tarvo/App/AppDelegate.h>
+#include <Tarvo/TaskList/RowColors.h>
 #include <Tarvo/TaskList/TaskRepeat.h>
 
 #include <TarvoKit/Entities/List.h>
@@ -123,18 +124,7 @@ void QuickTaskViewController::changeEvent(QEvent* event) {
 }
 
 void QuickTaskViewController::viewWillAppear() {
-    // The panel follows the appearance chosen for Tarvo's panels (0 = the desktop's).
-    switch (m_defaults.integer(QStringLiteral("DefaultTheme"))) {
-    case 1:
-        window()->setPalette(brax::ui::appearancePalette(true));
-        break;
-    case 2:
-        window()->setPalette(brax::ui::appearancePalette(false));
-        break;
-    default:
-        window()->setPalette(QApplication::palette());
-        break;
-    }
+    // The appearance chosen for Tarvo is the application's palette, which the panel follows.
     m_engine.loadLists();
     m_lists = m_engine.lists();
     const QString id = m_defaults.string(QStringLiteral("DefaultListId"));
@@ -174,18 +164,27 @@ void QuickTaskViewController::updatePreview() {
     applyColours();
 }
 
+QColor QuickTaskViewController::highlightColour(Highlight highlight) const {
+    const QPalette& palette = m_editField->palette();
+    // The list named in the line shows in that list's own colour.
+    const List* list = m_taskDescription ? m_taskDescription->list : nullptr;
+    const QColor ink =
+        highlight == Highlight::date
+            ? brax::ui::semanticColor(brax::ui::SemanticColor::SecondaryLabel, palette)
+        : list ? listColor(*list, palette)
+               : brax::ui::semanticColor(brax::ui::SemanticColor::ControlAccent, palette);
+    // The line lies on the panel itself: its colours must read on the panel's background.
+    return brax::ui::withContrast(ink, palette.color(QPalette::Window));
+}
+
 void QuickTaskViewController::applyColours() {
     // A line edit draws extra formats that an input method hands it; positions are relative to
     // the cursor. The text itself is never touched.
-    const QPalette& palette = m_editField->palette();
     QList<QInputMethodEvent::Attribute> attributes;
     const int cursor = m_editField->cursorPosition();
     for (const ColouredRange& coloured : m_colouredRanges) {
         QTextCharFormat format;
-        format.setForeground(brax::ui::semanticColor(coloured.highlight == Highlight::date
-                                                         ? brax::ui::SemanticColor::SecondaryLabel
-                                                         : brax::ui::SemanticColor::ControlAccent,
-                                                     palette));
+        format.setForeground(highlightColour(coloured.highlight));
         attributes << QInputMethodEvent::Attribute(
             QInputMethodEvent::TextFormat, static_cast<int>(coloured.range.location) - cursor,
             static_cast<int>(coloured.range.length), format);

@@ -56,6 +56,10 @@ public:
     // The coloured stretches of the line as last drawn, in UTF-16 units of the line.
     const std::vector<ColouredRange>& colouredRanges() const { return m_colouredRanges; }
 
+    // The colour a stretch of the line is drawn in: the list's own for the list it names, made
+    // readable on the panel's background.
+    QColor highlightColour(Highlight highlight) const;
+
     // Reloads the lists and the default list; runs whenever the view is shown.
     void viewWillAppear();
     // Parses the line and redraws its colours and the date preview.

@@ -20,10 +20,14 @@ CountBadgeStyle CountBadgeStyle::fromPalette(const QPalette& palette, const QFon
     QFont font = defaultFont;
     font.setPixelSize(11);
     font.setWeight(QFont::Medium);
-    return {.label = semanticColor(SemanticColor::Label, palette),
-            .secondaryLabel = semanticColor(SemanticColor::SecondaryLabel, palette),
-            .orange = semanticColor(SemanticColor::SystemOrange, palette),
-            .windowBackground = semanticColor(SemanticColor::WindowBackground, palette),
+    const QColor background = semanticColor(SemanticColor::WindowBackground, palette);
+    const auto readable = [&](SemanticColor role) {
+        return brax::ui::withContrast(semanticColor(role, palette), background);
+    };
+    return {.label = readable(SemanticColor::Label),
+            .secondaryLabel = readable(SemanticColor::SecondaryLabel),
+            .orange = readable(SemanticColor::SystemOrange),
+            .windowBackground = background,
             .controlShadow = semanticColor(SemanticColor::ControlShadow, palette),
             .font = font,
             .defaultFont = defaultFont};
@@ -39,6 +43,7 @@ CountBadge::CountBadge(int total, bool totalHidden, int due, bool dueHidden, boo
             m_runs.push_back({QStringLiteral(" \u2022 "), style.label, style.font, true});
         const QColor dueColor = colorize && due > 0 ? style.orange : style.secondaryLabel;
         m_runs.push_back({QString::number(due), dueColor, style.defaultFont});
+        m_dueMatters = due > 0 || totalHidden;
     }
 }
 
@@ -141,20 +146,26 @@ CountBadge::TrayLayout CountBadge::trayLayout(const QSize& slot) const {
             fits = fits && metrics.horizontalAdvance(row.text) <= textArea.width();
         return fits;
     };
-    const auto largestFitting = [&]() -> int {
-        for (int pixels = m_style.font.pixelSize(); pixels >= minimumPixelSize; --pixels) {
+    const auto largestFitting = [&](int smallest) -> int {
+        for (int pixels = maximumPixelSize; pixels >= smallest; --pixels) {
             if (fitsAt(pixels))
                 return pixels;
         }
         return 0;
     };
-    layout.pixelSize = largestFitting();
+    layout.pixelSize = largestFitting(minimumPixelSize);
     if (layout.pixelSize == 0 && layout.rows.size() > 1) {
-        layout.rows.erase(layout.rows.begin(), layout.rows.end() - 1);
-        layout.pixelSize = largestFitting();
+        // Rows are the total, then the overdue count.
+        if (m_dueMatters)
+            layout.rows.erase(layout.rows.begin());
+        else
+            layout.rows.erase(layout.rows.begin() + 1, layout.rows.end());
+        layout.pixelSize = largestFitting(minimumPixelSize);
     }
     if (layout.pixelSize == 0)
-        layout.pixelSize = minimumPixelSize;
+        layout.pixelSize = largestFitting(narrowPixelSize);
+    if (layout.pixelSize == 0)
+        layout.pixelSize = narrowPixelSize;
     return layout;
 }
 

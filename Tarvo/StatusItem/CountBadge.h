@@ -15,6 +15,8 @@ class QPainter;
 namespace tarvo::app {
 
 // The colours and fonts a count badge is drawn with.
+// Every colour of the counts is made to read on the badge's background with at least the
+// contrast WCAG AA asks of text (4.5:1), in light and dark appearances alike.
 struct CountBadgeStyle {
     QColor label;
     QColor secondaryLabel;
@@ -67,11 +69,15 @@ public:
         std::vector<Run> rows;
         int pixelSize = 0;
     };
-    // Counts above 99 read "99+", and no digit is drawn smaller than minimumPixelSize: when both
-    // counts do not fit at that size, the overdue count stands alone (the total when it is the
-    // only one shown).
+    // Counts above 99 read "99+", and digits are drawn as large as the slot allows, never
+    // smaller than minimumPixelSize: when both counts do not fit at that size, the one that
+    // matters stands alone: the overdue count while there are overdue tasks, else the total.
+    // Only a count too wide for the slot even alone ("99+") goes below it, down to
+    // narrowPixelSize.
     TrayLayout trayLayout(const QSize& slot) const;
-    static constexpr int minimumPixelSize = 9;
+    static constexpr int minimumPixelSize = 12;
+    static constexpr int narrowPixelSize = 9;
+    static constexpr int maximumPixelSize = 15;
 
 private:
     QImage blankImage(const QSizeF& logical, qreal scaleFactor) const;
@@ -79,6 +85,9 @@ private:
 
     CountBadgeStyle m_style;
     std::vector<Run> m_runs;
+    // The count that stands alone when only one fits: the overdue one while it is shown and
+    // above 0 (or the only one shown), else the total.
+    bool m_dueMatters = false;
 };
 
 } // namespace tarvo::app

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <Tarvo/StatusItem/CountBadge.h>
 
+#include <BraxUI/Colors.h>
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 
@@ -151,7 +153,7 @@ TEST(CountBadge, TrayImageStacksCountsThatAreTooWideForTheSlot) {
     EXPECT_EQ(narrow.trayImage(QSize(24, 24), 2), narrow.image(24, 2));
 
     const CountBadge wide(12, false, 3, false, true, style);
-    for (const QSize slot : {QSize(24, 24), QSize(20, 20)}) {
+    for (const QSize slot : {QSize(32, 32), QSize(22, 22)}) {
         SCOPED_TRACE(slot.width());
         const QImage image = wide.trayImage(slot, 2);
         EXPECT_EQ(image.size(), slot * 2) << "square, as tray slots are";
@@ -159,13 +161,13 @@ TEST(CountBadge, TrayImageStacksCountsThatAreTooWideForTheSlot) {
         // The total on the upper row, the overdue count on the lower one; in the smaller slot
         // two rows would be too small to read, and the overdue count stands alone.
         const int upper = orangePixels(image.copy(0, 0, image.width(), image.height() / 2));
-        EXPECT_EQ(upper == 0, slot.width() == 24);
-        EXPECT_EQ(wide.trayLayout(slot).rows.size(), slot.width() == 24 ? 2u : 1u);
+        EXPECT_EQ(upper == 0, slot.width() == 32);
+        EXPECT_EQ(wide.trayLayout(slot).rows.size(), slot.width() == 32 ? 2u : 1u);
     }
 }
 
-// At the usual 22 pixels the digits stay readable: large counts are shortened, and when two
-// counts do not fit at a readable size, the overdue count stands alone.
+// At the usual 22 pixels the digits stay readable: when two counts do not fit at a readable
+// size, the one that matters stands alone, large; counts above 99 are shortened.
 TEST(CountBadge, TrayCountsStayLegibleInASmallSlot) {
     const CountBadgeStyle style = testStyle();
     struct Case {
@@ -173,28 +175,37 @@ TEST(CountBadge, TrayCountsStayLegibleInASmallSlot) {
         int due;
         bool dueHidden;
         QStringList rows;
+        bool dueRow; // the row shown is the overdue count
     };
     const Case cases[] = {
-        {12, 3, false, {"12", "3"}},
-        {123, 0, true, {"99+"}},
-        {456, 123, false, {}}, // both "99+" when they fit, else the overdue one
+        {12, 3, false, {"3"}, true},    // overdue tasks: their count
+        {12, 0, false, {"12"}, false},  // none overdue: the open tasks
+        {123, 0, true, {"99+"}, false}, // only the total is shown
+        {456, 123, false, {"99+"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
         const CountBadge badge(c.total, false, c.due, c.dueHidden, true, style);
         const auto layout = badge.trayLayout(QSize(22, 22));
-        EXPECT_GE(layout.pixelSize, CountBadge::minimumPixelSize);
         QStringList rows;
         for (const auto& row : layout.rows)
             rows << row.text;
-        if (c.rows.isEmpty()) {
-            EXPECT_TRUE(rows == QStringList({"99+", "99+"}) || rows == QStringList({"99+"}))
-                << rows.join(',').toStdString();
-        } else {
-            EXPECT_EQ(rows, c.rows);
-        }
-        if (!c.dueHidden) {
-            EXPECT_EQ(layout.rows.back().color, style.orange) << "the overdue count stays";
-        }
+        EXPECT_EQ(rows, c.rows);
+        // Only "99+" is too wide for the readable size.
+        EXPECT_GE(layout.pixelSize, rows.front().size() > 2 ? CountBadge::narrowPixelSize
+                                                            : CountBadge::minimumPixelSize);
+        EXPECT_EQ(layout.rows.back().color == style.orange, c.dueRow && c.due > 0);
+    }
+}
+
+// Every count reads on the badge with WCAG AA contrast, the overdue one included, in the light
+// and the dark appearance.
+TEST(CountBadge, CountsHaveTextContrastOnTheBadge) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const CountBadgeStyle style =
+            CountBadgeStyle::fromPalette(brax::ui::appearancePalette(dark), QFont());
+        for (const QColor& ink : {style.label, style.secondaryLabel, style.orange})
+            EXPECT_GE(brax::ui::contrastRatio(ink, style.windowBackground), 4.5);
     }
 }

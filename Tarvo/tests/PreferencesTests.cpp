@@ -261,6 +261,18 @@ TEST(GeneralPaneTest, ControlsWriteTheirSettings) {
     EXPECT_EQ(defaults.string("EventStoreBackend"), QStringLiteral("local"));
     pane.launchAtLoginBox()->setChecked(true);
     EXPECT_TRUE(defaults.boolValue("LaunchAtLogin"));
+    pane.showCountsBox()->setChecked(true);
+    EXPECT_TRUE(defaults.boolValue("ShowTaskCountStatusItem"));
+    auto* appearance = pane.findChild<QComboBox*>("Appearance");
+    ASSERT_TRUE(appearance);
+    EXPECT_EQ(appearance->currentText(), "System");
+    const std::pair<const char*, int> choices[] = {{"Dark", 1}, {"Light", 2}, {"System", 0}};
+    for (const auto& [shown, stored] : choices) {
+        const int index = appearance->findText(shown);
+        appearance->setCurrentIndex(index);
+        emit appearance->activated(index);
+        EXPECT_EQ(defaults.integer("DefaultTheme"), stored) << shown;
+    }
     EXPECT_EQ(pane.shortcutView()->settingsKey(), QStringLiteral("GlobalShortcut"));
 }
 

@@ -16,6 +16,7 @@
 #include <BraxCore/ManagedObjectContext.h>
 #include <BraxCore/PersistentContainer.h>
 #include <BraxCore/UserDefaults.h>
+#include <BraxUI/Colors.h>
 
 #include <TempHome.h>
 
@@ -222,6 +223,30 @@ TEST_F(QuickTaskViewTest, colouringFollowsTheTypedLineAndItsPreview) {
     type(QStringLiteral("Put the bins out every monday"));
     EXPECT_TRUE(view->dateField()->text().endsWith(QStringLiteral("\u21BB every week on Monday")))
         << view->dateField()->text().toStdString();
+}
+
+// The list named in the line shows in that list's colour, made readable on the panel in the
+// light and the dark appearance alike (a dark blue list on a dark panel is lightened).
+TEST_F(QuickTaskViewTest, theNamedListShowsInItsOwnReadableColour) {
+    makeLists();
+    const QColor darkBlue(0x1f, 0x3a, 0x93);
+    for (tarvo::List* list : engine->lists()) {
+        if (list->title() == QStringLiteral("Groceries")) {
+            list->setColor(tarvo::Color::fromRgb({0x1f, 0x3a, 0x93}));
+            engine->save(list);
+        }
+    }
+    show();
+    type(QStringLiteral("Buy milk #groceries"));
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        view->window()->setPalette(brax::ui::appearancePalette(dark));
+        const QColor window = view->editField()->palette().color(QPalette::Window);
+        const QColor list = view->highlightColour(Highlight::list);
+        EXPECT_GE(brax::ui::contrastRatio(list, window), 4.5);
+        EXPECT_NEAR(list.hsvHue(), darkBlue.hsvHue(), 12);
+        EXPECT_GE(brax::ui::contrastRatio(view->highlightColour(Highlight::date), window), 4.5);
+    }
 }
 
 TEST_F(QuickTaskViewTest, everyControlOfThePanelHasARoleAndAName) {
