@@ -15,6 +15,7 @@ namespace tarvo::app {
 namespace {
 
 constexpr int titleRole = Qt::UserRole + 1;
+constexpr int hintRole = Qt::UserRole + 2;
 constexpr int rowPadding = 6;
 
 // A suggestion row: the date, then the remaining title in the secondary text colour.
@@ -39,16 +40,28 @@ public:
         const QRect area = option.rect.adjusted(8, 0, -8, 0);
         const QString date = index.data(Qt::DisplayRole).toString();
         const QString title = index.data(titleRole).toString();
+        const QString hint = index.data(hintRole).toString();
         painter->save();
         painter->setFont(option.font);
         painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const int dateWidth = option.fontMetrics.horizontalAdvance(date);
         painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, date);
-        if (!title.isEmpty()) {
-            QColor secondary =
-                palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText);
+        const QColor secondary =
+            palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText);
+        // The key that takes the suggestion, at the row's end.
+        int hintWidth = 0;
+        if (!hint.isEmpty()) {
+            QFont small = option.font;
+            small.setPointSizeF(small.pointSizeF() * 0.9);
+            painter->setFont(small);
             painter->setPen(secondary);
-            const QRect titleArea = area.adjusted(dateWidth + 12, 0, 0, 0);
+            hintWidth = QFontMetrics(small).horizontalAdvance(hint) + 12;
+            painter->drawText(area, Qt::AlignVCenter | Qt::AlignRight, hint);
+            painter->setFont(option.font);
+        }
+        if (!title.isEmpty()) {
+            painter->setPen(secondary);
+            const QRect titleArea = area.adjusted(dateWidth + 12, 0, -hintWidth, 0);
             painter->drawText(
                 titleArea, Qt::AlignVCenter | Qt::AlignLeft,
                 option.fontMetrics.elidedText(title, Qt::ElideRight, titleArea.width()));
@@ -79,6 +92,31 @@ KairosParseViewController::KairosParseViewController(QWidget* parent)
     // The panel is exactly as tall as its rows, however few.
     m_tableView->setMinimumSize(1, 1);
     connect(m_tableView, &QListView::clicked, this, &KairosParseViewController::click);
+    connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &KairosParseViewController::updateHints);
+}
+
+void KairosParseViewController::setKeyHints(const QString& hint, const QString& selectedHint) {
+    m_hint = hint;
+    m_selectedHint = selectedHint;
+    updateHints();
+}
+
+void KairosParseViewController::updateHints() {
+    const QItemSelectionModel* selection = m_tableView->selectionModel();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex index = m_model->index(row, 0);
+        m_model->setData(index, selection->isSelected(index) ? m_selectedHint : m_hint, hintRole);
+    }
+}
+
+void KairosParseViewController::clearSelection() {
+    m_tableView->clearSelection();
+    m_tableView->setCurrentIndex({});
+}
+
+bool KairosParseViewController::hasSelection() const {
+    return m_tableView->selectionModel()->hasSelection();
 }
 
 QString KairosParseViewController::formattedDate(const QDateTime& date) {
@@ -95,6 +133,7 @@ void KairosParseViewController::setItems(std::vector<KairosParseItem> items) {
         row->setToolTip(item.parsedDateString());
         m_model->appendRow(row);
     }
+    updateHints();
     if (auto* panel = qobject_cast<KairosParsePanel*>(window()))
         panel->placeBelowAssociatedView(contentHeight());
 }

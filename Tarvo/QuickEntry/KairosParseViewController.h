@@ -3,6 +3,7 @@
 
 #include <TarvoKit/QuickEntry/KairosParseItem.h>
 
+#include <QString>
 #include <QWidget>
 
 #include <vector>
@@ -39,6 +40,11 @@ public:
     // or was chosen.
     bool moveSelection(int delta);
     bool chooseSelectedItem();
+    bool hasSelection() const;
+    void clearSelection();
+    // The keys that take a suggestion, shown at the end of its row: `hint` on a row that is not
+    // selected, `selectedHint` on the selected one. None by default.
+    void setKeyHints(const QString& hint, const QString& selectedHint);
 
     QListView* tableView() const { return m_tableView; }
     // The height that shows every row: the bottom of the last row (0 without rows).
@@ -58,11 +64,14 @@ private:
     void click(const QModelIndex& index);
     void choose(int row);
     void cancelOperation();
+    void updateHints();
 
     QListView* m_tableView;
     QStandardItemModel* m_model;
     std::vector<KairosParseItem> m_items;
     KairosParseViewControllerDelegate* m_delegate = nullptr;
+    QString m_hint;
+    QString m_selectedHint;
 };
 
 } // namespace tarvo::app

@@ -60,6 +60,7 @@ void ServiceProvider::addTask(const std::optional<QString>& text) {
     // The further lines keep their breaks: a selected address or list stays readable.
     const QString notes = pieces.mid(1).join(u'\n');
 
+    QString listTitle;
     try {
         m_engine.setDefaultList(m_defaults.string(QStringLiteral("DefaultListId")),
                                 m_defaults.string(QStringLiteral("DefaultListTitle")));
@@ -71,6 +72,7 @@ void ServiceProvider::addTask(const std::optional<QString>& text) {
                     "Error when a task from selected text finds no list"));
             return;
         }
+        listTitle = task->reminder().calendar().title();
         if (save)
             save();
     } catch (const std::exception& error) {
@@ -82,9 +84,11 @@ void ServiceProvider::addTask(const std::optional<QString>& text) {
     UserNotification notification;
     notification.title =
         QCoreApplication::translate("ServiceProvider", "Task Created", "User notification title");
-    notification.body =
-        QCoreApplication::translate("ServiceProvider", "A new task was created from selected text.",
-                                    "User notification body text");
+    // Which task, and where to find it.
+    notification.body = QCoreApplication::translate("ServiceProvider", "“%1” added to %2",
+                                                    "User notification body text; %1 is the "
+                                                    "task's title, %2 its list")
+                            .arg(title, listTitle);
     notification.category = QStringLiteral("Task Created");
     m_notifications.add(notification);
 }

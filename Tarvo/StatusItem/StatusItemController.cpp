@@ -343,9 +343,10 @@ void StatusItemController::closePopover() {
 
 void StatusItemController::accessGranted() {
     closePopover();
-    // Without a tray nothing else would be left on screen.
-    if (!m_trayIcon->isAvailable())
-        showMainPanel();
+    // The user asked for the panel and has just been asked for access: the panel comes, with
+    // the list made for the new folder.
+    m_hasRequestedPermission = true;
+    showMainPanel();
 }
 
 void StatusItemController::calendarIORefreshed() {

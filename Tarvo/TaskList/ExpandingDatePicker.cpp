@@ -3,16 +3,20 @@
 
 #include <BraxUI/Colors.h>
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace tarvo::app {
@@ -63,8 +67,24 @@ void ExpandingDatePicker::openPanelSoon() {
 }
 
 void ExpandingDatePicker::repositionPanel() {
-    if (m_panel)
-        m_panel->move(mapToGlobal(QPoint(0, 0)) - m_panel->datePickerTextual()->pos());
+    if (!m_panel)
+        return;
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const QScreen* shown = screen();
+    const QRect room = shown ? shown->availableGeometry() : QRect();
+    const int below = origin.y() + m_panel->height() - m_panel->datePickerTextual()->height();
+    m_panel->setCalendarAbove(room.isValid() && below > room.bottom() + 1 &&
+                              origin.y() - room.top() > room.bottom() + 1 - below);
+    QPoint topLeft = origin - m_panel->datePickerTextual()->pos();
+    if (room.isValid()) {
+        // Whatever happens to the source (a panel near a screen edge), the calendar stays on
+        // the screen, even if its date text then no longer lies exactly over the source's.
+        topLeft.setX(std::clamp(topLeft.x(), room.left(),
+                                std::max(room.left(), room.right() + 1 - m_panel->width())));
+        topLeft.setY(std::clamp(topLeft.y(), room.top(),
+                                std::max(room.top(), room.bottom() + 1 - m_panel->height())));
+    }
+    m_panel->move(topLeft);
 }
 
 void ExpandingDatePicker::mousePressEvent(QMouseEvent* event) {
@@ -152,6 +172,8 @@ ExpandingDatePickerPanel::ExpandingDatePickerPanel(ExpandingDatePicker* sourceDa
     // A window of its own: it takes the appearance the row's window forces.
     setPalette(sourceDatePicker->palette());
     setAccessibleName(tr("Choose a due date", "Accessible name of the date picker panel"));
+    // A click outside closes the panel and reaches what it was on through mousePressEvent, once.
+    setAttribute(Qt::WA_NoMouseReplay);
 
     m_datePickerTextual = new QDateEdit(this);
     m_datePickerTextual->setObjectName(QStringLiteral("InternalDatePicker"));
@@ -228,8 +250,24 @@ QPainterPath ExpandingDatePickerPanel::outline() const {
     return outline.united(lower).simplified();
 }
 
+void ExpandingDatePickerPanel::setCalendarAbove(bool above) {
+    if (above == m_calendarAbove)
+        return;
+    m_calendarAbove = above;
+    auto* stack = static_cast<QVBoxLayout*>(layout());
+    stack->removeWidget(m_datePickerGraphical);
+    stack->insertWidget(above ? 0 : 1, m_datePickerGraphical);
+    stack->activate();
+    updateMask();
+    update();
+}
+
 void ExpandingDatePickerPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    updateMask();
+}
+
+void ExpandingDatePickerPanel::updateMask() {
     // Shaped, so that what lies beside the date text stays visible without a compositor.
     setMask(QRegion(m_datePickerTextual->geometry().adjusted(-1, -1, 1, 1))
                 .united(m_datePickerGraphical->geometry().adjusted(-1, -1, 1, 1)));
@@ -278,6 +316,30 @@ void ExpandingDatePickerPanel::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ExpandingDatePickerPanel::mousePressEvent(QMouseEvent* event) {
+    // As a popup the panel takes every click, also beside its shaped outline, where the user
+    // sees and means what lies under it (the row's clear button, the time): it closes and hands
+    // the click on.
+    const QRegion shape = mask().isEmpty() ? QRegion(rect()) : mask();
+    if (shape.contains(event->position().toPoint()) || !m_sourceDatePicker) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPointF global = event->globalPosition();
+    m_sourceDatePicker->closePanel(false);
+    QWidget* under = QApplication::widgetAt(global.toPoint());
+    if (!under)
+        return;
+    if (auto* button = qobject_cast<QAbstractButton*>(under)) {
+        if (button->isEnabled())
+            button->click();
+        return;
+    }
+    QMouseEvent press(QEvent::MouseButtonPress, under->mapFromGlobal(global), global,
+                      event->button(), event->buttons(), event->modifiers());
+    QApplication::sendEvent(under, &press);
 }
 
 void ExpandingDatePickerPanel::wheelEvent(QWheelEvent* event) {

@@ -29,7 +29,8 @@ public:
     void openPanel();
     // Closes the panel; with `refocus` the focus returns to this picker without reopening it.
     void closePanel(bool refocus);
-    // Puts the open panel back over this picker after it moved.
+    // Puts the open panel back over this picker after it moved. The calendar hangs below the
+    // date text, or above it where the screen has no room below; the panel stays on the screen.
     void repositionPanel();
 
 protected:
@@ -59,21 +60,27 @@ public:
     ExpandingDatePicker* sourceDatePicker() const { return m_sourceDatePicker; }
     QDateEdit* datePickerTextual() const { return m_datePickerTextual; }
     QCalendarWidget* datePickerGraphical() const { return m_datePickerGraphical; }
+    // Whether the calendar lies above the date text instead of below it.
+    bool isCalendarAbove() const { return m_calendarAbove; }
+    void setCalendarAbove(bool above);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPainterPath outline() const;
+    void updateMask();
 
     QPointer<ExpandingDatePicker> m_sourceDatePicker;
     QDateEdit* m_datePickerTextual = nullptr;
     QCalendarWidget* m_datePickerGraphical = nullptr;
+    bool m_calendarAbove = false;
 };
 
 } // namespace tarvo::app

@@ -14,6 +14,7 @@
 #include "TaskListView.h"
 
 #include "Tarvo/App/AppDelegate.h"
+#include "Tarvo/App/Appearance.h"
 #include "Tarvo/StatusItem/MainViewPanel.h"
 
 #include <TarvoKit/Entities/Task.h>
@@ -84,6 +85,10 @@ MainViewController* MainViewController::makeMainView() {
         view->openHelp = [application] {
             if (application)
                 application->openHelp(QString());
+        };
+        view->quit = [application] {
+            if (application)
+                application->requestQuit();
         };
     }
     return view;
@@ -238,9 +243,12 @@ void MainViewController::controlClicked(int row, TaskRowDelegate::Control contro
     switch (control) {
     case Control::checkbox:
         completeRow(row);
+        // The row left the list: the next one is under the pointer now.
+        m_tableView->disarmHover();
         break;
     case Control::remove:
         m_actions->deleteItem(row);
+        m_tableView->disarmHover();
         break;
     case Control::flag:
         if (Task* task = m_model->taskAt(row))
@@ -396,8 +404,10 @@ void MainViewController::showEvent(QShowEvent* event) {
     }
     applyTheme();
     updateViewModeButtons();
+    m_quitAction->setVisible(bool(quit));
     m_storeFollower->setActive(true);
     m_model->refetchTasks();
+    offerRecentUndo();
 }
 
 void MainViewController::hideEvent(QHideEvent* event) {
@@ -419,6 +429,22 @@ bool MainViewController::eventFilter(QObject* watched, QEvent* event) {
     if (m_tableView && watched == m_tableView->viewport() && event->type() == QEvent::Resize &&
         (m_emptyHintLabel->isVisible() || m_noMatchesLabel->isVisible()))
         updateNoMatchesLabel();
+    // With nothing typed in it, the search field leaves Undo and Redo to the panel, which holds
+    // the steps a user means (the focus lands in the field when the panel opens).
+    if (watched == m_searchField &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        m_searchField->text().isEmpty()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool redoKey =
+            key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+        if (redoKey || key->matches(QKeySequence::Undo)) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                redoKey ? redo() : undo();
+            return true;
+        }
+    }
     // Escape clears a search first; only an empty field lets it close the panel.
     if (watched == m_searchField && event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
@@ -472,24 +498,10 @@ void MainViewController::saveContext() {
 }
 
 void MainViewController::applyTheme() {
-    QWidget* panel = window();
-    switch (m_defaults.integer(kDefaultTheme)) {
-    case 1:
-        brax::ui::matchStyleToAppearance(true);
-        panel->setPalette(brax::ui::appearancePalette(true));
-        break;
-    case 2:
-        brax::ui::matchStyleToAppearance(false);
-        panel->setPalette(brax::ui::appearancePalette(false));
-        break;
-    default:
-        brax::ui::matchStyleToAppearance(std::nullopt);
-        panel->setPalette(QApplication::palette());
-        break;
-    }
-    // Menus are windows of their own and take no palette from the panel by themselves.
-    for (QMenu* menu : findChildren<QMenu*>())
-        menu->setPalette(panel->palette());
+    // The whole application takes the appearance ("DefaultTheme": 1 dark, 2 light, else the
+    // desktop's); the panel and its menus inherit it.
+    applyAppearanceSetting(m_defaults);
+    window()->setPalette(QPalette());
 }
 
 void MainViewController::applyMinimalistMode(bool minimalist, bool animated) {

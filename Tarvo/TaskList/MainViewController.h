@@ -66,6 +66,8 @@ public:
     // The Preferences and Help commands; they are disabled while not set.
     std::function<void()> openPreferences;
     std::function<void()> openHelp;
+    // Quits the application (the tray menu's Quit); the menu hides it while not set.
+    std::function<void()> quit;
 
     MainViewModel& model() const { return *m_model; }
     TaskListActions& actions() const { return *m_actions; }
@@ -92,6 +94,8 @@ public:
     QLabel* noMatchesLabel() const { return m_noMatchesLabel; }
     // The short message after a change, with its Undo button.
     QWidget* undoMessage() const { return m_undoMessage; }
+    // How long after a change the panel, opened again, still offers to undo it.
+    static constexpr int undoOfferedSeconds = 5 * 60;
     // Brings in changes made to the store while the panel is open.
     PanelStoreFollower* storeFollower() const { return m_storeFollower; }
 
@@ -162,6 +166,8 @@ private:
     void titleEdited(int row, const QString& title);
     void editorClosed(QAbstractItemDelegate::EndEditHint hint);
     void hideUndoMessage();
+    // Shows the message bar again for a recent step when the panel opens.
+    void offerRecentUndo();
     Item* selectedItem() const;
     void revealPendingTask();
     // Selects the row of `item` in the shown rows, or nothing when it has none.
@@ -199,6 +205,7 @@ private:
     QAction* m_showCompletedAction = nullptr;
     QAction* m_preferencesAction = nullptr;
     QAction* m_helpAction = nullptr;
+    QAction* m_quitAction = nullptr;
     Spinner* m_spinner = nullptr;
     TaskListView* m_tableView = nullptr;
     TaskListTableModel* m_tableModel = nullptr;
@@ -209,6 +216,10 @@ private:
 
     QLabel* m_noMatchesLabel = nullptr;
     UndoMessageBar* m_undoMessage = nullptr;
+    // The message shown last after a change, and how many steps could be undone then: it is
+    // shown again with its step only while that step is still the one to undo.
+    QString m_undoMessageText;
+    std::size_t m_undoMessageDepth = 0;
     PanelStoreFollower* m_storeFollower = nullptr;
 
     int m_clickedRow = -1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainViewController.h"
 
+#include <BraxCore/Clock.h>
+
 #include "ColorPaletteMenu.h"
 #include "MainViewModel.h"
 #include "RowColors.h"
@@ -117,7 +119,22 @@ bool MainViewController::runSheet(const Alert& alert, std::function<void(bool co
 }
 
 void MainViewController::showUndoMessage(const QString& message) {
-    m_undoMessage->showMessage(message);
+    const PanelUndo& steps = m_model->undoStack();
+    m_undoMessageText = message;
+    m_undoMessageDepth = steps.undoCount();
+    m_undoMessage->showMessage(message, steps.undoMenuTitle());
+}
+
+void MainViewController::offerRecentUndo() {
+    const PanelUndo& steps = m_model->undoStack();
+    const QDateTime done = steps.lastStepTime();
+    if (!steps.canUndo() || !done.isValid() ||
+        done.secsTo(brax::Clock::now()) > undoOfferedSeconds) {
+        hideUndoMessage();
+        return;
+    }
+    const bool sameStep = steps.undoCount() == m_undoMessageDepth;
+    m_undoMessage->showMessage(sameStep ? m_undoMessageText : QString(), steps.undoMenuTitle());
 }
 
 void MainViewController::hideUndoMessage() {

@@ -140,6 +140,14 @@ QMenu* MainViewController::buildMainMenu() {
         if (openHelp)
             openHelp();
     });
+    menu->addSeparator();
+    m_quitAction = menu->addAction(tr("Quit Tarvo", "Menu item"));
+    m_quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_quitAction->setVisible(false);
+    connect(m_quitAction, &QAction::triggered, this, [this] {
+        if (quit)
+            quit();
+    });
     for (QAction* action : menu->actions()) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(action);
@@ -154,6 +162,7 @@ QMenu* MainViewController::buildMainMenu() {
         redoItem->setEnabled(steps.canRedo());
         m_preferencesAction->setEnabled(bool(openPreferences));
         m_helpAction->setEnabled(bool(openHelp));
+        m_quitAction->setVisible(bool(quit));
     });
     // Their keys work on the panel with the menu closed, whatever the menu showed last: a
     // disabled action takes no shortcut (and with nothing to undo, the keys do nothing).

@@ -97,6 +97,7 @@ void MainViewController::updateEmptyHint() {
 void MainViewController::reloadData() {
     Item* selected = selectedItem();
     m_delegate->setCompact(!m_model->isExpandedView());
+    m_delegate->setCompactShowsDue(m_model->sortMode() == 2 || m_model->sortMode() == 3);
     m_delegate->setAutoHidesPriority(m_defaults.boolValue(QStringLiteral("AutoHidePriority")));
     m_delegate->setNewDatesAtMidnight(
         m_defaults.boolValue(QStringLiteral("RemindersTimeIsMidnight")));

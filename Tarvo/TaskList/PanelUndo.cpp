@@ -3,10 +3,12 @@
 
 #include <TarvoKit/Entities/Task.h>
 
+#include <BraxCore/Clock.h>
+
 namespace tarvo::app {
 
 TaskState TaskState::of(const Task& task) {
-    return {task.reminder().detachedCopy(), task.flagged(), task.hexColor()};
+    return {task.reminder().detachedCopy(), task.flagged(), task.hexColor(), task.number()};
 }
 
 void TaskState::applyTo(Task& task) const {
@@ -74,6 +76,7 @@ void PanelUndo::push(Step step) {
     else
         m_undoStack.push_back(std::move(step));
     m_redoStack.clear();
+    m_lastStepTime = brax::Clock::now();
 }
 
 QString PanelUndo::undoMenuTitle() const {
@@ -114,9 +117,11 @@ void PanelUndo::redo() {
         throw;
     }
     m_undoStack.push_back(std::move(step));
+    m_lastStepTime = brax::Clock::now();
 }
 
 void PanelUndo::clear() {
+    m_lastStepTime = {};
     m_undoStack.clear();
     m_redoStack.clear();
     m_handles.clear();

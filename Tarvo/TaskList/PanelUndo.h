@@ -4,6 +4,7 @@
 #include <TarvoKit/EventStore/Reminder.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 
 #include <exception>
@@ -27,6 +28,8 @@ struct TaskState {
     Reminder reminder;
     bool flagged = false;
     QString hexColor;
+    // The command line's short number; only a deleted task that comes back takes it again.
+    int number = 0;
 
     static TaskState of(const Task& task);
     // Writes the state into the task's reminder and mirror; saving is the caller's.
@@ -65,6 +68,9 @@ public:
     // Adds a step that has just been done; forgets what could be redone.
     void push(Step step);
     bool canUndo() const { return !m_undoStack.empty(); }
+    std::size_t undoCount() const { return m_undoStack.size(); }
+    // When the step that undo() takes back was done (or undone, when it came back by a redo).
+    QDateTime lastStepTime() const { return m_lastStepTime; }
     bool canRedo() const { return !m_redoStack.empty(); }
     // The menu titles: "Undo Delete Task", "Redo Delete Task"; plain "Undo" and "Redo" when there
     // is nothing to undo or redo.
@@ -95,6 +101,7 @@ public:
 private:
     std::vector<Step> m_undoStack;
     std::vector<Step> m_redoStack;
+    QDateTime m_lastStepTime;
     std::unordered_map<Task*, TaskHandle> m_handles;
     std::unordered_map<List*, ListHandle> m_listHandles;
 };

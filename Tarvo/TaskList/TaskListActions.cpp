@@ -136,6 +136,7 @@ void TaskListActions::recordTaskInsertion(const QString& name, Task* task, bool 
             return;
         restored->setFlagged(removed->flagged);
         restored->setHexColor(removed->hexColor);
+        model->calendarIO().restoreNumber(restored, removed->number);
         stack->replaceTask(handle, restored);
         model->ui().saveContext();
         if (restored->isCompleted() == model->defaults().boolValue(kShowCompletedTasks))

@@ -51,15 +51,42 @@ std::optional<int> TaskListDragAndDrop::readRow(const QByteArray& payload) {
     return int(rows.front());
 }
 
+int TaskListDragAndDrop::nextHeaderAfter(int row) const {
+    for (int header : m_model.listIndices()) {
+        if (header > row)
+            return header;
+    }
+    return int(m_model.filteredItems().size());
+}
+
+int TaskListDragAndDrop::dropRowFor(int draggedRow, int rowAtLocation, int proposedRow) const {
+    if (!m_model.listAt(draggedRow) || rowAtLocation < 0)
+        return proposedRow;
+    if (m_model.listAt(rowAtLocation) && proposedRow == rowAtLocation)
+        return rowAtLocation;
+    return nextHeaderAfter(rowAtLocation);
+}
+
 bool TaskListDragAndDrop::validateDrop(bool fromTable, bool fromThisTable, int rowAtLocation,
-                                       int proposedRow, DropOperation operation) const {
+                                       int proposedRow, DropOperation operation,
+                                       int draggedRow) const {
     if (!fromTable)
         return false;
-    if (m_model.listAt(rowAtLocation)) {
-        const std::vector<int>& headers = m_model.listIndices();
-        if (std::find(headers.begin(), headers.end(), proposedRow) == headers.end())
+    const int count = int(m_model.filteredItems().size());
+    const std::vector<int>& headers = m_model.listIndices();
+    const bool atHeader = std::find(headers.begin(), headers.end(), proposedRow) != headers.end();
+    if (proposedRow < 0 || proposedRow > count)
+        return false;
+    if (m_model.listAt(draggedRow)) {
+        // Between lists, and somewhere else than where it is.
+        if ((!atHeader && proposedRow != count) || proposedRow == draggedRow ||
+            proposedRow == nextHeaderAfter(draggedRow))
             return false;
-    } else if (proposedRow < 0 || proposedRow > int(m_model.filteredItems().size())) {
+    } else if (m_model.taskAt(draggedRow)) {
+        // Under some header.
+        if (headers.empty() || headers.front() >= proposedRow)
+            return false;
+    } else if (m_model.listAt(rowAtLocation) && !atHeader) {
         return false;
     }
     return operation == DropOperation::above && fromThisTable;
@@ -76,8 +103,19 @@ bool TaskListDragAndDrop::acceptDrop(const QByteArray& payload, int row, DropOpe
     Item* dragged = m_model.itemAt(*from);
 
     if (auto* list = dynamic_cast<List*>(dragged)) {
-        List* target = m_model.listAt(down ? row - 1 : row);
-        if (!target)
+        // Between lists only. Up, the list at the drop row is the one whose place it takes;
+        // down, the one just above the drop, after which it goes.
+        const std::vector<int>& headers = m_model.listIndices();
+        if (row != count && std::find(headers.begin(), headers.end(), row) == headers.end())
+            return false;
+        List* target = nullptr;
+        if (down) {
+            for (int above = row - 1; above >= 0 && !target; --above)
+                target = m_model.listAt(above);
+        } else {
+            target = m_model.listAt(row);
+        }
+        if (!target || target == list)
             return false;
         const auto positionOf = [this](List* wanted) {
             const std::vector<List*> lists = m_model.calendarIO().lists();
@@ -89,7 +127,9 @@ bool TaskListDragAndDrop::acceptDrop(const QByteArray& payload, int row, DropOpe
         m_model.ui().saveContext();
         m_model.ui().startSpinner();
         m_model.updateFilter();
-        m_model.finishReload();
+        // The list keeps showing where it was: no scrolling back to the top.
+        m_model.table().reloadData();
+        m_model.ui().stopSpinner();
         // Back and forth: to the list that stands where this one is to go, which puts it there.
         MainViewModel* model = &m_model;
         const auto moveTo = [model, handle = m_model.undoStack().handleFor(list)](int position) {

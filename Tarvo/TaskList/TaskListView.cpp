@@ -5,11 +5,14 @@
 #include "TaskListDragAndDrop.h"
 
 #include <QAccessible>
+#include <QMouseEvent>
 
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace tarvo::app {
 
@@ -46,6 +49,20 @@ int TaskListView::proposedDropRow(const QPoint& point) const {
     return point.y() < rect.center().y() ? index.row() : index.row() + 1;
 }
 
+bool TaskListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!QListView::edit(index, trigger, event))
+        return false;
+    const QPersistentModelIndex edited(index);
+    // The grown row is laid out on the next turn of the event loop.
+    QTimer::singleShot(0, this, [this, edited] {
+        if (!edited.isValid() || state() != EditingState)
+            return;
+        executeDelayedItemsLayout();
+        scrollTo(edited, EnsureVisible);
+    });
+    return true;
+}
+
 void TaskListView::startDrag(Qt::DropActions) {
     const QModelIndexList indexes = selectedIndexes();
     QMimeData* data = model()->mimeData(indexes);
@@ -73,11 +90,14 @@ bool TaskListView::validate(QDropEvent* event, int* proposedRow) const {
         return false;
     const QPoint point = event->position().toPoint();
     const QModelIndex under = indexAt(point);
-    *proposedRow = proposedDropRow(point);
+    const int underRow = under.isValid() ? under.row() : -1;
+    const int dragged =
+        TaskListDragAndDrop::readRow(event->mimeData()->data(TaskListDragAndDrop::mimeType))
+            .value_or(-1);
+    *proposedRow = m_dragAndDrop->dropRowFor(dragged, underRow, proposedDropRow(point));
     const bool fromTable = qobject_cast<QAbstractItemView*>(event->source()) != nullptr;
-    return m_dragAndDrop->validateDrop(fromTable, event->source() == this,
-                                       under.isValid() ? under.row() : -1, *proposedRow,
-                                       TaskListDragAndDrop::DropOperation::above);
+    return m_dragAndDrop->validateDrop(fromTable, event->source() == this, underRow, *proposedRow,
+                                       TaskListDragAndDrop::DropOperation::above, dragged);
 }
 
 void TaskListView::dragEnterEvent(QDragEnterEvent* event) {
@@ -118,6 +138,12 @@ void TaskListView::dropEvent(QDropEvent* event) {
         return;
     }
     const QByteArray payload = event->mimeData()->data(TaskListDragAndDrop::mimeType);
+    // The rows are laid out again after a drop: the view stays where the user dropped.
+    const int scrolled = verticalScrollBar()->value();
+    QTimer::singleShot(0, this, [this, scrolled] {
+        executeDelayedItemsLayout();
+        verticalScrollBar()->setValue(scrolled);
+    });
     if (m_dragAndDrop->acceptDrop(payload, row, TaskListDragAndDrop::DropOperation::above)) {
         // The rows are already where the drop put them; nothing is left for the source to remove.
         event->setDropAction(Qt::CopyAction);
@@ -147,8 +173,29 @@ bool TaskListView::viewportEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::HoverMove:
     case QEvent::HoverEnter: {
-        const QModelIndex index = indexAt(static_cast<QHoverEvent*>(event)->position().toPoint());
-        setHoveredRow(index.isValid() ? index.row() : -1);
+        const QPoint point = static_cast<QHoverEvent*>(event)->position().toPoint();
+        if (!m_hoverArmed) {
+            if (point == m_disarmedAt)
+                break;
+            m_hoverArmed = true;
+        }
+        const QModelIndex index = indexAt(point);
+        const int row = index.isValid() ? index.row() : -1;
+        // The hovered row shows which of its controls is under the pointer.
+        if (row != -1 && row == m_hoveredRow && point != m_hoverPosition)
+            viewport()->update(visualRect(index));
+        m_hoverPosition = point;
+        setHoveredRow(row);
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+        m_lastMousePosition = point;
+        if (!m_hoverArmed && point != m_disarmedAt)
+            m_hoverArmed = true;
         break;
     }
     case QEvent::HoverLeave:
@@ -170,6 +217,12 @@ void TaskListView::scrollContentsBy(int dx, int dy) {
     if (dy != 0 && m_hoveredRow != -1)
         setHoveredRow(-1);
     QListView::scrollContentsBy(dx, dy);
+}
+
+void TaskListView::disarmHover() {
+    m_hoverArmed = false;
+    m_disarmedAt = m_lastMousePosition;
+    setHoveredRow(-1);
 }
 
 void TaskListView::setHoveredRow(int row) {

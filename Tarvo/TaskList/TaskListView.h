@@ -14,9 +14,17 @@ class TaskListView : public QListView {
     Q_OBJECT
 public:
     explicit TaskListView(QWidget* parent = nullptr);
+    using QListView::edit;
 
     void setDragAndDrop(TaskListDragAndDrop* dragAndDrop) { m_dragAndDrop = dragAndDrop; }
     int hoveredRow() const { return m_hoveredRow; }
+    // Where the pointer is over the rows (viewport coordinates), while a row is hovered.
+    QPoint hoverPosition() const { return m_hoverPosition; }
+    // After a click that took its row away, the next row slides under a pointer that has not
+    // moved: its hover buttons stay hidden and its controls take no click until the pointer
+    // moves, so that a double click does not act on two rows.
+    void disarmHover();
+    bool isHoverArmed() const { return m_hoverArmed; }
     // True while a row is edited or dragged.
     bool isBusy() const { return state() != NoState; }
     // The gap a drop at `point` (viewport coordinates) goes to: the row it goes before.
@@ -28,6 +36,9 @@ signals:
     void hoveredRowChanged(int row);
 
 protected:
+    // A row opened for editing grows to hold its editor: once it has, it is scrolled into view
+    // whole, so that no field lies outside the list.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -43,6 +54,10 @@ private:
 
     TaskListDragAndDrop* m_dragAndDrop = nullptr;
     int m_hoveredRow = -1;
+    QPoint m_hoverPosition;
+    bool m_hoverArmed = true;
+    QPoint m_disarmedAt;
+    QPoint m_lastMousePosition;
     int m_dropIndicatorRow = -1;
 };
 

@@ -31,6 +31,8 @@
 #include <QPointer>
 #include <QToolTip>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace tarvo::app {
@@ -48,6 +50,11 @@ constexpr int kPriorityWidth = 8;
 bool isHovered(const QStyleOptionViewItem& option, int row) {
     const auto* view = qobject_cast<const TaskListView*>(option.widget);
     return view && view->hoveredRow() == row;
+}
+
+// The priority dots take clicks a little beyond their narrow column.
+QRect priorityHitRect(const QRect& dots) {
+    return dots.adjusted(-3, 0, 3, 0);
 }
 
 QRect centeredSquare(int x, int centerY, int size) {
@@ -129,6 +136,8 @@ QFont detailFont(const QFont& font) {
     return small;
 }
 
+} // namespace
+
 // What a task's second line says about its due date, and how it is drawn.
 struct DueLabel {
     QString dueText;      // the due date itself; empty without one
@@ -140,6 +149,8 @@ struct DueLabel {
     bool pastDue = false; // the flame is shown
     bool longOverdue = false;
 };
+
+namespace {
 
 DueLabel dueLabelOf(const Task& task, const QDateTime& now) {
     DueLabel label;
@@ -292,6 +303,15 @@ TaskRowDelegate::TaskLayout TaskRowDelegate::taskLayout(const QRect& rect, const
         }
         layout.due =
             QRect(layout.details.left(), layout.details.top(), width, layout.details.height());
+    } else if (m_compact && m_compactShowsDue && task && task->dueDate()) {
+        // Sorted by due date, a one-line row shows the date it is sorted by, after its title.
+        const DueLabel& label = m_dueLabels->labelOf(*task);
+        const int width =
+            m_paintCache->advance(detailFont(font), label.dueText) + (label.pastDue ? 14 : 0);
+        const int right = layout.flag.left() - 6;
+        const int left = std::max(textLeft + 48, right - width);
+        layout.due = QRect(left, firstLineCenter - 8, std::max(0, right - left), 16);
+        layout.title.setRight(left - 8);
     }
     return layout;
 }
@@ -313,7 +333,7 @@ TaskRowDelegate::Control TaskRowDelegate::controlAt(const Item* item, const QRec
         return Control::checkbox;
     if (layout.flag.adjusted(-2, -2, 2, 2).contains(point))
         return Control::flag;
-    if (layout.priority.adjusted(-3, 0, 3, 0).contains(point))
+    if (priorityHitRect(layout.priority).contains(point))
         return Control::priority;
     if (layout.remove.contains(point))
         return Control::remove;
@@ -505,6 +525,8 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
                                Qt::AlignLeft, true);
         if (!layout.details.isEmpty())
             paintDetails(painter, option, task, layout, hovered);
+        else if (!layout.due.isEmpty())
+            paintDueText(painter, palette, m_dueLabels->labelOf(*task), layout.due, option.font);
     }
 
     const bool flagged = task->flagged();
@@ -520,6 +542,19 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
 
     if (m_autoHidesPriority && !hovered)
         return;
+    // The dots are a button: under the pointer they sit on a pressed-looking ground.
+    const auto* view = qobject_cast<const TaskListView*>(option.widget);
+    if (hovered && view && priorityHitRect(layout.priority).contains(view->hoverPosition())) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        QColor ground = semanticColor(SemanticColor::Label, palette);
+        ground.setAlphaF(0.12);
+        painter->setBrush(ground);
+        painter->drawRoundedRect(
+            QRectF(priorityHitRect(layout.priority)).adjusted(0.5, -1, -0.5, 1), 3, 3);
+        painter->restore();
+    }
     const int level = task->priority();
     const QColor levelColor = priorityColor(level, palette);
     const QColor otherLevels = semanticColor(SemanticColor::TertiaryLabel, palette);
@@ -543,6 +578,28 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
         });
 }
 
+int TaskRowDelegate::paintDueText(QPainter* painter, const QPalette& palette, const DueLabel& label,
+                                  const QRect& area, const QFont& font) const {
+    const QFont smallFont = detailFont(font);
+    painter->setFont(smallFont);
+    int x = area.left();
+    if (label.pastDue) {
+        const QColor tint = semanticColor(
+            label.longOverdue ? SemanticColor::SystemRed : SemanticColor::SystemOrange, palette);
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        painter->drawImage(QPoint(x, area.center().y() - 5),
+                           tintedIcon(RowIcon::flame, tint, ratio));
+        x += 14;
+    }
+    painter->setPen(semanticColor(!label.colorsDueText ? SemanticColor::SecondaryLabel
+                                  : label.urgent       ? SemanticColor::SystemRed
+                                                       : SemanticColor::SystemGreen,
+                                  palette));
+    m_paintCache->drawText(*painter, QRect(x, area.top(), area.right() - x, area.height()),
+                           label.dueText);
+    return x - area.left() + m_paintCache->advance(smallFont, label.dueText);
+}
+
 void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem& option,
                                    Task* task, const TaskLayout& layout, bool hovered) const {
     const QPalette& palette = option.palette;
@@ -554,23 +611,10 @@ void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem
     const int centerY = layout.details.center().y();
 
     if (!label.dueText.isEmpty()) {
-        if (label.pastDue) {
-            const QColor tint = semanticColor(label.longOverdue ? SemanticColor::SystemRed
-                                                                : SemanticColor::SystemOrange,
-                                              palette);
-            const qreal ratio = painter->device()->devicePixelRatioF();
-            const QImage flame = tintedIcon(RowIcon::flame, tint, ratio);
-            painter->drawImage(QPoint(x, centerY - 5), flame);
-            x += 14;
-        }
-        painter->setPen(semanticColor(!label.colorsDueText ? SemanticColor::SecondaryLabel
-                                      : label.urgent       ? SemanticColor::SystemRed
-                                                           : SemanticColor::SystemGreen,
-                                      palette));
-        m_paintCache->drawText(*painter,
-                               QRect(x, layout.details.top(), right - x, layout.details.height()),
-                               label.dueText);
-        x += m_paintCache->advance(smallFont, label.dueText) + 8;
+        x += paintDueText(painter, palette, label,
+                          QRect(x, layout.details.top(), right - x, layout.details.height()),
+                          option.font) +
+             8;
     } else if (!task->isCompleted() && (hovered || option.state & QStyle::State_Selected ||
                                         task->notes().value_or(QString()).isEmpty())) {
         // The add-date button of a task without a due date.
@@ -638,6 +682,13 @@ bool TaskRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     const Control control =
         controlAt(m_model->itemAt(index.row()), option.rect, mouse->position().toPoint());
+    const auto* view = qobject_cast<const TaskListView*>(option.widget);
+    if (control != Control::none && view && !view->isHoverArmed()) {
+        // A row that slid under a pointer that has not moved since: not a click meant for it.
+        m_pressedControl = Control::none;
+        m_pressedRow = -1;
+        return true;
+    }
     if (control == Control::none) {
         m_pressedControl = Control::none;
         return QStyledItemDelegate::editorEvent(event, model, option, index);
@@ -747,6 +798,13 @@ void TaskRowDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionVi
                         std::min(option.rect.height() - 6, TaskRowEditor::preferredHeight()));
 }
 
+QString TaskRowDelegate::priorityToolTip(int level) {
+    const QString names[] = {tr("None", "Priority"), tr("Low", "Priority"),
+                             tr("Medium", "Priority"), tr("High", "Priority")};
+    return tr("Priority: %1. Click to change it.", "Tooltip of a task's priority dots")
+        .arg(names[std::clamp(level, 0, 3)]);
+}
+
 bool TaskRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                 const QStyleOptionViewItem& option, const QModelIndex& index) {
     auto* task = dynamic_cast<Task*>(m_model->itemAt(index.row()));
@@ -767,6 +825,9 @@ bool TaskRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     if (task->isPastDue() && layout.due.contains(event->pos()))
         //: Tooltip
         tip = tr("Task is past due", "Tooltip");
+    if (priorityHitRect(layout.priority).contains(event->pos()) &&
+        (!m_autoHidesPriority || isHovered(option, index.row())))
+        tip = priorityToolTip(task->priority());
     QToolTip::showText(event->globalPos(), QStringLiteral("<p>") + tip + QStringLiteral("</p>"),
                        view);
     return true;

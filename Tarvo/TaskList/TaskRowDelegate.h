@@ -17,6 +17,7 @@ class Task;
 
 namespace tarvo::app {
 
+struct DueLabel;
 class RowPaintCache;
 class TaskDueLabels;
 class TaskListTableModel;
@@ -55,6 +56,8 @@ public:
     // Task rows are drawn compact (one line) when set.
     void setCompact(bool compact) { m_compact = compact; }
     bool isCompact() const { return m_compact; }
+    // One-line rows show their due date too (the list is sorted by due date).
+    void setCompactShowsDue(bool showsDue) { m_compactShowsDue = showsDue; }
     // Priorities are drawn only on the hovered row when set ("AutoHidePriority").
     void setAutoHidesPriority(bool autoHides) { m_autoHidesPriority = autoHides; }
     // The next editor opened edits the due date instead of the title.
@@ -85,6 +88,9 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
+    // What the priority dots say under the pointer: the level and that a click changes it.
+    static QString priorityToolTip(int level);
+
     // Whether the editor opened next selects its whole text.
     void setSelectsAllOnEdit(bool selectAll) { m_selectAllOnEdit = selectAll; }
 
@@ -104,6 +110,9 @@ private:
     TaskLayout taskLayout(const QRect& rect, const Task* task, const QFont& font) const;
     // Whether the row shows its second line (notes, due date).
     bool showsDetails(int row) const;
+    // The due date with its past-due flame in `area`; answers the width it took.
+    int paintDueText(QPainter* painter, const QPalette& palette, const DueLabel& label,
+                     const QRect& area, const QFont& font) const;
     void paintDetails(QPainter* painter, const QStyleOptionViewItem& option, Task* task,
                       const TaskLayout& layout, bool hovered) const;
     void paintTask(QPainter* painter, const QStyleOptionViewItem& option, Task* task, bool hovered,
@@ -120,6 +129,7 @@ private:
     std::unique_ptr<RowPaintCache> m_paintCache;
     std::unique_ptr<TaskDueLabels> m_dueLabels;
     bool m_compact = false;
+    bool m_compactShowsDue = false;
     TaskRowEditor::Field m_editField = TaskRowEditor::Field::title;
     bool m_newDatesAtMidnight = false;
     int m_selectedRow = -1;

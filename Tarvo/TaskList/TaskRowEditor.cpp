@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
@@ -164,6 +165,14 @@ void TaskRowEditor::showKairosSuggestions(const KairosParseItem& item) {
         m_kairosParsePanel = new KairosParsePanel(m_titleField);
         m_kairosParseController = new KairosParseViewController;
         m_kairosParsePanel->setContentViewController(m_kairosParseController);
+        const auto keyText = [](QKeyCombination key) {
+            return QKeySequence(key).toString(QKeySequence::NativeText);
+        };
+        m_kairosParseController->setKeyHints(
+            tr("%1 to use", "Hint on a date suggestion; %1 is a key")
+                .arg(keyText(Qt::CTRL | Qt::Key_Return)),
+            tr("%1 to use", "Hint on a date suggestion; %1 is a key")
+                .arg(keyText(QKeyCombination(Qt::Key_Return))));
         connect(m_kairosParseController, &KairosParseViewController::kairosItemSelected, this,
                 &TaskRowEditor::applyKairosSuggestion);
     }
@@ -344,8 +353,24 @@ bool TaskRowEditor::eventFilter(QObject* watched, QEvent* event) {
             applyKairosSuggestion(*item);
             return true;
         }
+        // A suggestion chosen with Down is taken by Return.
+        if (watched == m_titleField && m_kairosParseController &&
+            m_kairosParseController->hasSelection() && kairosParseItem()) {
+            m_kairosParseController->chooseSelectedItem();
+            return true;
+        }
         finish(true);
         return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (watched == m_titleField && kairosParseItem()) {
+            if (key->key() == Qt::Key_Down)
+                m_kairosParseController->moveSelection(1);
+            else if (m_kairosParseController->hasSelection())
+                m_kairosParseController->clearSelection();
+            return true;
+        }
+        break;
     case Qt::Key_Escape:
         finish(false);
         return true;

@@ -33,8 +33,8 @@ class CustomExpandingDatePicker;
 // elsewhere) keeps them too.
 //
 // While the task has no due date, a date named in the title ("call Ana friday 5pm") is offered
-// under the title field; Ctrl+Return or a click takes it: the date becomes the due date, its
-// words leave the title, and editing ends.
+// under the title field, with the key that takes it; Ctrl+Return, Down then Return, or a click
+// takes it: the date becomes the due date, its words leave the title, and editing ends.
 class TaskRowEditor : public QWidget {
     Q_OBJECT
 public:

@@ -15,18 +15,19 @@ UndoMessageBar::UndoMessageBar(QWidget* parent)
     layout->setContentsMargins(4, 0, 4, 0);
     m_label = new QLabel(this);
     layout->addWidget(m_label, 1);
-    auto* undoButton = new QPushButton(tr("Undo", "Button after a change"), this);
-    undoButton->setAutoDefault(false);
-    connect(undoButton, &QPushButton::clicked, this, &UndoMessageBar::undoRequested);
-    layout->addWidget(undoButton);
+    m_undoButton = new QPushButton(tr("Undo", "Button after a change"), this);
+    m_undoButton->setAutoDefault(false);
+    connect(m_undoButton, &QPushButton::clicked, this, &UndoMessageBar::undoRequested);
+    layout->addWidget(m_undoButton);
     hide();
     m_timer.setSingleShot(true);
     m_timer.setInterval(displayMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &UndoMessageBar::dismiss);
 }
 
-void UndoMessageBar::showMessage(const QString& message) {
+void UndoMessageBar::showMessage(const QString& message, const QString& undoTitle) {
     m_label->setText(message);
+    m_undoButton->setText(undoTitle.isEmpty() ? tr("Undo", "Button after a change") : undoTitle);
     show();
     if (!m_pointerOver)
         m_timer.start();
@@ -39,6 +40,10 @@ void UndoMessageBar::dismiss() {
 
 QString UndoMessageBar::message() const {
     return m_label->text();
+}
+
+QString UndoMessageBar::undoTitle() const {
+    return m_undoButton->text();
 }
 
 void UndoMessageBar::enterEvent(QEnterEvent* event) {

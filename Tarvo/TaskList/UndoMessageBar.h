@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 
 namespace tarvo::app {
 
@@ -20,9 +21,11 @@ public:
 
     explicit UndoMessageBar(QWidget* parent = nullptr);
 
-    void showMessage(const QString& message);
+    // `undoTitle` names the step on the button ("Undo Delete Task"); plain "Undo" when empty.
+    void showMessage(const QString& message, const QString& undoTitle = {});
     void dismiss();
     QString message() const;
+    QString undoTitle() const;
     // Whether it is on its way out (the pointer is not over it).
     bool isCountingDown() const { return m_timer.isActive(); }
 
@@ -35,6 +38,7 @@ protected:
 
 private:
     QLabel* m_label = nullptr;
+    QPushButton* m_undoButton = nullptr;
     QTimer m_timer;
     bool m_pointerOver = false;
 };

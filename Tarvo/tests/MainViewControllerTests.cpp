@@ -10,6 +10,8 @@
 #include <Tarvo/TaskList/TaskListView.h>
 #include <Tarvo/TaskList/UndoMessageBar.h>
 
+#include <BraxCore/Clock.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
@@ -20,6 +22,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+#include <QToolTip>
 
 using tarvo::app::MainViewController;
 using tarvo::app::TaskRowDelegate;
@@ -179,6 +183,103 @@ TEST_F(MainViewControllerTest, DeleteIsUndoneAndRedoneFromTheKeyboard) {
     EXPECT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]", "w1"}));
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(view->undoMessage()->isHidden());
+}
+
+TEST_F(MainViewControllerTest, ThePanelsMenuQuitsTarvo) {
+    int quits = 0;
+    view->quit = [&] { ++quits; };
+    emit view->mainMenuPopupButton()->menu()->aboutToShow();
+    emit view->mainMenuPopupButton()->menu()->aboutToHide();
+    QAction* quit = nullptr;
+    for (QAction* action : view->mainMenuPopupButton()->menu()->actions()) {
+        if (action->text() == "Quit Tarvo")
+            quit = action;
+    }
+    ASSERT_NE(quit, nullptr);
+    EXPECT_TRUE(quit->isVisible());
+    quit->trigger();
+    EXPECT_EQ(quits, 1);
+    view->tableView()->setFocus();
+    QTest::keyClick(view->tableView(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 2);
+}
+
+// The trash deletes its row and the next row slides under the pointer: until the pointer moves,
+// that row's controls take no click, so a double click deletes one task, not two.
+TEST_F(MainViewControllerTest, ADoubleClickOnTheTrashDeletesOneTask) {
+    makeTask("h2", view->model().listAt(0));
+    refresh();
+    view->model().refetchTasks();
+    waitUntil([&] { return view->tableModel()->rowCount() == 5; });
+    ASSERT_EQ(shownRows(), QStringList({"[Home]", "h1", "h2", "[Work]", "w1"}));
+
+    QWidget* viewport = view->tableView()->viewport();
+    const QPoint trash = pointOn(1, TaskRowDelegate::Control::remove);
+    // Two clicks at one spot, as a double click starts.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, trash);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, trash);
+    EXPECT_EQ(shownRows(), QStringList({"[Home]", "h2", "[Work]", "w1"}));
+    EXPECT_FALSE(view->tableView()->isHoverArmed());
+    EXPECT_EQ(view->tableView()->hoveredRow(), -1);
+
+    // Moved, the pointer acts again.
+    QTest::mouseMove(viewport, trash + QPoint(1, 0));
+    QTest::mouseMove(viewport, trash);
+    EXPECT_TRUE(view->tableView()->isHoverArmed());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, trash);
+    EXPECT_EQ(shownRows(), QStringList({"[Home]", "[Work]", "w1"}));
+}
+
+TEST_F(MainViewControllerTest, ThePriorityDotsSayWhatAClickDoes) {
+    QWidget* viewport = view->tableView()->viewport();
+    const QPoint dots = pointOn(1, TaskRowDelegate::Control::priority);
+    QHelpEvent help(QEvent::ToolTip, dots, viewport->mapToGlobal(dots));
+    QApplication::sendEvent(viewport, &help);
+    EXPECT_TRUE(QToolTip::text().contains(TaskRowDelegate::priorityToolTip(3)));
+    EXPECT_TRUE(TaskRowDelegate::priorityToolTip(3).contains("High"));
+    QToolTip::hideText();
+}
+
+// The panel closed and opened again: the focus is in the empty search field, and Ctrl+Z and
+// Ctrl+Shift+Z still reach the panel's steps; a recent step is offered in the message bar.
+TEST_F(MainViewControllerTest, UndoOutlivesClosingThePanel) {
+    const QDateTime start = QDateTime::currentDateTime();
+    brax::Clock::setNow(start);
+    QWidget* viewport = view->tableView()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOn(3, TaskRowDelegate::Control::flag));
+    ASSERT_TRUE(view->model().taskAt(3)->flagged());
+
+    const auto reopenAfter = [&](int seconds) {
+        view->hide();
+        brax::Clock::setNow(start.addSecs(seconds));
+        view->show();
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        view->searchField()->setFocus();
+        waitUntil([&] { return !view->progressIndicator()->isVisible(); });
+    };
+    reopenAfter(60);
+    EXPECT_FALSE(view->undoMessage()->isHidden());
+    EXPECT_EQ(static_cast<tarvo::app::UndoMessageBar*>(view->undoMessage())->undoTitle(),
+              view->model().undoStack().undoMenuTitle());
+    QTest::keyClick(view->searchField(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(view->model().taskAt(3)->flagged());
+    QTest::keyClick(view->searchField(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(view->model().taskAt(3)->flagged());
+
+    // While the field holds a search, the keys edit that text.
+    QTest::keyClicks(view->searchField(), "w");
+    QTest::keyClick(view->searchField(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(view->searchField()->text().isEmpty());
+    EXPECT_TRUE(view->model().undoStack().canUndo());
+    EXPECT_FALSE(view->model().undoStack().canRedo());
+
+    // Long after the step, the panel opens without the offer; the keys still undo.
+    reopenAfter(60 + MainViewController::undoOfferedSeconds + 60);
+    EXPECT_TRUE(view->undoMessage()->isHidden());
+    QTest::keyClick(view->searchField(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(view->model().taskAt(3)->flagged());
+    brax::Clock::reset();
 }
 
 // The message waits for a pointer that reaches it: it does not go while the pointer is over it.

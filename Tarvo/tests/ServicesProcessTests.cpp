@@ -97,7 +97,7 @@ TEST_F(AddSelectionProcessTest, StartsTheApplicationAndMakesATaskWithItsNotes) {
 
     ASSERT_TRUE(waitUntil([&] { return !server.shown.isEmpty(); }, 20000));
     EXPECT_EQ(server.shown[0].summary, "Task Created");
-    EXPECT_EQ(server.shown[0].body, "A new task was created from selected text.");
+    EXPECT_EQ(server.shown[0].body, QString::fromUtf8("\u201cPay rent\u201d added to Reminders"));
 
     const Result listed = runTarvo(home, {"list", "--json"});
     const QJsonArray tasks = QJsonDocument::fromJson(listed.output.toUtf8()).array();

@@ -114,7 +114,8 @@ TEST_F(ServiceProviderTest, MakesTheFirstLineTheTitleAndKeepsTheOtherLinesAsNote
 
     ASSERT_EQ(notifications.added.size(), 1);
     EXPECT_EQ(notifications.added[0].title, "Task Created");
-    EXPECT_EQ(notifications.added[0].body, "A new task was created from selected text.");
+    EXPECT_EQ(notifications.added[0].body,
+              QString::fromUtf8("\u201cA\u201d added to ") + task->reminder().calendar().title());
     EXPECT_EQ(notifications.added[0].category, "Task Created");
     EXPECT_TRUE(notifications.added[0].playsSound);
 }

@@ -370,6 +370,24 @@ TEST_F(StatusItemControllerTest, WithoutATrayGrantedAccessOpensTheMainPanel) {
     EXPECT_TRUE(controller->mainViewPanel()->isVisible());
 }
 
+TEST_F(StatusItemControllerTest, WithATrayGrantedAccessOpensTheMainPanelToo) {
+    engine.status = AuthorizationStatus::notDetermined;
+    controller->configureStatusItem();
+    tray->click();
+    ASSERT_TRUE(controller->isPopoverShown());
+    auto* access = qobject_cast<RemindersAccessViewController*>(controller->popover()->content());
+    ASSERT_NE(access, nullptr);
+    access->actionButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controller->isPopoverShown());
+    ASSERT_NE(controller->mainViewPanel(), nullptr);
+    EXPECT_TRUE(controller->mainViewPanel()->isVisible());
+    // Asked once: the next click closes the panel without asking again.
+    tray->click();
+    EXPECT_TRUE(waitHidden(controller->mainViewPanel()));
+    EXPECT_EQ(engine.accessRequests, 1);
+}
+
 TEST_F(StatusItemControllerTest, MenuOffersTheEntriesAndCallsTheHooks) {
     controller->configureStatusItem();
     ASSERT_EQ(tray->menu, controller->menu());

@@ -192,8 +192,9 @@ TEST_F(TaskListActionsTest, DeletingATaskIsImmediateAndAListAsksFirst) {
 // Among tasks that sort equal, an undone deletion puts the task back where it was.
 TEST_F(TaskListActionsTest, AnUndoneDeletionPutsTheTaskBackInItsPlace) {
     tarvo::List* inbox = makeList("Inbox");
+    int number = 0;
     for (const char* title : {"first", "second", "third"})
-        makeTask(title, inbox);
+        makeTask(title, inbox)->setNumber(++number);
     refresh();
     model->updateFilter();
     const QStringList before = rows();
@@ -201,6 +202,12 @@ TEST_F(TaskListActionsTest, AnUndoneDeletionPutsTheTaskBackInItsPlace) {
     ASSERT_EQ(rows().size(), 3);
     model->undoStack().undo();
     EXPECT_EQ(rows(), before);
+    // The command line's number comes back with it, unless another task took it meanwhile.
+    EXPECT_EQ(shownTask("second")->number(), 2);
+    actions.deleteItem(2);
+    shownTask("third")->setNumber(2);
+    model->undoStack().undo();
+    EXPECT_EQ(shownTask("second")->number(), 0);
     // Also once the panel takes the engine's tasks again.
     ui.log.clear();
     model->refetchTasks();
@@ -445,7 +452,7 @@ TEST_F(TaskListActionsTest, ListStepsAreUndoneAndRedone) {
 TEST_F(TaskListActionsTest, DeletingAListIsUndoneWithItsTasksInTheirFiles) {
     makeList("Inbox");
     tarvo::List* errands = makeList("Errands");
-    makeTask("milk", errands, 1, now.addDays(1), true);
+    makeTask("milk", errands, 1, now.addDays(1), true)->setNumber(9);
     tarvo::Task* stamps = makeTask("stamps", errands);
     stamps->setIsCompleted(true);
     calendarIO->save(stamps, false);
@@ -478,6 +485,7 @@ TEST_F(TaskListActionsTest, DeletingAListIsUndoneWithItsTasksInTheirFiles) {
     EXPECT_EQ(files(), before);
     ASSERT_NE(shownTask("oat milk"), nullptr);
     EXPECT_TRUE(shownTask("oat milk")->flagged());
+    EXPECT_EQ(shownTask("oat milk")->number(), 9);
     EXPECT_EQ(storedReminders(true).size(), 1);
     // The rename made before the deletion is undone on the task that came back.
     model->undoStack().undo();

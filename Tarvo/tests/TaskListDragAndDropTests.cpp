@@ -134,7 +134,7 @@ TEST_F(TaskListDragAndDropTest, AHeaderDroppedByAnotherHeaderReordersTheLists) {
     ASSERT_TRUE(drop(5, 2));
     EXPECT_EQ(rows(), QStringList({"[Home]", "h1", "[Errands]", "[Work]", "w1", "w2"}));
     EXPECT_EQ(ui.saves, 1);
-    EXPECT_EQ(ui.log, QStringList({"spin", "stop", "focus"}));
+    EXPECT_EQ(ui.log, QStringList({"spin", "stop"})) << "no scrolling back to the top";
     EXPECT_EQ(errands->order(), 1);
 
     // Down: the row above the drop must be a header.
@@ -149,6 +149,52 @@ TEST_F(TaskListDragAndDropTest, AHeaderDroppedByAnotherHeaderReordersTheLists) {
     EXPECT_EQ(rows(), QStringList({"[Home]", "h1", "[Work]", "w1", "w2", "[Errands]"}));
     model->undoStack().redo();
     EXPECT_EQ(rows(), QStringList({"[Home]", "h1", "[Errands]", "[Work]", "w1", "w2"}));
+
+    // Down past a list with tasks, and to the very end.
+    ASSERT_TRUE(drop(0, 3));
+    EXPECT_EQ(rows(), QStringList({"[Errands]", "[Home]", "h1", "[Work]", "w1", "w2"}));
+    ASSERT_TRUE(drop(1, 6));
+    EXPECT_EQ(rows(), QStringList({"[Errands]", "[Work]", "w1", "w2", "[Home]", "h1"}));
+    // Where it already is, or inside a list: refused.
+    EXPECT_FALSE(drop(4, 6));
+    EXPECT_FALSE(drop(1, 3));
+}
+
+// Where the pointer puts a dragged row: a list between lists whatever row it is over, a task in
+// the gap nearest to the pointer.
+TEST_F(TaskListDragAndDropTest, DropsGoWhereThePointerMeansThem) {
+    makeRows();
+    makeList("Errands");
+    model->updateFilter();
+    // Rows: 0 [Home], 1 h1, 2 [Work], 3 w1, 4 w2, 5 [Errands] (no tasks, last).
+    struct Case {
+        int dragged;
+        int under;
+        int proposed;
+        int dropRow;
+        bool valid;
+    };
+    const Case cases[] = {
+        {1, 5, 6, 6, true},  // a task under the last header's lower half: into the empty list
+        {1, 5, 5, 5, true},  // over its upper half: into the list above
+        {3, 0, 0, 0, false}, // above the first header: no list
+        {0, 3, 4, 5, true},  // a list over another list's task: after that list
+        {0, 2, 2, 2, false}, // over the next header's upper half: where it is already
+        {0, 2, 3, 5, true},  // over its lower half: after that list
+        {5, 0, 0, 0, true},  // over the first header's upper half: before it
+        {5, 1, 2, 2, true},  // over the first list's task: after that list
+        {0, -1, 6, 6, true}, // below every row: to the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("row %1 over %2").arg(c.dragged).arg(c.under).toStdString());
+        const int dropRow = dragAndDrop.dropRowFor(c.dragged, c.under, c.proposed);
+        EXPECT_EQ(dropRow, c.dropRow);
+        EXPECT_EQ(
+            dragAndDrop.validateDrop(true, true, c.under, dropRow, Operation::above, c.dragged),
+            c.valid);
+    }
+    ASSERT_TRUE(drop(1, 6));
+    EXPECT_EQ(rows(), QStringList({"[Home]", "[Work]", "w1", "w2", "[Errands]", "h1"}));
 }
 
 } // namespace

@@ -241,6 +241,31 @@ TEST_F(TaskRowTest, ADateInTheTitleIsOfferedAndTakenWithCtrlReturn) {
     EXPECT_TRUE(fileOf(task).contains("SUMMARY:Call the plumber on friday\n"));
 }
 
+TEST_F(TaskRowTest, DownSelectsTheTitlesDateSuggestionAndReturnTakesIt) {
+    // Down, then Up takes the selection back: Return keeps the title as typed.
+    TaskRowEditor* editor = openEditor();
+    editor->titleField()->selectAll();
+    QTest::keyClicks(editor->titleField(), "Pay rent tomorrow");
+    ASSERT_NE(editor->kairosParseItem(), std::nullopt);
+    QTest::keyClick(editor->titleField(), Qt::Key_Down);
+    QTest::keyClick(editor->titleField(), Qt::Key_Up);
+    ASSERT_EQ(openedEditor(), editor);
+    QTest::keyClick(editor->titleField(), Qt::Key_Return);
+    waitForEditorClosed();
+    EXPECT_TRUE(fileOf(task).contains("SUMMARY:Pay rent tomorrow\n"));
+    EXPECT_FALSE(fileOf(task).contains("DUE"));
+
+    editor = openEditor();
+    editor->titleField()->selectAll();
+    QTest::keyClicks(editor->titleField(), "Call plumber tomorrow 5pm");
+    ASSERT_NE(editor->kairosParseItem(), std::nullopt);
+    QTest::keyClick(editor->titleField(), Qt::Key_Down);
+    QTest::keyClick(editor->titleField(), Qt::Key_Return);
+    waitForEditorClosed();
+    EXPECT_TRUE(fileOf(task).contains("SUMMARY:Call plumber\n")) << fileOf(task).toStdString();
+    EXPECT_TRUE(fileOf(task).contains("DUE;TZID=Europe/Berlin:20261213T170000\n"));
+}
+
 // The names a screen reader reads for the controls that take the focus inside `top` (its own
 // window only), skipping the text part of date fields.
 QStringList accessibleNames(QWidget* top) {

@@ -833,6 +833,27 @@ Task* CalendarIO::restoreTask(const Reminder& removed) {
     return d->mirrorRestored(reminder);
 }
 
+namespace {
+
+QSet<int> numbersInUse(brax::ManagedObjectContext& context) {
+    QSet<int> used;
+    for (const Task* task : brax::fetchAll<Task>(context)) {
+        if (task->number() > 0)
+            used.insert(task->number());
+    }
+    return used;
+}
+
+} // namespace
+
+void CalendarIO::restoreNumber(Task* task, int number) {
+    auto* context = managedContext();
+    if (!task || !context || number <= 0 || task->number() == number)
+        return;
+    if (!numbersInUse(*context).contains(number))
+        task->setNumber(number);
+}
+
 Task* CalendarIO::Private::mirrorRestored(const Reminder& reminder) {
     auto* context = q->managedContext();
     Task* task = context ? context->performAndWait([&] { return Task::create(reminder, *context); })
@@ -1031,6 +1052,7 @@ RemovedList CalendarIO::remove(List* list) {
         if (Task* mirror = mirrors[static_cast<std::size_t>(i)]) {
             task.flagged = mirror->flagged();
             task.hexColor = mirror->hexColor();
+            task.number = mirror->number();
             if (std::find(doomed.begin(), doomed.end(), mirror) == doomed.end())
                 doomed.push_back(mirror);
         }
@@ -1094,6 +1116,9 @@ RestoredList CalendarIO::restoreList(const RemovedList& removed) {
     } catch (const EventStoreError& error) {
         BRAX_LOG_ERROR(log()) << error.message();
     }
+    QSet<int> usedNumbers;
+    if (auto* context = managedContext())
+        usedNumbers = numbersInUse(*context);
     for (const RemovedList::RemovedTask& removedTask : removed.tasks) {
         Reminder reminder = removedTask.reminder.detachedCopy();
         reminder.setCalendar(calendar);
@@ -1107,6 +1132,10 @@ RestoredList CalendarIO::restoreList(const RemovedList& removed) {
         if (task) {
             task->setFlagged(removedTask.flagged);
             task->setHexColor(removedTask.hexColor);
+            if (removedTask.number > 0 && !usedNumbers.contains(removedTask.number)) {
+                task->setNumber(removedTask.number);
+                usedNumbers.insert(removedTask.number);
+            }
         }
         restored.tasks.push_back(task);
     }

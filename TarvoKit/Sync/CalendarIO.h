@@ -45,6 +45,8 @@ struct RemovedList {
         Reminder reminder;
         bool flagged = false;
         QString hexColor;
+        // The short number the command line showed for it (0: none yet).
+        int number = 0;
     };
 
     QString identifier;
@@ -151,6 +153,9 @@ public:
     // Writes a removed task's reminder back into its list, as it was when read (same
     // identifier, same properties), and makes a new mirror for it. Throws.
     Task* restoreTask(const Reminder& removed);
+    // Gives a task that came back the short number it had, so that the command line shows it
+    // under the same number; unless another task took that number meanwhile.
+    void restoreNumber(Task* task, int number);
     // Reads one task's reminder again from the store (after another program changed it first)
     // and attaches it to the task; the cache follows when its completion changed. The
     // completion runs on the context's thread with true, or with false when the reminder is no
