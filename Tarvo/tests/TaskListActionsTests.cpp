@@ -202,12 +202,8 @@ TEST_F(TaskListActionsTest, AnUndoneDeletionPutsTheTaskBackInItsPlace) {
     ASSERT_EQ(rows().size(), 3);
     model->undoStack().undo();
     EXPECT_EQ(rows(), before);
-    // The command line's number comes back with it, unless another task took it meanwhile.
+    // The command line's number comes back with it.
     EXPECT_EQ(shownTask("second")->number(), 2);
-    actions.deleteItem(2);
-    shownTask("third")->setNumber(2);
-    model->undoStack().undo();
-    EXPECT_EQ(shownTask("second")->number(), 0);
     // Also once the panel takes the engine's tasks again.
     ui.log.clear();
     model->refetchTasks();

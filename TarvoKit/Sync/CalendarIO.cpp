@@ -835,10 +835,11 @@ Task* CalendarIO::restoreTask(const Reminder& removed) {
 
 namespace {
 
-QSet<int> numbersInUse(brax::ManagedObjectContext& context) {
+// The numbers of the tasks other than `except`.
+QSet<int> numbersInUse(brax::ManagedObjectContext& context, const Task* except = nullptr) {
     QSet<int> used;
     for (const Task* task : brax::fetchAll<Task>(context)) {
-        if (task->number() > 0)
+        if (task != except && task->number() > 0)
             used.insert(task->number());
     }
     return used;
@@ -848,10 +849,10 @@ QSet<int> numbersInUse(brax::ManagedObjectContext& context) {
 
 void CalendarIO::restoreNumber(Task* task, int number) {
     auto* context = managedContext();
-    if (!task || !context || number <= 0 || task->number() == number)
+    if (!task || !context || number <= 0)
         return;
-    if (!numbersInUse(*context).contains(number))
-        task->setNumber(number);
+    // Taken meanwhile: none, so that the command line gives it the next free one.
+    task->setNumber(numbersInUse(*context, task).contains(number) ? 0 : number);
 }
 
 Task* CalendarIO::Private::mirrorRestored(const Reminder& reminder) {
