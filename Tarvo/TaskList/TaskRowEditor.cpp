@@ -136,6 +136,9 @@ TaskRowEditor::TaskRowEditor(QWidget* parent)
 }
 
 TaskRowEditor::~TaskRowEditor() {
+    // Its fields going move the focus: that must not reach the part of the editor already gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    m_finished = true;
     closeKairosSuggestions();
 }
 
