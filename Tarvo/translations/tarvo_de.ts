@@ -1148,9 +1148,9 @@ sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
         <translation>Aufgabe angelegt</translation>
     </message>
     <message>
-        <source>A new task was created from selected text.</source>
-        <comment>User notification body text</comment>
-        <translation>Aus dem ausgewählten Text wurde eine neue Aufgabe angelegt.</translation>
+        <source>“%1” added to %2</source>
+        <comment>User notification body text; %1 is the task&apos;s title, %2 its list</comment>
+        <translation>„%1“ zu %2 hinzugefügt</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +1603,49 @@ sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
 </source>
         <translation>tarvo: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starten Sie es aus einer Desktop-Sitzung, oder siehe &apos;tarvo --help&apos; für die Befehlszeile
 </translation>
+    </message>
+</context>
+<context>
+    <name>helvane::HelvaneViewController</name>
+    <message>
+        <source>Search the manual</source>
+        <comment>Help search field</comment>
+        <translation>Handbuch durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>Help search field</comment>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Previous Match (Shift+Return)</source>
+        <comment>Help search button</comment>
+        <translation>Vorheriger Treffer (Umschalt+Eingabe)</translation>
+    </message>
+    <message>
+        <source>Previous Match</source>
+        <comment>Help search button</comment>
+        <translation>Vorheriger Treffer</translation>
+    </message>
+    <message>
+        <source>Next Match (Return)</source>
+        <comment>Help search button</comment>
+        <translation>Nächster Treffer (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Next Match</source>
+        <comment>Help search button</comment>
+        <translation>Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <comment>Help search</comment>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>Help search: the match shown of all matches</comment>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -2347,6 +2390,11 @@ sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
         <comment>Menu item of a repeating task</comment>
         <translation>Serie erledigen</translation>
     </message>
+    <message>
+        <source>Quit Tarvo</source>
+        <comment>Menu item</comment>
+        <translation>Tarvo beenden</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2673,6 +2721,31 @@ sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
         <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
         <translation>%1 · %2 %</translation>
     </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Priority: %1. Click to change it.</source>
+        <comment>Tooltip of a task&apos;s priority dots</comment>
+        <translation>Priorität: %1. Zum Ändern klicken.</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2720,6 +2793,11 @@ sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
         <source>Custom…</source>
         <comment>Repeat choice that opens a dialog</comment>
         <translation>Eigene …</translation>
+    </message>
+    <message>
+        <source>%1 to use</source>
+        <comment>Hint on a date suggestion; %1 is a key</comment>
+        <translation>%1 zum Übernehmen</translation>
     </message>
 </context>
 <context>
@@ -2968,6 +3046,36 @@ sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
         <source>Shortcut to show Tarvo</source>
         <comment>Accessible name of the global shortcut recorder</comment>
         <translation>Tastenkürzel zum Zeigen von Tarvo</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>Appearance</comment>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>Appearance</comment>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>Appearance</comment>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Show counts in the tray icon</source>
+        <comment>Tray badge</comment>
+        <translation>Zahlen im Tray-Symbol zeigen</translation>
+    </message>
+    <message>
+        <source>The number of open tasks and of overdue ones instead of Tarvo&apos;s icon</source>
+        <comment>Tooltip</comment>
+        <translation>Die Zahl der offenen und der überfälligen Aufgaben statt des Tarvo-Symbols</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <comment>Appearance label</comment>
+        <translation>Erscheinungsbild:</translation>
     </message>
 </context>
 <context>

@@ -1146,9 +1146,9 @@ borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help 
         <translation>Tarea creada</translation>
     </message>
     <message>
-        <source>A new task was created from selected text.</source>
-        <comment>User notification body text</comment>
-        <translation>Se creó una tarea nueva a partir del texto seleccionado.</translation>
+        <source>“%1” added to %2</source>
+        <comment>User notification body text; %1 is the task&apos;s title, %2 its list</comment>
+        <translation>«%1» añadida a %2</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1601,49 @@ borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help 
 </source>
         <translation>tarvo: no se encontró ninguna pantalla gráfica (no están definidas ni DISPLAY ni WAYLAND_DISPLAY); inícielo desde una sesión de escritorio o vea &apos;tarvo --help&apos; para su línea de órdenes
 </translation>
+    </message>
+</context>
+<context>
+    <name>helvane::HelvaneViewController</name>
+    <message>
+        <source>Search the manual</source>
+        <comment>Help search field</comment>
+        <translation>Buscar en el manual</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>Help search field</comment>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Previous Match (Shift+Return)</source>
+        <comment>Help search button</comment>
+        <translation>Coincidencia anterior (Mayús+Intro)</translation>
+    </message>
+    <message>
+        <source>Previous Match</source>
+        <comment>Help search button</comment>
+        <translation>Coincidencia anterior</translation>
+    </message>
+    <message>
+        <source>Next Match (Return)</source>
+        <comment>Help search button</comment>
+        <translation>Coincidencia siguiente (Intro)</translation>
+    </message>
+    <message>
+        <source>Next Match</source>
+        <comment>Help search button</comment>
+        <translation>Coincidencia siguiente</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <comment>Help search</comment>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>Help search: the match shown of all matches</comment>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2388,11 @@ borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help 
         <comment>Menu item of a repeating task</comment>
         <translation>Completar serie</translation>
     </message>
+    <message>
+        <source>Quit Tarvo</source>
+        <comment>Menu item</comment>
+        <translation>Salir de Tarvo</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2671,6 +2719,31 @@ borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help 
         <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
         <translation>%1 · %2 %</translation>
     </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Priority: %1. Click to change it.</source>
+        <comment>Tooltip of a task&apos;s priority dots</comment>
+        <translation>Prioridad: %1. Haga clic para cambiarla.</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2718,6 +2791,11 @@ borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help 
         <source>Custom…</source>
         <comment>Repeat choice that opens a dialog</comment>
         <translation>Personalizada…</translation>
+    </message>
+    <message>
+        <source>%1 to use</source>
+        <comment>Hint on a date suggestion; %1 is a key</comment>
+        <translation>%1 para usarla</translation>
     </message>
 </context>
 <context>
@@ -2966,6 +3044,36 @@ borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help 
         <source>Shortcut to show Tarvo</source>
         <comment>Accessible name of the global shortcut recorder</comment>
         <translation>Atajo para mostrar Tarvo</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>Appearance</comment>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>Appearance</comment>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>Appearance</comment>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Show counts in the tray icon</source>
+        <comment>Tray badge</comment>
+        <translation>Mostrar recuentos en el icono de la bandeja</translation>
+    </message>
+    <message>
+        <source>The number of open tasks and of overdue ones instead of Tarvo&apos;s icon</source>
+        <comment>Tooltip</comment>
+        <translation>El número de tareas abiertas y de vencidas en lugar del icono de Tarvo</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <comment>Appearance label</comment>
+        <translation>Apariencia:</translation>
     </message>
 </context>
 <context>

@@ -1149,9 +1149,9 @@ efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help a
         <translation>Tâche créée</translation>
     </message>
     <message>
-        <source>A new task was created from selected text.</source>
-        <comment>User notification body text</comment>
-        <translation>Une nouvelle tâche a été créée à partir du texte sélectionné.</translation>
+        <source>“%1” added to %2</source>
+        <comment>User notification body text; %1 is the task&apos;s title, %2 its list</comment>
+        <translation>« %1 » ajoutée à %2</translation>
     </message>
 </context>
 <context>
@@ -1604,6 +1604,49 @@ efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help a
 </source>
         <translation>tarvo : aucun affichage graphique trouvé (ni DISPLAY ni WAYLAND_DISPLAY n’est défini) ; lancez-le depuis une session de bureau, ou voyez &apos;tarvo --help&apos; pour sa ligne de commande
 </translation>
+    </message>
+</context>
+<context>
+    <name>helvane::HelvaneViewController</name>
+    <message>
+        <source>Search the manual</source>
+        <comment>Help search field</comment>
+        <translation>Rechercher dans le manuel</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>Help search field</comment>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Previous Match (Shift+Return)</source>
+        <comment>Help search button</comment>
+        <translation>Occurrence précédente (Maj+Entrée)</translation>
+    </message>
+    <message>
+        <source>Previous Match</source>
+        <comment>Help search button</comment>
+        <translation>Occurrence précédente</translation>
+    </message>
+    <message>
+        <source>Next Match (Return)</source>
+        <comment>Help search button</comment>
+        <translation>Occurrence suivante (Entrée)</translation>
+    </message>
+    <message>
+        <source>Next Match</source>
+        <comment>Help search button</comment>
+        <translation>Occurrence suivante</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <comment>Help search</comment>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>Help search: the match shown of all matches</comment>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -2348,6 +2391,11 @@ efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help a
         <comment>Menu item of a repeating task</comment>
         <translation>Terminer la série</translation>
     </message>
+    <message>
+        <source>Quit Tarvo</source>
+        <comment>Menu item</comment>
+        <translation>Quitter Tarvo</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2674,6 +2722,31 @@ efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help a
         <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
         <translation>%1 · %2 %</translation>
     </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Priority: %1. Click to change it.</source>
+        <comment>Tooltip of a task&apos;s priority dots</comment>
+        <translation>Priorité : %1. Cliquez pour la modifier.</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2721,6 +2794,11 @@ efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help a
         <source>Custom…</source>
         <comment>Repeat choice that opens a dialog</comment>
         <translation>Personnalisée…</translation>
+    </message>
+    <message>
+        <source>%1 to use</source>
+        <comment>Hint on a date suggestion; %1 is a key</comment>
+        <translation>%1 pour l’utiliser</translation>
     </message>
 </context>
 <context>
@@ -2969,6 +3047,36 @@ efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help a
         <source>Shortcut to show Tarvo</source>
         <comment>Accessible name of the global shortcut recorder</comment>
         <translation>Raccourci pour afficher Tarvo</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>Appearance</comment>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>Appearance</comment>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>Appearance</comment>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Show counts in the tray icon</source>
+        <comment>Tray badge</comment>
+        <translation>Afficher les nombres dans l’icône de notification</translation>
+    </message>
+    <message>
+        <source>The number of open tasks and of overdue ones instead of Tarvo&apos;s icon</source>
+        <comment>Tooltip</comment>
+        <translation>Le nombre de tâches ouvertes et de tâches en retard à la place de l’icône de Tarvo</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <comment>Appearance label</comment>
+        <translation>Apparence :</translation>
     </message>
 </context>
 <context>

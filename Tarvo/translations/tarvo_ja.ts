@@ -1139,9 +1139,9 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <translation>タスクを作成しました</translation>
     </message>
     <message>
-        <source>A new task was created from selected text.</source>
-        <comment>User notification body text</comment>
-        <translation>選択したテキストから新しいタスクを作成しました。</translation>
+        <source>“%1” added to %2</source>
+        <comment>User notification body text; %1 is the task&apos;s title, %2 its list</comment>
+        <translation>「%1」を %2 に追加しました</translation>
     </message>
 </context>
 <context>
@@ -1592,6 +1592,49 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
 </source>
         <translation>tarvo: グラフィカルディスプレイが見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。デスクトップセッションから起動するか、コマンドラインについては &apos;tarvo --help&apos; を参照してください
 </translation>
+    </message>
+</context>
+<context>
+    <name>helvane::HelvaneViewController</name>
+    <message>
+        <source>Search the manual</source>
+        <comment>Help search field</comment>
+        <translation>マニュアルを検索</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>Help search field</comment>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Previous Match (Shift+Return)</source>
+        <comment>Help search button</comment>
+        <translation>前の一致 (Shift+Return)</translation>
+    </message>
+    <message>
+        <source>Previous Match</source>
+        <comment>Help search button</comment>
+        <translation>前の一致</translation>
+    </message>
+    <message>
+        <source>Next Match (Return)</source>
+        <comment>Help search button</comment>
+        <translation>次の一致 (Return)</translation>
+    </message>
+    <message>
+        <source>Next Match</source>
+        <comment>Help search button</comment>
+        <translation>次の一致</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <comment>Help search</comment>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>Help search: the match shown of all matches</comment>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -2322,6 +2365,11 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <comment>Menu item of a repeating task</comment>
         <translation>シリーズを完了</translation>
     </message>
+    <message>
+        <source>Quit Tarvo</source>
+        <comment>Menu item</comment>
+        <translation>Tarvo を終了</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2644,6 +2692,31 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
         <translation>%1 · %2 %</translation>
     </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Priority: %1. Click to change it.</source>
+        <comment>Tooltip of a task&apos;s priority dots</comment>
+        <translation>優先度: %1。クリックして変更します。</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2691,6 +2764,11 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <source>Custom…</source>
         <comment>Repeat choice that opens a dialog</comment>
         <translation>カスタム…</translation>
+    </message>
+    <message>
+        <source>%1 to use</source>
+        <comment>Hint on a date suggestion; %1 is a key</comment>
+        <translation>%1 で使用</translation>
     </message>
 </context>
 <context>
@@ -2939,6 +3017,36 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <source>Shortcut to show Tarvo</source>
         <comment>Accessible name of the global shortcut recorder</comment>
         <translation>Tarvo を表示するショートカット</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>Appearance</comment>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>Appearance</comment>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>Appearance</comment>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Show counts in the tray icon</source>
+        <comment>Tray badge</comment>
+        <translation>トレイアイコンに件数を表示</translation>
+    </message>
+    <message>
+        <source>The number of open tasks and of overdue ones instead of Tarvo&apos;s icon</source>
+        <comment>Tooltip</comment>
+        <translation>Tarvo のアイコンの代わりに、未完了と期限切れのタスク数を表示します</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <comment>Appearance label</comment>
+        <translation>外観:</translation>
     </message>
 </context>
 <context>

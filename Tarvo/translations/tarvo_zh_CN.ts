@@ -1120,9 +1120,9 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <translation>已创建任务</translation>
     </message>
     <message>
-        <source>A new task was created from selected text.</source>
-        <comment>User notification body text</comment>
-        <translation>已用选中的文本创建了一个新任务。</translation>
+        <source>“%1” added to %2</source>
+        <comment>User notification body text; %1 is the task&apos;s title, %2 its list</comment>
+        <translation>已将“%1”添加到 %2</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1573,49 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
 </source>
         <translation>tarvo：未找到图形显示（DISPLAY 和 WAYLAND_DISPLAY 均未设置）；请在桌面会话中启动它，或参见“tarvo --help”了解其命令行
 </translation>
+    </message>
+</context>
+<context>
+    <name>helvane::HelvaneViewController</name>
+    <message>
+        <source>Search the manual</source>
+        <comment>Help search field</comment>
+        <translation>搜索手册</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>Help search field</comment>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Previous Match (Shift+Return)</source>
+        <comment>Help search button</comment>
+        <translation>上一个匹配项（Shift+回车）</translation>
+    </message>
+    <message>
+        <source>Previous Match</source>
+        <comment>Help search button</comment>
+        <translation>上一个匹配项</translation>
+    </message>
+    <message>
+        <source>Next Match (Return)</source>
+        <comment>Help search button</comment>
+        <translation>下一个匹配项（回车）</translation>
+    </message>
+    <message>
+        <source>Next Match</source>
+        <comment>Help search button</comment>
+        <translation>下一个匹配项</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <comment>Help search</comment>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>Help search: the match shown of all matches</comment>
+        <translation>第 %1 个，共 %2 个</translation>
     </message>
 </context>
 <context>
@@ -2303,6 +2346,11 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <comment>Menu item of a repeating task</comment>
         <translation>完成整个系列</translation>
     </message>
+    <message>
+        <source>Quit Tarvo</source>
+        <comment>Menu item</comment>
+        <translation>退出 Tarvo</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2625,6 +2673,31 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
         <translation>%1 · %2 %</translation>
     </message>
+    <message>
+        <source>None</source>
+        <comment>Priority</comment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Priority</comment>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>Priority</comment>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Priority</comment>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Priority: %1. Click to change it.</source>
+        <comment>Tooltip of a task&apos;s priority dots</comment>
+        <translation>优先级：%1。点击可更改。</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2672,6 +2745,11 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <source>Custom…</source>
         <comment>Repeat choice that opens a dialog</comment>
         <translation>自定义…</translation>
+    </message>
+    <message>
+        <source>%1 to use</source>
+        <comment>Hint on a date suggestion; %1 is a key</comment>
+        <translation>按 %1 使用</translation>
     </message>
 </context>
 <context>
@@ -2920,6 +2998,36 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <source>Shortcut to show Tarvo</source>
         <comment>Accessible name of the global shortcut recorder</comment>
         <translation>显示 Tarvo 的快捷键</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>Appearance</comment>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>Appearance</comment>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <comment>Appearance</comment>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Show counts in the tray icon</source>
+        <comment>Tray badge</comment>
+        <translation>在托盘图标中显示数量</translation>
+    </message>
+    <message>
+        <source>The number of open tasks and of overdue ones instead of Tarvo&apos;s icon</source>
+        <comment>Tooltip</comment>
+        <translation>用未完成和已逾期任务的数量代替 Tarvo 图标</translation>
+    </message>
+    <message>
+        <source>Appearance:</source>
+        <comment>Appearance label</comment>
+        <translation>外观：</translation>
     </message>
 </context>
 <context>
