@@ -92,6 +92,12 @@ List* findList(CalendarIO& engine, const QString& name) {
     return match;
 }
 
+// The date parser that reads dates and repeats typed as words, made once per run.
+const KairosParseHelper& dateReader() {
+    static const KairosParseHelper helper;
+    return helper;
+}
+
 // A due date as typed: ISO 8601 (a date alone is a whole-day due date, as other task tools
 // write it), or words the date parser reads ("tomorrow 5pm", "next friday", "in 3 days"), which
 // must make up the whole text.
@@ -107,8 +113,7 @@ DueDate parseDueText(const QString& text) {
         static const QRegularExpression isoStart(QStringLiteral("^\\s*\\d{4}-\\d"));
         if (isoStart.match(text).hasMatch())
             throw;
-        static const KairosParseHelper helper;
-        const auto item = helper.parse(text, brax::Clock::now());
+        const auto item = dateReader().parse(text, brax::Clock::now());
         if (!item || !item->title().trimmed().isEmpty() || !item->dueDate().isValid())
             throw CommandInputError(QCoreApplication::translate(
                                         "CommandLine",
@@ -124,22 +129,37 @@ DueDate parseDueText(const QString& text) {
     }
 }
 
-// How a task repeats, as typed after --repeat: a recurrence rule ("FREQ=WEEKLY;BYDAY=MO").
-// Answers the rule in iCalendar's spelling; a rule that cannot be read is a usage error that
-// says what is wrong with it.
-QString parseRepeatText(const QString& text) {
+// How a task repeats, as typed after --repeat: words the date parser reads ("every monday",
+// "jeden Montag", "monthly on the 1st"), which must make up the whole text, or a recurrence rule
+// ("FREQ=WEEKLY;BYDAY=MO"). Answers the rule in iCalendar's spelling and, for words, the first
+// date they name; a rule that cannot be read is a usage error that says what is wrong with it.
+struct RepeatText {
+    QString rule;
+    std::optional<DueDate> first;
+};
+
+RepeatText parseRepeatText(const QString& text) {
     const QString checked = CommandInput::printable(text.trimmed());
+    QString rule = text;
+    std::optional<DueDate> first;
     if (!text.contains(u'=')) {
-        throw UsageError(QCoreApplication::translate(
-                             "CommandLine", "--repeat takes a rule such as FREQ=WEEKLY;BYDAY=MO, "
-                                            "not '%1'")
-                             .arg(checked));
+        const auto item = dateReader().parse(text, brax::Clock::now());
+        if (!item || !item->recurrenceRule() || !item->title().trimmed().isEmpty())
+            throw UsageError(QCoreApplication::translate(
+                                 "CommandLine",
+                                 "--repeat takes words such as \"every monday\" or a rule such as "
+                                 "FREQ=WEEKLY;BYDAY=MO, not '%1'")
+                                 .arg(checked));
+        rule = *item->recurrenceRule();
+        const QDateTime local = item->dueDate().toLocalTime();
+        if (local.isValid())
+            first = DueDate{local.date(), QTime(local.time().hour(), local.time().minute())};
     }
-    const auto parsed = RecurrenceRule::parse(text);
+    const auto parsed = RecurrenceRule::parse(rule);
     if (const auto* fault = std::get_if<QString>(&parsed))
         throw UsageError(QCoreApplication::translate("CommandLine", "--repeat '%1': %2")
                              .arg(checked, CommandInput::printable(*fault)));
-    return std::get<RecurrenceRule>(parsed).toString();
+    return RepeatText{std::get<RecurrenceRule>(parsed).toString(), first};
 }
 
 // Runs the part of a command that follows the fetch of `tasks`.
@@ -424,8 +444,13 @@ struct Runner : std::enable_shared_from_this<Runner> {
         if (given("--notes"))
             notes = CommandInput::checkedText(value("--notes"), TextKind::notes);
         std::optional<QString> repeat;
-        if (given("--repeat"))
-            repeat = parseRepeatText(value("--repeat"));
+        if (given("--repeat")) {
+            auto repeatText = parseRepeatText(value("--repeat"));
+            repeat = repeatText.rule;
+            // Words that name the first day ("every monday") date a task that has no due date.
+            if (!due && !given("--no-due") && !task->reminder().dueDateComponents())
+                due = repeatText.first;
+        }
         List* list = given("--list") ? findList(*engine, value("--list")) : nullptr;
         if (!title && !due && !given("--no-due") && !priority && !notes && !given("--flag") &&
             !given("--no-flag") && !list && !repeat && !given("--no-repeat"))
@@ -551,7 +576,10 @@ struct Runner : std::enable_shared_from_this<Runner> {
                                               TextKind::notes);
         std::optional<QString> repeat;
         if (invocation.options.contains(QStringLiteral("--repeat"))) {
-            repeat = parseRepeatText(invocation.options.value(QStringLiteral("--repeat")));
+            auto repeatText = parseRepeatText(invocation.options.value(QStringLiteral("--repeat")));
+            repeat = repeatText.rule;
+            if (!due)
+                due = repeatText.first;
             if (!due)
                 throw UsageError(QCoreApplication::translate(
                     "CommandLine", "a repeating task needs a due date to count from; add --due"));

@@ -921,6 +921,25 @@ TEST_F(ProcessTest, StatusesAndRepeatsAreShownAndSetFromTheCommandLine) {
     ASSERT_EQ(runTarvo(home, {"--folder", root, "edit", "put", "--no-repeat"}).status, 0);
     EXPECT_TRUE(listed()["Put the bins out"]["repeats"].isNull());
 
+    // Words in any of the date parser's languages; they also give the first due date.
+    const struct {
+        const char* title;
+        const char* words;
+        const char* rule;
+    } spoken[] = {
+        {"Water the plants", "every monday", "FREQ=WEEKLY;BYDAY=MO"},
+        {"Pay the rent", "monthly on the 1st", "FREQ=MONTHLY;BYMONTHDAY=1"},
+        {"Sport", "jeden Montag", "FREQ=WEEKLY;BYDAY=MO"},
+    };
+    for (const auto& repeat : spoken) {
+        const Result result =
+            runTarvo(home, {"--folder", root, "add", repeat.title, "--repeat", repeat.words});
+        ASSERT_EQ(result.status, 0) << repeat.words << ": " << result.errors.toStdString();
+        const QJsonObject task = listed()[repeat.title];
+        EXPECT_EQ(task["repeats"].toString(), repeat.rule) << repeat.words;
+        EXPECT_FALSE(task["due"].isNull()) << repeat.words;
+    }
+
     // A rule that cannot be read, or nothing to count from, is a usage error that says why.
     const struct {
         QStringList arguments;
@@ -930,6 +949,7 @@ TEST_F(ProcessTest, StatusesAndRepeatsAreShownAndSetFromTheCommandLine) {
          "COUNT and UNTIL"},
         {{"add", "Bad", "--due", "2037-03-02", "--repeat", "FREQ=FORTNIGHTLY"}, "FREQ takes"},
         {{"add", "Bad", "--repeat", "FREQ=DAILY"}, "needs a due date"},
+        {{"add", "Bad", "--repeat", "next friday"}, "takes words such as"},
         {{"edit", "gala", "--repeat", "FREQ=DAILY"}, "needs a due date"},
         {{"edit", "paint", "--repeat", "FREQ=DAILY", "--no-repeat"}, "either --repeat"},
     };
