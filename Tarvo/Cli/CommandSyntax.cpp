@@ -71,7 +71,8 @@ const std::vector<Command>& table() {
              "Adds a task (to the default list without --list) and prints its id.\n"
              "  --repeat RULE   repeats the task from its due date by an iCalendar\n"
              "                  rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or\n"
-             "                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st)\n")},
+             "                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st),\n"
+             "                  or words such as \"every monday\" or \"jeden Montag\"\n")},
         {QStringLiteral("edit"),
          {QStringLiteral("--title"), QStringLiteral("--due"), QStringLiteral("--priority"),
           QStringLiteral("--notes"), QStringLiteral("--list"), QStringLiteral("--repeat")},

@@ -694,10 +694,6 @@ Aufruffehler, 3 wenn die laufende Anwendung endete, bevor sie antwortete.
 </translation>
     </message>
     <message>
-        <source>--repeat takes a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
-        <translation>--repeat nimmt eine Regel wie FREQ=WEEKLY;BYDAY=MO, nicht &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>--repeat &apos;%1&apos;: %2</source>
         <translation>--repeat &apos;%1&apos;: %2</translation>
     </message>
@@ -714,6 +710,10 @@ Aufruffehler, 3 wenn die laufende Anwendung endete, bevor sie antwortete.
 </source>
         <translation>tarvo: die Aufgabe wurde hinzugefügt, aber ihr Fälligkeitsdatum oder ihre Wiederholung konnte nicht gespeichert werden: %1
 </translation>
+    </message>
+    <message>
+        <source>--repeat takes words such as &quot;every monday&quot; or a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
+        <translation>--repeat nimmt Wörter wie &quot;jeden Montag&quot; oder eine Regel wie FREQ=WEEKLY;BYDAY=MO, nicht &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -845,12 +845,14 @@ Fälligkeitsdatum, eine Markierung, den Titel und den Anfang ihrer ID.
         <source>Adds a task (to the default list without --list) and prints its id.
   --repeat RULE   repeats the task from its due date by an iCalendar
                   rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
-                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st)
+                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st),
+                  or words such as &quot;every monday&quot; or &quot;jeden Montag&quot;
 </source>
         <translation>Fügt eine Aufgabe hinzu (ohne --list zur Standardliste) und gibt ihre ID aus.
   --repeat RULE   wiederholt die Aufgabe ab ihrem Fälligkeitsdatum nach einer
                   iCalendar-Regel wie FREQ=WEEKLY;BYDAY=MO (jeden Montag) oder
-                  FREQ=MONTHLY;BYMONTHDAY=1 (monatlich am 1.)
+                  FREQ=MONTHLY;BYMONTHDAY=1 (monatlich am 1.),
+                  oder Wörter wie &quot;jeden Montag&quot; oder &quot;every monday&quot;
 </translation>
     </message>
     <message>

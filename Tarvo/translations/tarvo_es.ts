@@ -692,10 +692,6 @@ de uso, 3 si la aplicación en ejecución se detuvo antes de responder.
 </translation>
     </message>
     <message>
-        <source>--repeat takes a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
-        <translation>--repeat admite una regla como FREQ=WEEKLY;BYDAY=MO, no &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>--repeat &apos;%1&apos;: %2</source>
         <translation>--repeat &apos;%1&apos;: %2</translation>
     </message>
@@ -712,6 +708,10 @@ de uso, 3 si la aplicación en ejecución se detuvo antes de responder.
 </source>
         <translation>tarvo: se añadió la tarea, pero no se pudo guardar su vencimiento o su repetición: %1
 </translation>
+    </message>
+    <message>
+        <source>--repeat takes words such as &quot;every monday&quot; or a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
+        <translation>--repeat admite palabras como &quot;cada lunes&quot; o una regla como FREQ=WEEKLY;BYDAY=MO, no &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -843,13 +843,15 @@ identificador.
         <source>Adds a task (to the default list without --list) and prints its id.
   --repeat RULE   repeats the task from its due date by an iCalendar
                   rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
-                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st)
+                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st),
+                  or words such as &quot;every monday&quot; or &quot;jeden Montag&quot;
 </source>
         <translation>Añade una tarea (a la lista predeterminada si no se da --list) y muestra su
 identificador.
   --repeat RULE   repite la tarea desde su vencimiento según una regla
                   iCalendar, como FREQ=WEEKLY;BYDAY=MO (cada lunes) o
-                  FREQ=MONTHLY;BYMONTHDAY=1 (cada mes el día 1)
+                  FREQ=MONTHLY;BYMONTHDAY=1 (cada mes el día 1),
+                  o palabras como &quot;cada lunes&quot; o &quot;every monday&quot;
 </translation>
     </message>
     <message>

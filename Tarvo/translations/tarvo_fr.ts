@@ -695,10 +695,6 @@ erreur d’usage, 3 si l’application en cours s’est arrêtée avant de répo
 </translation>
     </message>
     <message>
-        <source>--repeat takes a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
-        <translation>--repeat accepte une règle comme FREQ=WEEKLY;BYDAY=MO, pas &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>--repeat &apos;%1&apos;: %2</source>
         <translation>--repeat &apos;%1&apos; : %2</translation>
     </message>
@@ -715,6 +711,10 @@ erreur d’usage, 3 si l’application en cours s’est arrêtée avant de répo
 </source>
         <translation>tarvo : la tâche a été ajoutée, mais son échéance ou sa répétition n’a pas pu être enregistrée : %1
 </translation>
+    </message>
+    <message>
+        <source>--repeat takes words such as &quot;every monday&quot; or a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
+        <translation>--repeat accepte des mots comme &quot;tous les lundis&quot; ou une règle comme FREQ=WEEKLY;BYDAY=MO, pas &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -847,12 +847,14 @@ identifiant.
         <source>Adds a task (to the default list without --list) and prints its id.
   --repeat RULE   repeats the task from its due date by an iCalendar
                   rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
-                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st)
+                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st),
+                  or words such as &quot;every monday&quot; or &quot;jeden Montag&quot;
 </source>
         <translation>Ajoute une tâche (à la liste par défaut sans --list) et affiche son identifiant.
   --repeat RULE   répète la tâche à partir de son échéance selon une règle
                   iCalendar, comme FREQ=WEEKLY;BYDAY=MO (chaque lundi) ou
-                  FREQ=MONTHLY;BYMONTHDAY=1 (chaque mois le 1er)
+                  FREQ=MONTHLY;BYMONTHDAY=1 (chaque mois le 1er),
+                  ou des mots comme &quot;tous les lundis&quot; ou &quot;every monday&quot;
 </translation>
     </message>
     <message>

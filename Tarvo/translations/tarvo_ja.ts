@@ -690,10 +690,6 @@ Data Server) を使います。指定しないときは設定 EventStoreBackend 
 </translation>
     </message>
     <message>
-        <source>--repeat takes a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
-        <translation>--repeat には FREQ=WEEKLY;BYDAY=MO のようなルールを指定します (&apos;%1&apos; は不可)</translation>
-    </message>
-    <message>
         <source>--repeat &apos;%1&apos;: %2</source>
         <translation>--repeat &apos;%1&apos;: %2</translation>
     </message>
@@ -710,6 +706,10 @@ Data Server) を使います。指定しないときは設定 EventStoreBackend 
 </source>
         <translation>tarvo: タスクは追加されましたが、期限または繰り返しを保存できませんでした: %1
 </translation>
+    </message>
+    <message>
+        <source>--repeat takes words such as &quot;every monday&quot; or a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
+        <translation>--repeat には「毎週月曜日」のような言葉か FREQ=WEEKLY;BYDAY=MO のようなルールを指定します (&apos;%1&apos; は不可)</translation>
     </message>
 </context>
 <context>
@@ -839,12 +839,14 @@ date, a flag, the title and the beginning of its ID.
         <source>Adds a task (to the default list without --list) and prints its id.
   --repeat RULE   repeats the task from its due date by an iCalendar
                   rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
-                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st)
+                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st),
+                  or words such as &quot;every monday&quot; or &quot;jeden Montag&quot;
 </source>
         <translation>タスクを追加し (--list がなければ既定のリストへ)、その ID を表示します。
   --repeat RULE   期限を起点に iCalendar のルールでタスクを繰り返します。
                   例: FREQ=WEEKLY;BYDAY=MO (毎週月曜日)、
-                  FREQ=MONTHLY;BYMONTHDAY=1 (毎月 1 日)
+                  FREQ=MONTHLY;BYMONTHDAY=1 (毎月 1 日)、
+                  または「毎週月曜日」「every monday」のような言葉
 </translation>
     </message>
     <message>

@@ -675,10 +675,6 @@ WHEN 是如 2027-01-05、2027-01-05T09:00（本地时间）或
 </translation>
     </message>
     <message>
-        <source>--repeat takes a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
-        <translation>--repeat 需要如 FREQ=WEEKLY;BYDAY=MO 的规则，而不是“%1”</translation>
-    </message>
-    <message>
         <source>--repeat &apos;%1&apos;: %2</source>
         <translation>--repeat“%1”：%2</translation>
     </message>
@@ -695,6 +691,10 @@ WHEN 是如 2027-01-05、2027-01-05T09:00（本地时间）或
 </source>
         <translation>tarvo：任务已添加，但无法保存其截止日期或重复设置：%1
 </translation>
+    </message>
+    <message>
+        <source>--repeat takes words such as &quot;every monday&quot; or a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
+        <translation>--repeat 需要“每周一”这样的词语或 FREQ=WEEKLY;BYDAY=MO 这样的规则，而不是“%1”</translation>
     </message>
 </context>
 <context>
@@ -819,24 +819,26 @@ date, a flag, the title and the beginning of its ID.
 </translation>
     </message>
     <message>
-        <source>Adds a task (to the default list without --list) and prints its id.
-  --repeat RULE   repeats the task from its due date by an iCalendar
-                  rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
-                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st)
-</source>
-        <translation>添加一个任务（未给出 --list 时添加到默认列表）并显示其 ID。
-  --repeat RULE   按 iCalendar 规则从截止日期起重复任务，例如
-                  FREQ=WEEKLY;BYDAY=MO（每周一）或
-                  FREQ=MONTHLY;BYMONTHDAY=1（每月 1 日）
-</translation>
-    </message>
-    <message>
         <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
 removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
 --no-repeat makes the task stop repeating.
 </source>
         <translation>更改一个未完成的任务；未给出的内容保持不变。--notes &quot;&quot; 会删除备注。
 --repeat 接受“tarvo help add”所示的规则；--no-repeat 使任务不再重复。
+</translation>
+    </message>
+    <message>
+        <source>Adds a task (to the default list without --list) and prints its id.
+  --repeat RULE   repeats the task from its due date by an iCalendar
+                  rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
+                  FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st),
+                  or words such as &quot;every monday&quot; or &quot;jeden Montag&quot;
+</source>
+        <translation>添加一个任务（未给出 --list 时添加到默认列表）并显示其 ID。
+  --repeat RULE   按 iCalendar 规则从截止日期起重复任务，例如
+                  FREQ=WEEKLY;BYDAY=MO（每周一）或
+                  FREQ=MONTHLY;BYMONTHDAY=1（每月 1 日），
+                  或“每周一”“every monday”这样的词语
 </translation>
     </message>
 </context>
