@@ -22,6 +22,7 @@ namespace brax {
     X(archive_entry_set_size)                                                                      \
     X(archive_error_string)                                                                        \
     X(archive_read_data)                                                                           \
+    X(archive_read_data_skip)                                                                      \
     X(archive_read_free)                                                                           \
     X(archive_read_new)                                                                            \
     X(archive_read_next_header)                                                                    \

@@ -22,11 +22,18 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <limits>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace brax {
 namespace {
@@ -110,6 +117,27 @@ QString integrityOf(const QString& path) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
 }
 
+// The permission bits of the file or folder at `path` (none of set-user-id and the like);
+// `fallback` when it cannot be read.
+int permissionsOf(const QString& path, int fallback) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return fallback;
+    return int(status.st_mode & 0777);
+}
+
+// Makes `folder` and its missing parents, each the user's alone. False when that fails.
+bool makeFolders(const QString& folder) {
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || info.isDir())
+        return true;
+    if (info.exists())
+        return false;
+    if (info.absolutePath() != folder && !makeFolders(info.absolutePath()))
+        return false;
+    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || errno == EEXIST;
+}
+
 // Writes one archive, file by file, keeping each file's size and checksum for the manifest.
 class ZipWriter {
 public:
@@ -124,19 +152,29 @@ public:
             fail(Code::pathNotWritable,
                  QStringLiteral("Cannot write %1: %2").arg(path, archiveError(m_archive.get())));
         }
+        // A backup holds the user's tasks: it is the user's alone, before anything is in it.
+        if (::chmod(QFile::encodeName(path).constData(), 0600) != 0)
+            fail(Code::pathNotWritable, QStringLiteral("Cannot write %1: %2")
+                                            .arg(path, QString::fromLocal8Bit(strerror(errno))));
     }
 
-    void addDirectory(const QString& name) {
+    // A folder, with the permissions it has on disk (recorded in the manifest too).
+    void addDirectory(const QString& name, const QString& source) {
+        const int mode = permissionsOf(source, 0700);
         Entry entry(libarchive().archive_entry_new());
         libarchive().archive_entry_set_pathname_utf8(entry.get(),
                                                      (name + u'/').toUtf8().constData());
         libarchive().archive_entry_set_filetype(entry.get(), AE_IFDIR);
-        libarchive().archive_entry_set_perm(entry.get(), 0755);
+        libarchive().archive_entry_set_perm(entry.get(), mode_t(mode));
         check(libarchive().archive_write_header(m_archive.get(), entry.get()), name);
         m_directories.append(name);
+        m_directoryModes.insert(name, mode);
     }
 
-    void addFile(const QString& name, const QString& source) {
+    // A file; with `keepMode`, the permissions it has on disk go with it, else it comes back
+    // as the user's alone.
+    void addFile(const QString& name, const QString& source, bool keepMode = true) {
+        const int mode = keepMode ? permissionsOf(source, 0600) : 0600;
         QFile file(source);
         if (!file.open(QIODevice::ReadOnly))
             fail(Code::archiveFailed,
@@ -145,7 +183,7 @@ public:
         Entry entry(libarchive().archive_entry_new());
         libarchive().archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
         libarchive().archive_entry_set_filetype(entry.get(), AE_IFREG);
-        libarchive().archive_entry_set_perm(entry.get(), 0644);
+        libarchive().archive_entry_set_perm(entry.get(), mode_t(mode));
         libarchive().archive_entry_set_size(entry.get(), file.size());
         libarchive().archive_entry_set_mtime(entry.get(), info.lastModified().toSecsSinceEpoch(),
                                              0);
@@ -168,7 +206,8 @@ public:
         m_files.append(
             QJsonObject{{QStringLiteral("path"), name},
                         {QStringLiteral("size"), size},
-                        {QStringLiteral("sha256"), QString::fromLatin1(hash.result().toHex())}});
+                        {QStringLiteral("sha256"), QString::fromLatin1(hash.result().toHex())},
+                        {QStringLiteral("mode"), mode}});
     }
 
     // Adds the manifest and finishes the archive.
@@ -180,6 +219,7 @@ public:
              Clock::now().toOffsetFromUtc(Clock::now().offsetFromUtc()).toString(Qt::ISODate)},
             {QStringLiteral("folders"), QJsonArray::fromStringList(folders)},
             {QStringLiteral("directories"), QJsonArray::fromStringList(m_directories)},
+            {QStringLiteral("directoryModes"), m_directoryModes},
             {QStringLiteral("files"), m_files}};
         if (storeName)
             manifest.insert(QStringLiteral("store"), *storeName);
@@ -187,7 +227,7 @@ public:
         Entry entry(libarchive().archive_entry_new());
         libarchive().archive_entry_set_pathname_utf8(entry.get(), manifestName);
         libarchive().archive_entry_set_filetype(entry.get(), AE_IFREG);
-        libarchive().archive_entry_set_perm(entry.get(), 0644);
+        libarchive().archive_entry_set_perm(entry.get(), 0600);
         libarchive().archive_entry_set_size(entry.get(), bytes.size());
         check(libarchive().archive_write_header(m_archive.get(), entry.get()),
               QString::fromLatin1(manifestName));
@@ -213,11 +253,12 @@ private:
     ArchiveWriter m_archive;
     QJsonArray m_files;
     QStringList m_directories;
+    QJsonObject m_directoryModes;
 };
 
 // Adds every folder and file below `root` under `archiveName`, in a stable order.
 void addFolder(ZipWriter& writer, const QString& archiveName, const QString& root) {
-    writer.addDirectory(archiveName);
+    writer.addDirectory(archiveName, root);
     QStringList directories;
     QStringList files;
     QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
@@ -233,7 +274,7 @@ void addFolder(ZipWriter& writer, const QString& archiveName, const QString& roo
     directories.sort();
     files.sort();
     for (const QString& directory : directories)
-        writer.addDirectory(archiveName + u'/' + directory);
+        writer.addDirectory(archiveName + u'/' + directory, QDir(root).filePath(directory));
     for (const QString& file : files)
         writer.addFile(archiveName + u'/' + file, QDir(root).filePath(file));
 }
@@ -253,13 +294,30 @@ struct UnpackedArchive {
     QStringList folders;
 };
 
-// Unpacks `archivePath` into `target` and checks it against its manifest; throws
-// invalidArchive on the first thing amiss.
-UnpackedArchive unpack(const QString& archivePath, const QString& target) {
-    const auto invalid = [&archivePath](const QString& why) {
-        fail(Code::invalidArchive,
-             QStringLiteral("%1 is not a usable backup: %2").arg(archivePath, why));
-    };
+// What an archive's manifest says of one file.
+struct ManifestFile {
+    qint64 size = 0;
+    QString sha256;
+    // The permissions to give it; the user's alone when the manifest records none.
+    int mode = 0600;
+};
+
+// An archive read through once without unpacking anything: its manifest, checked against the
+// names of its entries.
+struct InspectedArchive {
+    std::map<QString, ManifestFile> files;
+    std::map<QString, int> directoryModes;
+    std::optional<QString> storeName;
+    QStringList folders;
+    qint64 totalSize = 0;
+};
+
+[[noreturn]] void invalidArchive(const QString& archivePath, const QString& why) {
+    fail(Code::invalidArchive,
+         QStringLiteral("%1 is not a usable backup: %2").arg(archivePath, why));
+}
+
+ArchiveReader openArchive(const QString& archivePath) {
     if (!QFileInfo(archivePath).isFile())
         fail(Code::invalidPath, QStringLiteral("There is no backup at %1").arg(archivePath));
     ArchiveReader reader(libarchive().archive_read_new());
@@ -267,66 +325,65 @@ UnpackedArchive unpack(const QString& archivePath, const QString& target) {
     if (libarchive().archive_read_open_filename(reader.get(),
                                                 QFile::encodeName(archivePath).constData(),
                                                 size_t(chunkSize)) != ARCHIVE_OK) {
-        invalid(archiveError(reader.get()));
+        invalidArchive(archivePath, archiveError(reader.get()));
     }
-    std::map<QString, std::pair<qint64, QString>> found; // name -> size, sha256
+    return reader;
+}
+
+// The name of the current entry, checked to stay inside the folder it is unpacked into; a
+// folder's name without its final "/".
+QString entryName(const QString& archivePath, archive_entry* entry) {
+    const char* rawName = libarchive().archive_entry_pathname_utf8(entry);
+    if (!rawName)
+        rawName = libarchive().archive_entry_pathname(entry);
+    QString name = rawName ? QString::fromUtf8(rawName) : QString();
+    const auto type = libarchive().archive_entry_filetype(entry);
+    if (type == AE_IFDIR && name.endsWith(u'/'))
+        name.chop(1);
+    if (!isSafeName(name))
+        invalidArchive(archivePath, QStringLiteral("it holds the unsafe name \"%1\"").arg(name));
+    if (type != AE_IFDIR && type != AE_IFREG)
+        invalidArchive(archivePath, QStringLiteral("\"%1\" is not a plain file").arg(name));
+    return name;
+}
+
+// Reads the names of every entry and the manifest, and checks that they agree, before a single
+// byte is unpacked: an entry the manifest does not list is never written. Throws
+// invalidArchive.
+InspectedArchive inspect(const QString& archivePath) {
+    const auto invalid = [&archivePath](const QString& why) { invalidArchive(archivePath, why); };
+    ArchiveReader reader = openArchive(archivePath);
+    std::set<QString> entries;
     QByteArray manifestBytes;
+    bool manifestSeen = false;
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
     while ((status = libarchive().archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
-        const char* rawName = libarchive().archive_entry_pathname_utf8(entry);
-        if (!rawName)
-            rawName = libarchive().archive_entry_pathname(entry);
-        QString name = rawName ? QString::fromUtf8(rawName) : QString();
-        const auto type = libarchive().archive_entry_filetype(entry);
-        if (type == AE_IFDIR && name.endsWith(u'/'))
-            name.chop(1);
-        if (!isSafeName(name))
-            invalid(QStringLiteral("it holds the unsafe name \"%1\"").arg(name));
-        if (type == AE_IFDIR) {
-            QDir().mkpath(target + u'/' + name);
+        const QString name = entryName(archivePath, entry);
+        if (libarchive().archive_entry_filetype(entry) == AE_IFDIR)
+            continue;
+        const bool isManifest = name == QLatin1String(manifestName);
+        if ((isManifest && manifestSeen) || (!isManifest && !entries.insert(name).second))
+            invalid(QStringLiteral("\"%1\" is in it twice").arg(name));
+        if (!isManifest) {
+            if (libarchive().archive_read_data_skip(reader.get()) != ARCHIVE_OK)
+                invalid(
+                    QStringLiteral("\"%1\" is damaged (%2)").arg(name, archiveError(reader.get())));
             continue;
         }
-        if (type != AE_IFREG)
-            invalid(QStringLiteral("\"%1\" is not a plain file").arg(name));
-        if (found.count(name) || (name == QLatin1String(manifestName) && !manifestBytes.isEmpty()))
-            invalid(QStringLiteral("\"%1\" is in it twice").arg(name));
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        const bool isManifest = name == QLatin1String(manifestName);
-        QFile out(target + u'/' + name);
-        if (!isManifest) {
-            QDir().mkpath(QFileInfo(out).absolutePath());
-            if (!out.open(QIODevice::WriteOnly))
-                fail(Code::archiveFailed,
-                     QStringLiteral("Cannot unpack %1: %2").arg(name, out.errorString()));
-        }
-        qint64 size = 0;
+        manifestSeen = true;
         char buffer[64 * 1024];
         for (;;) {
             const la_ssize_t read =
                 libarchive().archive_read_data(reader.get(), buffer, sizeof buffer);
             if (read < 0)
                 invalid(
-                    QStringLiteral("\"%1\" is damaged (%2)").arg(name, archiveError(reader.get())));
+                    QStringLiteral("its manifest is damaged (%1)").arg(archiveError(reader.get())));
             if (read == 0)
                 break;
-            size += read;
-            if (isManifest) {
-                manifestBytes.append(buffer, read);
-                if (manifestBytes.size() > 64 * 1024 * 1024)
-                    invalid(QStringLiteral("its manifest is too large"));
-            } else {
-                hash.addData(QByteArrayView(buffer, read));
-                if (out.write(buffer, read) != read)
-                    fail(Code::archiveFailed,
-                         QStringLiteral("Cannot unpack %1: %2").arg(name, out.errorString()));
-            }
-        }
-        if (!isManifest) {
-            if (!out.flush() || (out.close(), out.error() != QFileDevice::NoError))
-                fail(Code::archiveFailed,
-                     QStringLiteral("Cannot unpack %1: %2").arg(name, out.errorString()));
-            found[name] = {size, QString::fromLatin1(hash.result().toHex())};
+            manifestBytes.append(buffer, read);
+            if (manifestBytes.size() > 64 * 1024 * 1024)
+                invalid(QStringLiteral("its manifest is too large"));
         }
     }
     if (status != ARCHIVE_EOF)
@@ -340,34 +397,151 @@ UnpackedArchive unpack(const QString& archivePath, const QString& target) {
     }
     if (manifest.value(QStringLiteral("version")).toInt() > manifestVersion)
         invalid(QStringLiteral("it was written by a newer version"));
-    const QJsonArray files = manifest.value(QStringLiteral("files")).toArray();
-    if (std::size_t(files.size()) != found.size())
-        invalid(QStringLiteral("its files do not match its manifest"));
-    for (const QJsonValue& value : files) {
+    InspectedArchive inspected;
+    for (const QJsonValue& value : manifest.value(QStringLiteral("files")).toArray()) {
         const QJsonObject file = value.toObject();
-        const auto it = found.find(file.value(QStringLiteral("path")).toString());
-        if (it == found.end() ||
-            it->second.first != qint64(file.value(QStringLiteral("size")).toDouble()) ||
-            it->second.second != file.value(QStringLiteral("sha256")).toString()) {
-            invalid(QStringLiteral("\"%1\" does not match its manifest")
-                        .arg(file.value(QStringLiteral("path")).toString()));
+        const QString path = file.value(QStringLiteral("path")).toString();
+        const double size = file.value(QStringLiteral("size")).toDouble(-1);
+        if (!isSafeName(path) || path == QLatin1String(manifestName) || size < 0 ||
+            size > double(std::numeric_limits<qint64>::max() / 4) || inspected.files.count(path)) {
+            invalid(QStringLiteral("its manifest lists \"%1\" wrongly").arg(path));
         }
+        ManifestFile listed;
+        listed.size = qint64(size);
+        listed.sha256 = file.value(QStringLiteral("sha256")).toString();
+        if (file.contains(QStringLiteral("mode")))
+            listed.mode = file.value(QStringLiteral("mode")).toInt() & 0777;
+        inspected.totalSize += listed.size;
+        inspected.files.emplace(path, listed);
     }
-    UnpackedArchive unpacked;
+    for (const QString& name : entries) {
+        if (!inspected.files.count(name))
+            invalid(QStringLiteral("\"%1\" is not in its manifest").arg(name));
+    }
+    for (const auto& [path, listed] : inspected.files) {
+        if (!entries.count(path))
+            invalid(QStringLiteral("\"%1\" of its manifest is missing").arg(path));
+    }
+    const QJsonObject modes = manifest.value(QStringLiteral("directoryModes")).toObject();
+    for (auto it = modes.begin(); it != modes.end(); ++it)
+        inspected.directoryModes[it.key()] = it.value().toInt() & 0777;
     for (const QJsonValue& folder : manifest.value(QStringLiteral("folders")).toArray()) {
         if (!isSafeName(folder.toString()) || folder.toString().contains(u'/'))
             invalid(QStringLiteral("it names the unsafe folder \"%1\"").arg(folder.toString()));
-        unpacked.folders << folder.toString();
-        QDir().mkpath(target + u'/' + folder.toString());
+        inspected.folders << folder.toString();
     }
     if (manifest.contains(QStringLiteral("store"))) {
         const QString store = manifest.value(QStringLiteral("store")).toString();
-        if (!isSafeName(store) || store.contains(u'/') || !found.count(store))
+        if (!isSafeName(store) || store.contains(u'/') || !inspected.files.count(store))
             invalid(QStringLiteral("its database is missing"));
-        const QString verdict = integrityOf(target + u'/' + store);
+        // The database is the user's alone, whatever the archive says.
+        inspected.files[store].mode = 0600;
+        inspected.storeName = store;
+    }
+    return inspected;
+}
+
+// Unpacks `archivePath` into `target` and checks it against its manifest; throws
+// invalidArchive on the first thing amiss. Nothing is written before the manifest and the
+// names of all entries check out, no file grows beyond the size its manifest gives, and the
+// whole must fit on the disk.
+UnpackedArchive unpack(const QString& archivePath, const QString& target) {
+    const auto invalid = [&archivePath](const QString& why) { invalidArchive(archivePath, why); };
+    const InspectedArchive inspected = inspect(archivePath);
+    struct statvfs space {};
+    if (::statvfs(QFile::encodeName(target).constData(), &space) == 0 &&
+        qint64(space.f_bavail) * qint64(space.f_frsize) < inspected.totalSize + 4 * 1024 * 1024) {
+        fail(Code::archiveFailed,
+             QStringLiteral("There is not enough room in %1 to unpack %2 (%3 MB)")
+                 .arg(target, archivePath)
+                 .arg(inspected.totalSize / (1000 * 1000) + 1));
+    }
+
+    ArchiveReader reader = openArchive(archivePath);
+    std::set<QString> found;
+    QStringList directories;
+    archive_entry* entry = nullptr;
+    int status = ARCHIVE_OK;
+    while ((status = libarchive().archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+        const QString name = entryName(archivePath, entry);
+        if (libarchive().archive_entry_filetype(entry) == AE_IFDIR) {
+            if (!makeFolders(target + u'/' + name))
+                fail(Code::archiveFailed, QStringLiteral("Cannot unpack %1").arg(name));
+            directories << name;
+            continue;
+        }
+        if (name == QLatin1String(manifestName))
+            continue;
+        // The archive changed since it was inspected.
+        const auto listed = inspected.files.find(name);
+        if (listed == inspected.files.end() || !found.insert(name).second)
+            invalid(QStringLiteral("\"%1\" is not in its manifest").arg(name));
+        const QString path = target + u'/' + name;
+        if (!makeFolders(QFileInfo(path).absolutePath()))
+            fail(Code::archiveFailed, QStringLiteral("Cannot unpack %1").arg(name));
+        const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        QFile out;
+        if (descriptor < 0 ||
+            !out.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            if (descriptor >= 0)
+                ::close(descriptor);
+            fail(Code::archiveFailed, QStringLiteral("Cannot unpack %1: %2")
+                                          .arg(name, QString::fromLocal8Bit(strerror(errno))));
+        }
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        qint64 size = 0;
+        char buffer[64 * 1024];
+        for (;;) {
+            const la_ssize_t read =
+                libarchive().archive_read_data(reader.get(), buffer, sizeof buffer);
+            if (read < 0)
+                invalid(
+                    QStringLiteral("\"%1\" is damaged (%2)").arg(name, archiveError(reader.get())));
+            if (read == 0)
+                break;
+            size += read;
+            if (size > listed->second.size)
+                invalid(QStringLiteral("\"%1\" is larger than its manifest says").arg(name));
+            hash.addData(QByteArrayView(buffer, read));
+            if (out.write(buffer, read) != read)
+                fail(Code::archiveFailed,
+                     QStringLiteral("Cannot unpack %1: %2").arg(name, out.errorString()));
+        }
+        if (!out.flush() || ::fchmod(out.handle(), mode_t(listed->second.mode)) != 0 ||
+            (out.close(), out.error() != QFileDevice::NoError))
+            fail(Code::archiveFailed,
+                 QStringLiteral("Cannot unpack %1: %2").arg(name, out.errorString()));
+        if (size != listed->second.size ||
+            QString::fromLatin1(hash.result().toHex()) != listed->second.sha256)
+            invalid(QStringLiteral("\"%1\" does not match its manifest").arg(name));
+    }
+    if (status != ARCHIVE_EOF)
+        invalid(archiveError(reader.get()));
+    if (found.size() != inspected.files.size())
+        invalid(QStringLiteral("its files do not match its manifest"));
+
+    UnpackedArchive unpacked;
+    for (const QString& folder : inspected.folders) {
+        unpacked.folders << folder;
+        if (!makeFolders(target + u'/' + folder))
+            fail(Code::archiveFailed, QStringLiteral("Cannot unpack %1").arg(folder));
+        directories << folder;
+    }
+    // Folders get their modes last, deepest first: one that is not writable takes no more
+    // files. Those the archive records no mode for stay the user's alone.
+    std::sort(directories.begin(), directories.end(),
+              [](const QString& a, const QString& b) { return a.count(u'/') > b.count(u'/'); });
+    for (const QString& name : directories) {
+        const auto mode = inspected.directoryModes.find(name);
+        if (mode != inspected.directoryModes.end())
+            ::chmod(QFile::encodeName(target + u'/' + name).constData(), mode_t(mode->second));
+    }
+    if (inspected.storeName) {
+        const QString verdict = integrityOf(target + u'/' + *inspected.storeName);
         if (verdict != u"ok")
             invalid(QStringLiteral("its database is damaged (%1)").arg(verdict));
-        unpacked.storeName = store;
+        unpacked.storeName = inspected.storeName;
     }
     return unpacked;
 }
@@ -506,7 +680,7 @@ QString CoreDataBackupManager::backupNowClaimed(const QString& storeFilePath, co
     {
         ZipWriter writer(partialPath);
         if (storeName)
-            writer.addFile(*storeName, snapshot);
+            writer.addFile(*storeName, snapshot, false);
         QStringList names;
         for (const BackupFolder& extra : folders) {
             if (!QFileInfo(extra.path).isDir())
@@ -525,6 +699,10 @@ QString CoreDataBackupManager::backupNowClaimed(const QString& storeFilePath, co
     removePartial.dismiss();
     BRAX_LOG_INFO(log()).noquote() << "Wrote the backup" << finalPath;
     return finalPath;
+}
+
+bool CoreDataBackupManager::makePrivateFolder(const QString& folder) {
+    return makeFolders(folder);
 }
 
 void CoreDataBackupManager::enumerateBackups(const QString& folder,
@@ -593,7 +771,7 @@ void CoreDataBackupManager::restore(const QString& archivePath, const QString& s
 
     // Unpacked beside the store, so that putting it in place is a rename.
     const QString storeFolder = QFileInfo(storeFilePath).absolutePath();
-    if (!QDir().mkpath(storeFolder))
+    if (!makeFolders(storeFolder))
         fail(Code::pathNotWritable, QStringLiteral("Cannot write to %1").arg(storeFolder));
     QTemporaryDir staging(storeFolder + QStringLiteral("/.restore-XXXXXX"));
     if (!staging.isValid())
@@ -616,7 +794,7 @@ void CoreDataBackupManager::restore(const QString& archivePath, const QString& s
     if (moves.empty())
         fail(Code::invalidArchive, QStringLiteral("%1 holds nothing to restore").arg(archivePath));
 
-    if (!QDir().mkpath(replacedFolder))
+    if (!makeFolders(replacedFolder))
         fail(Code::pathNotWritable, QStringLiteral("Cannot make %1").arg(replacedFolder));
     // Moved aside: (current place, place in the replaced folder). The database's journal files
     // go with it: left beside the restored database they would be applied to it.
@@ -647,7 +825,7 @@ void CoreDataBackupManager::restore(const QString& archivePath, const QString& s
             movedAside.emplace_back(path, target);
         }
         for (const auto& [from, to] : moves) {
-            QDir().mkpath(QFileInfo(to).absolutePath());
+            makeFolders(QFileInfo(to).absolutePath());
             if (!moveItem(from, to))
                 fail(Code::restoreFailed, QStringLiteral("Cannot put %1 in place").arg(to));
             placed.push_back(to);

@@ -75,6 +75,10 @@ public:
     QString backupNow(const QString& storeFilePath, const QString& folder,
                       const std::vector<BackupFolder>& folders);
 
+    // Makes a folder for backups (and its missing parents), readable by the user alone; false
+    // when it cannot be made.
+    static bool makePrivateFolder(const QString& folder);
+
     // The backup archives in `folder`, oldest first; `completion` runs on the main thread.
     void enumerateBackups(const QString& folder, EnumerationCompletion completion);
     static std::vector<BackupFile> backups(const QString& folder);

@@ -15,6 +15,12 @@ QString applicationId();
 // life of the process. Levels: debug, info, "default" (notice) and error.
 const QLoggingCategory& logCategory(const char* name);
 
+// `message` made safe to show on a terminal as one line: control characters (escape sequences,
+// bells, line breaks, as a file name may hold them) are shown as escapes such as "\x1b".
+QString printableLogText(const QString& message);
+// Passes every log message through printableLogText before it is written.
+void installPrintableLogHandler();
+
 } // namespace brax
 
 // "default" level messages of the unified log; Qt has no notice level, so they are info lines

@@ -254,6 +254,10 @@ void SqliteStore::open() {
         refuse(QStringLiteral("it is a folder, not a file"));
     if (exists && !info.isReadable())
         refuse(QStringLiteral("there is no permission to read the file"));
+    // Refused before SQLite opens it: reading a database in WAL mode makes its journal files,
+    // which would be left behind.
+    if (exists && !info.isWritable())
+        refuse(QStringLiteral("the file is read-only"));
     if (!exists && !QDir().mkpath(info.absolutePath()))
         refuse(QStringLiteral("its folder cannot be created"));
     // A new database is the user's alone; SQLite gives its journal files the same mode.

@@ -11,6 +11,8 @@
 #include "Tarvo/StatusItem/StoreChoice.h"
 #include "TaskList/Translations.h"
 
+#include <TarvoKit/Sync/CalendarIO.h>
+
 #include <BraxCore/Log.h>
 
 #include <QApplication>
@@ -33,6 +35,8 @@ bool hasDisplay() {
 int main(int argc, char** argv) {
     using namespace tarvo::app;
     brax::setApplicationId(QString::fromLatin1(applicationId));
+    // What the store says names files and folders that any program may have named.
+    brax::installPrintableLogHandler();
 
     const std::optional<QStringList> given = StoreChoice::takeRunOptions(argc, argv);
     if (!given)
@@ -107,5 +111,10 @@ int main(int argc, char** argv) {
 
     delegate.applicationDidFinishLaunching();
     bus.start();
-    return app.exec();
+    const int status = app.exec();
+    // No thread of the engine runs on while the exit handlers destroy what it uses (a store
+    // that hangs keeps its threads: the process then ends around them, as after a kill).
+    if (tarvo::CalendarIO::shared().waitForWorkUnderWay(0))
+        tarvo::CalendarIO::shared().stop();
+    return status;
 }

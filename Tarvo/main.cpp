@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     // The tray application reads the arguments as they were given, --store and --folder too.
     const std::vector<char*> original(argv, argv + argc + 1);
     brax::setApplicationId(QString::fromLatin1(applicationId));
+    // What the store says names files and folders that any program may have named.
+    brax::installPrintableLogHandler();
 
     const std::optional<QStringList> given = StoreChoice::takeRunOptions(argc, argv);
     if (!given)

@@ -12,6 +12,7 @@
 #include <TempHome.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -26,6 +27,7 @@
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using brax::CoreDataBackupManager;
@@ -338,6 +340,80 @@ TEST_F(BackupTest, AFullDiskLeavesNoHalfArchive) {
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                     .isEmpty());
     EXPECT_FALSE(manager().isRunning());
+}
+
+// An entry the manifest does not list, or one larger than it says, is refused before any of it
+// reaches the disk: a file-size limit, as a full disk would, makes such a write fail.
+TEST_F(BackupTest, EntriesAreCheckedAgainstTheManifestBeforeAnythingIsWritten) {
+    const QString path = home.path() + "/hostile.zip";
+    const QByteArray large(8 * 1024 * 1024, '\0');
+    const std::vector<std::pair<const char*, std::vector<std::pair<QString, QByteArray>>>> cases = {
+        {"large entry not in the manifest",
+         {{"Reminders/big.ics", large}, {"Manifest.json", R"({"format":"brax-backup","version":1,
+                                "files":[],"folders":["Reminders"]})"}}},
+        {"entry larger than the manifest says",
+         {{"Manifest.json",
+           R"({"format":"brax-backup","version":1,"folders":["Reminders"],
+               "files":[{"path":"Reminders/big.ics","size":10,"sha256":"x"}]})"},
+          {"Reminders/big.ics", large}}},
+    };
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    for (const auto& [what, entries] : cases) {
+        SCOPED_TRACE(what);
+        writeZip(path, entries);
+        rlimit limited = saved;
+        limited.rlim_cur = 1024 * 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        expectRefused([&] { manager().restore(path, storeFile, folders(), data + "/Replaced/x"); },
+                      Code::invalidArchive);
+        setrlimit(RLIMIT_FSIZE, &saved);
+    }
+}
+
+// Backups hold the user's tasks: the archive is the user's alone, and a restore gives every file
+// and folder back the permissions it had (files of other programs keep theirs), or the user's
+// alone when the archive does not say.
+TEST_F(BackupTest, ArchivesAndRestoredFilesKeepTheUsersPermissions) {
+    const auto mode = [](const QString& path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0
+                   ? int(status.st_mode & 0777)
+                   : -1;
+    };
+    ::chmod(QFile::encodeName(reminders + "/Küche/a.ics").constData(), 0644);
+    ::chmod(QFile::encodeName(reminders + "/Work/displayname").constData(), 0600);
+    ::chmod(QFile::encodeName(reminders).constData(), 0700);
+    ::chmod(QFile::encodeName(reminders + "/Küche").constData(), 0750);
+    const QString archive = backup();
+    EXPECT_EQ(mode(archive), 0600);
+    container.reset();
+    manager().restore(archive, storeFile, folders(), data + "/Replaced/1");
+    EXPECT_EQ(mode(storeFile), 0600);
+    EXPECT_EQ(mode(reminders), 0700);
+    EXPECT_EQ(mode(reminders + "/Küche"), 0750);
+    EXPECT_EQ(mode(reminders + "/Küche/a.ics"), 0644);
+    EXPECT_EQ(mode(reminders + "/Work/displayname"), 0600);
+    EXPECT_EQ(mode(data + "/Replaced"), 0700);
+
+    // An archive that records no permissions (as the first version wrote them).
+    const QString plain = home.path() + "/plain.zip";
+    const QByteArray ics = "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n";
+    const QString sha =
+        QString::fromLatin1(QCryptographicHash::hash(ics, QCryptographicHash::Sha256).toHex());
+    writeZip(plain, {{"Reminders/List/a.ics", ics},
+                     {"Manifest.json", QStringLiteral(R"({"format":"brax-backup","version":1,
+                         "folders":["Reminders"],"files":[{"path":"Reminders/List/a.ics",
+                         "size":%1,"sha256":"%2"}]})")
+                                           .arg(ics.size())
+                                           .arg(sha)
+                                           .toUtf8()}});
+    manager().restore(plain, storeFile, folders(), data + "/Replaced/2");
+    EXPECT_EQ(mode(reminders), 0700);
+    EXPECT_EQ(mode(reminders + "/List"), 0700);
+    EXPECT_EQ(mode(reminders + "/List/a.ics"), 0600);
+    open();
 }
 
 TEST_F(BackupTest, PruningKeepsTheNewestDatedArchivesOnly) {

@@ -35,6 +35,7 @@
 #include <BraxCore/PersistenceError.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -42,6 +43,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
+
+#include <cstdio>
+#include <future>
 
 namespace tarvo::app {
 namespace {
@@ -68,6 +72,12 @@ QString manualPath() {
 }
 
 } // namespace
+
+struct AppDelegate::StartUp {
+    std::atomic<bool> cancelled{false};
+    std::promise<void> finished;
+    std::shared_future<void> done = finished.get_future().share();
+};
 
 AppDelegate::AppDelegate(QObject* parent)
     : QObject(parent) {
@@ -100,6 +110,9 @@ AppDelegate::AppDelegate(QObject* parent)
 }
 
 AppDelegate::~AppDelegate() {
+    endStartUp();
+    // The engine outlives the delegate and asks this question from its own threads.
+    CalendarIO::shared().setShouldRefreshOnStoreChanged([] { return false; });
     m_reminderScheduler.reset();
     m_serviceProvider.reset();
     if (m_launchAtLoginObserver)
@@ -157,7 +170,11 @@ void AppDelegate::applicationDidFinishLaunching() {
     qApp->installEventFilter(this);
 
     // 2. The rest of start-up in the background.
-    brax::dispatchGlobal([this] { backgroundStartUp(); });
+    m_startUp = std::make_shared<StartUp>();
+    brax::dispatchGlobal([self = QPointer<AppDelegate>(this), startUp = m_startUp] {
+        backgroundStartUp(self, *startUp);
+        startUp->finished.set_value();
+    });
 
     // 3. Ask for access at launch only when the user asked for that.
     if (brax::UserDefaults::standard().boolValue(QStringLiteral("RequestAccessOnLaunch")))
@@ -190,26 +207,68 @@ void AppDelegate::showStoreConnectionLost(const QString& message) {
     notificationCenter().add(notification);
 }
 
-void AppDelegate::backgroundStartUp() {
+void AppDelegate::backgroundStartUp(QPointer<AppDelegate> self, StartUp& startUp) {
     // 5. Open the mirror and hand its context to the engine.
     // A command run without the application may own the database for a moment.
     std::unique_ptr<AppStore> store;
     try {
-        store = AppStore::openWaiting(30000);
+        store = AppStore::openWaiting(30000, [&startUp] { return !startUp.cancelled; });
+    } catch (const MirrorInUseError& error) {
+        const QString message = QString::fromUtf8(error.what());
+        brax::dispatchMain([self, message] {
+            if (self)
+                self->storeInUse(message);
+        });
+        return;
     } catch (const std::exception& error) {
         const QString message = QString::fromUtf8(error.what());
-        brax::dispatchMain([this, message] { storeFailedToLoad(message); });
+        brax::dispatchMain([self, message] {
+            if (self)
+                self->storeFailedToLoad(message);
+        });
         return;
     }
+    if (startUp.cancelled)
+        return;
     brax::ManagedObjectContext* context = store->managedContext();
     // The engine has its context before any command handed over meanwhile runs.
     CalendarIO::shared().setManagedContext(context);
-    brax::dispatchMain([this, opened = store.release()] {
-        m_store.reset(opened);
-        for (auto& [arguments, done] : std::exchange(m_waitingCommands, {}))
-            runCommand(arguments, std::move(done));
+    // Closed with the last copy of this holder when the delegate is gone before it arrives.
+    auto opened = std::make_shared<std::unique_ptr<AppStore>>(std::move(store));
+    brax::dispatchMain([self, opened] {
+        if (!self) {
+            CalendarIO::shared().setManagedContext(nullptr);
+            return;
+        }
+        self->m_store = std::move(*opened);
+        for (auto& [arguments, done] : std::exchange(self->m_waitingCommands, {}))
+            self->runCommand(arguments, std::move(done));
     });
-    CalendarIO::shared().fetchCloud([this] { brax::dispatchMain([this] { finishLaunching(); }); });
+    CalendarIO::shared().fetchCloud([self] {
+        brax::dispatchMain([self] {
+            if (self)
+                self->finishLaunching();
+        });
+    });
+}
+
+void AppDelegate::endStartUp() {
+    if (!m_startUp)
+        return;
+    m_startUp->cancelled = true;
+    m_startUp->done.wait();
+}
+
+void AppDelegate::storeInUse(const QString& message) {
+    BRAX_LOG_ERROR(log()) << message;
+    m_storeError = message;
+    for (auto& [arguments, done] : std::exchange(m_waitingCommands, {}))
+        runCommand(arguments, std::move(done));
+    std::fputs(qPrintable(QCoreApplication::translate("AppDelegate",
+                                                      "tarvo: %1; this copy of Tarvo quits\n")
+                              .arg(message)),
+               stderr);
+    QCoreApplication::exit(1);
 }
 
 void AppDelegate::storeFailedToLoad(const QString& message) {
@@ -261,11 +320,13 @@ void AppDelegate::finishLaunching() {
     // 9. The first refresh, then the status item.
     CalendarIO& engine = CalendarIO::shared();
     if (engine.isAuthorized()) {
-        engine.refresh(true, [this] {
-            brax::dispatchMain([this] {
-                statusItemController()->configureStatusItem();
-                countLaunch();
-                launched();
+        engine.refresh(true, [self = QPointer<AppDelegate>(this)] {
+            brax::dispatchMain([self] {
+                if (!self)
+                    return;
+                self->statusItemController()->configureStatusItem();
+                self->countLaunch();
+                self->launched();
             });
         });
     } else {
@@ -379,14 +440,16 @@ void AppDelegate::countLaunch() {
     const int count = defaults.integer(QStringLiteral("LaunchCount")) + 1;
     defaults.set(QStringLiteral("LaunchCount"), count);
     if (count % 5 == 0 && !defaults.boolValue(QStringLiteral("AlreadyReviewed"))) {
-        brax::dispatchMainAfter(2000, [this] {
+        brax::dispatchMainAfter(2000, [self = QPointer<AppDelegate>(this)] {
+            if (!self)
+                return;
             // Recorded before the invitation shows, so that quitting while it is up does not
             // bring it back at the next fifth start.
             auto& defaults = brax::UserDefaults::standard();
             defaults.set(QStringLiteral("LaunchCount"), 0);
             defaults.set(QStringLiteral("AlreadyReviewed"), true);
-            if (requestReview)
-                requestReview();
+            if (self->requestReview)
+                self->requestReview();
         });
     }
 }
@@ -447,6 +510,7 @@ void AppDelegate::requestQuit() {
 }
 
 void AppDelegate::applicationWillTerminate() {
+    endStartUp();
     m_syncScheduler.reset();
     // The engine outlives the database: it finishes its work and lets go of the context first.
     CalendarIO& engine = CalendarIO::shared();

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -118,8 +119,13 @@ signals:
     void launchFinished();
 
 private:
+    // The background start-up's state, shared with the thread that runs it: a delegate that goes
+    // away first tells it to stop waiting for the database and waits until it has.
+    struct StartUp;
     void openUrl(const QString& address);
-    void backgroundStartUp();
+    static void backgroundStartUp(QPointer<AppDelegate> self, StartUp& startUp);
+    // Stops the background start-up's wait for the database and waits until it has returned.
+    void endStartUp();
     void showStoreConnectionLost(const QString& message);
     void finishLaunching();
     // Start-up is over: commands held meanwhile run, reminders start.
@@ -131,8 +137,11 @@ private:
     void openTask(const QString& reminderId);
     void launchAtLoginChanged(bool enabled);
     void storeFailedToLoad(const QString& message);
+    // Another process has held the database for the whole wait: this copy says so and quits.
+    void storeInUse(const QString& message);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    std::shared_ptr<StartUp> m_startUp;
     std::unique_ptr<AppStore> m_store;
     // Commands handed over before the database was open; run once it is.
     std::vector<std::pair<QStringList, ApplicationBus::CommandDone>> m_waitingCommands;

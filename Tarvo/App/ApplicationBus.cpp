@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ApplicationBus.h"
 
+#include "Tarvo/App/CommandInput.h"
 #include "Tarvo/App/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 
 #include <utility>
@@ -63,6 +65,15 @@ void ApplicationBus::Quit() {
 }
 
 void ApplicationBus::AddTask(const QString& text) {
+    // Checked as `tarvo add` checks a task, and refused to the caller with the reason.
+    try {
+        if (!CommandInput::taskFromText(text))
+            return;
+    } catch (const CommandInputError& error) {
+        if (calledFromDBus())
+            sendErrorReply(QDBusError::InvalidArgs, error.message());
+        return;
+    }
     deliver([this, text] {
         if (onAddTask)
             onAddTask(text);

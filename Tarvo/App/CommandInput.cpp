@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace tarvo::app {
 
 CommandInputError::CommandInputError(const QString& message)
@@ -22,14 +24,14 @@ bool isControl(char32_t c) {
 QString tooLongText(TextKind kind) {
     switch (kind) {
     case TextKind::title:
-        return QCoreApplication::translate("CommandInput",
-                                           "the title is %1 characters long; at most %2 are kept");
+        return QCoreApplication::translate(
+            "CommandInput", "the title is %1 characters long; a title may have at most %2");
     case TextKind::notes:
-        return QCoreApplication::translate("CommandInput",
-                                           "the notes are %1 characters long; at most %2 are kept");
+        return QCoreApplication::translate(
+            "CommandInput", "the notes are %1 characters long; notes may have at most %2");
     case TextKind::listName:
         return QCoreApplication::translate(
-            "CommandInput", "the list name is %1 characters long; at most %2 are kept");
+            "CommandInput", "the list name is %1 characters long; a list name may have at most %2");
     }
     return {};
 }
@@ -64,15 +66,54 @@ QString checkedText(const QString& text, TextKind kind) {
     if (text.size() > limit) {
         throw CommandInputError(tooLongText(kind).arg(text.size()).arg(limit));
     }
-    for (const char32_t c : text.toUcs4()) {
-        if (!isControl(c))
+    for (const QChar c : text) {
+        if (!isControl(c.unicode()))
             continue;
         if (kind == TextKind::notes && (c == u'\t' || c == u'\n' || c == u'\r'))
             continue;
-        throw CommandInputError(
-            controlCharacterText(kind).arg(printable(QString::fromUcs4(&c, 1))));
+        throw CommandInputError(controlCharacterText(kind).arg(printable(QString(c))));
     }
     return text;
+}
+
+QStringList textLines(const QString& text) {
+    const auto isLineBreak = [](QChar c) {
+        switch (c.unicode()) {
+        case 0x000A: // line feed
+        case 0x000B: // vertical tab
+        case 0x000C: // form feed
+        case 0x000D: // carriage return
+        case 0x0085: // next line
+        case 0x2028: // line separator
+        case 0x2029: // paragraph separator
+            return true;
+        default:
+            return false;
+        }
+    };
+    QStringList pieces;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !isLineBreak(text[i]))
+            continue;
+        if (i > start)
+            pieces << text.mid(start, i - start);
+        start = i + 1;
+    }
+    return pieces;
+}
+
+std::optional<TaskText> taskFromText(const QString& text) {
+    const QStringList pieces = textLines(text);
+    if (pieces.isEmpty())
+        return std::nullopt;
+    TaskText task;
+    task.title = pieces.first();
+    task.title.replace(u'\t', u' ');
+    task.notes = pieces.mid(1).join(u'\n');
+    checkedText(task.title, TextKind::title);
+    checkedText(task.notes, TextKind::notes);
+    return task;
 }
 
 QDateTime parseDue(const QString& text) {
@@ -118,20 +159,27 @@ QDateTime parseDue(const QString& text) {
 }
 
 QString printable(const QString& text) {
+    // Every control character is a single UTF-16 unit: the text is read unit by unit, and one
+    // without any is answered as it is, without a copy.
+    const auto firstControl =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return isControl(c.unicode()); });
+    if (firstControl == text.end())
+        return text;
     QString out;
-    out.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
+    out.reserve(text.size() + 16);
+    out.append(QStringView(text.begin(), firstControl));
+    for (auto it = firstControl; it != text.end(); ++it) {
+        const char16_t c = it->unicode();
         if (!isControl(c)) {
-            out += QString::fromUcs4(&c, 1);
+            out += *it;
         } else if (c == u'\n') {
-            out += QStringLiteral("\\n");
+            out += QLatin1String("\\n");
         } else if (c == u'\t') {
-            out += QStringLiteral("\\t");
+            out += QLatin1String("\\t");
         } else if (c == u'\r') {
-            out += QStringLiteral("\\r");
+            out += QLatin1String("\\r");
         } else {
-            out += QStringLiteral("\\x") +
-                   QString::number(static_cast<uint>(c), 16).rightJustified(2, u'0');
+            out += QLatin1String("\\x") + QString::number(uint(c), 16).rightJustified(2, u'0');
         }
     }
     return out;

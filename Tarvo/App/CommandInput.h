@@ -22,7 +22,8 @@ public:
 namespace CommandInput {
 
 // The largest title or list name, and the largest notes, in characters: far more than anyone
-// types, and well below what the store reads back.
+// types, and well below what the store reads back. Every way in (the command line, the bus, the
+// local socket, quick entry, text from other programs) holds to them.
 constexpr qsizetype maximumTitleLength = 10000;
 constexpr qsizetype maximumNotesLength = 1000000;
 
@@ -35,6 +36,20 @@ QString requireId(const QString& id);
 // Text for a title, notes or list name: refused when it holds control characters (tabs and line
 // breaks are allowed in notes) or is longer than the maximum of its kind. Answers it as given.
 QString checkedText(const QString& text, TextKind kind);
+
+// A task made of a text from another program (a selection, the bus's AddTask): the first line is
+// the title, the further lines the notes, joined by line feeds.
+struct TaskText {
+    QString title;
+    QString notes;
+};
+// The non-empty pieces of `text` between line breaks (line feed, vertical tab, form feed,
+// carriage return, next line, line separator, paragraph separator).
+QStringList textLines(const QString& text);
+// The task `text` makes, checked as `add` checks its title and notes (a tab in the title, as a
+// copied table row has, becomes a space); nothing for a text without a line. Throws
+// CommandInputError saying what it refused.
+std::optional<TaskText> taskFromText(const QString& text);
 
 // A due date in ISO 8601, read in full: 2027-01-05, 2027-01-05T09:00[:00[.000]] in local time,
 // or with Z or an offset such as +01:00; years 1900 to 2999. Anything else is refused.

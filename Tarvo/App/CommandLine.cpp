@@ -35,6 +35,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,6 +56,9 @@ namespace tarvo::app {
 namespace {
 
 constexpr const char* applicationId = "org.tarvo.Tarvo";
+// The store a command line names for its run, handed over in front of its command.
+constexpr const char* handedStoreOption = "--store=";
+constexpr const char* handedFolderOption = "--folder=";
 // How long a command waits while another command owns the task database.
 constexpr int kOwnerPatienceMs = 30000;
 const QStringList helpWords = {QStringLiteral("help"), QStringLiteral("--help"),
@@ -171,6 +176,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
     std::shared_ptr<CommandDeadline> deadline;
     // Said before whatever the command says on the error stream.
     QString notice;
+    // The task named was looked for among the completed tasks too.
+    bool searchedCompleted = false;
 
     // Whether the command may still go on: not once its deadline has answered for it.
     bool wanted() const { return !deadline || !deadline->hasExpired(); }
@@ -204,9 +211,16 @@ struct Runner : std::enable_shared_from_this<Runner> {
         try {
             const QString& command = invocation.command;
             if (command == u"lists") {
+                // The list that takes new tasks (`add` without --list, quick, selections).
+                auto& defaults = brax::UserDefaults::standard();
+                engine->setDefaultList(defaults.string(QStringLiteral("DefaultListId")),
+                                       defaults.string(QStringLiteral("DefaultListTitle")));
+                const List* target = engine->listForNewTasks();
                 QString text;
-                for (const List* list : engine->lists())
-                    text += CommandInput::printable(list->title()) + u'\n';
+                for (const List* list : engine->lists()) {
+                    text += CommandInput::printable(list->title()) +
+                            (list == target ? QStringLiteral("  (default)") : QString()) + u'\n';
+                }
                 finish(0, text);
             } else if (command == u"list") {
                 list(tasks);
@@ -217,13 +231,26 @@ struct Runner : std::enable_shared_from_this<Runner> {
                 changeList();
             } else {
                 Task* task = findTask(tasks, invocation.positional[0]);
+                if (!task && command != u"uncomplete" && !searchedCompleted) {
+                    // Not among the open tasks: a completed one is found by the number or id
+                    // that `list --completed` shows.
+                    searchedCompleted = true;
+                    auto self = shared_from_this();
+                    return engine->fetchCurrent(
+                        std::nullopt, true,
+                        [self](const std::vector<Task*>& completed) { self->fetched(completed); });
+                }
                 if (!task)
-                    return fail((command == u"uncomplete"
-                                     ? QCoreApplication::translate("CommandLine",
-                                                                   "no completed task matches '%1'")
-                                     : QCoreApplication::translate("CommandLine",
-                                                                   "no open task matches '%1'"))
-                                    .arg(CommandInput::printable(invocation.positional[0])));
+                    return fail(
+                        (command == u"uncomplete"
+                             ? QCoreApplication::translate("CommandLine",
+                                                           "no completed task matches '%1'")
+                             : QCoreApplication::translate("CommandLine", "no task matches '%1'"))
+                            .arg(CommandInput::printable(invocation.positional[0])));
+                if (command == u"complete" && task->isCompleted())
+                    return finish(
+                        0, QCoreApplication::translate("CommandLine", "%1 is already completed\n")
+                               .arg(quotedTitle(task)));
                 changeTask(task);
             }
         } catch (const UsageError& error) {
@@ -723,7 +750,11 @@ QString CommandLine::usage() {
 std::shared_ptr<CommandDeadline> CommandLine::deadlineFor(const QStringList& arguments,
                                                           CalendarIO& engine, Done done) {
     // A backup reads the folder itself and may take long for a large one.
-    if (BackupCommands::handles(arguments.value(0)))
+    const auto command = std::find_if(arguments.begin(), arguments.end(), [](const QString& a) {
+        return !a.startsWith(QLatin1String(handedStoreOption)) &&
+               !a.startsWith(QLatin1String(handedFolderOption));
+    });
+    if (command != arguments.end() && BackupCommands::handles(*command))
         return nullptr;
     return std::make_shared<CommandDeadline>(
         CommandDeadline::defaultLimit(), [&engine] { return engine.writesStarted(); },
@@ -732,8 +763,48 @@ std::shared_ptr<CommandDeadline> CommandLine::deadlineFor(const QStringList& arg
         });
 }
 
-void CommandLine::run(const QStringList& arguments, CalendarIO& engine, std::function<void()> save,
-                      Done done, std::shared_ptr<CommandDeadline> deadline) {
+std::optional<QString> CommandLine::takeHandedOverStore(QStringList& arguments,
+                                                        CalendarIO& engine) {
+    auto* local = dynamic_cast<LocalEventStore*>(&engine.eventStore());
+    const QString running =
+        local ? QString::fromLatin1(StoreChoice::local) : QString::fromLatin1(StoreChoice::eds);
+    const auto sameFolder = [local](const QString& path) {
+        if (!local)
+            return false;
+        const QFileInfo given(path);
+        const QFileInfo used(local->rootPath());
+        return given.exists() ? given.canonicalFilePath() == used.canonicalFilePath()
+                              : QDir::cleanPath(path) == QDir::cleanPath(local->rootPath());
+    };
+    std::optional<QString> refusal;
+    while (!arguments.isEmpty()) {
+        const QString& option = arguments.first();
+        if (option.startsWith(QLatin1String(handedStoreOption))) {
+            if (option.mid(int(qstrlen(handedStoreOption))) != running)
+                refusal = option;
+        } else if (option.startsWith(QLatin1String(handedFolderOption))) {
+            if (!sameFolder(option.mid(int(qstrlen(handedFolderOption)))))
+                refusal = option;
+        } else {
+            break;
+        }
+        arguments.removeFirst();
+    }
+    if (!refusal)
+        return std::nullopt;
+    return QCoreApplication::translate(
+               "CommandLine",
+               "tarvo: %1 cannot be used while Tarvo runs on another store (%2); quit "
+               "Tarvo first, or leave the option out\n")
+        .arg(CommandInput::printable(refusal->section(u'=', 0, 0) + u' ' +
+                                     refusal->section(u'=', 1)),
+             local ? CommandInput::printable(local->rootPath())
+                   : QCoreApplication::translate("CommandLine", "the desktop's task store"));
+}
+
+void CommandLine::run(const QStringList& givenArguments, CalendarIO& engine,
+                      std::function<void()> save, Done done,
+                      std::shared_ptr<CommandDeadline> deadline) {
     if (deadline) {
         done = [deadline, done = std::move(done)](int status, const QString& output,
                                                   const QString& errors) {
@@ -741,6 +812,9 @@ void CommandLine::run(const QStringList& arguments, CalendarIO& engine, std::fun
                 done(status, output, errors);
         };
     }
+    QStringList arguments = givenArguments;
+    if (const auto refusal = takeHandedOverStore(arguments, engine))
+        return done(1, {}, *refusal);
     if (QuickCommands::handles(arguments.value(0)))
         return QuickCommands::run(arguments, &engine, std::move(save), std::move(done));
     if (BackupCommands::handles(arguments.value(0)))
@@ -858,20 +932,19 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
         return BackupCommands::restoreFromTerminal(arguments.mid(1));
 
     // One process owns the store: the running application runs the command, or, when another
-    // command owns it, this one waits for its turn.
-    if ((StoreChoice::override() || StoreChoice::folderOverride()) &&
-        SingleInstance::isRunning(QString::fromLatin1(applicationId))) {
-        print(QCoreApplication::translate(
-                  "CommandLine", "tarvo: --store and --folder cannot be used while Tarvo runs: the "
-                                 "running application works on its own tasks\n"),
-              stderr);
-        return 1;
-    }
+    // command owns it, this one waits for its turn. The store this run names goes with the
+    // command: the application takes it when it is the one it works on.
+    QStringList handedOver = arguments;
+    if (const auto folder = StoreChoice::folderOverride())
+        handedOver.prepend(QString::fromLatin1(handedFolderOption) +
+                           QFileInfo(*folder).absoluteFilePath());
+    if (const auto backend = StoreChoice::override())
+        handedOver.prepend(QString::fromLatin1(handedStoreOption) + *backend);
     std::unique_ptr<AppStore> store;
     const QDeadlineTimer patience(kOwnerPatienceMs);
     while (!store) {
         if (const auto reply =
-                handOverToRunningApplication(QString::fromLatin1(applicationId), arguments)) {
+                handOverToRunningApplication(QString::fromLatin1(applicationId), handedOver)) {
             print(reply->output, stdout);
             print(reply->errors, stderr);
             return reply->status;
@@ -935,6 +1008,7 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
         return status;
     }
     engine.setManagedContext(nullptr);
+    engine.stop();
     return status;
 }
 

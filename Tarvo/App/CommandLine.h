@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tarvo {
 class CalendarIO;
@@ -38,6 +39,10 @@ public:
     // and `done` is not called.
     static void run(const QStringList& arguments, CalendarIO& engine, std::function<void()> save,
                     Done done, std::shared_ptr<CommandDeadline> deadline = {});
+    // Takes the "--store=NAME" and "--folder=PATH" that a command line hands over in front of
+    // its command (the store it was told to use) out of `arguments`. Nothing when they name the
+    // store `engine` works on (or there are none); else the refusal to answer.
+    static std::optional<QString> takeHandedOverStore(QStringList& arguments, CalendarIO& engine);
     // The deadline for a command run in the application: when it expires, `done` is answered
     // on the main thread. Nothing for a command that does not wait for the store (backups).
     static std::shared_ptr<CommandDeadline> deadlineFor(const QStringList& arguments,

@@ -8,7 +8,13 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tarvo::app {
 
@@ -27,7 +33,20 @@ QString SingleInstance::localSocketPath(const QString& applicationId) {
     return runtime + u'/' + applicationId + QStringLiteral(".socket");
 }
 
+QString SingleInstance::lockFilePath(const QString& applicationId) {
+    return localSocketPath(applicationId) + QStringLiteral(".lock");
+}
+
 bool SingleInstance::isRunning(const QString& applicationId) {
+    // The copy that runs holds the instance lock until its process ends.
+    const int descriptor =
+        ::open(QFile::encodeName(lockFilePath(applicationId)).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        const bool held = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(descriptor);
+        if (held)
+            return true;
+    }
     auto bus = QDBusConnection::sessionBus();
     if (bus.isConnected())
         return bus.interface()->isServiceRegistered(applicationId).value();

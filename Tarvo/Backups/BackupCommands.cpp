@@ -122,7 +122,7 @@ void BackupCommands::run(const QStringList& arguments, CalendarIO* engine,
     const bool toDefaultFolder = rest.isEmpty();
     const QString folder = toDefaultFolder ? taskBackups::defaultFolder() : rest[0];
     if (toDefaultFolder)
-        QDir().mkpath(folder);
+        brax::CoreDataBackupManager::makePrivateFolder(folder);
     try {
         if (save)
             save();
@@ -205,7 +205,7 @@ int BackupCommands::restoreFromTerminal(const QStringList& arguments) {
 
     // Owned like the mirror is owned by whoever opens it, so that no command opens it meanwhile.
     const QString storeFile = taskBackups::storeFilePath();
-    QDir().mkpath(QFileInfo(storeFile).absolutePath());
+    brax::CoreDataBackupManager::makePrivateFolder(QFileInfo(storeFile).absolutePath());
     const int lock = ::open(QFile::encodeName(storeFile + QStringLiteral(".lock")).constData(),
                             O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     auto unlock = qScopeGuard([lock] {

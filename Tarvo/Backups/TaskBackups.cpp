@@ -80,7 +80,7 @@ bool AutomaticBackups::isDue(const std::vector<brax::BackupFile>& backups, const
 void AutomaticBackups::backUpIfDue(std::function<void(const QString& archive)> done) {
     const auto& log = brax::logCategory("CoreDataBackupManager");
     auto& manager = brax::CoreDataBackupManager::shared();
-    if (!QDir().mkpath(m_folder)) {
+    if (!brax::CoreDataBackupManager::makePrivateFolder(m_folder)) {
         BRAX_LOG_ERROR(log).noquote() << "Cannot make the backup folder" << m_folder;
         if (done)
             done({});

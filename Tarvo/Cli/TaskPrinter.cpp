@@ -250,7 +250,8 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
         for (const Row& row : rows) {
             const Task* task = row.task;
             const int number = m_numbers.value(task);
-            const QString id = task->reminder().calendarItemExternalIdentifier().left(8);
+            const QString id =
+                CommandInput::printable(task->reminder().calendarItemExternalIdentifier().left(8));
             QString due;
             bool overdue = false;
             if (row.due) {

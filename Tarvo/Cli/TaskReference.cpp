@@ -19,7 +19,8 @@ Task* single(const std::vector<Task*>& matches, const QString& reference) {
     for (const Task* task : matches) {
         candidates += QStringLiteral("\n  %1  %2  %3")
                           .arg(task->number())
-                          .arg(task->reminder().calendarItemExternalIdentifier().left(8),
+                          .arg(CommandInput::printable(
+                                   task->reminder().calendarItemExternalIdentifier().left(8)),
                                CommandInput::printable(task->title().value_or(QString())));
     }
     //: %1 is what was typed, %2 the matching tasks, one per line

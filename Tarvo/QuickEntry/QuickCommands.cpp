@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuickCommands.h"
 
+#include "Tarvo/App/CommandInput.h"
+
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
 #include <TarvoKit/EventStore/EventStore.h>
@@ -107,13 +109,17 @@ QJsonValue orNull(const std::optional<QString>& text) {
     return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
 }
 
-QString isoDate(const QDateTime& date) {
-    return date.toOffsetFromUtc(date.offsetFromUtc()).toString(Qt::ISODate);
+// The due date as ISO 8601 text; nothing for a moment that has none.
+std::optional<QString> isoDate(const std::optional<QDateTime>& date) {
+    if (!date || !date->isValid())
+        return std::nullopt;
+    const QString text = date->toOffsetFromUtc(date->offsetFromUtc()).toString(Qt::ISODate);
+    return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
 QString describe(const QuickTaskParser::TaskDescription& description,
                  const std::optional<QString>& listTitle, bool json) {
-    const auto due = description.dueDate();
+    const std::optional<QString> due = isoDate(description.dueDate());
     if (json) {
         QJsonValue range(QJsonValue::Null);
         if (description.listTitleRange)
@@ -126,7 +132,7 @@ QString describe(const QuickTaskParser::TaskDescription& description,
             {QStringLiteral("listTitleRange"), range},
             {QStringLiteral("list"), orNull(listTitle)},
             {QStringLiteral("flagged"), description.flagged},
-            {QStringLiteral("due"), due ? QJsonValue(isoDate(*due)) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("due"), orNull(due)},
             {QStringLiteral("repeat"), orNull(description.recurrenceRule())},
             {QStringLiteral("parsedDateString"),
              orNull(description.kairosItem
@@ -137,8 +143,8 @@ QString describe(const QuickTaskParser::TaskDescription& description,
     }
     QString text = QStringLiteral("title:   %1\n").arg(description.title);
     text += QStringLiteral("due:     %1\n")
-                .arg(due ? isoDate(*due) + QStringLiteral(" (\"%1\")")
-                                               .arg(description.kairosItem->parsedDateString())
+                .arg(due ? *due + QStringLiteral(" (\"%1\")")
+                                      .arg(description.kairosItem->parsedDateString())
                          : QStringLiteral("-"));
     if (const auto rule = description.recurrenceRule())
         text += QStringLiteral("repeat:  %1\n").arg(*rule);
@@ -181,6 +187,14 @@ void createFromLine(const Request& request, CalendarIO& engine, const std::funct
     auto fail = [&](const QString& message, int status) {
         done(status, {}, notice + QStringLiteral("tarvo: ") + message + u'\n');
     };
+    // A line far longer than any title is refused before it is read.
+    if (request.line.size() > 2 * CommandInput::maximumTitleLength)
+        return fail(
+            QCoreApplication::translate(
+                "QuickCommands", "the line is %1 characters long; a title may have at most %2")
+                .arg(request.line.size())
+                .arg(CommandInput::maximumTitleLength),
+            2);
     engine.loadLists();
     auto& defaults = brax::UserDefaults::standard();
     engine.setDefaultList(defaults.string(QStringLiteral("DefaultListId")),
@@ -191,6 +205,11 @@ void createFromLine(const Request& request, CalendarIO& engine, const std::funct
             QCoreApplication::translate(
                 "QuickCommands", "the line has no title once its date, list and flag are read"),
             2);
+    try {
+        CommandInput::checkedText(description.title, CommandInput::TextKind::title);
+    } catch (const CommandInputError& error) {
+        return fail(error.message(), 2);
+    }
     Task* task = nullptr;
     try {
         task = engine.createTask(description.title, description.list, std::nullopt,

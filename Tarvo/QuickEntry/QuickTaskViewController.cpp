@@ -2,6 +2,7 @@
 #include "QuickTaskViewController.h"
 
 #include <Tarvo/App/AppDelegate.h>
+#include <Tarvo/App/CommandInput.h>
 #include <Tarvo/TaskList/RowColors.h>
 #include <Tarvo/TaskList/TaskRepeat.h>
 
@@ -199,10 +200,18 @@ void QuickTaskViewController::createTask() {
     if (m_engine.authorizationStatus() == AuthorizationStatus::authorized) {
         Task* task = nullptr;
         try {
+            CommandInput::checkedText(m_taskDescription->title, CommandInput::TextKind::title);
             task =
                 m_engine.createTask(m_taskDescription->title, m_taskDescription->list, std::nullopt,
                                     m_taskDescription->flagged, 0, m_taskDescription->dueDate(),
                                     m_taskDescription->recurrenceRule().value_or(QString()));
+        } catch (const CommandInputError& error) {
+            // Said as a sentence here, not as a line after "tarvo: ".
+            QString message = error.message();
+            if (!message.isEmpty())
+                message[0] = message[0].toUpper();
+            presentError(message + u'.');
+            return;
         } catch (const std::exception& error) {
             presentError(QString::fromUtf8(error.what()));
             return;

@@ -23,6 +23,14 @@ const QLoggingCategory& log() {
     return brax::logCategory("Reminders");
 }
 
+// A change written to the store reaches this scheduler's reads after its folder watcher's delay
+// and the reload delay: a read may miss what was written this long before it started.
+constexpr qint64 announceMarginMs = 2000;
+
+QString momentText(qint64 moment) {
+    return QDateTime::fromMSecsSinceEpoch(moment).toString(Qt::ISODateWithMs);
+}
+
 const QString completeAction = QStringLiteral("complete");
 const QString snoozeAction = QStringLiteral("snooze");
 constexpr int reloadDelayMs = 150;
@@ -121,6 +129,7 @@ void ReminderScheduler::read() {
         return;
     }
     m_loading = true;
+    m_readStartedAt = brax::Clock::now().toMSecsSinceEpoch();
     if (m_store->authorizationStatus() != AuthorizationStatus::authorized) {
         QMetaObject::invokeMethod(
             this, [this] { itemsRead({}); }, Qt::QueuedConnection);
@@ -144,15 +153,40 @@ void ReminderScheduler::read() {
                 this,
                 [this, items = std::move(items)]() mutable {
                     // A failed read keeps the reminders known so far.
-                    itemsRead(items ? std::move(*items) : std::move(m_items));
+                    if (!items)
+                        BRAX_LOG_ERROR(log()) << "Could not read the reminders; the ones known "
+                                                 "so far stay planned";
+                    const bool fresh = items.has_value();
+                    itemsRead(items ? std::move(*items) : std::move(m_items), fresh);
                 },
                 Qt::QueuedConnection);
         });
 }
 
-void ReminderScheduler::itemsRead(std::vector<ReminderItem> items) {
+void ReminderScheduler::itemsRead(std::vector<ReminderItem> items, bool fresh) {
     m_loading = false;
+    m_catchUp.clear();
+    if (fresh && m_itemsReadAt) {
+        // What the previous read knew stood as of its start: a moment after that (less the time
+        // a change takes to be announced) that it did not know may have passed unseen.
+        QSet<QPair<QString, qint64>> known;
+        for (const ReminderItem& item : m_items) {
+            for (const qint64 moment : item.moments)
+                known.insert({item.place, moment});
+        }
+        const qint64 unseenFrom = *m_itemsReadAt - announceMarginMs;
+        const qint64 now = brax::Clock::now().toMSecsSinceEpoch();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            for (const qint64 moment : items[i].moments) {
+                if (moment > unseenFrom && moment <= now &&
+                    !known.contains({items[i].place, moment}))
+                    m_catchUp.push_back({i, moment});
+            }
+        }
+    }
     m_items = std::move(items);
+    if (fresh)
+        m_itemsReadAt = m_readStartedAt;
     deliverAndSchedule();
     emit planned();
     if (std::exchange(m_reloadAgain, false))
@@ -168,8 +202,34 @@ void ReminderScheduler::deliverAndSchedule() {
         deliveredUntil = record.deliveredUntil();
         // Before the first delivery ever, reminders of the past are no news.
         const qint64 from = deliveredUntil ? deliveredUntil->toMSecsSinceEpoch() : now;
-        const ReminderPlanner::Plan plan = ReminderPlanner::plan(m_items, from, now);
-        if (!plan.due.empty() && m_defaults.boolValue(QString::fromLatin1(showNotificationsKey)))
+        ReminderPlanner::Plan plan = ReminderPlanner::plan(m_items, from, now);
+        // Moments passed before they were read: once each, and one reminder per task.
+        for (const ReminderPlanner::Due& late : std::exchange(m_catchUp, {})) {
+            if (late.moment > from || !deliveredUntil)
+                continue; // in the plan already, or before the first delivery ever
+            if (std::none_of(
+                    plan.due.begin(), plan.due.end(),
+                    [&late](const ReminderPlanner::Due& due) { return due.item == late.item; })) {
+                BRAX_LOG_INFO(log()).noquote()
+                    << QStringLiteral("The reminder of \"%1\" for %2 was read after its moment")
+                           .arg(m_items[late.item].title, momentText(late.moment));
+                plan.due.push_back(late);
+            }
+        }
+        std::stable_sort(plan.due.begin(), plan.due.end(),
+                         [](const ReminderPlanner::Due& a, const ReminderPlanner::Due& b) {
+                             return a.moment < b.moment;
+                         });
+        logPlans(now);
+        const bool shown = m_defaults.boolValue(QString::fromLatin1(showNotificationsKey));
+        for (const ReminderPlanner::Due& due : plan.due) {
+            BRAX_LOG_INFO(log()).noquote()
+                << (shown ? QStringLiteral("Delivering the reminder of \"%1\" (%2) for %3")
+                          : QStringLiteral("Not showing the reminder of \"%1\" (%2) for %3: "
+                                           "reminders are turned off"))
+                       .arg(m_items[due.item].title, m_items[due.item].id, momentText(due.moment));
+        }
+        if (!plan.due.empty() && shown)
             deliver(plan.due, now);
         if (from < now || !deliveredUntil)
             record.setDeliveredUntil(nowDate);
@@ -186,6 +246,23 @@ void ReminderScheduler::deliverAndSchedule() {
     } else {
         m_timer.stop();
     }
+}
+
+void ReminderScheduler::logPlans(qint64 from) {
+    QSet<QPair<QString, qint64>> planned;
+    for (const ReminderItem& item : m_items) {
+        const auto next = std::upper_bound(item.moments.begin(), item.moments.end(), from);
+        if (next == item.moments.end())
+            continue;
+        const QPair<QString, qint64> key{item.place, *next};
+        planned.insert(key);
+        if (!m_plannedMoments.contains(key)) {
+            BRAX_LOG_INFO(log()).noquote()
+                << QStringLiteral("Planned the reminder of \"%1\" (%2) for %3")
+                       .arg(item.title, item.id, momentText(*next));
+        }
+    }
+    m_plannedMoments = std::move(planned);
 }
 
 void ReminderScheduler::deliver(const std::vector<ReminderPlanner::Due>& due, qint64 now) {

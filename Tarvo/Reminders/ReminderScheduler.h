@@ -10,6 +10,8 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPair>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -79,7 +81,8 @@ signals:
 
 private:
     void read();
-    void itemsRead(std::vector<ReminderItem> items);
+    void itemsRead(std::vector<ReminderItem> items, bool fresh = true);
+    void logPlans(qint64 from);
     void deliverAndSchedule();
     void deliver(const std::vector<ReminderPlanner::Due>& due, qint64 now);
     void notificationAction(UserNotificationCenter::Id id, const QString& actionKey);
@@ -99,6 +102,16 @@ private:
     std::shared_ptr<EventStore> m_store;
 
     std::vector<ReminderItem> m_items;
+    // When the read that m_items came from started (none before the first), and when the read
+    // under way did.
+    std::optional<qint64> m_itemsReadAt;
+    qint64 m_readStartedAt = 0;
+    // Moments that the last read brought and the one before did not know, which passed while
+    // they were not known yet (a reminder written a moment before it is due, read after the
+    // delivery record moved past it): they are shown late, once.
+    std::vector<ReminderPlanner::Due> m_catchUp;
+    // The moments last planned, so that the log names each new one once.
+    QSet<QPair<QString, qint64>> m_plannedMoments;
     QTimer m_timer;
     QTimer m_reloadDelay;
     bool m_loading = false;

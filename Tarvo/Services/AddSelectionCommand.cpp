@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AddSelectionCommand.h"
 
+#include "Tarvo/App/CommandInput.h"
 #include "Tarvo/App/SingleInstance.h"
 #include "Tarvo/Services/ServiceProvider.h"
 #include "Tarvo/TaskList/Translations.h"
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -42,11 +44,20 @@ bool hasDisplay() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-QString readStandardInput() {
+// All of the standard input up to `limit` bytes (a pipe gives it in pieces); one byte more
+// than the limit when there is more.
+QByteArray readStandardInput(qsizetype limit) {
     QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly))
+    if (!input.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
-    return QString::fromUtf8(input.read(AddSelectionCommand::maximumTextLength * 4 + 1));
+    QByteArray data;
+    while (data.size() <= limit) {
+        const QByteArray piece = input.read(std::min<qsizetype>(limit + 1 - data.size(), 65536));
+        if (piece.isEmpty())
+            break;
+        data += piece;
+    }
+    return data;
 }
 
 AddSelectionCommand::SelectionReader& selectionReader() {
@@ -163,7 +174,14 @@ int AddSelectionCommand::runFromTerminal(int argc, char** argv) {
     QString text;
     if (*source == Source::standardInput) {
         app = std::make_unique<QCoreApplication>(argc, argv);
-        text = readStandardInput();
+        // UTF-8 takes at most four bytes a character.
+        const QByteArray bytes = readStandardInput(maximumTextLength * 4);
+        if (bytes.size() > maximumTextLength * 4)
+            return failure(QCoreApplication::translate(
+                               "AddSelectionCommand",
+                               "the text is longer than %1 characters; nothing was added")
+                               .arg(maximumTextLength));
+        text = QString::fromUtf8(bytes);
     } else {
         if (!hasDisplay())
             return failure(said(QT_TRANSLATE_NOOP("AddSelectionCommand",
@@ -180,9 +198,15 @@ int AddSelectionCommand::runFromTerminal(int argc, char** argv) {
                                               "the text is longer than %1 characters; nothing was "
                                               "added"))
                            .arg(maximumTextLength));
-    // Nothing to make a task of: nothing happens, as for an empty selection in a menu.
-    if (ServiceProvider::lines(text).isEmpty())
-        return 0;
+    // Checked here as the application checks it, so that a refusal needs no application.
+    try {
+        // Nothing to make a task of: nothing happens, as for an empty selection in a menu.
+        if (!CommandInput::taskFromText(text))
+            return 0;
+    } catch (const CommandInputError& error) {
+        return failure(QCoreApplication::translate("AddSelectionCommand", "%1; nothing was added")
+                           .arg(error.message()));
+    }
     return handOver(text);
 }
 

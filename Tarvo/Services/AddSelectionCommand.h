@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Tarvo/App/CommandInput.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,8 +21,10 @@ class AddSelectionCommand {
 public:
     enum class Source { selectionOrClipboard, primary, clipboard, standardInput };
 
-    // The most text handed over; a longer selection is refused.
-    static constexpr qsizetype maximumTextLength = 1024 * 1024;
+    // The most text handed over (a title and notes of the most they may have, and a line
+    // break); a longer selection is refused.
+    static constexpr qsizetype maximumTextLength =
+        CommandInput::maximumTitleLength + 1 + CommandInput::maximumNotesLength;
 
     // The source the options ask for; nothing (and `error` set) for bad options.
     static std::optional<Source> parseOptions(const QStringList& options, QString* error);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ServiceProvider.h"
 
+#include "Tarvo/App/CommandInput.h"
 #include "Tarvo/Notifications/UserNotificationCenter.h"
 
 #include <TarvoKit/Entities/Task.h>
@@ -12,24 +13,6 @@
 #include <QCoreApplication>
 
 namespace tarvo::app {
-namespace {
-
-bool isLineBreak(QChar c) {
-    switch (c.unicode()) {
-    case 0x000A: // line feed
-    case 0x000B: // vertical tab
-    case 0x000C: // form feed
-    case 0x000D: // carriage return
-    case 0x0085: // next line
-    case 0x2028: // line separator
-    case 0x2029: // paragraph separator
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 ServiceProvider::ServiceProvider(CalendarIO& engine, UserNotificationCenter& notifications,
                                  brax::UserDefaults& defaults)
@@ -38,30 +21,21 @@ ServiceProvider::ServiceProvider(CalendarIO& engine, UserNotificationCenter& not
     , m_defaults(defaults) {}
 
 QStringList ServiceProvider::lines(const QString& text) {
-    QStringList pieces;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !isLineBreak(text[i]))
-            continue;
-        if (i > start)
-            pieces << text.mid(start, i - start);
-        start = i + 1;
-    }
-    return pieces;
+    return CommandInput::textLines(text);
 }
 
 void ServiceProvider::addTask(const std::optional<QString>& text) {
     if (!m_engine.isAuthorized() || !text)
         return;
-    const QStringList pieces = lines(*text);
-    if (pieces.isEmpty())
-        return;
-    const QString title = pieces.first();
-    // The further lines keep their breaks: a selected address or list stays readable.
-    const QString notes = pieces.mid(1).join(u'\n');
-
+    QString title;
     QString listTitle;
     try {
+        // The further lines keep their breaks: a selected address or list stays readable.
+        const std::optional<CommandInput::TaskText> parts = CommandInput::taskFromText(*text);
+        if (!parts)
+            return;
+        title = parts->title;
+        const QString& notes = parts->notes;
         m_engine.setDefaultList(m_defaults.string(QStringLiteral("DefaultListId")),
                                 m_defaults.string(QStringLiteral("DefaultListTitle")));
         Task* task = m_engine.createTask(title, nullptr, notes, false, 0, std::nullopt);

@@ -73,6 +73,7 @@ void setDueDateOf(Task& task, const std::optional<DueDate>& due) {
     Reminder reminder = task.reminder();
     if (reminder.isNull())
         return;
+    Task::requireWritableDueDay(due->day);
     reminder.setDueDateComponents(DateComponents::fromDate(due->day));
     reminder.replaceOwnAlarms({});
 }

@@ -650,9 +650,12 @@ void TaskListActions::setDueDate(int row, const std::optional<QDateTime>& dueDat
     if (!task)
         return;
     const TaskState before = TaskState::of(*task);
-    task->setDueDate(dueDate);
-    if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); }, task,
-                            before.reminder.title())) {
+    if (!runReportingErrors(
+            [&] {
+                task->setDueDate(dueDate);
+                m_model.calendarIO().save(task, false);
+            },
+            task, before.reminder.title())) {
         before.applyTo(*task);
         return;
     }
@@ -683,19 +686,24 @@ bool TaskListActions::editTask(int row, const TaskRowValues& values) {
     if (edited.notes != old.notes)
         task->setNotes(edited.notes.isEmpty() ? std::nullopt
                                               : std::optional<QString>(edited.notes));
-    if (edited.due != old.due) {
-        // A series that starts at the due date (as Tarvo makes them) starts at the new one.
-        Reminder reminder = task->reminder();
-        const bool startsAtDue =
-            !old.repeat.isEmpty() && reminder.startDateComponents() == reminder.dueDateComponents();
-        setDueDateOf(*task, edited.due);
-        if (startsAtDue && reminder.dueDateComponents())
-            reminder.setStartDateComponents(reminder.dueDateComponents());
-    }
-    if (edited.repeat != old.repeat)
-        setRepeatOf(*task, edited.repeat);
-    if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); }, task,
-                            before.reminder.title())) {
+    if (!runReportingErrors(
+            [&] {
+                if (edited.due != old.due) {
+                    // A series that starts at the due date (as Tarvo makes them) starts at the new
+                    // one.
+                    Reminder reminder = task->reminder();
+                    const bool startsAtDue =
+                        !old.repeat.isEmpty() &&
+                        reminder.startDateComponents() == reminder.dueDateComponents();
+                    setDueDateOf(*task, edited.due);
+                    if (startsAtDue && reminder.dueDateComponents())
+                        reminder.setStartDateComponents(reminder.dueDateComponents());
+                }
+                if (edited.repeat != old.repeat)
+                    setRepeatOf(*task, edited.repeat);
+                m_model.calendarIO().save(task, false);
+            },
+            task, before.reminder.title())) {
         before.applyTo(*task);
         return false;
     }

@@ -67,3 +67,31 @@ TEST(CommandInputTest, OnlyQtsOwnOptionsGoToTheApplication) {
     for (const char* option : {"-x", "--list", "--platforms", "list", "-"})
         EXPECT_FALSE(CommandInput::isApplicationOption(QString::fromLatin1(option))) << option;
 }
+
+// Text from another program (a selection, the bus's AddTask) meets the checks `add` makes, and
+// the refusal says what the limit is.
+TEST(CommandInputTest, TextFromOtherProgramsIsCheckedAsAddChecksItsTitleAndNotes) {
+    const auto task = CommandInput::taskFromText(QStringLiteral("Pay\trent\n\nby card\r\nsoon"));
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->title, QStringLiteral("Pay rent"));
+    EXPECT_EQ(task->notes, QStringLiteral("by card\nsoon"));
+    EXPECT_FALSE(CommandInput::taskFromText(QStringLiteral("\n\r\n\u2028")));
+
+    const std::pair<QString, const char*> refused[] = {
+        {QStringLiteral("\x1b[2Jtitle"), "control character (\\x1b)"},
+        {QStringLiteral("bell\a"), "control character (\\x07)"},
+        {QStringLiteral("ok\nnotes with \x1b"), "the notes hold a control character"},
+        {QString(CommandInput::maximumTitleLength + 1, u'x'),
+         "the title is 10001 characters long; a title may have at most 10000"},
+        {QStringLiteral("title\n") + QString(CommandInput::maximumNotesLength + 1, u'x'), "the notes are 1000001"},
+    };
+    for (const auto& [text, message] : refused) {
+        try {
+            CommandInput::taskFromText(text);
+            ADD_FAILURE() << "accepted: " << message;
+        } catch (const CommandInputError& error) {
+            EXPECT_TRUE(error.message().contains(QString::fromLatin1(message)))
+                << error.message().toStdString();
+        }
+    }
+}

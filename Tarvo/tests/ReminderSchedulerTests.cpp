@@ -264,6 +264,30 @@ TEST_F(ReminderSchedulerTest, ReplansWhenAnotherProgramChangesATask) {
     EXPECT_TRUE(notifications.added.isEmpty());
 }
 
+// A new user: the tasks folder is made after the application, and its scheduler, started; a
+// task then made in the panel (which refreshes nothing) is planned all the same.
+TEST_F(ReminderSchedulerTest, PlansTheTasksOfAFolderMadeAfterItStarted) {
+    auto later = std::make_shared<tarvo::LocalEventStore>(home.dataHome() + "/Later");
+    tarvo::CalendarIO laterEngine(later);
+    laterEngine.setManagedContext(&context());
+    scheduler =
+        std::make_unique<ReminderScheduler>(laterEngine, notifications, *defaults, context());
+    QObject::connect(scheduler.get(), &ReminderScheduler::planned, [this] { ++plans; });
+    scheduler->start();
+    ASSERT_TRUE(waitUntil([&] { return plans > 0; }));
+
+    bool granted = false;
+    laterEngine.requestAccess([&](bool ok, std::exception_ptr) { granted = ok; });
+    ASSERT_TRUE(waitUntil([&] { return granted; }));
+    laterEngine.loadLists();
+    ASSERT_FALSE(laterEngine.lists().empty());
+    laterEngine.createTask("Made in the panel", laterEngine.lists().front(), std::nullopt, false, 0,
+                           at(9, 0));
+    context().save();
+    EXPECT_TRUE(waitUntil([&] { return scheduler->nextReminderDate() == at(9, 0); }));
+    scheduler.reset();
+}
+
 TEST_F(ReminderSchedulerTest, ShowsNothingWhileTheSettingIsOffAndDoesNotCatchUpLater) {
     defaults->set(ReminderScheduler::showNotificationsKey, false);
     task("Quietly due", at(9, 0));

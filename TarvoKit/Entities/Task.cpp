@@ -4,6 +4,8 @@
 #include "StringSearch.h"
 #include "Tag.h"
 
+#include <TarvoKit/EventStore/EventStoreError.h>
+
 #include <BraxCore/Clock.h>
 #include <BraxCore/Log.h>
 #include <BraxCore/ManagedObjectContext.h>
@@ -355,7 +357,31 @@ std::optional<QDateTime> Task::dueDate() const {
     return components ? components->date() : std::nullopt;
 }
 
+bool Task::isWritableDueDay(QDate day) {
+    return day.isValid() && day.year() >= firstDueYear && day.year() <= lastDueYear;
+}
+
+void Task::requireWritableDueDay(QDate day) {
+    if (isWritableDueDay(day))
+        return;
+    throw EventStoreError(
+        EventStoreError::Code::invalidObject,
+        day.isValid()
+            ? QStringLiteral("The due date %1 is too far away: a due date lies in the years %2 "
+                             "to %3.")
+                  .arg(day.toString(Qt::ISODate))
+                  .arg(firstDueYear)
+                  .arg(lastDueYear)
+            : QStringLiteral("The due date is not a date of the calendar."));
+}
+
+void Task::requireWritableDueDate(const QDateTime& moment) {
+    requireWritableDueDay(moment.isValid() ? moment.toLocalTime().date() : QDate());
+}
+
 void Task::setDueDate(const std::optional<QDateTime>& dueDate) {
+    if (dueDate)
+        requireWritableDueDate(*dueDate);
     if (dueDate) {
         m_reminder.setDueDateComponents(
             DateComponents::fromDateTime(*dueDate, QTimeZone::systemTimeZone()));

@@ -114,8 +114,20 @@ public:
     std::optional<QDateTime> dueDate() const;
     // Stores the date's components in the local time zone and replaces the alarms Tarvo set by
     // one alarm at that moment; no date clears the due date and those alarms. Alarms of other
-    // programs stay.
+    // programs stay. Throws EventStoreError (invalidObject), changing nothing, for a moment
+    // that is not a writable due date.
     void setDueDate(const std::optional<QDateTime>& dueDate);
+
+    // The days a due date Tarvo writes may fall on: a calendar date of the years 1900 to 2999,
+    // what every way of giving a date accepts. (Dates outside them that other programs wrote
+    // are read and kept as they are.)
+    static constexpr int firstDueYear = 1900;
+    static constexpr int lastDueYear = 2999;
+    static bool isWritableDueDay(QDate day);
+    // Throw EventStoreError (invalidObject) naming the date when it is not writable; a moment
+    // counts by its day in the local time zone.
+    static void requireWritableDueDay(QDate day);
+    static void requireWritableDueDate(const QDateTime& moment);
     std::optional<QDateTime> creationDate() const;
     std::optional<QDateTime> completionDate() const;
     // The task is done: the reminder says it is completed and has a completion date, or it was

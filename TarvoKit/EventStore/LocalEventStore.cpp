@@ -86,6 +86,10 @@ QList<Calendar>& LocalEventStore::Private::loadedCalendars() const {
 }
 
 void LocalEventStore::Private::startWatching() {
+    // A store that watches nothing runs for one command: the application (or the next store
+    // that watches) clears the leftovers, and a short-lived process ends without this work.
+    if (watching == Watching::none)
+        return;
     std::lock_guard lock(mutex);
     removeStaleLeftovers(root, 60);
     // The picture of the folders is taken by whatever comes first: the first read, from the
@@ -101,8 +105,9 @@ void LocalEventStore::Private::folderEvents(bool rootChanged, const QSet<QString
             snapshot.establish();
             watchFolders([this] { return snapshot.folderNames(); });
             // No reminder was read yet, but the lists may have been: a change to them cannot be
-            // told apart any more, so one is announced.
-            difference.changed = calendars.has_value();
+            // told apart any more, so one is announced; so is a store folder that appeared
+            // after the store was opened (nobody has read what it holds).
+            difference.changed = calendars.has_value() || rootChanged;
         } else {
             difference = snapshot.update(rootChanged, folders, [this](const QStringList& names) {
                 watchFolders([&names] { return names; });
@@ -204,12 +209,26 @@ QList<Calendar> LocalEventStore::calendars() const {
 }
 
 Calendar LocalEventStore::defaultCalendarForNewReminders() const {
+    // The list made with the folder at the first start; in a folder made before that was
+    // recorded (or when that list is gone), the oldest list folder; a list added later, whatever
+    // its name, never takes the place.
     std::lock_guard lock(d->mutex);
-    for (const Calendar& calendar : d->loadedCalendars()) {
-        if (calendar.allowsContentModifications())
+    const QList<Calendar>& calendars = d->loadedCalendars();
+    const std::optional<QString> first = readMetadata(d->root, kFirstListFile, d->warnings);
+    Calendar oldest;
+    QDateTime oldestBirth;
+    for (const Calendar& calendar : calendars) {
+        if (!calendar.allowsContentModifications())
+            continue;
+        if (first && calendar.calendarIdentifier() == *first)
             return calendar;
+        const QDateTime birth = QFileInfo(d->folderPath(calendar.calendarIdentifier())).birthTime();
+        if (oldest.isNull() || (birth.isValid() && oldestBirth.isValid() && birth < oldestBirth)) {
+            oldest = calendar;
+            oldestBirth = birth;
+        }
     }
-    return {};
+    return oldest;
 }
 
 Calendar LocalEventStore::calendarWithIdentifier(const QString& identifier) const {

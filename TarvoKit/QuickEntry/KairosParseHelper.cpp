@@ -3,6 +3,7 @@
 
 #include "TextRange.h"
 
+#include <TarvoKit/Entities/Task.h>
 #include <TarvoKit/Kairos/ModeOption.h>
 #include <TarvoKit/Kairos/OptionType.h>
 
@@ -122,17 +123,36 @@ std::optional<KairosParseItem> KairosParseHelper::parse(const QString& string,
         return std::nullopt;
 
     const kairos::ParsedResult& result = results.back();
+    // A date the calendar does not have ("31/02/2027", "0000-00-00") or one no task is due on
+    // (year 0099) is no date: the words stay in the line.
+    const std::optional<int> year = result.start.get(kairos::ComponentUnit::year);
+    if (!result.start.isPossibleDate() || !year || *year < Task::firstDueYear ||
+        *year > Task::lastDueYear)
+        return std::nullopt;
     qsizetype start = std::clamp<qsizetype>(result.index, 0, string.size());
     qsizetype end = std::clamp<qsizetype>(result.endIndex(), start, string.size());
     if (start < end) {
         start = startWithJoiningWords(string, start);
         end = endWithParticle(string, end);
     }
+    // A piece of a longer run of digits ("0000-00" of "0000-00-00") is no date either.
+    const auto isDigit = [&string](qsizetype at) {
+        return at >= 0 && at < string.size() && string[at].isDigit();
+    };
+    const auto joins = [&string](qsizetype at) {
+        return at >= 0 && at < string.size() &&
+               (string[at] == u'-' || string[at] == u'/' || string[at] == u'.');
+    };
+    if (isDigit(start - 1) || isDigit(end) || (joins(end) && isDigit(end + 1)) ||
+        (joins(start - 1) && isDigit(start - 2)))
+        return std::nullopt;
     const QString prefix = trimmedBlanks(QStringView(string).left(start));
     const QString suffix = trimmedBlanks(QStringView(string).mid(end));
     const QString title = trimmedBlanks(prefix + u' ' + suffix);
     const QDateTime dueDate =
         QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(result.start.date().unixMilliseconds()));
+    if (!Task::isWritableDueDay(dueDate.toLocalTime().date()))
+        return std::nullopt;
     std::optional<QString> rule;
     if (result.recurrence)
         rule = QString::fromStdString(result.recurrence->rrule());

@@ -258,6 +258,13 @@ bool CalendarIO::waitForWorkUnderWay(int limitMs) {
     return d->inFlight == 0;
 }
 
+void CalendarIO::stop() {
+    d->storeChangedObserver.reset();
+    d->contextChangedObserver.reset();
+    d->refreshQueue.stop();
+    d->eventStore.reset();
+}
+
 int CalendarIO::writesStarted() const {
     return d->writesStarted;
 }
@@ -756,32 +763,34 @@ List* CalendarIO::createList(const QString& title) {
     return list;
 }
 
+List* CalendarIO::listForNewTasks() const {
+    if (List* chosen = defaultList(); chosen && !chosen->calendar().isNull())
+        return chosen;
+    // The fall-back list: the store's default list for new reminders, else the first list.
+    const Calendar storeDefault = d->eventStore->defaultCalendarForNewReminders();
+    const auto all = lists();
+    for (List* candidate : all) {
+        if (!storeDefault.isNull() &&
+            candidate->calendar().calendarIdentifier() == storeDefault.calendarIdentifier())
+            return candidate;
+    }
+    if (storeDefault.isNull() && !all.empty() && !all.front()->calendar().isNull())
+        return all.front();
+    return nullptr;
+}
+
 Task* CalendarIO::createTask(const QString& title, List* list, const std::optional<QString>& notes,
                              bool flagged, int priority, const std::optional<QDateTime>& dueDate,
                              const QString& recurrenceRule) {
+    // Refused before anything is made.
+    if (dueDate)
+        Task::requireWritableDueDate(*dueDate);
     const Private::WriteMark written{d.get()};
     Calendar calendar;
     if (list)
         calendar = list->calendar();
     if (calendar.isNull()) {
-        if (List* fallback = defaultList())
-            calendar = fallback->calendar();
-    }
-    if (calendar.isNull()) {
-        // The fall-back list: the store's default list for new reminders, else the first list.
-        const Calendar storeDefault = d->eventStore->defaultCalendarForNewReminders();
-        const auto all = lists();
-        List* fallback = nullptr;
-        for (List* candidate : all) {
-            if (!storeDefault.isNull() &&
-                candidate->calendar().calendarIdentifier() == storeDefault.calendarIdentifier()) {
-                fallback = candidate;
-                break;
-            }
-        }
-        if (!fallback && storeDefault.isNull() && !all.empty())
-            fallback = all.front();
-        if (fallback)
+        if (List* fallback = listForNewTasks())
             calendar = fallback->calendar();
     }
     if (calendar.isNull()) {

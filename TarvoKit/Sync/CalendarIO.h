@@ -140,6 +140,11 @@ public:
     // running the main thread's events meanwhile. Call it before the context goes. False when
     // work is still under way (a store that does not answer): the context must then outlive it.
     bool waitForWorkUnderWay(int limitMs = 30000);
+    // At the end of a process, once waitForWorkUnderWay has answered true: stops the refresh
+    // thread and lets go of the event store, whose threads stop with it, so that none of them
+    // runs while the process's exit handlers destroy what they use. The engine is not used
+    // afterwards.
+    void stop();
     // How many writes were handed to the event store so far: a caller that gives up waiting can
     // tell whether it may have changed anything.
     int writesStarted() const;
@@ -181,6 +186,9 @@ public:
     void purgeCompleted(Completion completion);
     List* setDefaultList(const std::optional<QString>& identifier,
                          const std::optional<QString>& title);
+    // The list a task made without one goes to: the default list, else the store's default
+    // list for new reminders, else (a store without one) the first list; none without lists.
+    List* listForNewTasks() const;
     List* list(const QString& title) const;
 
     // The open tasks of every list, whichever kind the cache holds (as last fetched, with the

@@ -15,13 +15,17 @@ RefreshQueue::RefreshQueue() {
 }
 
 RefreshQueue::~RefreshQueue() {
+    stop();
+    delete m_context;
+}
+
+void RefreshQueue::stop() {
     {
         std::lock_guard lock(m_mutex);
         m_jobs.clear();
     }
     m_thread.quit();
     m_thread.wait();
-    delete m_context;
 }
 
 void RefreshQueue::enqueue(Job job) {

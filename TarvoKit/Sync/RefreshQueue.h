@@ -25,6 +25,9 @@ public:
     RefreshQueue(const RefreshQueue&) = delete;
     RefreshQueue& operator=(const RefreshQueue&) = delete;
 
+    // Stops the thread as the destructor does; no job runs afterwards.
+    void stop();
+
     void enqueue(Job job);
     // Runs more work of the job under way on the queue's thread (the job keeps its turn).
     void runOnThread(std::function<void()> work);

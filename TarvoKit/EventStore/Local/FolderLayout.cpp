@@ -146,7 +146,8 @@ FolderState createListFolder(const QString& parent, const QString& name, const Q
     const QString temporary =
         parent + QStringLiteral("/.") + name + u'.' + randomSuffix() + QStringLiteral(".tmp");
     const QString target = parent + u'/' + name;
-    if (::mkdir(QFile::encodeName(temporary).constData(), 0777) != 0)
+    // A list's tasks are the user's alone.
+    if (::mkdir(QFile::encodeName(temporary).constData(), 0700) != 0)
         AtomicFile::fail(QStringLiteral("create the folder"), target, errno);
     FolderState state;
     try {
@@ -178,6 +179,7 @@ std::optional<std::pair<QString, FolderState>> createRoot(const QString& root,
     FolderState state;
     try {
         state = createListFolder(temporary, list, listTitle, kDefaultListColor);
+        writeMetadata(temporary, kFirstListFile, list);
         if (::rename(QFile::encodeName(temporary).constData(),
                      QFile::encodeName(root).constData()) != 0) {
             const int error = errno;

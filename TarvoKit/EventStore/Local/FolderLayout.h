@@ -24,6 +24,9 @@ const QLoggingCategory& storeLog();
 
 inline const QString kDisplayNameFile = QStringLiteral("displayname");
 inline const QString kColorFile = QStringLiteral("color");
+// In the store's folder: the name of the list folder made with it, the list new tasks go to
+// unless the user chose another. Hidden, as other programs take only folders for lists.
+inline const QString kFirstListFile = QStringLiteral(".first-list");
 constexpr RgbColor kDefaultListColor{0x1E, 0x88, 0xE5};
 constexpr qint64 kMaximumMetadataSize = 64 * 1024;
 

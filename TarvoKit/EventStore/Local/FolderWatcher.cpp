@@ -46,6 +46,9 @@ FolderWatcher::FolderWatcher(const QString& root, Handler handler)
         deliver();
     });
 
+    m_rootRetry.setInterval(pollingIntervalMs);
+    connect(&m_rootRetry, &QTimer::timeout, this, [this] { watchRoot(); });
+
     m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_inotify < 0) {
         startPolling();
@@ -60,9 +63,28 @@ FolderWatcher::~FolderWatcher() {
         ::close(m_inotify);
 }
 
+void FolderWatcher::watchRoot() {
+    if (m_poll.isActive() || m_rootWatch >= 0) {
+        m_rootRetry.stop();
+        return;
+    }
+    m_rootWatch = addWatch(m_root, kRootMask);
+    if (m_rootWatch < 0) {
+        if (!m_poll.isActive() && !m_rootRetry.isActive())
+            m_rootRetry.start();
+        return;
+    }
+    if (m_rootRetry.isActive()) {
+        // The folder appeared since it was first looked for: what it holds is new.
+        m_rootRetry.stop();
+        m_rootDirty = true;
+        if (!m_delay.isActive())
+            m_delay.start();
+    }
+}
+
 void FolderWatcher::watch(const QStringList& folders) {
-    if (!m_poll.isActive() && m_rootWatch < 0)
-        m_rootWatch = addWatch(m_root, kRootMask);
+    watchRoot();
     const QSet<QString> wanted(folders.begin(), folders.end());
     for (auto it = m_watchOfFolder.begin(); it != m_watchOfFolder.end();) {
         if (wanted.contains(it.key())) {
@@ -127,8 +149,10 @@ void FolderWatcher::readEvents() {
                 continue;
             }
             if (event->wd == m_rootWatch) {
-                if (event->mask & IN_IGNORED)
+                if (event->mask & IN_IGNORED) {
                     m_rootWatch = -1;
+                    m_rootRetry.start();
+                }
                 if ((event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) ||
                     ((event->mask & IN_ISDIR) && name && name[0] != '.'))
                     m_rootDirty = true;

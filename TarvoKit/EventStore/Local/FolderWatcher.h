@@ -38,6 +38,8 @@ public:
     static constexpr int pollingIntervalMs = 1000;
 
 private:
+    // Watches the store's folder, or looks for it again every second while it is missing.
+    void watchRoot();
     void readEvents();
     void deliver();
     void startPolling();
@@ -49,6 +51,9 @@ private:
     QSocketNotifier* m_notifier = nullptr;
     QTimer m_delay;
     QTimer m_poll;
+    // Looks for the folder every second while it does not exist (a store made later, or
+    // removed): once it is there it is watched, and reported as changed.
+    QTimer m_rootRetry;
     int m_rootWatch = -1;
     QHash<int, QString> m_folderOfWatch;
     QHash<QString, int> m_watchOfFolder;

@@ -65,7 +65,8 @@ struct LocalEventStore::Private {
     void checkOwnSource(const Calendar& calendar) const;
     Calendar readCalendar(const QString& name) const;
     QList<Calendar>& loadedCalendars() const;
-    // Store thread: clears what killed writers left and watches the list folders. The picture
+    // Store thread: clears what killed writers left and watches the list folders (a store that
+    // watches nothing does neither). The picture
     // of the folders against which changes are found is taken later (see snapshot).
     void startWatching();
     // Store thread: compares the folders the watcher reported with what the store last saw or
