@@ -980,331 +980,327 @@ TEST_F(ProcessTest, StatusesAndRepeatsAreShownAndSetFromTheCommandLine) {
         EXPECT_TRUE(result.errors.contains(attempt.fault)) << result.errors.toStdString();
     }
     EXPECT_FALSE(listed().contains("Bad"));
-    namespace {
+}
 
-    QString socketPath(const TempHome& home) {
-        return home.path() + "/runtime/org.tarvo.Tarvo.socket";
+namespace {
+
+QString socketPath(const TempHome& home) {
+    return home.path() + "/runtime/org.tarvo.Tarvo.socket";
+}
+
+// Starts the tray application in `home` (on the bus or without it) and waits until it takes
+// commands.
+bool startTray(QProcess& app, const TempHome& home, bool withBus = true) {
+    app.setProcessEnvironment(withBus ? environment(home) : environmentWithoutBus(home));
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(program, {});
+    return app.waitForStarted() && waitFor([&] {
+               return QFileInfo::exists(socketPath(home)) &&
+                      (!withBus || applicationIsRegistered());
+           }) &&
+           waitFor([&] {
+               const Result lists = runTarvo(home, {"lists"}, 60000, withBus);
+               return lists.status == 0 && !lists.errors.contains("still starting");
+           });
+}
+
+void stopTray(QProcess& app) {
+    ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+    app.waitForFinished(20000);
+}
+
+ino_t inodeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A plain connection to the application's local socket.
+int connectTo(const QString& path) {
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(),
+                std::min(std::size_t(name.size()), sizeof address.sun_path - 1));
+    if (::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(descriptor);
+        return -1;
     }
+    return descriptor;
+}
 
-    // Starts the tray application in `home` (on the bus or without it) and waits until it takes
-    // commands.
-    bool startTray(QProcess& app, const TempHome& home, bool withBus = true) {
-        app.setProcessEnvironment(withBus ? environment(home) : environmentWithoutBus(home));
-        app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(program, {});
-        return app.waitForStarted() && waitFor([&] {
-                   return QFileInfo::exists(socketPath(home)) &&
-                          (!withBus || applicationIsRegistered());
-               }) &&
-               waitFor([&] {
-                   const Result lists = runTarvo(home, {"lists"}, 60000, withBus);
-                   return lists.status == 0 && !lists.errors.contains("still starting");
-               });
+// Everything the other end sends until it closes (or 30 seconds pass).
+QByteArray readAll(int descriptor) {
+    QByteArray received;
+    char buffer[65536];
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        pollfd ready{descriptor, POLLIN, 0};
+        if (::poll(&ready, 1, int(deadline.remainingTime())) <= 0)
+            break;
+        const ssize_t length = ::recv(descriptor, buffer, sizeof buffer, 0);
+        if (length <= 0)
+            break;
+        received.append(buffer, length);
     }
+    return received;
+}
 
-    void stopTray(QProcess& app) {
-        ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
-        app.waitForFinished(20000);
+} // namespace
+
+// A tray started without a session bus owns the tasks; a later one, on the bus, hands over to
+// it and leaves its socket alone. Of several started at once, one stays.
+TEST_F(ProcessTest, OneTrayOwnsTheDataAndLaterOnesHandOverWithoutTouchingItsSocket) {
+    QProcess first;
+    ASSERT_TRUE(startTray(first, home, false));
+    const ino_t socket = inodeOf(socketPath(home));
+    ASSERT_NE(socket, ino_t(0));
+
+    QProcess second;
+    second.setProcessEnvironment(environment(home));
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(program, {});
+    ASSERT_TRUE(second.waitForFinished(20000)) << "the second tray stayed";
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(applicationIsRegistered());
+    EXPECT_EQ(inodeOf(socketPath(home)), socket);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    for (const bool withBus : {false, true}) {
+        const Result added = runTarvo(home, {"add", "Through the first"}, 60000, withBus);
+        EXPECT_EQ(added.status, 0) << added.errors.toStdString();
     }
+    stopTray(first);
 
-    ino_t inodeOf(const QString& path) {
-        struct stat status {};
-        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+    TempHome other;
+    std::vector<std::unique_ptr<QProcess>> trays;
+    for (int i = 0; i < 6; ++i) {
+        trays.push_back(std::make_unique<QProcess>());
+        trays.back()->setProcessEnvironment(environment(other));
+        trays.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+        trays.back()->start(program, {});
     }
-
-    // A plain connection to the application's local socket.
-    int connectTo(const QString& path) {
-        const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = QFile::encodeName(path);
-        std::memcpy(address.sun_path, name.constData(),
-                    std::min(std::size_t(name.size()), sizeof address.sun_path - 1));
-        if (::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            ::close(descriptor);
-            return -1;
-        }
-        return descriptor;
-    }
-
-    // Everything the other end sends until it closes (or 30 seconds pass).
-    QByteArray readAll(int descriptor) {
-        QByteArray received;
-        char buffer[65536];
-        const QDeadlineTimer deadline(30000);
-        while (!deadline.hasExpired()) {
-            pollfd ready{descriptor, POLLIN, 0};
-            if (::poll(&ready, 1, int(deadline.remainingTime())) <= 0)
-                break;
-            const ssize_t length = ::recv(descriptor, buffer, sizeof buffer, 0);
-            if (length <= 0)
-                break;
-            received.append(buffer, length);
-        }
-        return received;
-    }
-
-    } // namespace
-
-    // A tray started without a session bus owns the tasks; a later one, on the bus, hands over to
-    // it and leaves its socket alone. Of several started at once, one stays.
-    TEST_F(ProcessTest, OneTrayOwnsTheDataAndLaterOnesHandOverWithoutTouchingItsSocket) {
-        QProcess first;
-        ASSERT_TRUE(startTray(first, home, false));
-        const ino_t socket = inodeOf(socketPath(home));
-        ASSERT_NE(socket, ino_t(0));
-
-        QProcess second;
-        second.setProcessEnvironment(environment(home));
-        second.setProcessChannelMode(QProcess::ForwardedChannels);
-        second.start(program, {});
-        ASSERT_TRUE(second.waitForFinished(20000)) << "the second tray stayed";
-        EXPECT_EQ(second.exitCode(), 0);
-        EXPECT_FALSE(applicationIsRegistered());
-        EXPECT_EQ(inodeOf(socketPath(home)), socket);
-        EXPECT_EQ(first.state(), QProcess::Running);
-        for (const bool withBus : {false, true}) {
-            const Result added = runTarvo(home, {"add", "Through the first"}, 60000, withBus);
-            EXPECT_EQ(added.status, 0) << added.errors.toStdString();
-        }
-        stopTray(first);
-
-        TempHome other;
-        std::vector<std::unique_ptr<QProcess>> trays;
-        for (int i = 0; i < 6; ++i) {
-            trays.push_back(std::make_unique<QProcess>());
-            trays.back()->setProcessEnvironment(environment(other));
-            trays.back()->setProcessChannelMode(QProcess::ForwardedChannels);
-            trays.back()->start(program, {});
-        }
-        const auto running = [&] {
-            return std::count_if(trays.begin(), trays.end(), [](const auto& tray) {
-                return tray->state() != QProcess::NotRunning;
-            });
-        };
-        ASSERT_TRUE(waitFor(
-            [&] {
-                for (auto& tray : trays)
-                    tray->waitForFinished(10);
-                return running() == 1;
-            },
-            40000))
-            << running() << " trays run";
-        for (auto& tray : trays) {
-            if (tray->state() == QProcess::NotRunning) {
-                EXPECT_EQ(tray->exitCode(), 0);
-            }
-        }
-        const Result lists = runTarvo(other, {"lists"});
-        EXPECT_EQ(lists.status, 0) << lists.errors.toStdString();
-        for (auto& tray : trays) {
-            if (tray->state() != QProcess::NotRunning)
-                stopTray(*tray);
-        }
-    }
-
-    // The local socket takes a request of bounded size and answers a client that closes its side
-    // after the request.
-    TEST_F(ProcessTest, TheLocalSocketCapsARequestAndAnswersAClientThatHalfCloses) {
-        QProcess app;
-        ASSERT_TRUE(startTray(app, home));
-
-        const int flood = connectTo(socketPath(home));
-        ASSERT_GE(flood, 0);
-        std::thread writer([flood] {
-            const QByteArray chunk(1024 * 1024, 'x');
-            for (int i = 0; i < 200; ++i) {
-                if (::send(flood, chunk.constData(), std::size_t(chunk.size()), MSG_NOSIGNAL) < 0)
-                    break;
-            }
+    const auto running = [&] {
+        return std::count_if(trays.begin(), trays.end(), [](const auto& tray) {
+            return tray->state() != QProcess::NotRunning;
         });
-        const QByteArray refusal = readAll(flood);
-        ::shutdown(flood, SHUT_RDWR);
-        writer.join();
-        ::close(flood);
-        const QJsonObject refused = QJsonDocument::fromJson(refusal.trimmed()).object();
-        EXPECT_EQ(refused["status"].toInt(), 2) << refusal.left(200).toStdString();
-        EXPECT_TRUE(refused["errors"].toString().contains("larger than 16 MiB"))
-            << refusal.left(200).toStdString();
-
-        const int halfClosed = connectTo(socketPath(home));
-        ASSERT_GE(halfClosed, 0);
-        const QByteArray request = "command [\"lists\"]";
-        ASSERT_EQ(
-            ::send(halfClosed, request.constData(), std::size_t(request.size()), MSG_NOSIGNAL),
-            request.size());
-        ::shutdown(halfClosed, SHUT_WR);
-        const QJsonObject answer = QJsonDocument::fromJson(readAll(halfClosed).trimmed()).object();
-        ::close(halfClosed);
-        EXPECT_EQ(answer["status"].toInt(), 0);
-        EXPECT_TRUE(answer["output"].toString().contains("Reminders"));
-        EXPECT_EQ(app.state(), QProcess::Running);
-        stopTray(app);
-    }
-
-    // What the commands print of another program's files stays text: ids, names and hints.
-    TEST_F(ProcessTest, IdsAndNamesOfOtherProgramsArePrintedEscaped) {
-        ASSERT_EQ(runTarvo(home, {"add", "Mine"}).status, 0);
-        const QString root = home.dataHome() + "/tarvo/Tarvo/Reminders";
-        const QString list =
-            root + "/" + QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)[0];
-        for (const char* uid : {"\x1b[2J-one", "\x1b[2J-two"}) {
-            QFile file(list + "/" + QString::fromLatin1(uid).mid(4) + ".ics");
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(
-                QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\nBEGIN:VTODO\r\n"
-                           "UID:") +
-                uid + "\r\nSUMMARY:Theirs\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    };
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (auto& tray : trays)
+                tray->waitForFinished(10);
+            return running() == 1;
+        },
+        40000))
+        << running() << " trays run";
+    for (auto& tray : trays) {
+        if (tray->state() == QProcess::NotRunning) {
+            EXPECT_EQ(tray->exitCode(), 0);
         }
-        QFile bad(list + "/bad\x1b]0;pwned\a.ics");
-        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-        bad.write("not a calendar");
-        bad.close();
+    }
+    const Result lists = runTarvo(other, {"lists"});
+    EXPECT_EQ(lists.status, 0) << lists.errors.toStdString();
+    for (auto& tray : trays) {
+        if (tray->state() != QProcess::NotRunning)
+            stopTray(*tray);
+    }
+}
 
-        const Result listed = runTarvo(home, {"list"});
-        EXPECT_EQ(listed.status, 0) << listed.errors.toStdString();
-        const Result ambiguous = runTarvo(home, {"complete", "Theirs"});
-        EXPECT_EQ(ambiguous.status, 2);
-        EXPECT_TRUE(ambiguous.errors.contains("matches 2 tasks")) << ambiguous.errors.toStdString();
-        for (const Result& result : {listed, ambiguous}) {
-            EXPECT_FALSE(result.output.contains(QChar(0x1b))) << result.output.toStdString();
-            EXPECT_FALSE(result.errors.contains(QChar(0x1b))) << result.errors.toStdString();
-            EXPECT_FALSE(result.errors.contains(QChar(0x07))) << result.errors.toStdString();
+// The local socket takes a request of bounded size and answers a client that closes its side
+// after the request.
+TEST_F(ProcessTest, TheLocalSocketCapsARequestAndAnswersAClientThatHalfCloses) {
+    QProcess app;
+    ASSERT_TRUE(startTray(app, home));
+
+    const int flood = connectTo(socketPath(home));
+    ASSERT_GE(flood, 0);
+    std::thread writer([flood] {
+        const QByteArray chunk(1024 * 1024, 'x');
+        for (int i = 0; i < 200; ++i) {
+            if (::send(flood, chunk.constData(), std::size_t(chunk.size()), MSG_NOSIGNAL) < 0)
+                break;
         }
-        EXPECT_TRUE(listed.output.contains("\\x1b[2J")) << listed.output.toStdString();
-        EXPECT_TRUE(listed.errors.contains("Skipping")) << listed.errors.toStdString();
+    });
+    const QByteArray refusal = readAll(flood);
+    ::shutdown(flood, SHUT_RDWR);
+    writer.join();
+    ::close(flood);
+    const QJsonObject refused = QJsonDocument::fromJson(refusal.trimmed()).object();
+    EXPECT_EQ(refused["status"].toInt(), 2) << refusal.left(200).toStdString();
+    EXPECT_TRUE(refused["errors"].toString().contains("larger than 16 MiB"))
+        << refusal.left(200).toStdString();
+
+    const int halfClosed = connectTo(socketPath(home));
+    ASSERT_GE(halfClosed, 0);
+    const QByteArray request = "command [\"lists\"]";
+    ASSERT_EQ(::send(halfClosed, request.constData(), std::size_t(request.size()), MSG_NOSIGNAL),
+              request.size());
+    ::shutdown(halfClosed, SHUT_WR);
+    const QJsonObject answer = QJsonDocument::fromJson(readAll(halfClosed).trimmed()).object();
+    ::close(halfClosed);
+    EXPECT_EQ(answer["status"].toInt(), 0);
+    EXPECT_TRUE(answer["output"].toString().contains("Reminders"));
+    EXPECT_EQ(app.state(), QProcess::Running);
+    stopTray(app);
+}
+
+// What the commands print of another program's files stays text: ids, names and hints.
+TEST_F(ProcessTest, IdsAndNamesOfOtherProgramsArePrintedEscaped) {
+    ASSERT_EQ(runTarvo(home, {"add", "Mine"}).status, 0);
+    const QString root = home.dataHome() + "/tarvo/Tarvo/Reminders";
+    const QString list = root + "/" + QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)[0];
+    for (const char* uid : {"\x1b[2J-one", "\x1b[2J-two"}) {
+        QFile file(list + "/" + QString::fromLatin1(uid).mid(4) + ".ics");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\nBEGIN:VTODO\r\n"
+                              "UID:") +
+                   uid + "\r\nSUMMARY:Theirs\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
     }
+    QFile bad(list + "/bad\x1b]0;pwned\a.ics");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a calendar");
+    bad.close();
 
-    // The number or id `list --completed` shows names the task for every command; an open task
-    // goes first when an open and a completed one both match.
-    TEST_F(ProcessTest, CompletedTasksAreFoundByWhatListCompletedShows) {
-        ASSERT_EQ(runTarvo(home, {"add", "Alpha"}).status, 0);
-        const QString doneId = runTarvo(home, {"add", "Alpha"}).output.trimmed();
-        ASSERT_EQ(runTarvo(home, {"complete", doneId}).status, 0);
-        const QJsonArray completed =
-            QJsonDocument::fromJson(
-                runTarvo(home, {"list", "--completed", "--json"}).output.toUtf8())
-                .array();
-        ASSERT_EQ(completed.size(), 1);
-        const QString number = QString::number(completed[0].toObject()["number"].toInt());
-
-        const Result edited = runTarvo(home, {"edit", number, "--title", "Alpha, done"});
-        EXPECT_EQ(edited.status, 0) << edited.errors.toStdString();
-        const Result again = runTarvo(home, {"complete", number});
-        EXPECT_EQ(again.status, 0) << again.errors.toStdString();
-        EXPECT_TRUE(again.output.contains("already completed")) << again.output.toStdString();
-        const Result deleted = runTarvo(home, {"delete", "Alpha"});
-        EXPECT_EQ(deleted.status, 0) << deleted.errors.toStdString();
-        EXPECT_EQ(QJsonDocument::fromJson(runTarvo(home, {"list", "--json"}).output.toUtf8())
-                      .array()
-                      .size(),
-                  0);
-        const Result deletedCompleted = runTarvo(home, {"delete", doneId.left(8)});
-        EXPECT_EQ(deletedCompleted.status, 0) << deletedCompleted.errors.toStdString();
-        const Result none = runTarvo(home, {"delete", "Alpha"});
-        EXPECT_EQ(none.status, 1);
-        EXPECT_TRUE(none.errors.contains("no task matches")) << none.errors.toStdString();
+    const Result listed = runTarvo(home, {"list"});
+    EXPECT_EQ(listed.status, 0) << listed.errors.toStdString();
+    const Result ambiguous = runTarvo(home, {"complete", "Theirs"});
+    EXPECT_EQ(ambiguous.status, 2);
+    EXPECT_TRUE(ambiguous.errors.contains("matches 2 tasks")) << ambiguous.errors.toStdString();
+    for (const Result& result : {listed, ambiguous}) {
+        EXPECT_FALSE(result.output.contains(QChar(0x1b))) << result.output.toStdString();
+        EXPECT_FALSE(result.errors.contains(QChar(0x1b))) << result.errors.toStdString();
+        EXPECT_FALSE(result.errors.contains(QChar(0x07))) << result.errors.toStdString();
     }
+    EXPECT_TRUE(listed.output.contains("\\x1b[2J")) << listed.output.toStdString();
+    EXPECT_TRUE(listed.errors.contains("Skipping")) << listed.errors.toStdString();
+}
 
-    // Without a default list chosen, new tasks go to the list made at the first start, whatever
-    // lists come later, and `lists` says which one that is.
-    TEST_F(ProcessTest, NewTasksGoToTheFirstListUnlessTheUserChoseAnother) {
-        ASSERT_EQ(runTarvo(home, {"add", "First"}).status, 0);
-        ASSERT_EQ(runTarvo(home, {"list-add", "Aaa"}).status, 0);
-        ASSERT_EQ(runTarvo(home, {"add", "Second"}).status, 0);
-        ASSERT_EQ(runTarvo(home, {"quick", "Third"}).status, 0);
-        const QJsonArray tasks =
-            QJsonDocument::fromJson(runTarvo(home, {"list", "--json"}).output.toUtf8()).array();
-        ASSERT_EQ(tasks.size(), 3);
-        for (const QJsonValue& task : tasks)
-            EXPECT_EQ(task.toObject()["list"].toString(), "Reminders");
-        EXPECT_EQ(runTarvo(home, {"lists"}).output, "Reminders  (default)\nAaa\n");
-    }
+// The number or id `list --completed` shows names the task for every command; an open task
+// goes first when an open and a completed one both match.
+TEST_F(ProcessTest, CompletedTasksAreFoundByWhatListCompletedShows) {
+    ASSERT_EQ(runTarvo(home, {"add", "Alpha"}).status, 0);
+    const QString doneId = runTarvo(home, {"add", "Alpha"}).output.trimmed();
+    ASSERT_EQ(runTarvo(home, {"complete", doneId}).status, 0);
+    const QJsonArray completed =
+        QJsonDocument::fromJson(runTarvo(home, {"list", "--completed", "--json"}).output.toUtf8())
+            .array();
+    ASSERT_EQ(completed.size(), 1);
+    const QString number = QString::number(completed[0].toObject()["number"].toInt());
 
-    // Options that name the store the application already works on are taken; others are refused.
-    TEST_F(ProcessTest, RunOptionsNamingTheRunningStoreAreTaken) {
-        QProcess app;
-        ASSERT_TRUE(startTray(app, home));
-        const QString folder = home.dataHome() + "/tarvo/Tarvo/Reminders";
-        QDir().mkpath(home.path() + "/elsewhere");
-        const std::pair<QStringList, int> cases[] = {
-            {{"--store", "local", "lists"}, 0},
-            {{"--folder", folder, "lists"}, 0},
-            {{"lists", "--store=local", "--folder", folder + "/"}, 0},
-            {{"--store", "eds", "lists"}, 1},
-            {{"--folder", home.path() + "/elsewhere", "lists"}, 1},
-        };
-        for (const auto& [arguments, status] : cases) {
-            const Result result = runTarvo(home, arguments);
-            EXPECT_EQ(result.status, status)
-                << arguments.join(' ').toStdString() << ": " << result.errors.toStdString();
-            if (status != 0) {
-                EXPECT_TRUE(result.errors.contains("cannot be used while Tarvo runs"))
-                    << result.errors.toStdString();
-            }
+    const Result edited = runTarvo(home, {"edit", number, "--title", "Alpha, done"});
+    EXPECT_EQ(edited.status, 0) << edited.errors.toStdString();
+    const Result again = runTarvo(home, {"complete", number});
+    EXPECT_EQ(again.status, 0) << again.errors.toStdString();
+    EXPECT_TRUE(again.output.contains("already completed")) << again.output.toStdString();
+    const Result deleted = runTarvo(home, {"delete", "Alpha"});
+    EXPECT_EQ(deleted.status, 0) << deleted.errors.toStdString();
+    EXPECT_EQ(
+        QJsonDocument::fromJson(runTarvo(home, {"list", "--json"}).output.toUtf8()).array().size(),
+        0);
+    const Result deletedCompleted = runTarvo(home, {"delete", doneId.left(8)});
+    EXPECT_EQ(deletedCompleted.status, 0) << deletedCompleted.errors.toStdString();
+    const Result none = runTarvo(home, {"delete", "Alpha"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(none.errors.contains("no task matches")) << none.errors.toStdString();
+}
+
+// Without a default list chosen, new tasks go to the list made at the first start, whatever
+// lists come later, and `lists` says which one that is.
+TEST_F(ProcessTest, NewTasksGoToTheFirstListUnlessTheUserChoseAnother) {
+    ASSERT_EQ(runTarvo(home, {"add", "First"}).status, 0);
+    ASSERT_EQ(runTarvo(home, {"list-add", "Aaa"}).status, 0);
+    ASSERT_EQ(runTarvo(home, {"add", "Second"}).status, 0);
+    ASSERT_EQ(runTarvo(home, {"quick", "Third"}).status, 0);
+    const QJsonArray tasks =
+        QJsonDocument::fromJson(runTarvo(home, {"list", "--json"}).output.toUtf8()).array();
+    ASSERT_EQ(tasks.size(), 3);
+    for (const QJsonValue& task : tasks)
+        EXPECT_EQ(task.toObject()["list"].toString(), "Reminders");
+    EXPECT_EQ(runTarvo(home, {"lists"}).output, "Reminders  (default)\nAaa\n");
+}
+
+// Options that name the store the application already works on are taken; others are refused.
+TEST_F(ProcessTest, RunOptionsNamingTheRunningStoreAreTaken) {
+    QProcess app;
+    ASSERT_TRUE(startTray(app, home));
+    const QString folder = home.dataHome() + "/tarvo/Tarvo/Reminders";
+    QDir().mkpath(home.path() + "/elsewhere");
+    const std::pair<QStringList, int> cases[] = {
+        {{"--store", "local", "lists"}, 0},
+        {{"--folder", folder, "lists"}, 0},
+        {{"lists", "--store=local", "--folder", folder + "/"}, 0},
+        {{"--store", "eds", "lists"}, 1},
+        {{"--folder", home.path() + "/elsewhere", "lists"}, 1},
+    };
+    for (const auto& [arguments, status] : cases) {
+        const Result result = runTarvo(home, arguments);
+        EXPECT_EQ(result.status, status)
+            << arguments.join(' ').toStdString() << ": " << result.errors.toStdString();
+        if (status != 0) {
+            EXPECT_TRUE(result.errors.contains("cannot be used while Tarvo runs"))
+                << result.errors.toStdString();
         }
-        stopTray(app);
     }
+    stopTray(app);
+}
 
-    // Every way in checks a new task as `add` does, with one limit and words that say it.
-    TEST_F(ProcessTest, EveryDoorChecksANewTaskAsAddDoes) {
-        const Result longTitle = runTarvo(home, {"add", QString(10001, u'x')});
-        EXPECT_EQ(longTitle.status, 2);
-        EXPECT_TRUE(longTitle.errors.contains("a title may have at most 10000"))
-            << longTitle.errors.toStdString();
-        const Result longLine = runTarvo(home, {"quick", QString(120000, u'x')});
-        EXPECT_EQ(longLine.status, 2);
-        EXPECT_TRUE(longLine.errors.contains("at most 10000")) << longLine.errors.toStdString();
-        const Result escape = runTarvo(home, {"quick", "Clear\x1b[2J tomorrow"});
-        EXPECT_EQ(escape.status, 2);
-        // A date that cannot be a due date stays in the title.
-        const Result rent = runTarvo(home, {"quick", "pay rent 0000-01-01"});
-        EXPECT_EQ(rent.status, 0) << rent.errors.toStdString();
-        EXPECT_TRUE(rent.output.startsWith("Created \"pay rent 0000-01-01\" in Reminders  id:"))
-            << rent.output.toStdString();
-        const Result parsed = runTarvo(home, {"parse", "--json", "0000-00-00"});
-        EXPECT_EQ(QJsonDocument::fromJson(parsed.output.toUtf8()).object()["due"].type(),
-                  QJsonValue::Null)
-            << parsed.output.toStdString();
+// Every way in checks a new task as `add` does, with one limit and words that say it.
+TEST_F(ProcessTest, EveryDoorChecksANewTaskAsAddDoes) {
+    const Result longTitle = runTarvo(home, {"add", QString(10001, u'x')});
+    EXPECT_EQ(longTitle.status, 2);
+    EXPECT_TRUE(longTitle.errors.contains("a title may have at most 10000"))
+        << longTitle.errors.toStdString();
+    const Result longLine = runTarvo(home, {"quick", QString(120000, u'x')});
+    EXPECT_EQ(longLine.status, 2);
+    EXPECT_TRUE(longLine.errors.contains("at most 10000")) << longLine.errors.toStdString();
+    const Result escape = runTarvo(home, {"quick", "Clear\x1b[2J tomorrow"});
+    EXPECT_EQ(escape.status, 2);
+    // A date that cannot be a due date stays in the title.
+    const Result rent = runTarvo(home, {"quick", "pay rent 0000-01-01"});
+    EXPECT_EQ(rent.status, 0) << rent.errors.toStdString();
+    EXPECT_TRUE(rent.output.startsWith("Created \"pay rent 0000-01-01\" in Reminders  id:"))
+        << rent.output.toStdString();
+    const Result parsed = runTarvo(home, {"parse", "--json", "0000-00-00"});
+    EXPECT_EQ(QJsonDocument::fromJson(parsed.output.toUtf8()).object()["due"].type(),
+              QJsonValue::Null)
+        << parsed.output.toStdString();
 
-        QProcess app;
-        ASSERT_TRUE(startTray(app, home));
-        const auto addTask = [](const QString& text) {
-            QDBusMessage call = QDBusMessage::createMethodCall(
-                "org.tarvo.Tarvo", "/org/tarvo/Tarvo", "org.tarvo.Tarvo", "AddTask");
-            call << text;
-            return QDBusConnection::sessionBus().call(call, QDBus::Block, 60000);
-        };
-        for (const QString& text : {QString(20000000, u'x'), QStringLiteral("Bell\a")}) {
-            const QDBusMessage reply = addTask(text);
-            EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
-            EXPECT_TRUE(reply.errorMessage().contains("at most 10000") ||
-                        reply.errorMessage().contains("control character"))
-                << reply.errorMessage().toStdString();
+    QProcess app;
+    ASSERT_TRUE(startTray(app, home));
+    const auto addTask = [](const QString& text) {
+        QDBusMessage call = QDBusMessage::createMethodCall("org.tarvo.Tarvo", "/org/tarvo/Tarvo",
+                                                           "org.tarvo.Tarvo", "AddTask");
+        call << text;
+        return QDBusConnection::sessionBus().call(call, QDBus::Block, 60000);
+    };
+    for (const QString& text : {QString(20000000, u'x'), QStringLiteral("Bell\a")}) {
+        const QDBusMessage reply = addTask(text);
+        EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+        EXPECT_TRUE(reply.errorMessage().contains("at most 10000") ||
+                    reply.errorMessage().contains("control character"))
+            << reply.errorMessage().toStdString();
+    }
+    // A selection read from a pipe arrives whole.
+    QProcess selection;
+    selection.setProcessEnvironment(environment(home));
+    selection.start(program, {"add-selection", "--from", "stdin"});
+    ASSERT_TRUE(selection.waitForStarted());
+    selection.write("From a pipe\n" + QByteArray(100000, 'n'));
+    selection.closeWriteChannel();
+    ASSERT_TRUE(selection.waitForFinished(60000));
+    EXPECT_EQ(selection.exitCode(), 0) << selection.readAllStandardError().toStdString();
+    QJsonObject piped;
+    ASSERT_TRUE(waitFor([&] {
+        for (const QJsonValue& task :
+             QJsonDocument::fromJson(runTarvo(home, {"list", "--json", "--notes"}).output.toUtf8())
+                 .array()) {
+            if (task.toObject()["title"].toString() == "From a pipe")
+                piped = task.toObject();
         }
-        // A selection read from a pipe arrives whole.
-        QProcess selection;
-        selection.setProcessEnvironment(environment(home));
-        selection.start(program, {"add-selection", "--from", "stdin"});
-        ASSERT_TRUE(selection.waitForStarted());
-        selection.write("From a pipe\n" + QByteArray(100000, 'n'));
-        selection.closeWriteChannel();
-        ASSERT_TRUE(selection.waitForFinished(60000));
-        EXPECT_EQ(selection.exitCode(), 0) << selection.readAllStandardError().toStdString();
-        QJsonObject piped;
-        ASSERT_TRUE(waitFor([&] {
-            for (const QJsonValue& task :
-                 QJsonDocument::fromJson(
-                     runTarvo(home, {"list", "--json", "--notes"}).output.toUtf8())
-                     .array()) {
-                if (task.toObject()["title"].toString() == "From a pipe")
-                    piped = task.toObject();
-            }
-            return !piped.isEmpty();
-        }));
-        EXPECT_EQ(piped["notes"].toString().size(), 100000);
-        const QJsonArray all =
-            QJsonDocument::fromJson(runTarvo(home, {"list", "--json"}).output.toUtf8()).array();
-        EXPECT_EQ(all.size(), 2); // "pay rent 0000-01-01" and the selection
-        stopTray(app);
-    }
+        return !piped.isEmpty();
+    }));
+    EXPECT_EQ(piped["notes"].toString().size(), 100000);
+    const QJsonArray all =
+        QJsonDocument::fromJson(runTarvo(home, {"list", "--json"}).output.toUtf8()).array();
+    EXPECT_EQ(all.size(), 2); // "pay rent 0000-01-01" and the selection
+    stopTray(app);
+}
