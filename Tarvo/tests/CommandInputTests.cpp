@@ -83,7 +83,8 @@ TEST(CommandInputTest, TextFromOtherProgramsIsCheckedAsAddChecksItsTitleAndNotes
         {QStringLiteral("ok\nnotes with \x1b"), "the notes hold a control character"},
         {QString(CommandInput::maximumTitleLength + 1, u'x'),
          "the title is 10001 characters long; a title may have at most 10000"},
-        {QStringLiteral("title\n") + QString(CommandInput::maximumNotesLength + 1, u'x'), "the notes are 1000001"},
+        {QStringLiteral("title\n") + QString(CommandInput::maximumNotesLength + 1, u'x'),
+         "the notes are 1000001"},
     };
     for (const auto& [text, message] : refused) {
         try {
