@@ -245,6 +245,10 @@ nächsten Abgleich).
         <source>the text is longer than %1 characters; nothing was added</source>
         <translation>der Text ist länger als %1 Zeichen; es wurde nichts hinzugefügt</translation>
     </message>
+    <message>
+        <source>%1; nothing was added</source>
+        <translation>%1; es wurde nichts hinzugefügt</translation>
+    </message>
 </context>
 <context>
     <name>AppDelegate</name>
@@ -252,6 +256,12 @@ nächsten Abgleich).
         <source>tarvo: Tarvo cannot open its database: %1
 </source>
         <translation>tarvo: Tarvo kann seine Datenbank nicht öffnen: %1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1; this copy of Tarvo quits
+</source>
+        <translation>tarvo: %1; diese Instanz von Tarvo wird beendet
 </translation>
     </message>
 </context>
@@ -410,18 +420,6 @@ Die ersetzten Dateien liegen in %2; verschieben Sie sie zurück, um die Wiederhe
 <context>
     <name>CommandInput</name>
     <message>
-        <source>the title is %1 characters long; at most %2 are kept</source>
-        <translation>der Titel ist %1 Zeichen lang; höchstens %2 werden behalten</translation>
-    </message>
-    <message>
-        <source>the notes are %1 characters long; at most %2 are kept</source>
-        <translation>die Notizen sind %1 Zeichen lang; höchstens %2 werden behalten</translation>
-    </message>
-    <message>
-        <source>the list name is %1 characters long; at most %2 are kept</source>
-        <translation>der Listenname ist %1 Zeichen lang; höchstens %2 werden behalten</translation>
-    </message>
-    <message>
         <source>the title holds a control character (%1)</source>
         <translation>der Titel enthält ein Steuerzeichen (%1)</translation>
     </message>
@@ -440,6 +438,18 @@ Die ersetzten Dateien liegen in %2; verschieben Sie sie zurück, um die Wiederhe
     <message>
         <source>&apos;%1&apos; is not a date such as 2027-01-05, 2027-01-05T09:00 or 2027-01-05T09:00+01:00</source>
         <translation>&apos;%1&apos; ist kein Datum wie 2027-01-05, 2027-01-05T09:00 oder 2027-01-05T09:00+01:00</translation>
+    </message>
+    <message>
+        <source>the title is %1 characters long; a title may have at most %2</source>
+        <translation>der Titel ist %1 Zeichen lang; ein Titel darf höchstens %2 haben</translation>
+    </message>
+    <message>
+        <source>the notes are %1 characters long; notes may have at most %2</source>
+        <translation>die Notizen sind %1 Zeichen lang; Notizen dürfen höchstens %2 haben</translation>
+    </message>
+    <message>
+        <source>the list name is %1 characters long; a list name may have at most %2</source>
+        <translation>der Listenname ist %1 Zeichen lang; ein Listenname darf höchstens %2 haben</translation>
     </message>
 </context>
 <context>
@@ -467,10 +477,6 @@ Die ersetzten Dateien liegen in %2; verschieben Sie sie zurück, um die Wiederhe
     <message>
         <source>no completed task matches &apos;%1&apos;</source>
         <translation>keine erledigte Aufgabe passt zu &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>no open task matches &apos;%1&apos;</source>
-        <translation>keine offene Aufgabe passt zu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--due takes today, overdue or week, not &apos;%1&apos;</source>
@@ -616,12 +622,6 @@ Die ersetzten Dateien liegen in %2; verschieben Sie sie zurück, um die Wiederhe
 </translation>
     </message>
     <message>
-        <source>tarvo: --store and --folder cannot be used while Tarvo runs: the running application works on its own tasks
-</source>
-        <translation>tarvo: --store und --folder können nicht verwendet werden, während Tarvo läuft: die laufende Anwendung arbeitet mit ihren eigenen Aufgaben
-</translation>
-    </message>
-    <message>
         <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
 </source>
         <translation>tarvo: ein anderer Tarvo-Prozess verwendet die Aufgabendatenbank seit %1 Sekunden; versuchen Sie es erneut, wenn er fertig ist
@@ -714,6 +714,26 @@ Aufruffehler, 3 wenn die laufende Anwendung endete, bevor sie antwortete.
     <message>
         <source>--repeat takes words such as &quot;every monday&quot; or a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
         <translation>--repeat nimmt Wörter wie &quot;jeden Montag&quot; oder eine Regel wie FREQ=WEEKLY;BYDAY=MO, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no task matches &apos;%1&apos;</source>
+        <translation>keine Aufgabe passt zu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is already completed
+</source>
+        <translation>%1 ist bereits erledigt
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1 cannot be used while Tarvo runs on another store (%2); quit Tarvo first, or leave the option out
+</source>
+        <translation>tarvo: %1 kann nicht verwendet werden, während Tarvo mit einem anderen Speicher läuft (%2); beenden Sie Tarvo zuerst oder lassen Sie die Option weg
+</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s task store</source>
+        <translation>der Aufgabenspeicher des Desktops</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1084,10 @@ sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
                                    parsedDateString aus
 </translation>
     </message>
+    <message>
+        <source>the line is %1 characters long; a title may have at most %2</source>
+        <translation>die Zeile ist %1 Zeichen lang; ein Titel darf höchstens %2 haben</translation>
+    </message>
 </context>
 <context>
     <name>QuickTaskViewController</name>
@@ -1153,6 +1177,27 @@ sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
         <source>“%1” added to %2</source>
         <comment>User notification body text; %1 is the task&apos;s title, %2 its list</comment>
         <translation>„%1“ zu %2 hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the request did not arrive within %1 seconds</source>
+        <translation>die Anfrage kam nicht innerhalb von %1 Sekunden an</translation>
+    </message>
+    <message>
+        <source>the request is larger than %1 MiB; nothing was done</source>
+        <translation>die Anfrage ist größer als %1 MiB; es wurde nichts getan</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application takes no requests
+</source>
+        <translation>tarvo: die laufende Anwendung nimmt keine Anfragen an
+</translation>
+    </message>
+    <message>
+        <source>the application is busy with %1 other requests; try again</source>
+        <translation>die Anwendung bearbeitet gerade %1 andere Anfragen; versuchen Sie es erneut</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,10 @@ la próxima sincronización).
         <source>the text is longer than %1 characters; nothing was added</source>
         <translation>el texto tiene más de %1 caracteres; no se añadió nada</translation>
     </message>
+    <message>
+        <source>%1; nothing was added</source>
+        <translation>%1; no se añadió nada</translation>
+    </message>
 </context>
 <context>
     <name>AppDelegate</name>
@@ -251,6 +255,12 @@ la próxima sincronización).
         <source>tarvo: Tarvo cannot open its database: %1
 </source>
         <translation>tarvo: Tarvo no puede abrir su base de datos: %1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1; this copy of Tarvo quits
+</source>
+        <translation>tarvo: %1; esta copia de Tarvo se cierra
 </translation>
     </message>
 </context>
@@ -409,18 +419,6 @@ Los archivos sustituidos están en %2; devuélvalos a su sitio para deshacer la 
 <context>
     <name>CommandInput</name>
     <message>
-        <source>the title is %1 characters long; at most %2 are kept</source>
-        <translation>el título tiene %1 caracteres; se conservan como mucho %2</translation>
-    </message>
-    <message>
-        <source>the notes are %1 characters long; at most %2 are kept</source>
-        <translation>las notas tienen %1 caracteres; se conservan como mucho %2</translation>
-    </message>
-    <message>
-        <source>the list name is %1 characters long; at most %2 are kept</source>
-        <translation>el nombre de la lista tiene %1 caracteres; se conservan como mucho %2</translation>
-    </message>
-    <message>
         <source>the title holds a control character (%1)</source>
         <translation>el título contiene un carácter de control (%1)</translation>
     </message>
@@ -439,6 +437,18 @@ Los archivos sustituidos están en %2; devuélvalos a su sitio para deshacer la 
     <message>
         <source>&apos;%1&apos; is not a date such as 2027-01-05, 2027-01-05T09:00 or 2027-01-05T09:00+01:00</source>
         <translation>&apos;%1&apos; no es una fecha como 2027-01-05, 2027-01-05T09:00 o 2027-01-05T09:00+01:00</translation>
+    </message>
+    <message>
+        <source>the title is %1 characters long; a title may have at most %2</source>
+        <translation>el título tiene %1 caracteres; un título puede tener como máximo %2</translation>
+    </message>
+    <message>
+        <source>the notes are %1 characters long; notes may have at most %2</source>
+        <translation>las notas tienen %1 caracteres; las notas pueden tener como máximo %2</translation>
+    </message>
+    <message>
+        <source>the list name is %1 characters long; a list name may have at most %2</source>
+        <translation>el nombre de la lista tiene %1 caracteres; puede tener como máximo %2</translation>
     </message>
 </context>
 <context>
@@ -466,10 +476,6 @@ Los archivos sustituidos están en %2; devuélvalos a su sitio para deshacer la 
     <message>
         <source>no completed task matches &apos;%1&apos;</source>
         <translation>ninguna tarea completada coincide con &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>no open task matches &apos;%1&apos;</source>
-        <translation>ninguna tarea abierta coincide con &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--due takes today, overdue or week, not &apos;%1&apos;</source>
@@ -615,12 +621,6 @@ Los archivos sustituidos están en %2; devuélvalos a su sitio para deshacer la 
 </translation>
     </message>
     <message>
-        <source>tarvo: --store and --folder cannot be used while Tarvo runs: the running application works on its own tasks
-</source>
-        <translation>tarvo: no se pueden usar --store ni --folder mientras Tarvo está en ejecución: la aplicación trabaja con sus propias tareas
-</translation>
-    </message>
-    <message>
         <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
 </source>
         <translation>tarvo: otro proceso de Tarvo lleva %1 segundos usando la base de datos de tareas; inténtelo de nuevo cuando termine
@@ -712,6 +712,26 @@ de uso, 3 si la aplicación en ejecución se detuvo antes de responder.
     <message>
         <source>--repeat takes words such as &quot;every monday&quot; or a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
         <translation>--repeat admite palabras como &quot;cada lunes&quot; o una regla como FREQ=WEEKLY;BYDAY=MO, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no task matches &apos;%1&apos;</source>
+        <translation>ninguna tarea coincide con &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is already completed
+</source>
+        <translation>%1 ya está completada
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1 cannot be used while Tarvo runs on another store (%2); quit Tarvo first, or leave the option out
+</source>
+        <translation>tarvo: %1 no se puede usar mientras Tarvo trabaja con otro almacén (%2); cierre Tarvo primero u omita la opción
+</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s task store</source>
+        <translation>el almacén de tareas del escritorio</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1082,10 @@ borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help 
                                    (una RRULE o null), parsedDateString
 </translation>
     </message>
+    <message>
+        <source>the line is %1 characters long; a title may have at most %2</source>
+        <translation>la línea tiene %1 caracteres; un título puede tener como máximo %2</translation>
+    </message>
 </context>
 <context>
     <name>QuickTaskViewController</name>
@@ -1151,6 +1175,27 @@ borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help 
         <source>“%1” added to %2</source>
         <comment>User notification body text; %1 is the task&apos;s title, %2 its list</comment>
         <translation>«%1» añadida a %2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the request did not arrive within %1 seconds</source>
+        <translation>la solicitud no llegó en %1 segundos</translation>
+    </message>
+    <message>
+        <source>the request is larger than %1 MiB; nothing was done</source>
+        <translation>la solicitud ocupa más de %1 MiB; no se hizo nada</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application takes no requests
+</source>
+        <translation>tarvo: la aplicación en ejecución no acepta solicitudes
+</translation>
+    </message>
+    <message>
+        <source>the application is busy with %1 other requests; try again</source>
+        <translation>la aplicación está ocupada con otras %1 solicitudes; inténtelo de nuevo</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,10 @@ synchronisation).
         <source>the text is longer than %1 characters; nothing was added</source>
         <translation>le texte dépasse %1 caractères ; rien n’a été ajouté</translation>
     </message>
+    <message>
+        <source>%1; nothing was added</source>
+        <translation>%1 ; rien n’a été ajouté</translation>
+    </message>
 </context>
 <context>
     <name>AppDelegate</name>
@@ -253,6 +257,12 @@ synchronisation).
         <source>tarvo: Tarvo cannot open its database: %1
 </source>
         <translation>tarvo : Tarvo ne peut pas ouvrir sa base de données : %1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1; this copy of Tarvo quits
+</source>
+        <translation>tarvo : %1 ; cette copie de Tarvo se ferme
 </translation>
     </message>
 </context>
@@ -411,18 +421,6 @@ Les fichiers remplacés sont dans %2 ; remettez-les en place pour annuler la res
 <context>
     <name>CommandInput</name>
     <message>
-        <source>the title is %1 characters long; at most %2 are kept</source>
-        <translation>le titre fait %1 caractères ; %2 au plus sont conservés</translation>
-    </message>
-    <message>
-        <source>the notes are %1 characters long; at most %2 are kept</source>
-        <translation>les notes font %1 caractères ; %2 au plus sont conservés</translation>
-    </message>
-    <message>
-        <source>the list name is %1 characters long; at most %2 are kept</source>
-        <translation>le nom de liste fait %1 caractères ; %2 au plus sont conservés</translation>
-    </message>
-    <message>
         <source>the title holds a control character (%1)</source>
         <translation>le titre contient un caractère de contrôle (%1)</translation>
     </message>
@@ -441,6 +439,18 @@ Les fichiers remplacés sont dans %2 ; remettez-les en place pour annuler la res
     <message>
         <source>&apos;%1&apos; is not a date such as 2027-01-05, 2027-01-05T09:00 or 2027-01-05T09:00+01:00</source>
         <translation>&apos;%1&apos; n’est pas une date comme 2027-01-05, 2027-01-05T09:00 ou 2027-01-05T09:00+01:00</translation>
+    </message>
+    <message>
+        <source>the title is %1 characters long; a title may have at most %2</source>
+        <translation>le titre fait %1 caractères ; un titre peut en avoir au plus %2</translation>
+    </message>
+    <message>
+        <source>the notes are %1 characters long; notes may have at most %2</source>
+        <translation>les notes font %1 caractères ; les notes peuvent en avoir au plus %2</translation>
+    </message>
+    <message>
+        <source>the list name is %1 characters long; a list name may have at most %2</source>
+        <translation>le nom de la liste fait %1 caractères ; il peut en avoir au plus %2</translation>
     </message>
 </context>
 <context>
@@ -468,10 +478,6 @@ Les fichiers remplacés sont dans %2 ; remettez-les en place pour annuler la res
     <message>
         <source>no completed task matches &apos;%1&apos;</source>
         <translation>aucune tâche terminée ne correspond à &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>no open task matches &apos;%1&apos;</source>
-        <translation>aucune tâche ouverte ne correspond à &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--due takes today, overdue or week, not &apos;%1&apos;</source>
@@ -617,12 +623,6 @@ Les fichiers remplacés sont dans %2 ; remettez-les en place pour annuler la res
 </translation>
     </message>
     <message>
-        <source>tarvo: --store and --folder cannot be used while Tarvo runs: the running application works on its own tasks
-</source>
-        <translation>tarvo : --store et --folder ne peuvent pas servir pendant que Tarvo tourne : l’application en cours travaille sur ses propres tâches
-</translation>
-    </message>
-    <message>
         <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
 </source>
         <translation>tarvo : un autre processus Tarvo utilise la base de données des tâches depuis %1 secondes ; réessayez quand il aura terminé
@@ -715,6 +715,26 @@ erreur d’usage, 3 si l’application en cours s’est arrêtée avant de répo
     <message>
         <source>--repeat takes words such as &quot;every monday&quot; or a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
         <translation>--repeat accepte des mots comme &quot;tous les lundis&quot; ou une règle comme FREQ=WEEKLY;BYDAY=MO, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no task matches &apos;%1&apos;</source>
+        <translation>aucune tâche ne correspond à &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is already completed
+</source>
+        <translation>%1 est déjà terminée
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1 cannot be used while Tarvo runs on another store (%2); quit Tarvo first, or leave the option out
+</source>
+        <translation>tarvo : %1 ne peut pas être utilisé pendant que Tarvo travaille sur un autre stockage (%2) ; quittez d’abord Tarvo ou omettez l’option
+</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s task store</source>
+        <translation>le stockage des tâches du bureau</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1085,10 @@ efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help a
                                    (une RRULE ou null), parsedDateString
 </translation>
     </message>
+    <message>
+        <source>the line is %1 characters long; a title may have at most %2</source>
+        <translation>la ligne fait %1 caractères ; un titre peut en avoir au plus %2</translation>
+    </message>
 </context>
 <context>
     <name>QuickTaskViewController</name>
@@ -1154,6 +1178,27 @@ efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help a
         <source>“%1” added to %2</source>
         <comment>User notification body text; %1 is the task&apos;s title, %2 its list</comment>
         <translation>« %1 » ajoutée à %2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the request did not arrive within %1 seconds</source>
+        <translation>la requête n’est pas arrivée en %1 secondes</translation>
+    </message>
+    <message>
+        <source>the request is larger than %1 MiB; nothing was done</source>
+        <translation>la requête dépasse %1 Mio ; rien n’a été fait</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application takes no requests
+</source>
+        <translation>tarvo : l’application en cours n’accepte aucune requête
+</translation>
+    </message>
+    <message>
+        <source>the application is busy with %1 other requests; try again</source>
+        <translation>l’application traite %1 autres requêtes ; réessayez</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,10 @@ could not be synced (its changes wait for the next sync).
         <source>the text is longer than %1 characters; nothing was added</source>
         <translation>テキストが %1 文字を超えています。何も追加されませんでした</translation>
     </message>
+    <message>
+        <source>%1; nothing was added</source>
+        <translation>%1。何も追加されませんでした</translation>
+    </message>
 </context>
 <context>
     <name>AppDelegate</name>
@@ -250,6 +254,12 @@ could not be synced (its changes wait for the next sync).
         <source>tarvo: Tarvo cannot open its database: %1
 </source>
         <translation>tarvo: Tarvo はデータベースを開けません: %1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1; this copy of Tarvo quits
+</source>
+        <translation>tarvo: %1。この Tarvo は終了します
 </translation>
     </message>
 </context>
@@ -406,18 +416,6 @@ The replaced files are in %2; move them back to undo the restore.
 <context>
     <name>CommandInput</name>
     <message>
-        <source>the title is %1 characters long; at most %2 are kept</source>
-        <translation>タイトルが %1 文字あります。保持されるのは %2 文字までです</translation>
-    </message>
-    <message>
-        <source>the notes are %1 characters long; at most %2 are kept</source>
-        <translation>メモが %1 文字あります。保持されるのは %2 文字までです</translation>
-    </message>
-    <message>
-        <source>the list name is %1 characters long; at most %2 are kept</source>
-        <translation>リスト名が %1 文字あります。保持されるのは %2 文字までです</translation>
-    </message>
-    <message>
         <source>the title holds a control character (%1)</source>
         <translation>タイトルに制御文字 (%1) が含まれています</translation>
     </message>
@@ -436,6 +434,18 @@ The replaced files are in %2; move them back to undo the restore.
     <message>
         <source>&apos;%1&apos; is not a date such as 2027-01-05, 2027-01-05T09:00 or 2027-01-05T09:00+01:00</source>
         <translation>&apos;%1&apos; は 2027-01-05、2027-01-05T09:00、2027-01-05T09:00+01:00 のような日付ではありません</translation>
+    </message>
+    <message>
+        <source>the title is %1 characters long; a title may have at most %2</source>
+        <translation>タイトルが %1 文字あります。タイトルは最大 %2 文字です</translation>
+    </message>
+    <message>
+        <source>the notes are %1 characters long; notes may have at most %2</source>
+        <translation>メモが %1 文字あります。メモは最大 %2 文字です</translation>
+    </message>
+    <message>
+        <source>the list name is %1 characters long; a list name may have at most %2</source>
+        <translation>リスト名が %1 文字あります。リスト名は最大 %2 文字です</translation>
     </message>
 </context>
 <context>
@@ -463,10 +473,6 @@ The replaced files are in %2; move them back to undo the restore.
     <message>
         <source>no completed task matches &apos;%1&apos;</source>
         <translation>&apos;%1&apos; に一致する完了済みタスクはありません</translation>
-    </message>
-    <message>
-        <source>no open task matches &apos;%1&apos;</source>
-        <translation>&apos;%1&apos; に一致する未完了のタスクはありません</translation>
     </message>
     <message>
         <source>--due takes today, overdue or week, not &apos;%1&apos;</source>
@@ -612,12 +618,6 @@ The replaced files are in %2; move them back to undo the restore.
 </translation>
     </message>
     <message>
-        <source>tarvo: --store and --folder cannot be used while Tarvo runs: the running application works on its own tasks
-</source>
-        <translation>tarvo: Tarvo の実行中は --store と --folder を使えません。実行中のアプリケーションは自身のタスクを扱います
-</translation>
-    </message>
-    <message>
         <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
 </source>
         <translation>tarvo: 別の Tarvo プロセスが %1 秒間タスクデータベースを使用しています。終わってからもう一度試してください
@@ -710,6 +710,26 @@ Data Server) を使います。指定しないときは設定 EventStoreBackend 
     <message>
         <source>--repeat takes words such as &quot;every monday&quot; or a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
         <translation>--repeat には「毎週月曜日」のような言葉か FREQ=WEEKLY;BYDAY=MO のようなルールを指定します (&apos;%1&apos; は不可)</translation>
+    </message>
+    <message>
+        <source>no task matches &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; に一致するタスクはありません</translation>
+    </message>
+    <message>
+        <source>%1 is already completed
+</source>
+        <translation>%1 はすでに完了しています
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1 cannot be used while Tarvo runs on another store (%2); quit Tarvo first, or leave the option out
+</source>
+        <translation>tarvo: Tarvo が別の保存先 (%2) で動作している間は %1 を使えません。先に Tarvo を終了するか、このオプションを省いてください
+</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s task store</source>
+        <translation>デスクトップのタスク保存先</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1075,10 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
                                    を 1 つ表示します
 </translation>
     </message>
+    <message>
+        <source>the line is %1 characters long; a title may have at most %2</source>
+        <translation>行が %1 文字あります。タイトルは最大 %2 文字です</translation>
+    </message>
 </context>
 <context>
     <name>QuickTaskViewController</name>
@@ -1144,6 +1168,27 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <source>“%1” added to %2</source>
         <comment>User notification body text; %1 is the task&apos;s title, %2 its list</comment>
         <translation>「%1」を %2 に追加しました</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the request did not arrive within %1 seconds</source>
+        <translation>要求が %1 秒以内に届きませんでした</translation>
+    </message>
+    <message>
+        <source>the request is larger than %1 MiB; nothing was done</source>
+        <translation>要求が %1 MiB を超えています。何も行いませんでした</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application takes no requests
+</source>
+        <translation>tarvo: 実行中のアプリケーションは要求を受け付けていません
+</translation>
+    </message>
+    <message>
+        <source>the application is busy with %1 other requests; try again</source>
+        <translation>アプリケーションは他の %1 件の要求を処理中です。もう一度お試しください</translation>
     </message>
 </context>
 <context>

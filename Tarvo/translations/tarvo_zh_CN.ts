@@ -236,6 +236,10 @@ could not be synced (its changes wait for the next sync).
         <source>the text is longer than %1 characters; nothing was added</source>
         <translation>文本超过 %1 个字符；未添加任何内容</translation>
     </message>
+    <message>
+        <source>%1; nothing was added</source>
+        <translation>%1；未添加任何内容</translation>
+    </message>
 </context>
 <context>
     <name>AppDelegate</name>
@@ -243,6 +247,12 @@ could not be synced (its changes wait for the next sync).
         <source>tarvo: Tarvo cannot open its database: %1
 </source>
         <translation>tarvo：Tarvo 无法打开其数据库：%1
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1; this copy of Tarvo quits
+</source>
+        <translation>tarvo：%1；此 Tarvo 副本将退出
 </translation>
     </message>
 </context>
@@ -396,18 +406,6 @@ The replaced files are in %2; move them back to undo the restore.
 <context>
     <name>CommandInput</name>
     <message>
-        <source>the title is %1 characters long; at most %2 are kept</source>
-        <translation>标题长 %1 个字符；最多保留 %2 个</translation>
-    </message>
-    <message>
-        <source>the notes are %1 characters long; at most %2 are kept</source>
-        <translation>备注长 %1 个字符；最多保留 %2 个</translation>
-    </message>
-    <message>
-        <source>the list name is %1 characters long; at most %2 are kept</source>
-        <translation>列表名称长 %1 个字符；最多保留 %2 个</translation>
-    </message>
-    <message>
         <source>the title holds a control character (%1)</source>
         <translation>标题包含控制字符（%1）</translation>
     </message>
@@ -426,6 +424,18 @@ The replaced files are in %2; move them back to undo the restore.
     <message>
         <source>&apos;%1&apos; is not a date such as 2027-01-05, 2027-01-05T09:00 or 2027-01-05T09:00+01:00</source>
         <translation>“%1”不是日期，日期应如 2027-01-05、2027-01-05T09:00 或 2027-01-05T09:00+01:00</translation>
+    </message>
+    <message>
+        <source>the title is %1 characters long; a title may have at most %2</source>
+        <translation>标题长 %1 个字符；标题最多 %2 个字符</translation>
+    </message>
+    <message>
+        <source>the notes are %1 characters long; notes may have at most %2</source>
+        <translation>备注长 %1 个字符；备注最多 %2 个字符</translation>
+    </message>
+    <message>
+        <source>the list name is %1 characters long; a list name may have at most %2</source>
+        <translation>列表名称长 %1 个字符；列表名称最多 %2 个字符</translation>
     </message>
 </context>
 <context>
@@ -453,10 +463,6 @@ The replaced files are in %2; move them back to undo the restore.
     <message>
         <source>no completed task matches &apos;%1&apos;</source>
         <translation>没有与“%1”匹配的已完成任务</translation>
-    </message>
-    <message>
-        <source>no open task matches &apos;%1&apos;</source>
-        <translation>没有与“%1”匹配的未完成任务</translation>
     </message>
     <message>
         <source>--due takes today, overdue or week, not &apos;%1&apos;</source>
@@ -602,12 +608,6 @@ The replaced files are in %2; move them back to undo the restore.
 </translation>
     </message>
     <message>
-        <source>tarvo: --store and --folder cannot be used while Tarvo runs: the running application works on its own tasks
-</source>
-        <translation>tarvo：Tarvo 运行时不能使用 --store 和 --folder：正在运行的应用程序使用它自己的任务
-</translation>
-    </message>
-    <message>
         <source>tarvo: another Tarvo process has been using the task database for %1 seconds; try again when it has finished
 </source>
         <translation>tarvo：另一个 Tarvo 进程已使用任务数据库 %1 秒；请在它结束后重试
@@ -695,6 +695,26 @@ WHEN 是如 2027-01-05、2027-01-05T09:00（本地时间）或
     <message>
         <source>--repeat takes words such as &quot;every monday&quot; or a rule such as FREQ=WEEKLY;BYDAY=MO, not &apos;%1&apos;</source>
         <translation>--repeat 需要“每周一”这样的词语或 FREQ=WEEKLY;BYDAY=MO 这样的规则，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>no task matches &apos;%1&apos;</source>
+        <translation>没有与“%1”匹配的任务</translation>
+    </message>
+    <message>
+        <source>%1 is already completed
+</source>
+        <translation>%1 已完成
+</translation>
+    </message>
+    <message>
+        <source>tarvo: %1 cannot be used while Tarvo runs on another store (%2); quit Tarvo first, or leave the option out
+</source>
+        <translation>tarvo：Tarvo 正在使用另一个存储（%2），此时不能使用 %1；请先退出 Tarvo，或去掉该选项
+</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s task store</source>
+        <translation>桌面的任务存储</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1056,10 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
                                    parsedDateString
 </translation>
     </message>
+    <message>
+        <source>the line is %1 characters long; a title may have at most %2</source>
+        <translation>该行长 %1 个字符；标题最多 %2 个字符</translation>
+    </message>
 </context>
 <context>
     <name>QuickTaskViewController</name>
@@ -1125,6 +1149,27 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <source>“%1” added to %2</source>
         <comment>User notification body text; %1 is the task&apos;s title, %2 its list</comment>
         <translation>已将“%1”添加到 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the request did not arrive within %1 seconds</source>
+        <translation>请求未在 %1 秒内到达</translation>
+    </message>
+    <message>
+        <source>the request is larger than %1 MiB; nothing was done</source>
+        <translation>请求大于 %1 MiB；未执行任何操作</translation>
+    </message>
+    <message>
+        <source>tarvo: the running application takes no requests
+</source>
+        <translation>tarvo：正在运行的应用程序不接受请求
+</translation>
+    </message>
+    <message>
+        <source>the application is busy with %1 other requests; try again</source>
+        <translation>应用程序正忙于处理其他 %1 个请求；请重试</translation>
     </message>
 </context>
 <context>
