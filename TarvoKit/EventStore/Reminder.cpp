@@ -3,6 +3,7 @@
 
 #include "HandleAccess.h"
 #include "Local/ICalCodec.h"
+#include "Local/ICalRecurrence.h"
 #include "Local/ReminderFields.h"
 
 #include <BraxCore/Clock.h>
@@ -172,7 +173,7 @@ bool Reminder::moveToNextOccurrence() {
     std::lock_guard lock(d->mutex);
     if (d->recurrenceRule.isEmpty())
         return false;
-    const std::optional<local::Occurrence> next = local::ICalCodec::nextOccurrence(
+    const std::optional<local::Occurrence> next = local::ICalRecurrence::nextOccurrence(
         d->storage.data, d->externalIdentifier, d->recurrenceRule, d->start, d->due);
     if (!next)
         return false;

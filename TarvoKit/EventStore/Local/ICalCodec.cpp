@@ -1,91 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ICalCodec.h"
 
+#include "ICalDocument.h"
 #include "LinePatcher.h"
 
-#include <libical/ical.h>
-
 #include <QByteArrayView>
-#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimeZone>
 
 #include <algorithm>
-#include <cctype>
-#include <memory>
-#include <mutex>
 #include <vector>
 
 namespace tarvo::local {
 
 namespace {
 
-// libical keeps global state (its built-in zones, its error state): one caller at a time.
-std::mutex& icalMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-void setUpOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { icalerror_set_errors_are_fatal(0); });
-}
-
-struct ComponentDeleter {
-    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
-};
-using ComponentPtr = std::unique_ptr<icalcomponent, ComponentDeleter>;
+using namespace ical;
 
 constexpr const char* kProductId = "-//Tarvo//Tarvo//EN";
-
-QString textOf(const char* value) {
-    return value ? QString::fromUtf8(value) : QString();
-}
-
-const char* tzidOf(icalproperty* property) {
-    icalparameter* parameter = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
-    return parameter ? icalparameter_get_tzid(parameter) : nullptr;
-}
-
-// The IANA zone a TZID names. libical's built-in ids and some other programs put a path in front
-// of the IANA name ("/freeassociation.sourceforge.net/Europe/Berlin"), so leading segments are
-// dropped until a known zone remains. Invalid when none does.
-QTimeZone zoneForTzid(const QByteArray& tzid) {
-    static QHash<QByteArray, QTimeZone> cache;
-    const auto cached = cache.constFind(tzid);
-    if (cached != cache.constEnd())
-        return *cached;
-    QTimeZone zone;
-    QByteArray candidate = tzid;
-    while (!candidate.isEmpty()) {
-        if (QTimeZone::isTimeZoneIdAvailable(candidate)) {
-            zone = QTimeZone(candidate);
-            break;
-        }
-        const qsizetype slash = candidate.indexOf('/');
-        if (slash < 0)
-            break;
-        candidate = candidate.mid(slash + 1);
-    }
-    cache.insert(tzid, zone);
-    return zone;
-}
-
-icaltimezone* icalZoneForTzid(icalcomponent* calendar, const char* tzid) {
-    icaltimezone* zone = calendar ? icalcomponent_get_timezone(calendar, tzid) : nullptr;
-    return zone ? zone : icaltimezone_get_builtin_timezone_from_tzid(tzid);
-}
-
-QDate dateOf(const icaltimetype& time) {
-    return QDate(time.year, time.month, time.day);
-}
-
-QTime timeOf(const icaltimetype& time) {
-    // A leap second (60) is read as the last second of its minute.
-    return QTime(time.hour, time.minute, qMin(time.second, 59));
-}
 
 // The moment a DATE-TIME (or DATE: local midnight) value names.
 std::optional<QDateTime> momentOf(const icaltimetype& time, const char* tzid,
@@ -161,13 +95,6 @@ std::optional<DateComponents> readDateProperty(icalcomponent* todo, icalcomponen
     return components;
 }
 
-QString ruleString(icalrecurrencetype rule) {
-    char* text = icalrecurrencetype_as_string_r(&rule);
-    const QString result = textOf(text);
-    icalmemory_free_buffer(text);
-    return result;
-}
-
 // The first RRULE in libical's own spelling; empty when there is none or it cannot be read.
 QString readRecurrenceRule(icalcomponent* todo) {
     icalproperty* property = icalcomponent_get_first_property(todo, ICAL_RRULE_PROPERTY);
@@ -236,22 +163,6 @@ std::optional<Alarm> absoluteAlarm(icalcomponent* alarm, icalcomponent* todo,
 
 std::optional<QDateTime> dueMoment(const std::optional<DateComponents>& due) {
     return due && due->hasTime() ? due->date() : std::nullopt;
-}
-
-std::vector<icalcomponent*> children(icalcomponent* parent, icalcomponent_kind kind) {
-    std::vector<icalcomponent*> result;
-    for (icalcomponent* child = icalcomponent_get_first_component(parent, kind); child;
-         child = icalcomponent_get_next_component(parent, kind))
-        result.push_back(child);
-    return result;
-}
-
-std::vector<icalproperty*> properties(icalcomponent* component, icalproperty_kind kind) {
-    std::vector<icalproperty*> result;
-    for (icalproperty* property = icalcomponent_get_first_property(component, kind); property;
-         property = icalcomponent_get_next_property(component, kind))
-        result.push_back(property);
-    return result;
 }
 
 // The due date a start and a DURATION give a to-do without DUE: a whole day stays a whole day
@@ -376,167 +287,6 @@ ReminderFields readFields(icalcomponent* todo, icalcomponent* calendar, QStringL
     return fields;
 }
 
-// Components nest a few levels in real files (calendar, to-do, alarm); libical walks them
-// recursively, so a file nesting thousands deep would overflow the stack.
-constexpr int kMaximumNesting = 64;
-// libical reads a long physical line in time quadratic in its length; folded lines it reads in
-// linear time.
-constexpr qsizetype kMaximumPhysicalLine = 4096;
-
-bool startsWithName(const char* line, qsizetype length, QByteArrayView name) {
-    if (length < name.size())
-        return false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(line[i])) != name[i])
-            return false;
-    }
-    return true;
-}
-
-// The text as libical should see it: long lines folded (which changes no value). Nothing, with a
-// warning, when components nest deeper than libical can safely walk.
-std::optional<QByteArray> preparedForParsing(const QByteArray& text, QStringList& warnings) {
-    QByteArray prepared;
-    bool folded = false;
-    int depth = 0;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        end = end < 0 ? text.size() : end + 1;
-        const char* line = text.constData() + start;
-        const qsizetype length = end - start;
-        if (startsWithName(line, length, "BEGIN:")) {
-            if (++depth > kMaximumNesting) {
-                warnings << QStringLiteral("its components nest deeper than %1 levels")
-                                .arg(kMaximumNesting);
-                return std::nullopt;
-            }
-        } else if (startsWithName(line, length, "END:")) {
-            --depth;
-        }
-        if (length > kMaximumPhysicalLine) {
-            if (!folded) {
-                prepared = text.left(start);
-                prepared.reserve(text.size() + text.size() / kMaximumPhysicalLine * 3 + 3);
-                folded = true;
-            }
-            // Folds fall between characters, never inside one.
-            qsizetype contentEnd = end;
-            while (contentEnd > start &&
-                   (text[contentEnd - 1] == '\n' || text[contentEnd - 1] == '\r'))
-                --contentEnd;
-            qsizetype piece = start;
-            while (contentEnd - piece > kMaximumPhysicalLine) {
-                qsizetype cut = piece + kMaximumPhysicalLine;
-                while (cut > piece + 1 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-                    --cut;
-                prepared.append(text.constData() + piece, cut - piece);
-                prepared.append("\r\n ");
-                piece = cut;
-            }
-            prepared.append(text.constData() + piece, end - piece);
-        } else if (folded) {
-            prepared.append(line, length);
-        }
-        start = end;
-    }
-    return folded ? prepared : text;
-}
-
-// A parsed file: its top component, and each to-do it holds with the VCALENDAR around it.
-struct Document {
-    struct Todo {
-        icalcomponent* calendar = nullptr;
-        icalcomponent* todo = nullptr;
-    };
-
-    ComponentPtr root;
-    // The to-do a reminder stands for, and the VCALENDAR that holds it.
-    icalcomponent* calendar = nullptr;
-    icalcomponent* todo = nullptr;
-    // Every to-do of the file once, in file order: the first component of each UID that is not
-    // a recurrence exception.
-    std::vector<Todo> todos;
-    // The text is a VTODO without a VCALENDAR around it.
-    bool bare = false;
-};
-
-QString uidOf(icalcomponent* todo) {
-    icalproperty* uid = icalcomponent_get_first_property(todo, ICAL_UID_PROPERTY);
-    return uid ? textOf(icalproperty_get_uid(uid)) : QString();
-}
-
-// Finds the to-dos of a reminder file and picks the one with `uid` (the first when none has
-// it, or when no `uid` is asked for). A bare VTODO is wrapped in a VCALENDAR.
-Document openDocument(const QByteArray& text, QStringList& warnings, const QString& uid = {}) {
-    Document document;
-    const std::optional<QByteArray> prepared = preparedForParsing(text, warnings);
-    if (!prepared)
-        return document;
-    document.root.reset(icalparser_parse_string(prepared->constData()));
-    if (!document.root) {
-        warnings << QStringLiteral("it holds no iCalendar data");
-        return document;
-    }
-    std::vector<icalcomponent*> calendars;
-    switch (icalcomponent_isa(document.root.get())) {
-    case ICAL_VCALENDAR_COMPONENT:
-        calendars.push_back(document.root.get());
-        break;
-    case ICAL_XROOT_COMPONENT:
-        calendars = children(document.root.get(), ICAL_VCALENDAR_COMPONENT);
-        break;
-    case ICAL_VTODO_COMPONENT: {
-        icalcomponent* wrapper = icalcomponent_new_vcalendar();
-        icalcomponent_add_component(wrapper, document.root.release());
-        document.root.reset(wrapper);
-        document.bare = true;
-        calendars.push_back(wrapper);
-        break;
-    }
-    default:
-        break;
-    }
-    bool hasEvents = false;
-    Document::Todo firstOfAll;
-    QSet<QString> uids;
-    for (icalcomponent* calendar : calendars) {
-        hasEvents = hasEvents || icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
-        for (icalcomponent* todo : children(calendar, ICAL_VTODO_COMPONENT)) {
-            if (!firstOfAll.todo)
-                firstOfAll = {calendar, todo};
-            if (icalcomponent_get_first_property(todo, ICAL_RECURRENCEID_PROPERTY))
-                continue;
-            const QString todoUid = uidOf(todo);
-            if (uids.contains(todoUid))
-                continue;
-            uids.insert(todoUid);
-            document.todos.push_back({calendar, todo});
-        }
-    }
-    if (document.todos.empty() && firstOfAll.todo) {
-        // Only recurrence exceptions: the first stands for the to-do.
-        document.todos.push_back(firstOfAll);
-    }
-    if (document.todos.empty()) {
-        warnings << (hasEvents ? QStringLiteral("it holds events but no to-do")
-                               : QStringLiteral("it holds no to-do"));
-        return document;
-    }
-    Document::Todo chosen = document.todos.front();
-    if (!uid.isEmpty()) {
-        for (const Document::Todo& candidate : document.todos) {
-            if (uidOf(candidate.todo) == uid) {
-                chosen = candidate;
-                break;
-            }
-        }
-    }
-    document.calendar = chosen.calendar;
-    document.todo = chosen.todo;
-    return document;
-}
-
 // The lines libical dropped anywhere under `top`, walked without recursion.
 void errorsOf(icalcomponent* top, QStringList& warnings) {
     std::vector<icalcomponent*> pending{top};
@@ -551,15 +301,6 @@ void errorsOf(icalcomponent* top, QStringList& warnings) {
              child; child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
             pending.push_back(child);
     }
-}
-
-icaltimetype utcTime(const QDateTime& moment) {
-    return icaltime_from_timet_with_zone(static_cast<time_t>(moment.toSecsSinceEpoch()), 0,
-                                         icaltimezone_get_utc_timezone());
-}
-
-bool isUtc(const QTimeZone& zone) {
-    return zone == QTimeZone::utc() || zone.id() == "Etc/UTC" || zone.id() == "UTC";
 }
 
 // The content line(s) of a property, which is freed.
@@ -838,107 +579,6 @@ int todoIndexOf(const Document& document) {
     return index;
 }
 
-// A date of a series as libical iterates it: a whole day, a floating wall time, or a wall time
-// in a zone libical knows; a zone only Qt knows is iterated in UTC.
-struct SeriesTime {
-    icaltimetype time = icaltime_null_time();
-    bool viaUtc = false;
-};
-
-SeriesTime seriesTime(const DateComponents& components) {
-    SeriesTime result;
-    const QDate date = components.calendarDate();
-    if (!date.isValid())
-        return result;
-    // Not icaltime_null_date(): its time fields are -1, which the iterator never gets past.
-    icaltimetype time = icaltime_null_time();
-    time.is_date = components.hasTime() ? 0 : 1;
-    time.year = date.year();
-    time.month = date.month();
-    time.day = date.day();
-    if (!components.hasTime() || !components.date()) {
-        result.time = components.hasTime() ? icaltime_null_time() : time;
-        return result;
-    }
-    time.hour = components.hour.value_or(0);
-    time.minute = components.minute.value_or(0);
-    time.second = components.second.value_or(0);
-    if (!components.timeZone || !components.timeZone->isValid()) {
-        result.time = time;
-    } else if (isUtc(*components.timeZone)) {
-        result.time = icaltime_set_timezone(&time, icaltimezone_get_utc_timezone());
-    } else if (icaltimezone* zone =
-                   icaltimezone_get_builtin_timezone(components.timeZone->id().constData())) {
-        result.time = icaltime_set_timezone(&time, zone);
-    } else {
-        result.time = utcTime(*components.date());
-        result.viaUtc = true;
-    }
-    return result;
-}
-
-// An iterated time as components of the same form as `form`.
-DateComponents componentsOf(const icaltimetype& time, const DateComponents& form, bool viaUtc) {
-    if (!form.hasTime())
-        return DateComponents::fromDate(dateOf(time));
-    if (viaUtc) {
-        return DateComponents::fromDateTime(QDateTime(dateOf(time), timeOf(time), Qt::UTC),
-                                            *form.timeZone);
-    }
-    DateComponents components = DateComponents::fromDate(dateOf(time));
-    components.hour = time.hour;
-    components.minute = time.minute;
-    components.second = time.second;
-    components.timeZone = form.timeZone;
-    return components;
-}
-
-// `components` moved by whole days and, when it has a time, by seconds of wall-clock time.
-DateComponents shifted(const DateComponents& components, qint64 days, qint64 seconds) {
-    const QDate date = components.calendarDate().addDays(days);
-    if (!components.hasTime())
-        return DateComponents::fromDate(date);
-    // Wall-clock arithmetic: a day is a day even where the clocks change.
-    const QDateTime wall =
-        QDateTime(date,
-                  QTime(components.hour.value_or(0), components.minute.value_or(0),
-                        components.second.value_or(0)),
-                  Qt::UTC)
-            .addSecs(seconds);
-    DateComponents result = DateComponents::fromDateTime(wall, QTimeZone::utc());
-    result.timeZone = components.timeZone;
-    return result;
-}
-
-// The dates the to-do's series leaves out, with their zones.
-std::vector<icaltimetype> exceptionDates(icalcomponent* todo, icalcomponent* calendar) {
-    std::vector<icaltimetype> dates;
-    for (icalproperty* property : properties(todo, ICAL_EXDATE_PROPERTY)) {
-        icaltimetype date = icalproperty_get_exdate(property);
-        if (icaltime_is_null_time(date))
-            continue;
-        if (!date.is_date && !icaltime_is_utc(date)) {
-            if (const char* tzid = tzidOf(property)) {
-                if (icaltimezone* zone = icalZoneForTzid(calendar, tzid))
-                    date = icaltime_set_timezone(&date, zone);
-            }
-        }
-        dates.push_back(date);
-    }
-    return dates;
-}
-
-bool isExcluded(const icaltimetype& time, const std::vector<icaltimetype>& exceptions) {
-    return std::any_of(exceptions.begin(), exceptions.end(), [&](const icaltimetype& exception) {
-        if (exception.is_date || time.is_date)
-            return icaltime_compare_date_only(exception, time) == 0;
-        return icaltime_compare(exception, time) == 0;
-    });
-}
-
-// A series that skips this many of its dates in a row is taken to have ended.
-constexpr int kMaximumSkippedDates = 10000;
-
 } // namespace
 
 ICalCodec::ParseResult ICalCodec::parse(const QByteArray& text) {
@@ -947,8 +587,7 @@ ICalCodec::ParseResult ICalCodec::parse(const QByteArray& text) {
         result.warnings << QStringLiteral(
             "it is not valid UTF-8; unreadable characters are replaced");
 
-    std::lock_guard lock(icalMutex());
-    setUpOnce();
+    const auto locked = ical::lock();
     Document document = openDocument(text, result.warnings);
     if (!document.todo)
         return result;
@@ -975,8 +614,7 @@ ICalCodec::ParseResult ICalCodec::parse(const QByteArray& text) {
 
 QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fields,
                             const QDateTime& now) {
-    std::lock_guard lock(icalMutex());
-    setUpOnce();
+    const auto locked = ical::lock();
     static const QByteArray skeleton = QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:") +
                                        kProductId +
                                        "\r\nBEGIN:VTODO\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
@@ -1084,10 +722,6 @@ QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fi
     return unused.isEmpty() ? patched : LinePatcher::withoutTimezones(patched, unused);
 }
 
-} // namespace tarvo::local
-
-namespace tarvo::local {
-
 std::optional<DateComponents>
 ICalCodec::startForDue(const std::optional<DateComponents>& previousStart,
                        const std::optional<DateComponents>& previousDue,
@@ -1115,90 +749,6 @@ ICalCodec::startForDue(const std::optional<DateComponents>& previousStart,
     DateComponents floating = DateComponents::fromDateTime(moved, QTimeZone::systemTimeZone());
     floating.timeZone.reset();
     return floating;
-}
-
-std::optional<Occurrence> ICalCodec::nextOccurrence(const QByteArray& original, const QString& uid,
-                                                    const QString& rule,
-                                                    const std::optional<DateComponents>& start,
-                                                    const std::optional<DateComponents>& due) {
-    const std::optional<DateComponents>& current = start ? start : due;
-    if (rule.isEmpty() || !current)
-        return std::nullopt;
-    std::lock_guard lock(icalMutex());
-    setUpOnce();
-    icalrecurrencetype recurrence = icalrecurrencetype_from_string(rule.toUtf8().constData());
-    const SeriesTime anchor = seriesTime(*current);
-    if (recurrence.freq == ICAL_NO_RECURRENCE || icaltime_is_null_time(anchor.time))
-        return std::nullopt;
-
-    QStringList ignored;
-    Document document;
-    if (!original.isEmpty())
-        document = openDocument(original, ignored, uid);
-    const std::vector<icaltimetype> exceptions =
-        document.todo ? exceptionDates(document.todo, document.calendar)
-                      : std::vector<icaltimetype>();
-
-    // The count is kept here: the current date always counts as the series' first, as the
-    // standard has it, also where it does not fit the rule (libical would not count it).
-    const int count = recurrence.count;
-    recurrence.count = 0;
-    // An end given as a day for a series at a time of day ends after that whole day.
-    if (!anchor.time.is_date && recurrence.until.is_date &&
-        !icaltime_is_null_time(recurrence.until)) {
-        recurrence.until.is_date = 0;
-        recurrence.until.hour = 23;
-        recurrence.until.minute = 59;
-        recurrence.until.second = 59;
-        recurrence.until.zone = anchor.time.zone;
-    }
-    icalrecur_iterator* iterator = icalrecur_iterator_new(recurrence, anchor.time);
-    if (!iterator)
-        return std::nullopt;
-    std::optional<icaltimetype> next;
-    int passed = 0;
-    for (int skipped = 0; skipped <= kMaximumSkippedDates;) {
-        const icaltimetype candidate = icalrecur_iterator_next(iterator);
-        if (icaltime_is_null_time(candidate))
-            break;
-        if (icaltime_compare(candidate, anchor.time) <= 0)
-            continue;
-        ++passed;
-        if (count > 0 && passed >= count)
-            break;
-        if (isExcluded(candidate, exceptions)) {
-            ++skipped;
-            continue;
-        }
-        next = candidate;
-        break;
-    }
-    icalrecur_iterator_free(iterator);
-    if (!next)
-        return std::nullopt;
-
-    Occurrence occurrence;
-    occurrence.rule = rule;
-    if (count > 0) {
-        icalrecurrencetype left = icalrecurrencetype_from_string(rule.toUtf8().constData());
-        left.count = count - passed;
-        occurrence.rule = ruleString(left);
-    }
-    const DateComponents moved = componentsOf(*next, *current, anchor.viaUtc);
-    if (!start) {
-        occurrence.due = moved;
-        return occurrence;
-    }
-    occurrence.start = moved;
-    if (due) {
-        // The due date keeps its distance to the start.
-        const qint64 days = current->calendarDate().daysTo(moved.calendarDate());
-        const QTime from(current->hour.value_or(0), current->minute.value_or(0),
-                         current->second.value_or(0));
-        const QTime to(moved.hour.value_or(0), moved.minute.value_or(0), moved.second.value_or(0));
-        occurrence.due = shifted(*due, days, from.secsTo(to));
-    }
-    return occurrence;
 }
 
 } // namespace tarvo::local

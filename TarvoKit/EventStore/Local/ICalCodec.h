@@ -11,17 +11,9 @@
 
 namespace tarvo::local {
 
-// One occurrence of a repeating reminder: its start and due date, and the rule that is left of
-// the series from there on.
-struct Occurrence {
-    std::optional<DateComponents> start;
-    std::optional<DateComponents> due;
-    QString rule;
-};
-
 // Reads and writes the iCalendar text of one reminder file (one VCALENDAR holding a VTODO and
-// the VTIMEZONEs it needs; some programs put several to-dos into one file) with libical. All
-// libical calls of the process go through here and are serialised by one lock.
+// the VTIMEZONEs it needs; some programs put several to-dos into one file) with libical, under
+// the one lock of the process's libical calls (ICalDocument).
 class ICalCodec {
 public:
     struct ParseResult {
@@ -51,17 +43,6 @@ public:
                 const std::optional<DateComponents>& previousDue,
                 const std::optional<DateComponents>& start,
                 const std::optional<DateComponents>& due);
-
-    // The occurrence after the current one of a reminder that repeats by `rule`. The current
-    // occurrence is the start, or without one the due date; the due date keeps its distance to
-    // the start and both keep their form (a whole day stays a whole day, a zone its wall time).
-    // `original` is the text of the reminder (the to-do with `uid`), for the dates its series
-    // leaves out (EXDATE). Nothing when the current occurrence is the last one, when there is no
-    // date to count from, or when the rule cannot be read.
-    static std::optional<Occurrence> nextOccurrence(const QByteArray& original, const QString& uid,
-                                                    const QString& rule,
-                                                    const std::optional<DateComponents>& start,
-                                                    const std::optional<DateComponents>& due);
 };
 
 } // namespace tarvo::local
