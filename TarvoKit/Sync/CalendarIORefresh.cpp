@@ -1,0 +1,443 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Refreshing: the engine's refresh thread reads the store, mirrors what it read into Task
+// objects and keeps the last fetch as a cache, which follows the engine's own changes and the
+// mirrors' completions until the next refresh.
+#include "CalendarIOPrivate.h"
+
+#include <TarvoKit/EventStore/EventStore.h>
+
+#include <BraxCore/Dispatch.h>
+#include <BraxCore/ManagedObjectContext.h>
+#include <BraxCore/ManagedObjectSupport.h>
+
+namespace tarvo {
+
+using namespace engine;
+
+namespace {
+
+// How often a refresh reads again because the engine wrote a change while it read.
+constexpr int kMaximumRereads = 5;
+
+} // namespace
+
+void CalendarIO::fetchCloud(Completion completion) {
+    auto* context = managedContext();
+    if (!context) {
+        if (completion)
+            completion();
+        return;
+    }
+    // Loads every mirror object once, so that later lookups find them in memory.
+    context->perform([context, completion = std::move(completion)] {
+        try {
+            brax::fetchAll<List>(*context);
+            brax::fetchAll<Task>(*context);
+        } catch (const std::exception&) {
+        }
+        if (completion)
+            completion();
+    });
+}
+
+void CalendarIO::refresh(bool force, Completion completion) {
+    std::optional<std::vector<List*>> lists;
+    bool completedOnly = false;
+    {
+        std::lock_guard lock(d->mutex);
+        lists = d->cachedResults.lists;
+        completedOnly = d->cachedResults.completedOnly;
+    }
+    d->requestRefresh(force, std::move(lists), completedOnly, std::move(completion));
+}
+
+void CalendarIO::Private::requestRefresh(bool force, std::optional<std::vector<List*>> lists,
+                                         bool completedOnly, Completion completion) {
+    if (eventStore->authorizationStatus() != AuthorizationStatus::authorized) {
+        BRAX_LOG_INFO(log()) << "Not refreshing. Not authorized to access the EKEventStore";
+        return;
+    }
+    if (!needsRefresh && !force) {
+        BRAX_LOG_DEBUG(log()) << "Refresh was requested but not needed or forced";
+        return;
+    }
+    ++inFlight;
+    // Queued on the engine's own thread: a refresh waiting for its turn blocks no shared thread.
+    BRAX_LOG_DEBUG(log()) << "Waiting for current refresh operation to finish";
+    refreshQueue.enqueue([this, lists = std::move(lists), completedOnly,
+                          completion = std::move(completion)](RefreshQueue::Done done) {
+        refreshWorker(lists, completedOnly, completion, std::move(done));
+    });
+}
+
+void CalendarIO::Private::refreshWorker(std::optional<std::vector<List*>> lists, bool completedOnly,
+                                        Completion completion, RefreshQueue::Done done,
+                                        int reread) {
+    // Taken before the store is read: a change written after this may be missing from the read.
+    const std::uint64_t writesBefore = ownWrites;
+    isRefreshing = true;
+    BRAX_LOG_INFO(log()) << "Refreshing all reminders from source";
+    eventStore->refreshSourcesIfNecessary();
+    eventStore->reset();
+    q->loadLists();
+    const auto stillCurrent = [this, lists, completedOnly, completion, done, writesBefore, reread] {
+        // On the context's thread, where the engine writes: a change written after this check
+        // finds its effect in the cache and the mirrors and applies itself on top.
+        if (ownWrites == writesBefore)
+            return true;
+        if (reread >= kMaximumRereads) {
+            // Changes keep coming: take this read, and another refresh follows when allowed.
+            changedDuringRefresh = true;
+            return true;
+        }
+        BRAX_LOG_DEBUG(log()) << "The reminders changed while they were read; reading again";
+        refreshQueue.runOnThread([this, lists, completedOnly, completion, done, reread] {
+            refreshWorker(lists, completedOnly, completion, done, reread + 1);
+        });
+        return false;
+    };
+    fetchReminders(
+        lists, completedOnly, stillCurrent,
+        [this, lists, completedOnly, completion, done](std::vector<Task*> tasks) {
+            finishRefresh(std::move(tasks), lists, completedOnly, completion, done);
+        },
+        done);
+}
+
+void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists,
+                                         bool completedOnly, std::function<bool()> stillCurrent,
+                                         std::function<void(std::vector<Task*>)> ready,
+                                         RefreshQueue::Done abandoned) {
+    QList<Calendar> calendars;
+    if (lists) {
+        for (const List* list : *lists) {
+            const Calendar calendar = list->calendar();
+            if (!calendar.isNull() && !calendars.contains(calendar))
+                calendars.append(calendar);
+        }
+    }
+    const auto predicate =
+        completedOnly
+            ? EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, calendars)
+            : EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, calendars);
+    eventStore->fetchReminders(predicate, [this, stillCurrent = std::move(stillCurrent),
+                                           ready = std::move(ready),
+                                           abandoned = std::move(abandoned)](
+                                              const std::optional<QList<Reminder>>& reminders) {
+        auto* context = q->managedContext();
+        if (!context) {
+            // Nothing can be mirrored; the worker still gives up its turn.
+            isRefreshing = false;
+            abandoned();
+            workDone();
+            return;
+        }
+        context->perform([this, context, stillCurrent, ready,
+                          reminders = reminders.value_or(QList<Reminder>())] {
+            if (!stillCurrent())
+                return;
+            std::vector<Task*> tasks;
+            tasks.reserve(static_cast<std::size_t>(reminders.size()));
+            const std::vector<QString> keys = Task::mirrorKeys(reminders);
+            reportDuplicates(reminders, keys);
+            // One read of every mirror instead of one query per reminder.
+            // A failed lookup counts as not found: new mirrors are made.
+            std::vector<Task*> mirrors;
+            try {
+                mirrors = Task::fetch(reminders, keys, *context);
+            } catch (const std::exception&) {
+            }
+            mirrors.resize(static_cast<std::size_t>(reminders.size()));
+            for (qsizetype i = 0; i < reminders.size(); ++i) {
+                const Reminder& reminder = reminders[i];
+                Task* task = mirrors[static_cast<std::size_t>(i)];
+                if (!task) {
+                    const QString id = reminder.calendarItemExternalIdentifier();
+                    const Source source = reminder.calendar().source();
+                    BRAX_LOG_DEBUG(log())
+                        << QStringLiteral("Task for reminder with id '%1' and source '%2 did not "
+                                          "exist. Creating it now.")
+                               .arg(id.isEmpty() ? QStringLiteral("No reminder identifier") : id,
+                                    source.isValid() ? source.title()
+                                                     : QStringLiteral("No source"));
+                    task = context->performAndWait([&] {
+                        return Task::create(reminder, *context, keys[static_cast<std::size_t>(i)]);
+                    });
+                }
+                if (task)
+                    tasks.push_back(task);
+            }
+            ready(std::move(tasks));
+        });
+    });
+    // While the store reads its files, the context loads every mirror, once: the lookup of the
+    // reminders' mirrors then finds them in memory instead of reading the database after the
+    // files.
+    if (auto* context = q->managedContext(); context && !mirrorsLoaded.exchange(true)) {
+        context->perform([context] {
+            try {
+                brax::fetchAll<Task>(*context);
+            } catch (const std::exception& error) {
+                // The lookup reads the database again and handles the failure there.
+                BRAX_LOG_DEBUG(log()) << "Could not load the mirrors ahead:" << error.what();
+            }
+        });
+    }
+}
+
+void CalendarIO::Private::finishRefresh(std::vector<Task*> tasks,
+                                        std::optional<std::vector<List*>> lists, bool completedOnly,
+                                        const Completion& completion,
+                                        const RefreshQueue::Done& done) {
+    bool changedMeanwhile = false;
+    {
+        std::lock_guard lock(mutex);
+        if (!completedOnly && (!lists || lists->empty()))
+            openTasks = tasks;
+        cachedResults = FetchResults{std::move(tasks), std::move(lists), completedOnly};
+        // A change announced while this refresh ran is not dropped: the cache stays stale and,
+        // when allowed, the next refresh starts behind this one. (Under the lock, so that a
+        // change seen as "during the refresh" is always seen here.)
+        changedMeanwhile = changedDuringRefresh.exchange(false);
+        needsRefresh = changedMeanwhile;
+        isRefreshing = false;
+    }
+    BRAX_LOG_DEBUG(log()) << "Finished refreshing all reminders from source";
+    if (completion)
+        completion();
+    done();
+    if (changedMeanwhile && q->shouldRefreshOnStoreChanged())
+        q->refresh(true);
+    brax::dispatchMain([this] {
+        brax::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(CalendarIO::refreshedNotification), q);
+        workDone();
+    });
+}
+
+void CalendarIO::fetch(const std::optional<std::vector<List*>>& lists, bool completedOnly,
+                       TasksCompletion completion) {
+    bool cacheAnswers = false;
+    std::vector<Task*> cachedTasks;
+    {
+        std::lock_guard lock(d->mutex);
+        const FetchResults& cache = d->cachedResults;
+        cacheAnswers = !d->needsRefresh && cache.completedOnly == completedOnly;
+        if (cacheAnswers && cache.lists && lists) {
+            cacheAnswers = std::all_of(lists->begin(), lists->end(), [&](const List* list) {
+                return std::find(cache.lists->begin(), cache.lists->end(), list) !=
+                       cache.lists->end();
+            });
+        }
+        if (cacheAnswers)
+            cachedTasks = cache.tasks;
+    }
+    if (cacheAnswers) {
+        BRAX_LOG_DEBUG(log()) << "Fetch returns cached tasks";
+        completion(cachedTasks);
+        return;
+    }
+    d->requestRefresh(true, lists, completedOnly, [this, completion = std::move(completion)] {
+        completion(cachedResults().tasks);
+    });
+}
+
+void CalendarIO::fetchLatest(const std::optional<std::vector<List*>>& lists, bool completedOnly,
+                             TasksCompletion completion) {
+    d->requestRefresh(true, lists, completedOnly, [this, completion = std::move(completion)] {
+        completion(cachedResults().tasks);
+    });
+}
+
+void CalendarIO::fetchCurrent(const std::optional<std::vector<List*>>& lists, bool completedOnly,
+                              TasksCompletion completion) {
+    auto shared = std::make_shared<TasksCompletion>(std::move(completion));
+    ++d->inFlight;
+    const bool announcing =
+        d->eventStore->announcePendingChanges([this, lists, completedOnly, shared] {
+            // Every change made before the call is announced by now.
+            brax::dispatchMain([this, lists, completedOnly, shared] {
+                bool current = false;
+                {
+                    // Both are settled together when a refresh ends.
+                    std::lock_guard lock(d->mutex);
+                    current = !d->isRefreshing && !d->needsRefresh;
+                }
+                if (current)
+                    fetch(lists, completedOnly, std::move(*shared));
+                else
+                    fetchLatest(lists, completedOnly, std::move(*shared));
+                d->workDone();
+            });
+        });
+    if (!announcing) {
+        d->workDone();
+        fetchLatest(lists, completedOnly, std::move(*shared));
+    }
+}
+
+void CalendarIO::Private::reportDuplicates(const QList<Reminder>& reminders,
+                                           const std::vector<QString>& keys) {
+    for (qsizetype i = 0; i < reminders.size(); ++i) {
+        const Reminder& reminder = reminders[i];
+        const QString& key = keys[static_cast<std::size_t>(i)];
+        if (key == reminder.calendarItemExternalIdentifier() || reportedDuplicates.contains(key))
+            continue;
+        reportedDuplicates.insert(key);
+        qCWarning(log()).noquote()
+            << QStringLiteral("The task \"%1\" in the list \"%2\" (%3) has the identifier %4, "
+                              "which another task has too; both are shown and changed apart, "
+                              "but other programs may take one for the other.")
+                   .arg(reminder.title(), reminder.calendar().title(),
+                        reminder.storage().location.isEmpty() ? reminder.calendarItemIdentifier()
+                                                              : reminder.storage().location,
+                        reminder.calendarItemExternalIdentifier());
+    }
+}
+
+void CalendarIO::Private::eventStoreChanged() {
+    {
+        std::lock_guard lock(mutex);
+        if (isRefreshing) {
+            changedDuringRefresh = true;
+            return;
+        }
+    }
+    BRAX_LOG_INFO(log())
+        << "Received EventKit store changed notification. Marking as needing refresh.";
+    needsRefresh = true;
+    if (q->shouldRefreshOnStoreChanged())
+        q->refresh(true);
+}
+
+void CalendarIO::Private::contextChanged(const brax::Notification& notification) {
+    const auto* info = std::any_cast<brax::ObjectsDidChange>(&notification.userInfo);
+    if (!info)
+        return;
+    int counter = 0;
+    if (q->managedContext())
+        counter = brax::countInsertAndDeleteNotificationObjects<Task>(notification.userInfo);
+    for (brax::ManagedObject* object : info->updated) {
+        auto* task = dynamic_cast<Task*>(object);
+        if (!task)
+            continue;
+        const auto oldValues = info->oldValues.find(object);
+        if (oldValues == info->oldValues.end())
+            continue;
+        const auto old = oldValues->second.constFind(QStringLiteral("completed"));
+        if (old == oldValues->second.constEnd() || old->toBool() == task->completed())
+            continue;
+        {
+            std::lock_guard lock(mutex);
+            auto& cached = cachedResults.tasks;
+            const QString key = placeKey(task->reminder());
+            const auto found = std::find(cached.begin(), cached.end(), task);
+            if (found != cached.end()) {
+                rememberPlace(key, std::size_t(found - cached.begin()));
+                cached.erase(found);
+            } else if (task->completed() == cachedResults.completedOnly && cacheCovers(*task)) {
+                // A task of the kind the cache holds again (an undone completion).
+                insertAtRememberedPlace(key, task);
+            }
+            removeAll(openTasks, task);
+            if (!task->completed())
+                openTasks.push_back(task);
+        }
+        ++counter;
+    }
+    if (!info->deleted.empty()) {
+        std::lock_guard lock(mutex);
+        for (brax::ManagedObject* object : info->deleted) {
+            if (auto* task = dynamic_cast<Task*>(object))
+                removeAll(openTasks, task);
+        }
+    }
+    if (counter >= 1) {
+        brax::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(CalendarIO::storeChangedNotification), q);
+    }
+}
+
+bool CalendarIO::Private::cacheCovers(const Task& task) const {
+    if (!cachedResults.lists)
+        return true;
+    const QString calendar = task.reminder().calendar().calendarIdentifier();
+    return std::any_of(cachedResults.lists->begin(), cachedResults.lists->end(), [&](List* list) {
+        return list->calendar().calendarIdentifier() == calendar;
+    });
+}
+
+void CalendarIO::Private::rememberPlace(const QString& key, std::size_t place) {
+    if (removedPlaces.size() >= 100)
+        removedPlaces.clear();
+    removedPlaces.insert(key, place);
+}
+
+void CalendarIO::Private::insertAtRememberedPlace(const QString& key, Task* task) {
+    auto& tasks = cachedResults.tasks;
+    const std::size_t place = removedPlaces.contains(key) ? removedPlaces.take(key) : tasks.size();
+    tasks.insert(tasks.begin() + std::ptrdiff_t(std::min(place, tasks.size())), task);
+}
+
+void CalendarIO::Private::removeFromCache(const Task* task) {
+    std::lock_guard lock(mutex);
+    removeAll(cachedResults.tasks, task);
+    removeAll(openTasks, task);
+}
+
+void CalendarIO::reloadTask(Task* task, std::function<void(bool stillStored)> completion) {
+    auto* context = managedContext();
+    const QString identifier = task->reminder().calendarItemExternalIdentifier();
+    const QString location = task->reminder().storage().location;
+    if (!context || identifier.isEmpty())
+        return;
+    // The open reminders first, then the completed ones: the other program may have completed
+    // it. Every list, in case it was moved to another one. Copies of a task share its
+    // identifier: the one in the same file is this task.
+    const auto find = [identifier, location](const std::optional<QList<Reminder>>& reminders) {
+        std::optional<Reminder> found;
+        for (const Reminder& reminder : reminders.value_or(QList<Reminder>())) {
+            if (reminder.calendarItemExternalIdentifier() != identifier)
+                continue;
+            if (!found || reminder.storage().location == location)
+                found = reminder;
+            if (reminder.storage().location == location)
+                break;
+        }
+        return found;
+    };
+    const auto attach = [this, context, task, completion](std::optional<Reminder> found) {
+        context->perform([this, task, completion, found = std::move(found)] {
+            if (found) {
+                task->setReminder(*found);
+                // Through the stored value, so that the cache and the counts follow a completion
+                // made elsewhere as they follow one made here.
+                task->setCompleted(found->isClosed());
+            } else {
+                BRAX_LOG_DEFAULT(log()) << QStringLiteral("Task '%1' is no longer in the store")
+                                               .arg(task->title().value_or(QString()));
+                d->removeFromCache(task);
+                task->setReminder(Reminder());
+            }
+            if (completion)
+                completion(found.has_value());
+            d->workDone();
+        });
+    };
+    ++d->inFlight;
+    d->eventStore->fetchReminders(
+        EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, {}),
+        [this, find, attach](const std::optional<QList<Reminder>>& open) {
+            if (std::optional<Reminder> found = find(open)) {
+                attach(std::move(found));
+                return;
+            }
+            d->eventStore->fetchReminders(
+                EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, {}),
+                [find, attach](const std::optional<QList<Reminder>>& completed) {
+                    attach(find(completed));
+                });
+        });
+}
+
+} // namespace tarvo

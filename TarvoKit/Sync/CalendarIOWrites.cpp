@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing through: every change the engine makes goes to the event store first, then to the
+// mirrors and the cache.
+#include "CalendarIOPrivate.h"
+
+#include <TarvoKit/EventStore/EventStore.h>
+
+#include <BraxCore/Dispatch.h>
+#include <BraxCore/ManagedObjectContext.h>
+#include <BraxCore/ManagedObjectSupport.h>
+
+#include <limits>
+
+namespace tarvo {
+
+using namespace engine;
+
+List* CalendarIO::createList(const QString& title) {
+    const Private::WriteMark written{d.get()};
+    // A new list comes after every list there is, in the next colour of a palette that tells
+    // neighbouring lists apart.
+    static const RgbColor palette[] = {
+        {0x1b, 0xad, 0xf8}, {0x63, 0xda, 0x38}, {0xff, 0x95, 0x00}, {0xcc, 0x73, 0xe1},
+        {0xff, 0x2d, 0x55}, {0xf2, 0xc3, 0x00}, {0xa2, 0x84, 0x5e}, {0x5a, 0xc8, 0xfa},
+    };
+    const std::vector<List*> existing = lists();
+    int order = -1;
+    for (List* list : existing)
+        order = std::max(order, int(list->order()));
+    order = std::max(order + 1, int(existing.size()));
+
+    Calendar calendar = d->eventStore->newCalendar();
+    calendar.setTitle(title);
+    calendar.setColor(palette[existing.size() % std::size(palette)]);
+    calendar.setSource(d->defaultSource());
+    ++d->writesStarted;
+    d->eventStore->saveCalendar(calendar, true);
+    auto* context = managedContext();
+    List* list = context ? context->performAndWait([&] { return List::create(calendar, *context); })
+                         : nullptr;
+    if (list) {
+        list->setOrder(qint16(std::min(order, int(std::numeric_limits<qint16>::max()))));
+        std::lock_guard lock(d->mutex);
+        d->lists.push_back(list);
+    }
+    return list;
+}
+
+Source CalendarIO::Private::defaultSource() const {
+    const QList<Source> sources = eventStore->sources();
+    auto pick = [&](SourceType type) -> std::optional<Source> {
+        for (const Source& source : sources) {
+            if (source.sourceType() == type)
+                return source;
+        }
+        return std::nullopt;
+    };
+    std::optional<Source> source = pick(SourceType::calDAV);
+    if (!source)
+        source = pick(SourceType::local);
+    BRAX_LOG_DEBUG(log()) << QStringLiteral("Selecting default source: %1")
+                                 .arg(source ? source->title() : QStringLiteral("No source"));
+    return source.value_or(Source());
+}
+
+Task* CalendarIO::createTask(const QString& title, List* list, const std::optional<QString>& notes,
+                             bool flagged, int priority, const std::optional<QDateTime>& dueDate,
+                             const QString& recurrenceRule) {
+    // Refused before anything is made.
+    if (dueDate)
+        Task::requireWritableDueDate(*dueDate);
+    const Private::WriteMark written{d.get()};
+    Calendar calendar;
+    if (list)
+        calendar = list->calendar();
+    if (calendar.isNull()) {
+        if (List* fallback = listForNewTasks())
+            calendar = fallback->calendar();
+    }
+    if (calendar.isNull()) {
+        BRAX_LOG_ERROR(log())
+            << "No calendar was specified and the event store has no default calendar for "
+               "reminders";
+        return nullptr;
+    }
+
+    Reminder reminder = d->eventStore->newReminder();
+    reminder.setCalendar(calendar);
+    reminder.setTitle(title);
+    auto* context = managedContext();
+    Task* task = context ? context->performAndWait([&] { return Task::create(reminder, *context); })
+                         : nullptr;
+    if (task) {
+        task->setNotes(notes);
+        task->setFlagged(flagged);
+        task->setPriority(priority);
+        task->setDueDate(dueDate);
+    }
+    if (dueDate && !recurrenceRule.isEmpty())
+        reminder.setRecurrenceRule(recurrenceRule);
+    try {
+        ++d->writesStarted;
+        d->eventStore->saveReminder(reminder, true);
+    } catch (...) {
+        // No file, no mirror: a mirror without its file would be saved as a phantom task.
+        if (task)
+            context->deleteObject(task);
+        throw;
+    }
+    if (task) {
+        std::lock_guard lock(d->mutex);
+        d->cachedResults.tasks.push_back(task);
+        d->openTasks.push_back(task);
+    }
+    return task;
+}
+
+Task* CalendarIO::restoreTask(const Reminder& removed) {
+    const Private::WriteMark written{d.get()};
+    // A copy that the store takes for a new item, written over the text it was last read from,
+    // so that its identifier and every property Tarvo does not know come back with it.
+    Reminder reminder = removed.detachedCopy();
+    reminder.setStorage({QString(), QByteArray(), removed.storage().data});
+    ++d->writesStarted;
+    d->eventStore->saveReminder(reminder, true);
+    return d->mirrorRestored(reminder);
+}
+
+void CalendarIO::restoreNumber(Task* task, int number) {
+    auto* context = managedContext();
+    if (!task || !context || number <= 0)
+        return;
+    // Taken meanwhile: none, so that the command line gives it the next free one.
+    task->setNumber(numbersInUse(*context, task).contains(number) ? 0 : number);
+}
+
+Task* CalendarIO::Private::mirrorRestored(const Reminder& reminder) {
+    auto* context = q->managedContext();
+    Task* task = context ? context->performAndWait([&] { return Task::create(reminder, *context); })
+                         : nullptr;
+    if (task) {
+        task->setCompleted(reminder.isClosed());
+        std::lock_guard lock(mutex);
+        if (reminder.isClosed() == cachedResults.completedOnly)
+            insertAtRememberedPlace(placeKey(reminder), task);
+        if (!reminder.isClosed())
+            openTasks.push_back(task);
+    }
+    return task;
+}
+
+void CalendarIO::save(List* list) {
+    const Private::WriteMark written{d.get()};
+    const Calendar calendar = list->calendar();
+    if (calendar.isNull()) {
+        BRAX_LOG_DEFAULT(log())
+            << QStringLiteral("List '%1' has no associated calendar").arg(list->title());
+        return;
+    }
+    ++d->writesStarted;
+    d->eventStore->saveCalendar(calendar, true);
+    list->setCalendar(d->eventStore->calendarWithIdentifier(calendar.calendarIdentifier()));
+}
+
+void CalendarIO::save(Task* task, bool batch) {
+    const Private::WriteMark written{d.get()};
+    const Reminder reminder = task->reminder();
+    if (reminder.isNull()) {
+        BRAX_LOG_DEFAULT(log()) << QStringLiteral("Task '%1' has no associated reminder")
+                                       .arg(task->title().value_or(QString()));
+        return;
+    }
+    ++d->writesStarted;
+    d->eventStore->saveReminder(reminder, !batch);
+}
+
+void CalendarIO::commit() {
+    const Private::WriteMark written{d.get()};
+    ++d->writesStarted;
+    d->eventStore->commit();
+}
+
+void CalendarIO::move(Task* task, List* list) {
+    const Calendar calendar = list->calendar();
+    if (calendar.isNull()) {
+        BRAX_LOG_DEFAULT(log())
+            << QStringLiteral("List '%1' has no associated calendar").arg(list->title());
+        return;
+    }
+    Reminder reminder = task->reminder();
+    reminder.setCalendar(calendar);
+    save(task, false);
+}
+
+void CalendarIO::remove(Task* task, bool commit) {
+    const Private::WriteMark written{d.get()};
+    const Reminder reminder = task->reminder();
+    if (reminder.isNull()) {
+        BRAX_LOG_DEFAULT(log()) << QStringLiteral("Task '%1' has no associated reminder")
+                                       .arg(task->title().value_or(QString()));
+        return;
+    }
+    // The file first: when it cannot be removed, the task stays everywhere.
+    ++d->writesStarted;
+    d->eventStore->removeReminder(reminder, commit);
+    {
+        std::lock_guard lock(d->mutex);
+        const auto& tasks = d->cachedResults.tasks;
+        const auto found = std::find(tasks.begin(), tasks.end(), task);
+        if (found != tasks.end())
+            d->rememberPlace(placeKey(reminder), std::size_t(found - tasks.begin()));
+    }
+    d->removeFromCache(task);
+    if (auto* context = managedContext())
+        context->deleteObject(task);
+}
+
+void CalendarIO::purgeCompleted(Completion completion) {
+    QList<Calendar> calendars;
+    for (const List* list : lists()) {
+        const Calendar calendar = list->calendar();
+        if (!calendar.isNull())
+            calendars.append(calendar);
+    }
+    const auto predicate =
+        EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, calendars);
+    ++d->inFlight;
+    d->eventStore->fetchReminders(predicate, [this, completion = std::move(completion)](
+                                                 const std::optional<QList<Reminder>>& reminders) {
+        auto* context = managedContext();
+        if (!context || !reminders || reminders->isEmpty()) {
+            d->workDone();
+            return;
+        }
+        // Mirrors are looked up and deleted on the context's thread.
+        context->perform([this, context, reminders = *reminders, completion] {
+            const Private::WriteMark written{d.get()};
+            // All at once, so that reminders sharing an identifier find their own mirrors.
+            std::vector<Task*> mirrors;
+            try {
+                mirrors = Task::fetch(reminders, *context);
+            } catch (const std::exception&) {
+            }
+            for (Task* task : mirrors) {
+                if (!task)
+                    continue;
+                try {
+                    remove(task, false);
+                } catch (const std::exception&) {
+                }
+            }
+            try {
+                d->eventStore->commit();
+            } catch (const std::exception& error) {
+                BRAX_LOG_ERROR(log())
+                    << QStringLiteral("Failed to purge reminder with error: %1").arg(error.what());
+            }
+            brax::dispatchMain([completion] {
+                if (completion)
+                    completion();
+            });
+            d->workDone();
+        });
+    });
+}
+
+} // namespace tarvo
