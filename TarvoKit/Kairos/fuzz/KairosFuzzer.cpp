@@ -2,7 +2,8 @@
 // libFuzzer target on Kairos::parse. The first input byte picks the configuration, options and
 // reference date; the rest is the text, as UTF-8 or as raw UTF-16 units (lone surrogates
 // included). Every result must lie inside the text, quote it exactly, come in index order
-// without overlapping the one before, and give a date; a repeating one gives its rule.
+// without overlapping the one before, begin and end between words (not inside a run of Latin
+// letters and digits), and give a date; a repeating one gives its rule.
 
 #include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/Kairos.h"
@@ -34,6 +35,16 @@ Date reference(int which) {
         break;
     }
     return Calendar::date(fields).value();
+}
+
+bool isAsciiAlnum(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Whether a result boundary at `position` falls inside a word of Latin letters and digits.
+bool cutsWord(const std::u16string& text, int position) {
+    const auto at = static_cast<std::size_t>(position);
+    return at > 0 && at < text.size() && isAsciiAlnum(text[at - 1]) && isAsciiAlnum(text[at]);
 }
 
 void check(bool condition) {
@@ -85,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(text.compare(static_cast<std::size_t>(result.index), result.text.size(),
                            result.text) == 0);
         check(!result.isMoveIndexMode);
+        check(!cutsWord(text, result.index) && !cutsWord(text, result.endIndex()));
         (void)result.start.date();
         (void)result.start.isPossibleDate();
         if (result.end)

@@ -3,6 +3,7 @@
 
 #include "TarvoKit/Kairos/Regex.h"
 #include "TarvoKit/Kairos/TextUtils.h"
+#include "TarvoKit/Kairos/refiners/RefinerSupport.h"
 
 #include <algorithm>
 #include <array>
@@ -76,7 +77,8 @@ std::vector<ParsedResult> ExtractTimezoneAbbrRefiner::refine(std::u16string_view
                                                              std::vector<ParsedResult> results,
                                                              const Options&) const {
     static const Regex& abbreviation = Regex::shared(uR"(^\s*\(?([A-Z]{2,4})\)?(?=\W|$))");
-    for (ParsedResult& result : results) {
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        ParsedResult& result = results[i];
         if (!isTimeExpression(result))
             continue;
         const int end = result.endIndex();
@@ -84,7 +86,8 @@ std::vector<ParsedResult> ExtractTimezoneAbbrRefiner::refine(std::u16string_view
             continue;
         const std::optional<RegexMatch> match =
             abbreviation.firstMatch(text, static_cast<std::size_t>(end));
-        if (!match)
+        if (!match || static_cast<std::size_t>(match->end()) >
+                          refinersupport::extensionLimit(text, results, i))
             continue;
         const std::optional<int> offset = offsetOfAbbreviation(toUpper(match->group(1)));
         if (!offset)

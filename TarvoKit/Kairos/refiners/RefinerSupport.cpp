@@ -31,6 +31,18 @@ void absorb(std::u16string_view text, ParsedResult& kept, const ParsedResult& ab
     kept.tags.insert(absorbed.tags);
 }
 
+std::size_t extensionLimit(std::u16string_view text, const std::vector<ParsedResult>& results,
+                           std::size_t i) {
+    std::size_t limit = text.size();
+    for (std::size_t next = i + 1; next < results.size(); ++next) {
+        if (results[next].index >= results[i].endIndex()) {
+            limit = std::min(limit, static_cast<std::size_t>(results[next].index));
+            break;
+        }
+    }
+    return limit;
+}
+
 bool isTimeOnly(const ParsedResult& result) {
     return !result.start.isCertain(ComponentUnit::month) &&
            !result.start.isCertain(ComponentUnit::weekday);

@@ -39,6 +39,11 @@ bool separatedBy(const Regex& separator, std::u16string_view text, const ParsedR
 // tags of `absorbed` added to its own.
 void absorb(std::u16string_view text, ParsedResult& kept, const ParsedResult& absorbed);
 
+// Where the text after results[i] ends for a refiner that extends it: the start of the next
+// result, or the end of the text. An extension past it would overlap that result.
+std::size_t extensionLimit(std::u16string_view text, const std::vector<ParsedResult>& results,
+                           std::size_t i);
+
 // A result that names a time but no month and no weekday.
 bool isTimeOnly(const ParsedResult& result);
 

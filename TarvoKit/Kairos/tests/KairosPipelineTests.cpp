@@ -95,6 +95,30 @@ TEST_F(PipelineTest, RangesTimeZonesAndBareNumbers) {
     EXPECT_TRUE(parse(u"buy 12 eggs").empty());
 }
 
+// A written offset joins the time before it only when it is a whole word of its own and stops
+// short of the next result: each line gives exactly these results, none overlapping.
+TEST_F(PipelineTest, OffsetsTakeNoPartOfANeighbour) {
+    struct Case {
+        const char16_t* text;
+        std::vector<std::u16string> found;
+    };
+    const Case cases[] = {
+        {u"3/6 17:3 UTC-3:00/6 17:30", {u"3/6 17:3 UTC", u"17:30"}},
+        {u"9:30 +2019-03-05", {u"9:30", u"2019-03-05"}},
+        {u"9:30 +1419", {u"9:30 +1419"}},
+        {u"9:30 +1519", {u"9:30"}},
+        {u"9:30 +0575", {u"9:30"}},
+        {u"9:30 -0800/2", {u"9:30"}},
+        {u"9:30 UTC+0100x", {u"9:30 UTC"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::u16string> found;
+        for (const ParsedResult& result : parse(c.text))
+            found.push_back(result.text);
+        EXPECT_EQ(found, c.found) << toUtf8(c.text);
+    }
+}
+
 TEST_F(PipelineTest, ForwardDateOption) {
     ref = localDate(2027, 6, 10, 9); // a Thursday
     const Options forward{{OptionType::forwardDate, 1}};

@@ -63,6 +63,9 @@ std::optional<ParsedResult> readDayFirstNumericDate(std::u16string_view text, Da
     if (match.length(1) == 0 &&
         ENText::isWordCharacterBefore(text, static_cast<std::size_t>(match.start())))
         return std::nullopt;
+    // The tail of a time or of another number: "00.6." in "3:00.6.".
+    if (ENText::continuesNumber(text, static_cast<std::size_t>(match.start(3))))
+        return std::nullopt;
 
     const int index = match.start() + match.length(1);
     const std::u16string_view dateText = text.substr(

@@ -38,6 +38,10 @@ std::optional<ParsedResult> ENSlashDateFormatParser::extract(std::u16string_view
         ENText::isWordCharacterBefore(text, static_cast<std::size_t>(match.start())))
         return std::nullopt;
 
+    // The tail of a time or of another number: "00/6" in "3:00/6", "5/6" in "1-5/6".
+    if (ENText::continuesNumber(text, static_cast<std::size_t>(match.start(3))))
+        return std::nullopt;
+
     const int index = match.start() + match.length(1);
     const std::u16string_view dateText = text.substr(
         static_cast<std::size_t>(index), static_cast<std::size_t>(match.start(6) - index));
@@ -67,7 +71,7 @@ std::optional<ParsedResult> ENSlashDateFormatParser::extract(std::u16string_view
             return std::nullopt;
         std::swap(*month, *day);
     }
-    if (*day < 1 || *day > 31)
+    if (*month < 1 || *day < 1 || *day > 31)
         return std::nullopt;
     if (match.matched(5) && *year < 100)
         *year += *year <= 50 ? 2000 : 1900;

@@ -83,6 +83,15 @@ bool ENText::mayContainMonthNameAndDay(std::u16string_view text) {
            (hasAsciiDigit(text) || mayContainWord(text, {"first", "second", "third", "th"}));
 }
 
+bool ENText::continuesNumber(std::u16string_view text, std::size_t position) {
+    if (position < 2 || position > text.size())
+        return false;
+    const char16_t joiner = text[position - 1];
+    const char16_t digit = text[position - 2];
+    return (joiner == u':' || joiner == u'-' || joiner == u'.' || joiner == u',') &&
+           digit >= u'0' && digit <= u'9';
+}
+
 bool ENText::hasAsciiDigit(std::u16string_view text) {
     for (char16_t c : text) {
         if (c >= u'0' && c <= u'9')

@@ -26,6 +26,10 @@ public:
     // Whether the code point just before `position` is a word character ("\w").
     static bool isWordCharacterBefore(std::u16string_view text, std::size_t position);
 
+    // Whether `position` follows a digit and a joining mark (":", "-", ".", ","): what starts
+    // there continues a time or another number ("00/6" in "3:00/6").
+    static bool continuesNumber(std::u16string_view text, std::size_t position);
+
     static bool hasAsciiDigit(std::u16string_view text);
     // Any decimal digit of any script.
     static bool hasDecimalDigit(std::u16string_view text);
