@@ -10,6 +10,17 @@
 
 namespace tarvo::kairos {
 
+namespace {
+
+bool namesADay(const ParsedResult& result) {
+    return result.recurrence || result.start.isCertain(ComponentUnit::day) ||
+           result.start.isCertain(ComponentUnit::weekday) ||
+           result.start.isCertain(ComponentUnit::month) ||
+           result.start.isCertain(ComponentUnit::year);
+}
+
+} // namespace
+
 Kairos::Kairos(ModeOption modeOption)
     : m_modeOption(std::move(modeOption)) {}
 
@@ -40,7 +51,9 @@ std::vector<ParsedResult> Kairos::parse(std::u16string_view text, Date refDate,
             if (inFirstPass(*parser))
                 run(*parser);
         }
-        if (results.empty()) {
+        // The other languages also run when the first pass found times only, so that a day
+        // in another language joins them ("mañana 17:00", "morgen 9:30" with English preferred).
+        if (std::none_of(results.begin(), results.end(), namesADay)) {
             for (const auto& parser : m_modeOption.parsers) {
                 if (!inFirstPass(*parser))
                     run(*parser);

@@ -52,7 +52,7 @@ public:
     // Process-wide settings, read when they take effect (see ParsedComponents and parse()).
     static inline std::atomic<bool> sixMinutesFixBefore1900{false};
     // Restricts the first parse pass to English and this language; a second pass runs the
-    // other parsers only when the first found nothing.
+    // other parsers only when the first found nothing or times only.
     static inline LanguageSetting preferredLanguage;
     static inline std::atomic<int> defaultImpliedHour{12};
     static inline std::atomic<int> defaultImpliedMinute{0};

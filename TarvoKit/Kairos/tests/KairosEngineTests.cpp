@@ -208,15 +208,25 @@ TEST_F(KairosParseTest, RefinersRunInOrderOnTheSortedResults) {
     EXPECT_EQ(seen, (std::vector<int>{3, 2}));
 }
 
-// With a preferred language, the other languages only run when the first pass finds nothing.
+// With a preferred language, the other languages only run when the first pass finds nothing or
+// times only.
 TEST_F(KairosParseTest, PreferredLanguageTwoPassRule) {
+    auto day = [](TagUnit tag) {
+        return [tag](Date ref, const RegexMatch& match) {
+            std::optional<ParsedResult> result = accept(tag)(ref, match);
+            result->start.assign(ComponentUnit::day, 11);
+            return result;
+        };
+    };
     auto english =
-        std::make_shared<FakeParser>(u"(\\W|^)(tomorrow)", accept(TagUnit::enCasualDateParser));
-    auto german = std::make_shared<FakeParser>(
-        u"(\\W|^)(heute)", accept(TagUnit::deCasualDateParser), Language::german);
-    auto spanish = std::make_shared<FakeParser>(
-        u"(\\W|^)(hoy)", accept(TagUnit::esCasualDateParser), Language::spanish);
-    const Kairos kairos(ModeOption{{german, spanish, english}, {}});
+        std::make_shared<FakeParser>(u"(\\W|^)(tomorrow)", day(TagUnit::enCasualDateParser));
+    auto englishTime = std::make_shared<FakeParser>(u"(\\W|^)(\\d\\d:\\d\\d)",
+                                                    accept(TagUnit::enTimeExpressionParser));
+    auto german = std::make_shared<FakeParser>(u"(\\W|^)(heute)", day(TagUnit::deCasualDateParser),
+                                               Language::german);
+    auto spanish = std::make_shared<FakeParser>(u"(\\W|^)(hoy)", day(TagUnit::esCasualDateParser),
+                                                Language::spanish);
+    const Kairos kairos(ModeOption{{german, spanish, english, englishTime}, {}});
     struct Case {
         std::optional<Language> preferred;
         const char16_t* text;
@@ -229,6 +239,8 @@ TEST_F(KairosParseTest, PreferredLanguageTwoPassRule) {
         {Language::german, u"tomorrow heute hoy", {u"tomorrow", u"heute"}},
         {Language::german, u"hoy", {u"hoy"}},
         {Language::english, u"nothing", {}},
+        {Language::english, u"hoy 17:00", {u"hoy", u"17:00"}},
+        {Language::english, u"tomorrow 17:00 hoy", {u"tomorrow", u"17:00"}},
     };
     for (const Case& c : cases) {
         Kairos::preferredLanguage = c.preferred;

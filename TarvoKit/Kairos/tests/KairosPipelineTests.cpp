@@ -95,9 +95,10 @@ TEST_F(PipelineTest, RangesTimeZonesAndBareNumbers) {
     EXPECT_TRUE(parse(u"buy 12 eggs").empty());
 }
 
-// A written offset joins the time before it only when it is a whole word of its own and stops
-// short of the next result: each line gives exactly these results, none overlapping.
-TEST_F(PipelineTest, OffsetsTakeNoPartOfANeighbour) {
+// Results neither overlap nor cut a word: a written offset joins the time before it only as a
+// whole word that stops short of the next result, and a clock time glued to Latin letters is
+// none. Each line gives exactly these results.
+TEST_F(PipelineTest, ResultsNeitherOverlapNorCutWords) {
     struct Case {
         const char16_t* text;
         std::vector<std::u16string> found;
@@ -110,6 +111,11 @@ TEST_F(PipelineTest, OffsetsTakeNoPartOfANeighbour) {
         {u"9:30 +0575", {u"9:30"}},
         {u"9:30 -0800/2", {u"9:30"}},
         {u"9:30 UTC+0100x", {u"9:30 UTC"}},
+        {u"Call mom 2027-02-12 08:00 about the trip", {u"2027-02-12 08:00"}},
+        {u"9:30a +2019-03-05", {u"2019-03-05"}},
+        {u"明天9:30p", {u"明天9:30p"}},
+        {u"Frühstück mit Anna", {}},
+        {u"Abendessen morgen abends", {u"morgen abends"}},
     };
     for (const Case& c : cases) {
         std::vector<std::u16string> found;

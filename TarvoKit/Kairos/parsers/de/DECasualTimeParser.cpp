@@ -15,7 +15,8 @@ int optionOr(const Options& opt, OptionType option, int fallback) {
 } // namespace
 
 std::u16string DECasualTimeParser::pattern() const {
-    return uR"((\W|^)((heute|diese[nrms])?\s*(früh|nachmittag|abend|mittag)))";
+    // Whole words only ("Frühstück" is no time); "abends", "nachmittags" are the adverbs.
+    return uR"((\W|^)((heute|diese[nrms])?\s*(früh|nachmittag|abend|mittag)s?)(?=\W|$))";
 }
 
 bool DECasualTimeParser::mayMatch(std::u16string_view text) const {

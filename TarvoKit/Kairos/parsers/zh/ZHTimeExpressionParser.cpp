@@ -27,7 +27,8 @@ enum Group : std::size_t {
     meridiemGroup = 10,
 };
 
-// The day and part-of-day prefix, then hour, minute, second and a.m./p.m.
+// The day and part-of-day prefix, then hour, minute, second and a.m./p.m. ("am", "pm", "p";
+// a lone "a" is not a.m.).
 std::u16string timePattern() {
     const std::u16string& dayWord = ZHConstants::dayGroup();
     const std::u16string& part = ZHConstants::partOfDayGroup();
@@ -38,7 +39,7 @@ std::u16string timePattern() {
            uR"((?:日|天)(?:[\s,，の]*)(?:)" + part + uR"()?)?(?:[\s,，の]*))" + u"(" + number +
            uR"()\s*(?:點|時|:|：|点|时))" + u"(?:\\s*(" + number +
            uR"(|半|正|整)(?:\s*(?:分|:|：))?)?)" + u"(?:(?<=[:：])\\s*(" + number + u")|\\s*(" +
-           number + uR"()\s*秒)?)" + uR"((?:\s*(A\.M\.|P\.M\.|AM?|PM?))?)";
+           number + uR"()\s*秒)?)" + uR"((?:\s*(A\.M\.|P\.M\.|AM|PM?)(?![a-z0-9]))?)";
 }
 
 struct ClockReading {
@@ -170,6 +171,15 @@ std::optional<ParsedResult> ZHTimeExpressionParser::extract(std::u16string_view 
         (std::isalnum(static_cast<unsigned char>(text[at - 1])) ||
          std::u16string_view(u"+-:./").find(text[at - 1]) != std::u16string_view::npos))
         return std::nullopt;
+    // Nor one glued to Latin letters or digits after it: a lone "a" is not a.m. ("9:30a"), in
+    // Chinese as in English.
+    const auto gluedToLatin = [text](int end) {
+        const auto after = static_cast<std::size_t>(end);
+        return after < text.size() && text[after] < 0x80 &&
+               std::isalnum(static_cast<unsigned char>(text[after]));
+    };
+    if (gluedToLatin(match.end()))
+        return std::nullopt;
     static const Regex& rangeEnd =
         Regex::shared(uR"(^(?:\s*(?:到|至|\-|\–|\~|\〜)\s*))" + timePattern());
 
@@ -182,7 +192,7 @@ std::optional<ParsedResult> ZHTimeExpressionParser::extract(std::u16string_view 
 
     const std::optional<RegexMatch> endMatch =
         rangeEnd.firstMatch(text, static_cast<std::size_t>(match.end()));
-    if (!endMatch)
+    if (!endMatch || gluedToLatin(endMatch->end()))
         return result;
     std::optional<ClockReading> end = readClock(*endMatch, ref, start->part);
     // An inherited evening that would put the end before the start does not apply: in
