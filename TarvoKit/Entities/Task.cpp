@@ -392,6 +392,85 @@ void Task::setDueDate(const std::optional<QDateTime>& dueDate) {
     }
 }
 
+std::optional<QDateTime> Task::startDate() const {
+    const std::optional<DateComponents> components = m_reminder.startDateComponents();
+    return components ? components->date() : std::nullopt;
+}
+
+void Task::setStartDate(const std::optional<QDateTime>& startDate) {
+    setStartDateComponents(startDate ? std::optional(DateComponents::fromDateTime(
+                                           *startDate, QTimeZone::systemTimeZone()))
+                                     : std::nullopt);
+}
+
+void Task::setStartDateComponents(const std::optional<DateComponents>& components) {
+    if (!components) {
+        m_reminder.setStartDateComponents(std::nullopt);
+        return;
+    }
+    const std::optional<QDateTime> start = components->date();
+    if (!start || !start->isValid() || !isWritableDueDay(start->toLocalTime().date()))
+        throw EventStoreError(EventStoreError::Code::invalidObject,
+                              QStringLiteral("The start date is not a date Tarvo can write."));
+    const std::optional<QDateTime> due = dueDate();
+    if (due && *start > *due)
+        throw EventStoreError(
+            EventStoreError::Code::invalidObject,
+            QStringLiteral("The start %1 is after the due date %2: a task cannot start after it is "
+                           "due.")
+                .arg(start->toLocalTime().toString(Qt::ISODate),
+                     due->toLocalTime().toString(Qt::ISODate)));
+    m_reminder.setStartDateComponents(components);
+}
+
+bool Task::isNotStartedYet() const {
+    const std::optional<QDateTime> start = startDate();
+    return start && *start > brax::Clock::now();
+}
+
+QStringList Task::categories() const {
+    return m_reminder.categories();
+}
+
+void Task::setCategories(const QStringList& categories) {
+    m_reminder.setCategories(categories);
+}
+
+bool Task::hasCategory(const QString& category) const {
+    return categories().contains(category, Qt::CaseInsensitive);
+}
+
+bool Task::addCategory(const QString& category) {
+    const QString trimmed = category.trimmed();
+    if (m_reminder.isNull() || trimmed.isEmpty() || hasCategory(trimmed))
+        return false;
+    m_reminder.setCategories(categories() << trimmed);
+    return true;
+}
+
+bool Task::removeCategory(const QString& category) {
+    QStringList kept = categories();
+    const qsizetype removed = kept.removeIf([&](const QString& each) {
+        return each.compare(category.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+    if (removed == 0)
+        return false;
+    m_reminder.setCategories(kept);
+    return true;
+}
+
+QString Task::externalIdentifier() const {
+    return m_reminder.calendarItemExternalIdentifier();
+}
+
+QString Task::parentIdentifier() const {
+    return m_reminder.parentIdentifier();
+}
+
+void Task::setParentIdentifier(const QString& identifier) {
+    m_reminder.setParentIdentifier(identifier);
+}
+
 std::optional<QDateTime> Task::creationDate() const {
     return m_reminder.creationDate();
 }
@@ -517,11 +596,39 @@ Task::Filter Task::filterForTasksBy(int priority, std::function<bool(int, int)> 
     };
 }
 
+Task::Filter Task::filterForStartedTasks() {
+    return [](const Task* task) { return !task->isNotStartedYet(); };
+}
+
+Task::Filter Task::filterForCategory(const QString& category) {
+    return [category](const Task* task) { return task->hasCategory(category); };
+}
+
 std::optional<Task::Filter> Task::filterForSearch(const QString& string) {
-    if (string.isEmpty())
+    // "tag:home" words narrow to a tag; the rest of the text is searched as usual.
+    QStringList wanted;
+    QStringList words;
+    for (const QString& word : string.split(u' ', Qt::SkipEmptyParts)) {
+        if (word.startsWith(QLatin1String("tag:"), Qt::CaseInsensitive) && word.size() > 4)
+            wanted.append(word.mid(4));
+        else
+            words.append(word);
+    }
+    const QString text = wanted.isEmpty() ? string : words.join(u' ');
+    if (text.isEmpty() && wanted.isEmpty())
         return std::nullopt;
-    auto search = std::make_shared<StringSearch>(string);
-    return Filter([search](const Task* task) {
+    auto search = text.isEmpty() ? nullptr : std::make_shared<StringSearch>(text);
+    return Filter([search, wanted](const Task* task) {
+        // A search word has no blanks: a tag "Lake side" is asked for as "tag:lakeside".
+        QStringList tags = task->categories();
+        for (QString& tag : tags)
+            tag.remove(u' ');
+        for (const QString& category : wanted) {
+            if (!tags.contains(category, Qt::CaseInsensitive))
+                return false;
+        }
+        if (!search)
+            return true;
         const std::optional<QString> title = task->title();
         if (title && search->isFoundIn(*title))
             return true;

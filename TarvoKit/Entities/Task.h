@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -128,6 +129,33 @@ public:
     // counts by its day in the local time zone.
     static void requireWritableDueDay(QDate day);
     static void requireWritableDueDate(const QDateTime& moment);
+    // When work may start (the reminder's start, a whole day counting from its midnight).
+    std::optional<QDateTime> startDate() const;
+    // Stores the date's components in the local time zone; no date clears the start. Throws
+    // EventStoreError (invalidObject), changing nothing, for a start after the due date or a
+    // day that is not writable.
+    void setStartDate(const std::optional<QDateTime>& startDate);
+    // The same with the start's components as given (a whole day stays a day).
+    void setStartDateComponents(const std::optional<DateComponents>& components);
+    // The start lies in the future: the task cannot be worked on yet.
+    bool isNotStartedYet() const;
+
+    // The task's tags (the reminder's categories), spelt as stored. Tags are told apart
+    // ignoring case: adding one the task has in another spelling changes nothing.
+    QStringList categories() const;
+    void setCategories(const QStringList& categories);
+    bool hasCategory(const QString& category) const;
+    // False when the task has it already (in any spelling) or `category` is blank.
+    bool addCategory(const QString& category);
+    // Removes every spelling of `category`; false when the task has none.
+    bool removeCategory(const QString& category);
+
+    // The identifier shared with other programs (the reminder's UID); empty without reminder.
+    QString externalIdentifier() const;
+    // The UID of the task this one is a subtask of; empty for none.
+    QString parentIdentifier() const;
+    void setParentIdentifier(const QString& identifier);
+
     std::optional<QDateTime> creationDate() const;
     std::optional<QDateTime> completionDate() const;
     // The task is done: the reminder says it is completed and has a completion date, or it was
@@ -165,9 +193,13 @@ public:
     // Due on or after the start of tomorrow.
     static Filter filterForUpcomingTasks();
     static Filter filterForTopTasks();
+    // Tasks whose start is not in the future.
+    static Filter filterForStartedTasks();
+    // Tasks with the tag (ignoring case).
+    static Filter filterForCategory(const QString& category);
     static Filter filterForTasksBy(int priority, std::function<bool(int, int)> comparison);
     // Title, or failing that notes, contain the text (ignoring case and diacritics); no filter
-    // for an empty text.
+    // for an empty text. Words "tag:NAME" instead ask for tasks with that tag (ignoring case).
     static std::optional<Filter> filterForSearch(const QString& string);
 
     // Ascending sorters answer true for equal keys, descending ones false. A missing creation

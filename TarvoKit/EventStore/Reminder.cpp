@@ -27,6 +27,8 @@ struct Reminder::Data {
         , due(other.due)
         , start(other.start)
         , recurrenceRule(other.recurrenceRule)
+        , categories(other.categories)
+        , parentIdentifier(other.parentIdentifier)
         , alarms(other.alarms)
         , dueRelativeAlarmOffsets(other.dueRelativeAlarmOffsets)
         , completed(other.completed)
@@ -47,6 +49,8 @@ struct Reminder::Data {
     std::optional<DateComponents> due;
     std::optional<DateComponents> start;
     QString recurrenceRule;
+    QStringList categories;
+    QString parentIdentifier;
     QList<Alarm> alarms;
     QList<qint64> dueRelativeAlarmOffsets;
     bool completed = false;
@@ -86,6 +90,8 @@ Reminder Reminder::create(const QString& calendarItemIdentifier,
     data.due = fields.due;
     data.start = fields.start;
     data.recurrenceRule = fields.recurrenceRule;
+    data.categories = fields.categories;
+    data.parentIdentifier = fields.parent;
     data.alarms = fields.alarms;
     data.dueRelativeAlarmOffsets = fields.dueRelativeAlarmOffsets;
     data.completed = fields.isCompleted();
@@ -149,6 +155,22 @@ void Reminder::setDueDateComponents(const std::optional<DateComponents>& compone
     // A due date never comes before the start: an earlier one takes the start with it.
     d->start = local::ICalCodec::startForDue(d->start, d->due, d->start, components);
     d->due = components;
+}
+
+QStringList Reminder::categories() const {
+    return readMember(d, &Data::categories);
+}
+
+void Reminder::setCategories(const QStringList& categories) {
+    writeMember(d, &Data::categories, categories);
+}
+
+QString Reminder::parentIdentifier() const {
+    return readMember(d, &Data::parentIdentifier);
+}
+
+void Reminder::setParentIdentifier(const QString& identifier) {
+    writeMember(d, &Data::parentIdentifier, identifier);
 }
 
 std::optional<DateComponents> Reminder::startDateComponents() const {

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -75,6 +76,16 @@ public:
     // counts its occurrences from here.
     std::optional<DateComponents> startDateComponents() const;
     void setStartDateComponents(const std::optional<DateComponents>& components);
+
+    // The reminder's tags (iCalendar CATEGORIES), each spelt as its file spells it, in file
+    // order; a file may give them on several lines or as comma lists.
+    QStringList categories() const;
+    void setCategories(const QStringList& categories);
+    // The external identifier (UID) of the reminder this one is a subtask of (RELATED-TO with
+    // RELTYPE=PARENT or no RELTYPE); empty for a reminder without a parent. The parent need not
+    // exist: readers show such a reminder at the top level.
+    QString parentIdentifier() const;
+    void setParentIdentifier(const QString& identifier);
 
     // How the reminder repeats: an iCalendar recurrence rule ("FREQ=WEEKLY;BYDAY=MO;COUNT=4");
     // empty when it does not repeat.

@@ -150,11 +150,20 @@ public:
     int writesStarted() const;
 
     List* createList(const QString& title);
+    // What a new task may carry beyond the common fields.
+    struct NewTaskDetails {
+        QStringList categories;
+        // The UID of the task it is a subtask of.
+        QString parentIdentifier;
+        // When work may start (a whole day, or a moment).
+        std::optional<DateComponents> start;
+    };
     // `recurrenceRule` (RRULE text such as "FREQ=WEEKLY;BYDAY=MO") makes the task repeat from
-    // its due date; it is ignored without a due date.
+    // its due date; it is ignored without a due date. A start after the due date is refused
+    // (EventStoreError) before anything is made.
     Task* createTask(const QString& title, List* list, const std::optional<QString>& notes,
                      bool flagged, int priority, const std::optional<QDateTime>& dueDate,
-                     const QString& recurrenceRule = QString());
+                     const QString& recurrenceRule = QString(), const NewTaskDetails& details = {});
     // Writes a removed task's reminder back into its list, as it was when read (same
     // identifier, same properties), and makes a new mirror for it. Throws.
     Task* restoreTask(const Reminder& removed);

@@ -4,6 +4,7 @@
 #include "CalendarIOPrivate.h"
 
 #include <TarvoKit/EventStore/EventStore.h>
+#include <TarvoKit/EventStore/EventStoreError.h>
 
 #include <BraxCore/Dispatch.h>
 #include <BraxCore/ManagedObjectContext.h>
@@ -65,10 +66,17 @@ Source CalendarIO::Private::defaultSource() const {
 
 Task* CalendarIO::createTask(const QString& title, List* list, const std::optional<QString>& notes,
                              bool flagged, int priority, const std::optional<QDateTime>& dueDate,
-                             const QString& recurrenceRule) {
+                             const QString& recurrenceRule, const NewTaskDetails& details) {
     // Refused before anything is made.
     if (dueDate)
         Task::requireWritableDueDate(*dueDate);
+    if (details.start) {
+        const std::optional<QDateTime> start = details.start->date();
+        Task::requireWritableDueDate(start.value_or(QDateTime()));
+        if (dueDate && *start > *dueDate)
+            throw EventStoreError(EventStoreError::Code::invalidObject,
+                                  QStringLiteral("A task cannot start after it is due."));
+    }
     const Private::WriteMark written{d.get()};
     Calendar calendar;
     if (list)
@@ -95,7 +103,11 @@ Task* CalendarIO::createTask(const QString& title, List* list, const std::option
         task->setFlagged(flagged);
         task->setPriority(priority);
         task->setDueDate(dueDate);
+        task->setStartDateComponents(details.start);
+        for (const QString& category : details.categories)
+            task->addCategory(category);
     }
+    reminder.setParentIdentifier(details.parentIdentifier);
     if (dueDate && !recurrenceRule.isEmpty())
         reminder.setRecurrenceRule(recurrenceRule);
     try {

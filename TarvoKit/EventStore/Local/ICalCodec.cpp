@@ -3,6 +3,7 @@
 
 #include "ICalDocument.h"
 #include "LinePatcher.h"
+#include "RepeatedProperties.h"
 
 #include <QByteArrayView>
 #include <QMap>
@@ -227,6 +228,25 @@ void alignOwnDueAlarm(QList<Alarm>& alarms, const std::optional<QDateTime>& due)
         *earliest = Alarm::withAbsoluteDate(*due, Alarm::Origin::tarvo);
 }
 
+// Tags and parent. libical gives each value of a comma list as a property of its own.
+void readRelations(icalcomponent* todo, ReminderFields& fields) {
+    for (icalproperty* category : properties(todo, ICAL_CATEGORIES_PROPERTY)) {
+        const QString value = textOf(icalproperty_get_categories(category));
+        if (!value.isEmpty())
+            fields.categories.append(value);
+    }
+    for (icalproperty* related : properties(todo, ICAL_RELATEDTO_PROPERTY)) {
+        icalparameter* type = icalproperty_get_first_parameter(related, ICAL_RELTYPE_PARAMETER);
+        if (type && icalparameter_get_reltype(type) != ICAL_RELTYPE_PARENT)
+            continue;
+        const QString uid = textOf(icalproperty_get_relatedto(related)).trimmed();
+        if (!uid.isEmpty()) {
+            fields.parent = uid;
+            break;
+        }
+    }
+}
+
 // What a to-do says. With `alignAlarms` Tarvo's alarm at the due date is read at the due date
 // (alignOwnDueAlarm); without, every alarm is read as its trigger says.
 ReminderFields readFields(icalcomponent* todo, icalcomponent* calendar, QStringList& warnings,
@@ -253,6 +273,7 @@ ReminderFields readFields(icalcomponent* todo, icalcomponent* calendar, QStringL
             fields.due = dueFromDuration(*fields.start, icalproperty_get_duration(duration));
     }
     fields.recurrenceRule = readRecurrenceRule(todo);
+    readRelations(todo, fields);
     const std::optional<QDateTime> due = dueMoment(fields.due);
     for (icalcomponent* alarm : children(todo, ICAL_VALARM_COMPONENT)) {
         if (const auto absolute = absoluteAlarm(alarm, todo, calendar, due, &warnings))
@@ -679,6 +700,18 @@ QByteArray ICalCodec::write(const QByteArray& original, const ReminderFields& fi
     if (after.recurrenceRule != before.recurrenceRule)
         edits.properties.insert("RRULE",
                                 ruleLine(text, todoIndexOf(document), after.recurrenceRule));
+    if (after.categories != before.categories) {
+        edits.properties.insert(
+            "CATEGORIES", RepeatedProperties::categoriesText(
+                              LinePatcher::propertyLines(text, todoIndexOf(document), "CATEGORIES"),
+                              after.categories));
+    }
+    if (after.parent != before.parent) {
+        edits.properties.insert(
+            "RELATED-TO", RepeatedProperties::relatedToText(
+                              LinePatcher::propertyLines(text, todoIndexOf(document), "RELATED-TO"),
+                              after.parent));
+    }
     patchAlarms(todo, calendar, before, after, edits);
     if (after.completed != before.completed ||
         (after.completed && after.completionDate != before.completionDate)) {

@@ -16,7 +16,7 @@ namespace {
 
 // Changed whenever the layout below changes; a cache of another layout is ignored.
 constexpr char kMagic[] = "TarvoItemCache";
-constexpr quint32 kFormatVersion = 6;
+constexpr quint32 kFormatVersion = 7;
 // A length that stands for a null string or byte array.
 constexpr quint32 kNull = 0xffffffffu;
 
@@ -311,6 +311,10 @@ void writeFields(CacheWriter& out, const ReminderFields& fields) {
     writeComponents(out, fields.due);
     writeComponents(out, fields.start);
     out << fields.recurrenceRule;
+    out << quint32(fields.categories.size());
+    for (const QString& category : fields.categories)
+        out << category;
+    out << fields.parent;
     out << quint32(fields.alarms.size());
     for (const Alarm& alarm : fields.alarms) {
         writeMoment(out, alarm.absoluteDate());
@@ -337,6 +341,14 @@ void readFields(CacheReader& in, ZoneTable& zones, ReminderFields& fields) {
     fields.due = readComponents(in, zones);
     fields.start = readComponents(in, zones);
     in >> fields.recurrenceRule;
+    quint32 categories = 0;
+    in >> categories;
+    for (quint32 i = 0; i < categories && in.ok(); ++i) {
+        QString category;
+        in >> category;
+        fields.categories.append(std::move(category));
+    }
+    in >> fields.parent;
     quint32 alarms = 0;
     in >> alarms;
     // No reserve: a damaged count ends with the data instead of allocating.

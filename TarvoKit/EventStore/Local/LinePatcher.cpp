@@ -249,6 +249,28 @@ QByteArray LinePatcher::propertyLine(const QByteArray& text, int todoIndex,
     return {};
 }
 
+QList<QByteArray> LinePatcher::propertyLines(const QByteArray& text, int todoIndex,
+                                             const QByteArray& name) {
+    QList<QByteArray> found;
+    int todosSeen = 0;
+    int depth = 0;
+    for (const ContentLine& line : contentLines(text)) {
+        const QByteArray lineName = line.name();
+        if (depth == 0) {
+            if (lineName == "BEGIN" && line.value() == "VTODO" && todosSeen++ == todoIndex)
+                depth = 1;
+            continue;
+        }
+        if (lineName == "BEGIN")
+            ++depth;
+        else if (lineName == "END" && --depth == 0)
+            break;
+        else if (depth == 1 && lineName == name)
+            found.append(line.raw);
+    }
+    return found;
+}
+
 LinePatcher::Split LinePatcher::splitByTodo(const QByteArray& text, const QByteArray& uid) {
     Split split;
     const std::vector<ContentLine> lines = contentLines(text);

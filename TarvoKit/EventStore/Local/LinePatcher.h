@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QSet>
 
@@ -42,6 +43,10 @@ public:
     // The first line of the property `name` of the `todoIndex`-th VTODO (not of its alarms),
     // unfolded and without its line end; empty when there is none.
     static QByteArray propertyLine(const QByteArray& text, int todoIndex, const QByteArray& name);
+    // Every line of the property `name` of the `todoIndex`-th VTODO (not of its alarms), as
+    // written: folds and line ends included.
+    static QList<QByteArray> propertyLines(const QByteArray& text, int todoIndex,
+                                           const QByteArray& name);
 
     // A file may hold several to-dos (different UIDs). The text split by to-do: `own` keeps only
     // the VTODO components of `uid` (its recurrence exceptions included), `others` only the rest;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,6 +23,10 @@ struct ReminderFields {
     std::optional<DateComponents> start;
     // The RRULE as libical writes it; empty when the reminder does not repeat.
     QString recurrenceRule;
+    // CATEGORIES values in file order, unescaped.
+    QStringList categories;
+    // The UID of the parent to-do (RELATED-TO;RELTYPE=PARENT, or RELATED-TO without RELTYPE).
+    QString parent;
     QList<Alarm> alarms;
     // Read only: a save leaves these alarms in the file as they are.
     QList<qint64> dueRelativeAlarmOffsets;
@@ -47,6 +52,8 @@ struct ReminderFields {
         fields.due = reminder.dueDateComponents();
         fields.start = reminder.startDateComponents();
         fields.recurrenceRule = reminder.recurrenceRule();
+        fields.categories = reminder.categories();
+        fields.parent = reminder.parentIdentifier();
         fields.alarms = reminder.alarms();
         fields.dueRelativeAlarmOffsets = reminder.dueRelativeAlarmOffsets();
         fields.completed = reminder.isCompleted();
@@ -66,6 +73,8 @@ struct ReminderFields {
         reminder.setDueDateComponents(due);
         reminder.setStartDateComponents(start);
         reminder.setRecurrenceRule(recurrenceRule);
+        reminder.setCategories(categories);
+        reminder.setParentIdentifier(parent);
         reminder.setAlarms(alarms);
         reminder.setDueRelativeAlarmOffsets(dueRelativeAlarmOffsets);
         reminder.setStatus(isCompleted() ? Reminder::Status::completed : status);

@@ -160,6 +160,28 @@ TEST_F(EdsEventStoreTest, KeepsWhatOtherProgramsWroteAndTheyReadTarvosChanges) {
                                           << after.join(u'\n').toStdString();
     }
 
+    // Tags, the parent, notes of several lines and a start go both ways.
+    EXPECT_EQ(read.categories(), (QStringList{"home", "garden"}));
+    EXPECT_EQ(read.parentIdentifier(), QStringLiteral("parent-task"));
+    read.setCategories({QStringLiteral("garden"), QStringLiteral("Herbs, dried")});
+    read.setParentIdentifier(QStringLiteral("another-parent"));
+    read.setNotes(QStringLiteral("Water\nthen feed"));
+    read.setStartDateComponents(DateComponents::fromDate(QDate(2027, 5, 1)));
+    m_store->saveReminder(read, true);
+    const QByteArray edited = EdsSession::shared().runClient(
+        {QStringLiteral("get"), list, QStringLiteral("shared-with-another-client")});
+    const QStringList editedLines = unfoldedLines(edited);
+    EXPECT_TRUE(editedLines.contains(QStringLiteral("RELATED-TO;RELTYPE=PARENT:another-parent")))
+        << edited.toStdString();
+    EXPECT_TRUE(editedLines.contains(QStringLiteral("DESCRIPTION:Water\\nthen feed")));
+    EXPECT_TRUE(editedLines.contains(QStringLiteral("DTSTART;VALUE=DATE:20270501")));
+    EXPECT_FALSE(edited.contains("home"));
+    const Reminder again =
+        findByTitle(readBack(m_list), QStringLiteral("Water the plants and the herbs"));
+    EXPECT_EQ(again.categories(), (QStringList{"garden", "Herbs, dried"}));
+    EXPECT_EQ(again.parentIdentifier(), QStringLiteral("another-parent"));
+    EXPECT_EQ(again.notes(), QStringLiteral("Water\nthen feed"));
+
     // A task Tarvo makes is there for the other client.
     saveNew(*m_store, m_list, QStringLiteral("Made in Tarvo"));
     EXPECT_TRUE(

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a save writes into dates, alarms, zones and statuses another program wrote: byte for byte
+// What a save writes into dates, alarms, zones, statuses, tags, parents and notes another program
+// wrote: byte for byte
 // only the lines the change concerns, in a form todoman reads and a CalDAV server (Radicale)
 // accepts.
 #include "EventStoreTestSupport.h"
@@ -56,6 +57,9 @@ struct GoldenCase {
     std::function<void(Reminder&)> change;
     QByteArray zonesAfter;
     QByteArray after;
+    // The to-do's tags before and after, where a case is about them.
+    QByteArray categoriesBefore = "CATEGORIES:home,garden\r\n";
+    QByteArray categoriesAfter = "CATEGORIES:home,garden\r\n";
 };
 
 const QByteArray kBerlinAlias = "/freeassociation.sourceforge.net/Europe/Berlin";
@@ -183,16 +187,92 @@ const std::vector<GoldenCase>& goldenCases() {
          [](Reminder& reminder) { reminder.setCompleted(false); },
          {},
          "STATUS:NEEDS-ACTION\r\n"},
+        {"a new tag joins the file's comma list, whose tags keep their spelling",
+         {},
+         {},
+         [](Reminder& reminder) {
+             EXPECT_EQ(reminder.categories(), (QStringList{"Work, urgent", "ERRANDS"}));
+             reminder.setCategories(reminder.categories() << QStringLiteral("Lake, side"));
+         },
+         {},
+         {},
+         "CATEGORIES:Work\\, urgent,ERRANDS\r\n",
+         "CATEGORIES:Work\\, urgent,ERRANDS,Lake\\, side\r\n"},
+        {"a tag taken out of the list leaves the others in their spelling and parameters",
+         {},
+         {},
+         [](Reminder& reminder) {
+             QStringList tags = reminder.categories();
+             tags.removeAll(QStringLiteral("ERRANDS"));
+             reminder.setCategories(tags);
+         },
+         {},
+         {},
+         "CATEGORIES;LANGUAGE=de:Einkauf,ERRANDS,Gift\\,s\r\n",
+         "CATEGORIES;LANGUAGE=de:Einkauf,Gift\\,s\r\n"},
+        {"tags another program folded and escaped stay byte for byte through another edit",
+         {},
+         {},
+         [](Reminder& reminder) {
+             EXPECT_EQ(reminder.categories(), (QStringList{"one", "two", "x;y"}));
+             reminder.setPriority(3);
+         },
+         {},
+         "PRIORITY:3\r\n",
+         "CATEGORIES:one,\r\n two,x\\;y\r\n",
+         "CATEGORIES:one,\r\n two,x\\;y\r\n"},
+        {"a task without tags has no CATEGORIES line",
+         {},
+         {},
+         [](Reminder& reminder) { reminder.setCategories({}); },
+         {},
+         {},
+         "CATEGORIES:home,garden\r\n",
+         {}},
+        {"a parent without RELTYPE is read; a new parent keeps the other relations",
+         {},
+         "RELATED-TO;RELTYPE=SIBLING:sib-1\r\nRELATED-TO:old-parent\r\n",
+         [](Reminder& reminder) {
+             EXPECT_EQ(reminder.parentIdentifier(), QStringLiteral("old-parent"));
+             reminder.setParentIdentifier(QStringLiteral("new-parent"));
+         },
+         {},
+         "RELATED-TO;RELTYPE=SIBLING:sib-1\r\nRELATED-TO;RELTYPE=PARENT:new-parent\r\n"},
+        {"a task made top-level loses only its parent relation",
+         {},
+         "RELATED-TO;RELTYPE=PARENT:p-1\r\nRELATED-TO;RELTYPE=CHILD:c-1\r\n",
+         [](Reminder& reminder) {
+             EXPECT_EQ(reminder.parentIdentifier(), QStringLiteral("p-1"));
+             reminder.setParentIdentifier({});
+         },
+         {},
+         "RELATED-TO;RELTYPE=CHILD:c-1\r\n"},
+        {"notes of several lines are read and written with their line feeds",
+         {},
+         "DESCRIPTION:first\\nsecond\\, with comma\r\n",
+         [](Reminder& reminder) {
+             EXPECT_EQ(reminder.notes(), QStringLiteral("first\nsecond, with comma"));
+             reminder.setNotes(QStringLiteral("first\nsecond, with comma\n\nthird"));
+         },
+         {},
+         "DESCRIPTION:first\\nsecond\\, with comma\\n\\nthird\r\n"},
+        {"a start date is added before the due date",
+         {},
+         "DUE:20270110T100000Z\r\n",
+         [](Reminder& reminder) { reminder.setStartDateComponents(utc(2027, 1, 5, 9)); },
+         {},
+         "DUE:20270110T100000Z\r\nDTSTART:20270105T090000Z\r\n"},
     };
     return cases;
 }
 
 QByteArray fileText(const QByteArray& uid, const QByteArray& stamp, int sequence,
-                    const QByteArray& zones, const QByteArray& lines) {
+                    const QByteArray& zones, const QByteArray& lines,
+                    const QByteArray& categories) {
     return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//Tool//EN\r\n" + zones +
            "BEGIN:VTODO\r\nUID:" + uid + "\r\nDTSTAMP:" + stamp + "\r\nLAST-MODIFIED:" + stamp +
-           "\r\nSEQUENCE:" + QByteArray::number(sequence) + "\r\nSUMMARY:Case " + uid +
-           "\r\nCATEGORIES:home,garden\r\n" + lines + "END:VTODO\r\nEND:VCALENDAR\r\n";
+           "\r\nSEQUENCE:" + QByteArray::number(sequence) + "\r\nSUMMARY:Case " + uid + "\r\n" +
+           categories + lines + "END:VTODO\r\nEND:VCALENDAR\r\n";
 }
 
 } // namespace
@@ -206,7 +286,8 @@ TEST(TimePropertyTest, ASaveWritesOnlyTheLinesItChangesInAFormOthersRead) {
         const QByteArray uid = "case-" + QByteArray::number(int(i));
         writeFile(root + QStringLiteral("/inbox/") + QString::fromUtf8(uid) +
                       QStringLiteral(".ics"),
-                  fileText(uid, "20260101T000000Z", 1, cases[i].zonesBefore, cases[i].before));
+                  fileText(uid, "20260101T000000Z", 1, cases[i].zonesBefore, cases[i].before,
+                           cases[i].categoriesBefore));
     }
     brax::Clock::setNow(utcMoment(2026, 12, 1, 10));
     auto store = openStore(root);
@@ -221,9 +302,9 @@ TEST(TimePropertyTest, ASaveWritesOnlyTheLinesItChangesInAFormOthersRead) {
         cases[i].change(reminder);
         store->saveReminder(reminder, true);
         const QByteArray written = readFile(reminder.storage().location);
-        EXPECT_EQ(written.toStdString(),
-                  fileText(uid, "20261201T100000Z", 2, cases[i].zonesAfter, cases[i].after)
-                      .toStdString());
+        EXPECT_EQ(written.toStdString(), fileText(uid, "20261201T100000Z", 2, cases[i].zonesAfter,
+                                                  cases[i].after, cases[i].categoriesAfter)
+                                             .toStdString());
         results << written;
     }
     brax::Clock::reset();
@@ -274,4 +355,24 @@ TEST(TimePropertyTest, ASaveWritesOnlyTheLinesItChangesInAFormOthersRead) {
         EXPECT_TRUE(status == 201 || status == 204)
             << cases[std::size_t(i)].name << ": Radicale answered " << status;
     }
+}
+
+TEST(TimePropertyTest, TagsOnSeveralLinesAreAllReadAndNewOnesJoinTheFirst) {
+    // Some programs write a line per tag; todoman 4.1 reads only files with one line.
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/Reminders");
+    makeListFolder(root, QStringLiteral("inbox"), QStringLiteral("Inbox"));
+    const QByteArray lines = "CATEGORIES:Home\r\nCATEGORIES:Garden,Tools\r\n";
+    writeFile(root + QStringLiteral("/inbox/lines.ics"),
+              fileText("lines", "20260101T000000Z", 1, {}, {}, lines));
+    auto store = openStore(root);
+    Reminder reminder = findByTitle(fetchAll(*store), QStringLiteral("Case lines"));
+    ASSERT_FALSE(reminder.isNull());
+    EXPECT_EQ(reminder.categories(), (QStringList{"Home", "Garden", "Tools"}));
+    reminder.setCategories(
+        {QStringLiteral("Home"), QStringLiteral("Tools"), QStringLiteral("New")});
+    store->saveReminder(reminder, true);
+    const QByteArray written = readFile(reminder.storage().location);
+    EXPECT_TRUE(written.contains("CATEGORIES:Home,New\r\nCATEGORIES:Tools\r\n"))
+        << written.toStdString();
 }

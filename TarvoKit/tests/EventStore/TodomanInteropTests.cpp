@@ -160,3 +160,35 @@ TEST_F(TodomanInteropTest, ATaskAddedEditedAndCompletedByTodomanReachesTheStore)
     ASSERT_TRUE(done.completionDate());
     EXPECT_LT(qAbs(done.completionDate()->secsTo(QDateTime::currentDateTimeUtc())), 120);
 }
+
+TEST_F(TodomanInteropTest, TagsParentsAndNotesOfSeveralLinesGoBothWays) {
+    Reminder parent = m_store->newReminder();
+    parent.setCalendar(m_store->calendars().value(0));
+    parent.setTitle(QStringLiteral("Move house"));
+    m_store->saveReminder(parent, true);
+    Reminder child = m_store->newReminder();
+    child.setCalendar(m_store->calendars().value(0));
+    child.setTitle(QStringLiteral("Pack books"));
+    child.setNotes(QStringLiteral("Boxes from the cellar\nTape, labels"));
+    child.setCategories({QStringLiteral("home"), QStringLiteral("Weekend")});
+    child.setParentIdentifier(parent.calendarItemExternalIdentifier());
+    m_store->saveReminder(child, true);
+
+    // todoman finds the task by its tag and reads the notes with their line feed.
+    const QString byTag = QString::fromUtf8(
+        todoman({QStringLiteral("list"), QStringLiteral("--category"), QStringLiteral("Weekend")}));
+    EXPECT_TRUE(byTag.contains(QLatin1String("Pack books")));
+    EXPECT_FALSE(byTag.contains(QLatin1String("Move house")));
+    const QJsonObject listed = withSummary(todomanList(), QStringLiteral("Pack books"));
+    EXPECT_EQ(listed[QLatin1String("description")].toString(),
+              QStringLiteral("Boxes from the cellar\nTape, labels"));
+
+    // todoman's own save keeps the parent and the notes for Tarvo. (todoman 4.1 drops the
+    // CATEGORIES line whenever it saves a task; nothing Tarvo writes changes that.)
+    todoman({QStringLiteral("edit"), QString::number(listed[QLatin1String("id")].toInt()),
+             QStringLiteral("--priority"), QStringLiteral("high")});
+    const Reminder read = readBack(QStringLiteral("Pack books"));
+    EXPECT_EQ(read.priority(), 4);
+    EXPECT_EQ(read.parentIdentifier(), parent.calendarItemExternalIdentifier());
+    EXPECT_EQ(read.notes(), QStringLiteral("Boxes from the cellar\nTape, labels"));
+}
