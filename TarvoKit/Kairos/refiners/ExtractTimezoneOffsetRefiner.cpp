@@ -10,9 +10,10 @@ namespace tarvo::kairos {
 std::vector<ParsedResult> ExtractTimezoneOffsetRefiner::refine(std::u16string_view text,
                                                                std::vector<ParsedResult> results,
                                                                const Options&) const {
-    // The offset ends its word: "+2019-03-05" is a date and "UTC-3:00/6" no offset.
+    // The offset follows a blank or GMT/UTC ("0900-1100" is a range) and ends its word:
+    // "+2019-03-05" is a date and "UTC-3:00/6" no offset.
     static const Regex& offsetPattern =
-        Regex::shared(uR"(^\s*(GMT|UTC)?(\+|\-)(\d{1,2}):?(\d{2})(?!\w|[\-+/:.,–]\d))");
+        Regex::shared(uR"(^(?:\s*(GMT|UTC)|\s+)(\+|\-)(\d{1,2}):?(\d{2})(?!\w|[\-+/:.,–]\d))");
     for (std::size_t i = 0; i < results.size(); ++i) {
         ParsedResult& result = results[i];
         if (result.start.isCertain(ComponentUnit::timeZoneOffset))

@@ -115,6 +115,8 @@ TEST_F(PipelineTest, ResultsNeitherOverlapNorCutWords) {
         {u"9:30a +2019-03-05", {u"2019-03-05"}},
         {u"明天9:30p", {u"明天9:30p"}},
         {u"Frühstück mit Anna", {}},
+        {u"lawn by 2027-1100-T14:30", {}},
+        {u"0900-1100", {}},
         {u"Abendessen morgen abends", {u"morgen abends"}},
     };
     for (const Case& c : cases) {

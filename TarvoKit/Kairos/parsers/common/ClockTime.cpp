@@ -182,12 +182,13 @@ std::optional<ParsedResult> readClockTime(std::u16string_view text, Date ref,
     if (ENText::isWordCharacterBefore(text, static_cast<std::size_t>(match.start())))
         return std::nullopt;
 
-    // An hour glued to a word ("A4", "Raum3") is part of a name; "T" starts the time of
-    // "2027-03-10T09:30".
+    // An hour glued to a word ("A4", "Raum3", "T14") is part of a name; "T" after a date's
+    // digits starts the time of "2027-03-10T09:30".
     const std::size_t hourStart = static_cast<std::size_t>(match.start(2));
     const bool afterT = match.length(1) == 1 &&
                         static_cast<std::size_t>(match.end(1)) == hourStart &&
-                        ENText::fold(match.group(1)) == u"t";
+                        ENText::fold(match.group(1)) == u"t" && match.start(1) > 0 &&
+                        isAsciiDigit(text[static_cast<std::size_t>(match.start(1)) - 1]);
     if (!afterT && ENText::isWordCharacterBefore(text, hourStart))
         return std::nullopt;
     // A lone "a" is not a.m.: "4a" is a flat, a room or a paper size more often than a time.
