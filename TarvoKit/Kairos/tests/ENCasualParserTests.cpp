@@ -61,7 +61,7 @@ TEST_F(ENCasualParsers, CasualTimeWordsImplyTheHourOrTheOption) {
     const std::vector<ParserCase> defaults = {
         {"this morning", wednesday, 0, "this morning", "2027-03-10 06:00:00", ""},
         {"afternoon", wednesday, 0, "afternoon", "2027-03-10 15:00:00", ""},
-        {"Call Bob in the evening", wednesday, 16, "evening", "2027-03-10 18:00:00", ""},
+        {"Call Bob in the evening", wednesday, 9, "in the evening", "2027-03-10 18:00:00", ""},
         {"noon", wednesday, 0, "noon", "2027-03-10 12:00:00", ""},
         {"tomorrow", wednesday},
     };

@@ -45,8 +45,8 @@ TEST_F(TaskLine, NumbersThatAreNotDates) {
     for (const char16_t* line :
          {u"Print A4 handouts", u"4a", u"Flat 4a needs a key",
           u"Call 650-650-6500 about the invoice", u"Install v2.3.1", u"Update to 2.3.1",
-          u"Pay $15.30 fee", u"Costs 15.30 € in total", u"in 3/4 h", u"Add 1/2 cup sugar",
-          u"Order #12-14", u"31/02", u"Dentista el 31/4"}) {
+          u"Pay $15.30 fee", u"Costs 15.30 € in total", u"Add 1/2 cup sugar", u"Order #12-14",
+          u"31/02", u"Dentista el 31/4"}) {
         EXPECT_TRUE(parse(line).empty()) << toUtf8(line);
     }
     // The paper size stays in the title; the date is found.
@@ -165,6 +165,31 @@ TEST_F(TaskLine, PeriodDays) {
     // An ordinal that names a thing, not a day.
     for (const char16_t* line : {u"Submit the 2nd draft", u"3日間の旅行", u"Meet on the 3rd floor",
                                  u"Plan weekend trip", u"viaje de fin de semana"})
+        EXPECT_TRUE(parse(line).empty()) << toUtf8(line);
+}
+
+// A part of the day after a date sets its time; a day in another language joins a time; parts
+// of an hour are minutes. English is preferred, so the other languages run on a second pass.
+TEST_F(TaskLine, PartsOfTheDayAndOfTheHour) {
+    expectReadings({
+        {u"Call Bob tomorrow in the evening", u"tomorrow in the evening", "2026-12-14 18:00:00"},
+        {u"Friday in the afternoon", u"Friday in the afternoon", "2026-12-18 15:00:00"},
+        {u"Anna anrufen morgen abend", u"morgen abend", "2026-12-14 18:00:00"},
+        {u"Abendessen morgen abends", u"morgen abends", "2026-12-14 18:00:00"},
+        {u"mañana por la tarde", u"mañana por la tarde", "2026-12-14 18:00:00"},
+        {u"Appeler demain soir", u"demain soir", "2026-12-14 18:00:00"},
+        {u"明日の夜", u"明日の夜", "2026-12-14 22:00:00"},
+        {u"明天晚上", u"明天晚上", "2026-12-14 22:00:00"},
+        {u"Llamar a Juan mañana 17:00", u"mañana 17:00", "2026-12-14 17:00:00"},
+        {u"Dentista el viernes 17:00", u"viernes 17:00", "2026-12-18 17:00:00"},
+        {u"demain 17:00", u"demain 17:00", "2026-12-14 17:00:00"},
+        {u"Tee in 3/4 h", u"in 3/4 h", "2026-12-13 12:45:00"},
+        {u"Call back in 1/2 hour", u"in 1/2 hour", "2026-12-13 12:30:00"},
+        {u"Tee in einer Dreiviertelstunde", u"in einer Dreiviertelstunde", "2026-12-13 12:45:00"},
+        {u"in einer Viertelstunde", u"in einer Viertelstunde", "2026-12-13 12:15:00"},
+    });
+    // A part of the day inside a longer word is no time.
+    for (const char16_t* line : {u"Mornings are hard", u"Frühstück mit Anna"})
         EXPECT_TRUE(parse(line).empty()) << toUtf8(line);
 }
 

@@ -76,7 +76,7 @@ const WordTable& DEConstants::ordinalWords() {
 const std::u16string& DEConstants::quantityGroup() {
     static const std::u16string group =
         u"(" + integerWords().group() +
-        uR"(|[0-9]+|(?:(?:eine[nmrs]?|ein)\s*)?(?:wenige[nr]?|einigen?|paar|halbe[ns]?)|eine[nmrs]?|ein))";
+        uR"(|[13]/4|1/2|[0-9]+|(?:(?:eine[nmrs]?|ein)\s*)?(?:wenige[nr]?|einigen?|paar|halbe[ns]?|(?:drei)?viertel)|eine[nmrs]?|ein))";
     return group;
 }
 
@@ -86,6 +86,10 @@ std::optional<ENQuantity> DEConstants::quantity(std::u16string_view word) {
     const std::u16string folded = ENText::fold(word);
     if (folded.find(u"halb") != std::u16string::npos)
         return ENQuantity::half();
+    if (folded.find(u"viertel") != std::u16string::npos)
+        return ENQuantity::quarters(folded.find(u"drei") != std::u16string::npos ? 3 : 1);
+    if (const std::optional<ENQuantity> part = ENQuantity::fraction(word))
+        return part;
     if (folded.find(u"wenig") != std::u16string::npos ||
         folded.find(u"einig") != std::u16string::npos ||
         folded.find(u"paar") != std::u16string::npos)
@@ -99,7 +103,7 @@ std::optional<ENQuantity> DEConstants::quantity(std::u16string_view word) {
 
 const std::u16string& DEConstants::unitGroup() {
     static const std::u16string group =
-        uR"((sekunden?|minuten?|stunden?|tag(?:en|e)?|wochen?|monat(?:en|e|s)?|jahr(?:en|(?:es)|e)??))";
+        uR"((sekunden?|minuten?|stunden?|std\.?|h|tag(?:en|e)?|wochen?|monat(?:en|e|s)?|jahr(?:en|(?:es)|e)??))";
     return group;
 }
 
@@ -112,7 +116,7 @@ std::optional<ENTimeUnit> DEConstants::unit(std::u16string_view word) {
         return ENTimeUnit::second;
     if (has(u"minute"))
         return ENTimeUnit::minute;
-    if (has(u"stunde"))
+    if (has(u"stunde") || folded == u"h" || folded.starts_with(u"std"))
         return ENTimeUnit::hour;
     if (has(u"tag"))
         return ENTimeUnit::day;

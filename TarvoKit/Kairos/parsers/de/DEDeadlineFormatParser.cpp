@@ -14,8 +14,8 @@ std::u16string DEDeadlineFormatParser::pattern() const {
 
 bool DEDeadlineFormatParser::mayMatch(std::u16string_view text) const {
     return ENText::mayContainWord(text, {"i"}) &&
-           ENText::mayContainWord(text,
-                                  {"sekunde", "minute", "stunde", "tag", "woche", "monat", "jahr"});
+           ENText::mayContainWord(text, {"sekunde", "minute", "stunde", "std", "viertel", "tag",
+                                         "woche", "monat", "jahr"});
 }
 
 std::optional<ParsedResult> DEDeadlineFormatParser::extract(std::u16string_view, Date ref,

@@ -15,7 +15,8 @@ int optionOr(const Options& opt, OptionType option, int fallback) {
 } // namespace
 
 std::u16string ENCasualTimeParser::pattern() const {
-    return uR"((\W|^)((this)?\s*(morning|afternoon|evening|noon|midday)))";
+    // "in the" goes with the part of the day ("tomorrow in the evening"); whole words only.
+    return uR"((\W|^)((this|in\s+the)?\s*(morning|afternoon|evening|noon|midday))(?=\W|$))";
 }
 
 bool ENCasualTimeParser::mayMatch(std::u16string_view text) const {

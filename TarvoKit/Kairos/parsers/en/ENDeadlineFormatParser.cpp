@@ -14,13 +14,15 @@ std::u16string ENDeadlineFormatParser::pattern() const {
                uR"(|[0-9]+|an?)\s*(seconds?|minutes?|hours?|days?)\s*(?=\W|$))";
     }
     return uR"((\W|^)(within|in)\s*()" + ENConstants::integerWordGroup() +
-           uR"(|[0-9]+|an?(?:\s*few)?|half(?:\s*an?)?)\s*)"
-           uR"((seconds?|min(?:ute)?s?|hours?|days?|weeks?|months?|years?)\s*(?=\W|$))";
+           uR"(|[13]/4|1/2|[0-9]+|an?(?:\s*few)?|half(?:\s*an?)?)\s*)"
+           uR"((seconds?|min(?:ute)?s?|hours?|hrs?|h|days?|weeks?|months?|years?)\s*(?=\W|$))";
 }
 
 bool ENDeadlineFormatParser::mayMatch(std::u16string_view text) const {
     return ENText::mayContainWord(text, {"in"}) &&
-           ENText::mayContainWord(text, {"second", "min", "hour", "day", "week", "month", "year"});
+           (ENText::mayContainWord(
+                text, {"second", "min", "hour", "hr", "day", "week", "month", "year"}) ||
+            (ENText::hasAsciiDigit(text) && ENText::mayContainWord(text, {"h"})));
 }
 
 std::optional<ParsedResult> ENDeadlineFormatParser::extract(std::u16string_view, Date ref,

@@ -31,34 +31,42 @@ std::u16string_view unitKey(ENTimeUnit unit) {
     return {};
 }
 
-std::optional<Date> add(std::optional<Date> date, CalendarUnit unit, long long amount) {
-    if (!date)
-        return std::nullopt;
-    return Calendar::add(*date, unit, amount);
-}
-
 } // namespace
 
 std::optional<ENQuantity> ENQuantity::read(std::u16string_view word, bool emptyMeansOne) {
     if (const auto value = ENConstants::integerWordValue(word))
-        return ENQuantity(*value, false);
+        return of(*value);
     if (word.empty())
-        return emptyMeansOne ? std::optional(ENQuantity(1, false)) : std::nullopt;
+        return emptyMeansOne ? std::optional(of(1)) : std::nullopt;
     const std::u16string folded = ENText::fold(word);
     if (folded == u"a" || folded == u"an")
-        return ENQuantity(1, false);
+        return of(1);
     if (folded.find(u"few") != std::u16string::npos)
-        return ENQuantity(3, false);
+        return of(3);
     if (folded.find(u"half") != std::u16string::npos)
-        return ENQuantity(0, true);
+        return half();
+    if (const auto part = fraction(word))
+        return part;
     if (const auto value = ENText::decimalValue(word))
-        return ENQuantity(*value, false);
+        return of(*value);
+    return std::nullopt;
+}
+
+std::optional<ENQuantity> ENQuantity::fraction(std::u16string_view word) {
+    if (word == u"1/4")
+        return quarters(1);
+    if (word == u"1/2")
+        return half();
+    if (word == u"3/4")
+        return quarters(3);
     return std::nullopt;
 }
 
 std::optional<ENTimeUnit> ENQuantity::unit(std::u16string_view word,
                                            std::initializer_list<ENTimeUnit> order) {
     const std::u16string folded = ENText::fold(word);
+    if (folded == u"h" || folded.starts_with(u"hr"))
+        return ENTimeUnit::hour;
     for (ENTimeUnit unit : order) {
         if (folded.find(unitKey(unit)) != std::u16string::npos)
             return unit;
@@ -67,7 +75,7 @@ std::optional<ENTimeUnit> ENQuantity::unit(std::u16string_view word,
 }
 
 std::optional<Date> ENQuantity::shift(Date ref, ENTimeUnit unit, int direction) const {
-    if (!m_half) {
+    if (m_quarters == 0) {
         const long long amount = static_cast<long long>(m_count) * direction;
         switch (unit) {
         case ENTimeUnit::second:
@@ -87,23 +95,23 @@ std::optional<Date> ENQuantity::shift(Date ref, ENTimeUnit unit, int direction) 
         }
         return std::nullopt;
     }
+    // The part of the unit in a smaller unit; a part of a month counts whole days.
+    const auto part = [&](long long whole) { return whole * m_quarters / 4 * direction; };
     switch (unit) {
     case ENTimeUnit::second:
-        return Calendar::add(ref, CalendarUnit::millisecond, 500LL * direction);
+        return Calendar::add(ref, CalendarUnit::millisecond, part(1000));
     case ENTimeUnit::minute:
-        return Calendar::add(ref, CalendarUnit::second, 30LL * direction);
+        return Calendar::add(ref, CalendarUnit::second, part(60));
     case ENTimeUnit::hour:
-        return Calendar::add(ref, CalendarUnit::minute, 30LL * direction);
+        return Calendar::add(ref, CalendarUnit::minute, part(60));
     case ENTimeUnit::day:
-        return Calendar::add(ref, CalendarUnit::hour, 12LL * direction);
+        return Calendar::add(ref, CalendarUnit::hour, part(24));
     case ENTimeUnit::week:
-        return add(Calendar::add(ref, CalendarUnit::day, 3LL * direction), CalendarUnit::hour,
-                   12LL * direction);
+        return Calendar::add(ref, CalendarUnit::hour, part(7 * 24));
     case ENTimeUnit::month:
-        return Calendar::add(ref, CalendarUnit::day,
-                             static_cast<long long>(Calendar::daysInMonth(ref) / 2) * direction);
+        return Calendar::add(ref, CalendarUnit::day, part(Calendar::daysInMonth(ref)));
     case ENTimeUnit::year:
-        return Calendar::add(ref, CalendarUnit::month, 6LL * direction);
+        return Calendar::add(ref, CalendarUnit::month, part(12));
     }
     return std::nullopt;
 }
