@@ -12,6 +12,21 @@ namespace tarvo::kairos {
 
 namespace {
 
+bool isAsciiAlphanumeric(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Whether the result begins or ends inside a run of Latin letters and digits ("3日" in "T3日",
+// "1月5" in "1月5am"): such a run is a name or a code, and the title would lose part of it.
+bool cutsLatinWord(std::u16string_view text, const ParsedResult& result) {
+    const auto cutAt = [text](int position) {
+        const auto at = static_cast<std::size_t>(position);
+        return position > 0 && at < text.size() && isAsciiAlphanumeric(text[at - 1]) &&
+               isAsciiAlphanumeric(text[at]);
+    };
+    return cutAt(result.index) || cutAt(result.endIndex());
+}
+
 bool namesADay(const ParsedResult& result) {
     return result.recurrence || result.start.isCertain(ComponentUnit::day) ||
            result.start.isCertain(ComponentUnit::weekday) ||
@@ -35,7 +50,10 @@ std::vector<ParsedResult> Kairos::parse(std::u16string_view text, Date refDate,
     std::vector<ParsedResult> results;
     auto run = [&](const Parser& parser) {
         std::vector<ParsedResult> found = parser.execute(subject, refDate, opt);
-        std::move(found.begin(), found.end(), std::back_inserter(results));
+        for (ParsedResult& result : found) {
+            if (!cutsLatinWord(subject, result))
+                results.push_back(std::move(result));
+        }
     };
     const std::optional<Language> preferred = preferredLanguage.load();
     const LineContext lineContext(subject, preferred);

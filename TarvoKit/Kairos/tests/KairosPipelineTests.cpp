@@ -117,6 +117,10 @@ TEST_F(PipelineTest, ResultsNeitherOverlapNorCutWords) {
         {u"Frühstück mit Anna", {}},
         {u"lawn by 2027-1100-T14:30", {}},
         {u"0900-1100", {}},
+        {u"roadmap 3/1/2028su", {}},
+        {u"Plan T3日", {}},
+        {u"St 1月5am", {u"1月"}},
+        {u"Mornings are hard", {}},
         {u"Abendessen morgen abends", {u"morgen abends"}},
     };
     for (const Case& c : cases) {

@@ -6,7 +6,7 @@
 namespace tarvo::kairos {
 
 std::u16string ENSlashMonthFormatParser::pattern() const {
-    return uR"((^|[^\d/]\s+|[^\w\s])([0-9]|0[1-9]|1[012])/([0-9]{4})([^\d/]|$))";
+    return uR"((^|[^\d/]\s+|[^\w\s/])([0-9]|0[1-9]|1[012])/([0-9]{4})([^\w/]|$))";
 }
 
 bool ENSlashMonthFormatParser::mayMatch(std::u16string_view text) const {
