@@ -9,6 +9,7 @@
 #include "Tarvo/Backups/BackupCommands.h"
 #include "Tarvo/Cli/AccountCommands.h"
 #include "Tarvo/Cli/CommandSyntax.h"
+#include "Tarvo/Cli/TaskDetailsOptions.h"
 #include "Tarvo/Cli/TaskPrinter.h"
 #include "Tarvo/Cli/TaskReference.h"
 #include "Tarvo/QuickEntry/QuickCommands.h"
@@ -178,6 +179,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
     QString notice;
     // The task named was looked for among the completed tasks too.
     bool searchedCompleted = false;
+    // The tasks the command was given (a parent is looked up among them).
+    std::vector<Task*> fetchedTasks;
 
     // Whether the command may still go on: not once its deadline has answered for it.
     bool wanted() const { return !deadline || !deadline->hasExpired(); }
@@ -208,6 +211,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
     void fetched(const std::vector<Task*>& tasks) {
         if (!wanted())
             return;
+        fetchedTasks = tasks;
         try {
             const QString& command = invocation.command;
             if (command == u"lists") {
@@ -224,6 +228,9 @@ struct Runner : std::enable_shared_from_this<Runner> {
                 finish(0, text);
             } else if (command == u"list") {
                 list(tasks);
+            } else if (command == u"tags") {
+                finish(0, TaskDetailsOptions::tagsListing(
+                              tasks, invocation.flags.contains(QStringLiteral("--json"))));
             } else if (command == u"add") {
                 add();
             } else if (command == u"list-add" || command == u"list-rename" ||
@@ -325,6 +332,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
             }
             tasks.push_back(task);
         }
+        tasks = TaskDetailsOptions::withTag(tasks, invocation);
         const QHash<const Task*, int> numbered = numbers(fetched);
         TaskPrinter::Options options;
         options.colors = colors;
@@ -454,6 +462,12 @@ struct Runner : std::enable_shared_from_this<Runner> {
         if (given("--repeat") && given("--no-repeat"))
             throw UsageError(
                 QCoreApplication::translate("CommandLine", "give either --repeat or --no-repeat"));
+        if (given("--start") && given("--no-start"))
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "give either --start or --no-start"));
+        if (given("--parent") && given("--no-parent"))
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "give either --parent or --no-parent"));
         // Everything is checked before anything changes.
         std::optional<QString> title;
         if (given("--title")) {
@@ -479,8 +493,16 @@ struct Runner : std::enable_shared_from_this<Runner> {
                 due = repeatText.first;
         }
         List* list = given("--list") ? findList(*engine, value("--list")) : nullptr;
+        std::optional<DueDate> start;
+        if (given("--start"))
+            start = parseDueText(value("--start"));
+        TaskDetailsOptions::tagsToAdd(invocation);
+        Task* parent = TaskDetailsOptions::parentFor(
+            fetchedTasks, invocation, task, list ? list->calendarId() : task->calendarId());
         if (!title && !due && !given("--no-due") && !priority && !notes && !given("--flag") &&
-            !given("--no-flag") && !list && !repeat && !given("--no-repeat"))
+            !given("--no-flag") && !list && !repeat && !given("--no-repeat") && !start &&
+            !given("--no-start") && !given("--tag") && !given("--no-tag") && !parent &&
+            !given("--no-parent"))
             throw UsageError(QCoreApplication::translate(
                 "CommandLine", "nothing to change; see 'tarvo help edit'"));
         const Reminder reminder = task->reminder();
@@ -489,6 +511,15 @@ struct Runner : std::enable_shared_from_this<Runner> {
         if (repeat && !datedAfter)
             throw UsageError(QCoreApplication::translate(
                 "CommandLine", "a repeating task needs a due date to count from; add --due"));
+        const std::optional<QDateTime> dueAfter = due                 ? std::optional(due->moment())
+                                                  : given("--no-due") ? std::nullopt
+                                                                      : task->dueDate();
+        const std::optional<QDateTime> startAfter = start ? std::optional(start->moment())
+                                                    : given("--no-start") ? std::nullopt
+                                                                          : task->startDate();
+        if (startAfter && dueAfter && *startAfter > *dueAfter)
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "the start is after the due date"));
 
         if (title)
             task->setTitle(*title);
@@ -506,6 +537,14 @@ struct Runner : std::enable_shared_from_this<Runner> {
             setRepeatOf(*task, *repeat);
         if (given("--no-repeat"))
             setRepeatOf(*task, QString());
+        if (start || given("--no-start"))
+            setStartDateOf(*task, start);
+        TaskDetailsOptions::applyTags(*task, invocation);
+        if (parent)
+            task->setParentIdentifier(parent->externalIdentifier());
+        // A subtask moved into another list leaves its parent behind.
+        if (given("--no-parent") || (list && !parent && list->calendarId() != task->calendarId()))
+            task->setParentIdentifier({});
         return list;
     }
 
@@ -611,10 +650,31 @@ struct Runner : std::enable_shared_from_this<Runner> {
                 throw UsageError(QCoreApplication::translate(
                     "CommandLine", "a repeating task needs a due date to count from; add --due"));
         }
+        CalendarIO::NewTaskDetails details;
+        details.categories = TaskDetailsOptions::tagsToAdd(invocation);
+        if (invocation.has(QStringLiteral("--start"))) {
+            const DueDate start = parseDueText(invocation.value(QStringLiteral("--start")));
+            if (due && start.moment() > due->moment())
+                throw UsageError(
+                    QCoreApplication::translate("CommandLine", "the start is after the due date"));
+            details.start = start.time ? DateComponents::fromDateTime(start.moment(),
+                                                                      QTimeZone::systemTimeZone())
+                                       : DateComponents::fromDate(start.day);
+        }
+        if (Task* parent = TaskDetailsOptions::parentFor(fetchedTasks, invocation, nullptr,
+                                                         list ? list->calendarId() : QString())) {
+            details.parentIdentifier = parent->externalIdentifier();
+            // A subtask goes into its parent's list.
+            for (List* each : engine->lists()) {
+                if (!list && each->calendarId() == parent->calendarId())
+                    list = each;
+            }
+        }
         const bool wholeDay = due && !due->time;
         Task* task = engine->createTask(
             title, list, notes, invocation.flags.contains(QStringLiteral("--flag")), priority,
-            due && !wholeDay ? std::optional<QDateTime>(due->moment()) : std::nullopt);
+            due && !wholeDay ? std::optional<QDateTime>(due->moment()) : std::nullopt, QString(),
+            details);
         if (!task)
             return fail(
                 QCoreApplication::translate("CommandLine", "there is no list to add the task to"));

@@ -22,13 +22,15 @@ public:
 struct Invocation {
     QString command;
     QStringList positional;
-    QHash<QString, QString> options; // options with a value
-    QSet<QString> flags;             // options without a value
+    QHash<QString, QString> options;      // options with a value
+    QSet<QString> flags;                  // options without a value
+    QHash<QString, QStringList> repeated; // options given as often as wanted, in order
 
     bool has(const QString& option) const {
-        return options.contains(option) || flags.contains(option);
+        return options.contains(option) || flags.contains(option) || repeated.contains(option);
     }
     QString value(const QString& option) const { return options.value(option); }
+    QStringList values(const QString& option) const { return repeated.value(option); }
 };
 
 // The syntax of the store commands of `tarvo` (lists, list, add, edit, complete, ...): their

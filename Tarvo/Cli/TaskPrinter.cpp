@@ -8,6 +8,7 @@
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/Entities/TaskTree.h>
 #include <TarvoKit/EventStore/Calendar.h>
 #include <TarvoKit/EventStore/DateComponents.h>
 
@@ -25,6 +26,7 @@ const QString kRed = QStringLiteral("\x1b[31m");
 const QString kYellow = QStringLiteral("\x1b[33m");
 const QString kDim = QStringLiteral("\x1b[2m");
 const QString kBold = QStringLiteral("\x1b[1m");
+const QString kCyan = QStringLiteral("\x1b[36m");
 
 QString statusName(Reminder::Status status) {
     switch (status) {
@@ -77,6 +79,8 @@ struct Row {
     bool dueHasTime = true;
     QString title;
     std::optional<QDateTime> created;
+    // Levels under the top: a subtask is printed under its parent, indented.
+    int depth = 0;
 };
 
 Row rowOf(Task* task) {
@@ -138,6 +142,30 @@ void sortRows(std::vector<Row>& rows, int mode, const QDateTime& now) {
                          [](const Row& a, const Row& b) { return a.priority > b.priority; });
         break;
     }
+}
+
+// The rows of one list with each subtask moved under its parent (siblings keep their order).
+std::vector<Row> asTree(std::vector<Row> rows) {
+    std::vector<TaskTree::Node> nodes;
+    nodes.reserve(rows.size());
+    for (const Row& row : rows)
+        nodes.push_back(
+            {row.calendarId, row.task->externalIdentifier(), row.task->parentIdentifier()});
+    std::vector<Row> ordered;
+    ordered.reserve(rows.size());
+    for (const TaskTree::Row& place : TaskTree::ordered(TaskTree::parents(nodes))) {
+        ordered.push_back(std::move(rows[std::size_t(place.index)]));
+        ordered.back().depth = place.depth;
+    }
+    return ordered;
+}
+
+// A task's tags as quick entry takes them: "+home +garden".
+QString tagsText(const Task& task) {
+    QStringList words;
+    for (const QString& tag : task.categories())
+        words << u'+' + CommandInput::printable(tag);
+    return words.join(u' ');
 }
 
 QString priorityMarks(int priority) {
@@ -230,13 +258,17 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
     bool anyRepeats = false;
     for (auto& [name, rows] : groups) {
         sortRows(rows, m_options.sortMode, m_options.now);
+        rows = asTree(std::move(rows));
         for (const Row& row : rows) {
             anyRepeats = anyRepeats || row.task->isRepeating();
             numberWidth = std::max(numberWidth, QString::number(m_numbers.value(row.task)).size());
             if (row.due)
                 dueWidth = std::max(dueWidth,
                                     displayWidth(dueText(*row.due, row.dueHasTime, m_options.now)));
-            titleWidth = std::max(titleWidth, displayWidth(CommandInput::printable(row.title)));
+            const QString tags = tagsText(*row.task);
+            titleWidth = std::max(titleWidth, 2 * row.depth +
+                                                  displayWidth(CommandInput::printable(row.title)) +
+                                                  (tags.isEmpty() ? 0 : 1 + displayWidth(tags)));
         }
     }
     titleWidth = std::min<qsizetype>(titleWidth, 60);
@@ -260,7 +292,11 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
                           (row.dueHasTime ? *row.due < m_options.now
                                           : row.due->date() < m_options.now.date());
             }
+            const QString indent(2 * row.depth, u' ');
             const QString title = CommandInput::printable(row.title);
+            const QString tags = tagsText(*task);
+            const qsizetype titleUsed =
+                displayWidth(indent + title) + (tags.isEmpty() ? 0 : 1 + displayWidth(tags));
             out += statusMark(*task) % QString::number(number).rightJustified(numberWidth) % u' ' %
                    paint(kDim, padded(id, 8)) % u' ' %
                    paint(kYellow, padded(priorityMarks(row.priority), 3)) % u' ';
@@ -269,7 +305,9 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
             if (anyRepeats)
                 out += task->isRepeating() ? QStringLiteral("↻ ") : QStringLiteral("  ");
             out += (task->flagged() ? paint(kRed, QStringLiteral("⚑")) : QStringLiteral(" ")) %
-                   u' ' % paint(kBold, padded(title, titleWidth)) % QStringLiteral("  ") %
+                   u' ' % indent % paint(kBold, title) %
+                   (tags.isEmpty() ? QString() : u' ' + paint(kCyan, tags)) %
+                   QString(std::max<qsizetype>(0, titleWidth - titleUsed) + 2, u' ') %
                    paint(kDim, u'@' + listName);
             if (const QString note = statusNote(*task); !note.isEmpty())
                 out += QStringLiteral("  ") + paint(kDim, CommandInput::printable(note));
@@ -279,9 +317,9 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
             out += u'\n';
             if (m_options.notes) {
                 if (const auto notes = task->notes(); notes && !notes->isEmpty()) {
-                    const QString indent(4 + numberWidth + 1, u' ');
+                    const QString notesIndent(4 + numberWidth + 1 + 2 * row.depth, u' ');
                     for (const QString& line : notes->split(u'\n'))
-                        out += indent + paint(kDim, CommandInput::printable(line)) + u'\n';
+                        out += notesIndent + paint(kDim, CommandInput::printable(line)) + u'\n';
                 }
             }
         }
@@ -343,6 +381,11 @@ QString TaskPrinter::json(const std::vector<Task*>& tasks) const {
             out.appendLiteral(u"null");
         out.appendLiteral(u",\n        \"number\": ");
         out.appendNumber(m_numbers.value(task));
+        out.appendLiteral(u",\n        \"parent\": ");
+        if (const QString parent = reminder.parentIdentifier(); !parent.isEmpty())
+            out.appendString(parent);
+        else
+            out.appendLiteral(u"null");
         out.appendLiteral(u",\n        \"percent\": ");
         if (const auto percent = reminder.percentComplete())
             out.appendNumber(*percent);
@@ -359,6 +402,14 @@ QString TaskPrinter::json(const std::vector<Task*>& tasks) const {
         appendDate(reminder.startDateComponents());
         out.appendLiteral(u",\n        \"status\": ");
         out.appendString(statusName(status));
+        out.appendLiteral(u",\n        \"tags\": [");
+        const QStringList tags = reminder.categories();
+        for (qsizetype i = 0; i < tags.size(); ++i) {
+            if (i > 0)
+                out.appendLiteral(u", ");
+            out.appendString(tags[i]);
+        }
+        out.append(u']');
         out.appendLiteral(u",\n        \"title\": ");
         if (const auto title = task->title())
             out.appendString(*title);

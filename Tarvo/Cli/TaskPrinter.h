@@ -30,10 +30,12 @@ public:
     // `numbers` gives each task's short number.
     TaskPrinter(Options options, QHash<const Task*, int> numbers);
 
-    // The tasks grouped by the lists' order (tasks of other lists last), sorted within a list.
+    // The tasks grouped by the lists' order (tasks of other lists last), sorted within a list,
+    // each subtask indented under its parent; tags follow the title.
     QString text(const std::vector<Task*>& tasks, const std::vector<List*>& lists) const;
-    // One JSON array of objects with number, id, list, title, notes, due, priority, flagged,
-    // completed and repeats (the recurrence rule, or null), in the tasks' order.
+    // One JSON array of objects with number, id, list, title, notes, due, start, priority,
+    // flagged, completed, repeats (the recurrence rule, or null), parent (a UID, or null) and
+    // tags, in the tasks' order.
     QString json(const std::vector<Task*>& tasks) const;
 
     // The due date in words as the list shows it: "today 17:00", "tomorrow", "Friday 09:30"

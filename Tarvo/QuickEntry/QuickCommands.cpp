@@ -134,6 +134,7 @@ QString describe(const QuickTaskParser::TaskDescription& description,
             {QStringLiteral("flagged"), description.flagged},
             {QStringLiteral("due"), orNull(due)},
             {QStringLiteral("repeat"), orNull(description.recurrenceRule())},
+            {QStringLiteral("tags"), QJsonArray::fromStringList(description.tags)},
             {QStringLiteral("parsedDateString"),
              orNull(description.kairosItem
                         ? std::optional(description.kairosItem->parsedDateString())
@@ -155,6 +156,8 @@ QString describe(const QuickTaskParser::TaskDescription& description,
                          : QStringLiteral("-"));
     text += QStringLiteral("flagged: %1\n")
                 .arg(description.flagged ? QStringLiteral("yes") : QStringLiteral("no"));
+    if (!description.tags.isEmpty())
+        text += QStringLiteral("tags:    %1\n").arg(description.tags.join(QStringLiteral(", ")));
     return text;
 }
 
@@ -214,7 +217,8 @@ void createFromLine(const Request& request, CalendarIO& engine, const std::funct
     try {
         task = engine.createTask(description.title, description.list, std::nullopt,
                                  description.flagged, 0, description.dueDate(),
-                                 description.recurrenceRule().value_or(QString()));
+                                 description.recurrenceRule().value_or(QString()),
+                                 {description.tags, {}, std::nullopt});
     } catch (const std::exception& error) {
         return fail(QString::fromUtf8(error.what()), 1);
     }

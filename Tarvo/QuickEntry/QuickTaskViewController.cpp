@@ -204,7 +204,8 @@ void QuickTaskViewController::createTask() {
             task =
                 m_engine.createTask(m_taskDescription->title, m_taskDescription->list, std::nullopt,
                                     m_taskDescription->flagged, 0, m_taskDescription->dueDate(),
-                                    m_taskDescription->recurrenceRule().value_or(QString()));
+                                    m_taskDescription->recurrenceRule().value_or(QString()),
+                                    {m_taskDescription->tags, {}, std::nullopt});
         } catch (const CommandInputError& error) {
             // Said as a sentence here, not as a line after "tarvo: ".
             QString message = error.message();

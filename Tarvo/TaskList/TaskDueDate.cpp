@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 namespace tarvo::app {
 namespace {
@@ -48,8 +49,9 @@ QDateTime resolveLocalDateTime(QDate day, QTime time) {
     return day.addDays(1).startOfDay();
 }
 
-std::optional<DueDate> dueDateOf(const Task& task) {
-    const std::optional<DateComponents> components = task.reminder().dueDateComponents();
+namespace {
+
+std::optional<DueDate> dateOf(const std::optional<DateComponents>& components) {
     if (!components)
         return std::nullopt;
     if (!components->hasTime()) {
@@ -63,6 +65,27 @@ std::optional<DueDate> dueDateOf(const Task& task) {
         return std::nullopt;
     const QDateTime local = moment->toLocalTime();
     return DueDate{local.date(), QTime(local.time().hour(), local.time().minute())};
+}
+
+} // namespace
+
+std::optional<DueDate> dueDateOf(const Task& task) {
+    return dateOf(task.reminder().dueDateComponents());
+}
+
+std::optional<DueDate> startDateOf(const Task& task) {
+    return dateOf(task.reminder().startDateComponents());
+}
+
+void setStartDateOf(Task& task, const std::optional<DueDate>& start) {
+    if (!start) {
+        task.setStartDateComponents(std::nullopt);
+    } else if (!start->time) {
+        task.setStartDateComponents(DateComponents::fromDate(start->day));
+    } else {
+        task.setStartDateComponents(
+            DateComponents::fromDateTime(start->moment(), QTimeZone::systemTimeZone()));
+    }
 }
 
 void setDueDateOf(Task& task, const std::optional<DueDate>& due) {

@@ -37,6 +37,11 @@ QDateTime resolveLocalDateTime(QDate day, QTime time);
 
 // The task's due date, with its time only when the reminder has one.
 std::optional<DueDate> dueDateOf(const Task& task);
+// The task's start, in the same form.
+std::optional<DueDate> startDateOf(const Task& task);
+// Writes the start into the task's reminder (not yet saved): a whole day as a date, a time in
+// the local zone. Throws EventStoreError for a start after the due date.
+void setStartDateOf(Task& task, const std::optional<DueDate>& start);
 // Writes the due date into the task's reminder (not yet saved). With a time the reminder gets
 // one alarm at that moment; a whole day gets a date-only due date and no alarm; none clears the
 // due date and every alarm.

@@ -1050,6 +1050,107 @@ QByteArray readAll(int descriptor) {
 
 // A tray started without a session bus owns the tasks; a later one, on the bus, hands over to
 // it and leaves its socket alone. Of several started at once, one stays.
+TEST_F(ProcessTest, SubtasksTagsNotesAndStartsOnTheCommandLine) {
+    const QString root = home.path() + "/calendars";
+    QDir().mkpath(root + "/home");
+    const auto write = [&](const QString& name, const QByteArray& lines) {
+        QFile item(root + "/home/" + name + ".ics");
+        ASSERT_TRUE(item.open(QIODevice::WriteOnly));
+        item.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//other//tool//EN\r\n"
+                   "BEGIN:VTODO\r\nUID:" +
+                   name.toUtf8() + "\r\n" + lines + "END:VTODO\r\nEND:VCALENDAR\r\n");
+    };
+    write("move", "SUMMARY:Move house\r\nPRIORITY:1\r\n");
+    write("pack", "SUMMARY:Pack books\r\nRELATED-TO:move\r\nCATEGORIES:Home,Weekend\r\n"
+                  "DESCRIPTION:Boxes from the cellar\\nTape\\, labels\r\n");
+    // Parents in a loop, and a parent that is gone: each task is listed once, at the top.
+    write("ping", "SUMMARY:Ping\r\nRELATED-TO;RELTYPE=PARENT:pong\r\n");
+    write("pong", "SUMMARY:Pong\r\nRELATED-TO;RELTYPE=PARENT:ping\r\n");
+    write("orphan", "SUMMARY:Orphan\r\nRELATED-TO:gone\r\n");
+    const auto run = [&](const QStringList& arguments) {
+        return runTarvo(home, QStringList{"--folder", root} + arguments);
+    };
+    const auto listed = [&](const QStringList& extra = {}) {
+        QHash<QString, QJsonObject> byTitle;
+        for (const QJsonValue task :
+             QJsonDocument::fromJson(run(QStringList{"list", "--json"} + extra).output.toUtf8())
+                 .array())
+            byTitle.insert(task["title"].toString(), task.toObject());
+        return byTitle;
+    };
+
+    const Result text = run({"list", "--color", "never"});
+    ASSERT_EQ(text.status, 0) << text.errors.toStdString();
+    const QStringList lines = text.output.split(u'\n', Qt::SkipEmptyParts);
+    const auto lineOf = [&](const QString& title) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].contains(title))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    ASSERT_GE(lineOf("Move house"), 0) << text.output.toStdString();
+    EXPECT_EQ(lineOf("Pack books"), lineOf("Move house") + 1) << text.output.toStdString();
+    EXPECT_TRUE(lines[lineOf("Pack books")].contains(
+        QRegularExpression("  Pack books \\+Home \\+Weekend")));
+    EXPECT_EQ(text.output.count("Ping"), 1);
+    EXPECT_EQ(text.output.count("Pong"), 1);
+    EXPECT_GE(lineOf("Orphan"), 0);
+
+    QHash<QString, QJsonObject> tasks = listed();
+    EXPECT_EQ(tasks["Pack books"]["parent"].toString(), "move");
+    EXPECT_EQ(tasks["Pack books"]["tags"].toArray(), (QJsonArray{"Home", "Weekend"}));
+    EXPECT_EQ(tasks["Pack books"]["notes"].toString(), "Boxes from the cellar\nTape, labels");
+    EXPECT_TRUE(tasks["Move house"]["parent"].isNull());
+    EXPECT_EQ(tasks["Move house"]["tags"].toArray(), QJsonArray());
+
+    // A subtask with tags and a start; it goes into its parent's list.
+    const Result added = run({"add", "Buy tape", "--parent", "Move house", "--tag", "home", "--tag",
+                              "Shop", "--tag", "SHOP", "--start", "2037-01-01"});
+    ASSERT_EQ(added.status, 0) << added.errors.toStdString();
+    tasks = listed();
+    EXPECT_EQ(tasks["Buy tape"]["parent"].toString(), "move");
+    EXPECT_EQ(tasks["Buy tape"]["tags"].toArray(), (QJsonArray{"home", "Shop"}));
+    EXPECT_EQ(tasks["Buy tape"]["start"].toString(), "2037-01-01");
+
+    // Tags added and removed ignoring case; the other tool's spelling of the rest stays.
+    ASSERT_EQ(run({"edit", "Pack books", "--no-tag", "weekend", "--tag", "Urgent"}).status, 0);
+    EXPECT_EQ(listed()["Pack books"]["tags"].toArray(), (QJsonArray{"Home", "Urgent"}));
+    QFile pack(root + "/home/pack.ics");
+    ASSERT_TRUE(pack.open(QIODevice::ReadOnly));
+    const QByteArray packText = pack.readAll();
+    EXPECT_TRUE(packText.contains("CATEGORIES:Home,Urgent\r\n")) << packText.toStdString();
+    EXPECT_TRUE(packText.contains("RELATED-TO:move\r\n"));
+
+    const Result byTag = run({"list", "--tag", "HOME"});
+    EXPECT_TRUE(byTag.output.contains("Pack books"));
+    EXPECT_TRUE(byTag.output.contains("Buy tape"));
+    EXPECT_FALSE(byTag.output.contains("Move house"));
+    const QJsonArray tags =
+        QJsonDocument::fromJson(run({"tags", "--json"}).output.toUtf8()).array();
+    ASSERT_FALSE(tags.isEmpty());
+    EXPECT_EQ(tags[0]["tag"].toString().toLower(), "home");
+    EXPECT_EQ(tags[0]["count"].toInt(), 2);
+
+    // Made a task of its own again; what cannot be is a usage error that says why.
+    ASSERT_EQ(run({"edit", "Buy tape", "--no-parent"}).status, 0);
+    EXPECT_TRUE(listed()["Buy tape"]["parent"].isNull());
+    const struct {
+        QStringList arguments;
+        const char* fault;
+    } refused[] = {
+        {{"edit", "Move house", "--parent", "Pack books"}, "subtask of itself"},
+        {{"edit", "Pack books", "--start", "2037-02-01", "--due", "2037-01-01"}, "start is after"},
+        {{"add", "Bad", "--tag", "a,b"}, "no comma"},
+        {{"edit", "Pack books", "--tag", "x", "--no-tag", "X"}, "either to --tag"},
+    };
+    for (const auto& c : refused) {
+        const Result result = run(c.arguments);
+        EXPECT_EQ(result.status, 2) << c.fault;
+        EXPECT_TRUE(result.errors.contains(QLatin1String(c.fault))) << result.errors.toStdString();
+    }
+}
+
 TEST_F(ProcessTest, OneTrayOwnsTheDataAndLaterOnesHandOverWithoutTouchingItsSocket) {
     QProcess first;
     ASSERT_TRUE(startTray(first, home, false));

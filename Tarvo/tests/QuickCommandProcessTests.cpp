@@ -97,6 +97,7 @@ TEST_F(QuickCommandTest, parsePrintsTheDescriptionAndCreatesNothing) {
                           {"flagged", true},
                           {"due", "2027-03-11T17:00:00+01:00"},
                           {"repeat", QJsonValue::Null},
+                          {"tags", QJsonArray{}},
                           {"parsedDateString", "tomorrow 5pm"},
                       }));
 

@@ -735,6 +735,18 @@ Aufruffehler, 3 wenn die laufende Anwendung endete, bevor sie antwortete.
         <source>the desktop&apos;s task store</source>
         <translation>der Aufgabenspeicher des Desktops</translation>
     </message>
+    <message>
+        <source>give either --start or --no-start</source>
+        <translation>entweder --start oder --no-start angeben</translation>
+    </message>
+    <message>
+        <source>give either --parent or --no-parent</source>
+        <translation>entweder --parent oder --no-parent angeben</translation>
+    </message>
+    <message>
+        <source>the start is after the due date</source>
+        <translation>der Beginn liegt nach dem Fälligkeitsdatum</translation>
+    </message>
 </context>
 <context>
     <name>CommandSyntax</name>
@@ -826,37 +838,44 @@ anderswo ist --yes nötig.
     </message>
     <message>
         <source>Prints the open tasks (the completed ones with --completed), grouped by list and
-in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
-it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
-date, a flag, the title and the beginning of its ID.
+in the panel&apos;s order, each subtask indented under its parent. Each line shows the
+completion mark, the task&apos;s number (use it wherever an ID is asked), its priority
+(! low, !! medium, !!! high), its due date, a flag, the title with the task&apos;s tags
+(+home) and the beginning of its ID.
   --list NAME     only the tasks of that list
   --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
   --flagged       only flagged tasks
   --search TEXT   only tasks whose title or notes contain TEXT
+  --tag TAG       only tasks with that tag (ignoring case)
   --notes         each task&apos;s notes on the lines below it
-  --json          one array of objects with number, id, list, title, notes, due
-                  (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate), start, priority
-                  (0-3), flagged, completed, status (needs-action, in-process,
-                  completed, cancelled), percent and repeats (the rule or null)
+  --json          one array of objects with number, id, list, title, notes (line
+                  feeds kept), due (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate),
+                  start, priority (0-3), flagged, completed, status (needs-action,
+                  in-process, completed, cancelled), percent, repeats (the rule or
+                  null), parent (the parent&apos;s ID or null) and tags (an array)
   --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
                   off), always or never
 </source>
         <translation>Gibt die offenen Aufgaben aus (mit --completed die erledigten), nach Listen
-gruppiert und in der Reihenfolge des Fensters. Jede Zeile zeigt die
-Erledigt-Markierung, die Nummer der Aufgabe (überall verwendbar, wo eine ID
-verlangt wird), ihre Priorität (! niedrig, !! mittel, !!! hoch), ihr
-Fälligkeitsdatum, eine Markierung, den Titel und den Anfang ihrer ID.
+gruppiert und in der Reihenfolge des Fensters, jede Unteraufgabe eingerückt unter
+ihrer Aufgabe. Jede Zeile zeigt die Erledigt-Markierung, die Nummer der Aufgabe
+(überall verwendbar, wo eine ID verlangt wird), ihre Priorität (! niedrig,
+!! mittel, !!! hoch), ihr Fälligkeitsdatum, eine Markierung, den Titel mit den
+Schlagwörtern der Aufgabe (+home) und den Anfang ihrer ID.
   --list NAME     nur die Aufgaben dieser Liste
   --due WHEN      today (heute oder früher fällig), overdue (überfällig) oder
                   week (die nächsten 7 Tage)
   --flagged       nur markierte Aufgaben
   --search TEXT   nur Aufgaben, deren Titel oder Notizen TEXT enthalten
+  --tag TAG       nur Aufgaben mit diesem Schlagwort (ohne Rücksicht auf
+                  Groß- und Kleinschreibung)
   --notes         die Notizen jeder Aufgabe in den Zeilen darunter
-  --json          ein Array von Objekten mit number, id, list, title, notes,
-                  due (&quot;YYYY-MM-DD&quot; für einen ganzen Tag, siehe dueIsDate),
-                  start, priority (0-3), flagged, completed, status
-                  (needs-action, in-process, completed, cancelled), percent und
-                  repeats (die Regel oder null)
+  --json          ein Array von Objekten mit number, id, list, title, notes
+                  (mit Zeilenumbrüchen), due (&quot;YYYY-MM-DD&quot; für einen ganzen
+                  Tag, siehe dueIsDate), start, priority (0-3), flagged,
+                  completed, status (needs-action, in-process, completed,
+                  cancelled), percent, repeats (die Regel oder null), parent
+                  (die ID der übergeordneten Aufgabe oder null) und tags (ein Array)
   --color WHEN    Farben im Terminal (auto, die Voreinstellung; NO_COLOR
                   schaltet sie ab), always oder never
 </translation>
@@ -867,22 +886,44 @@ Fälligkeitsdatum, eine Markierung, den Titel und den Anfang ihrer ID.
                   rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
                   FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st),
                   or words such as &quot;every monday&quot; or &quot;jeden Montag&quot;
+  --start WHEN    when work on it may start (as --due takes it; not after
+                  the due date)
+  --tag TAG       a tag (give it again for more)
+  --parent TASK   makes it a subtask of that task, in its list
 </source>
         <translation>Fügt eine Aufgabe hinzu (ohne --list zur Standardliste) und gibt ihre ID aus.
   --repeat RULE   wiederholt die Aufgabe ab ihrem Fälligkeitsdatum nach einer
                   iCalendar-Regel wie FREQ=WEEKLY;BYDAY=MO (jeden Montag) oder
                   FREQ=MONTHLY;BYMONTHDAY=1 (monatlich am 1.),
                   oder Wörter wie &quot;jeden Montag&quot; oder &quot;every monday&quot;
+  --start WHEN    ab wann an ihr gearbeitet werden kann (wie --due es nimmt;
+                  nicht nach dem Fälligkeitsdatum)
+  --tag TAG       ein Schlagwort (für weitere wiederholen)
+  --parent TASK   macht sie zur Unteraufgabe dieser Aufgabe, in deren Liste
 </translation>
     </message>
     <message>
         <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
 removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
---no-repeat makes the task stop repeating.
+--no-repeat makes the task stop repeating. --tag adds a tag and
+--no-tag removes one (ignoring case; both may be given again);
+--no-start removes the start; --no-parent makes a subtask a task of
+its own.
 </source>
         <translation>Ändert eine offene Aufgabe; was nicht angegeben ist, bleibt, wie es ist.
 --notes &quot;&quot; entfernt die Notizen. --repeat nimmt eine Regel, wie &apos;tarvo help add&apos;
-sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
+sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe. --tag fügt ein
+Schlagwort hinzu und --no-tag entfernt eines (ohne Rücksicht auf Groß- und
+Kleinschreibung; beide wiederholbar); --no-start entfernt den Beginn;
+--no-parent macht aus einer Unteraufgabe eine eigene Aufgabe.
+</translation>
+    </message>
+    <message>
+        <source>Prints the tags in use with their number of open tasks; a tag spelt
+in several ways counts once, under its most common spelling.
+</source>
+        <translation>Gibt die verwendeten Schlagwörter mit ihrer Zahl offener Aufgaben aus; ein
+verschieden geschriebenes Schlagwort zählt einmal, in seiner häufigsten Schreibweise.
 </translation>
     </message>
 </context>
@@ -1217,6 +1258,29 @@ sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
     <message>
         <source>%1. Run with --store local for the tasks on this computer.</source>
         <translation>%1. Starten Sie mit --store local für die Aufgaben auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskDetailsOptions</name>
+    <message>
+        <source>a tag has no comma: give &apos;%1&apos; as several --tag options</source>
+        <translation>ein Schlagwort enthält kein Komma: &apos;%1&apos; als mehrere --tag-Optionen angeben</translation>
+    </message>
+    <message>
+        <source>give &apos;%1&apos; either to --tag or --no-tag</source>
+        <translation>&apos;%1&apos; entweder bei --tag oder bei --no-tag angeben</translation>
+    </message>
+    <message>
+        <source>no open task matches &apos;%1&apos;</source>
+        <translation>keine offene Aufgabe passt zu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a subtask is in the list of its parent; leave out --list or give the parent&apos;s list</source>
+        <translation>eine Unteraufgabe steht in der Liste ihrer Aufgabe; --list weglassen oder deren Liste angeben</translation>
+    </message>
+    <message>
+        <source>a task cannot be a subtask of itself or of its subtasks</source>
+        <translation>eine Aufgabe kann keine Unteraufgabe ihrer selbst oder ihrer Unteraufgaben sein</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1630,95 @@ sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
         <source>Change Repeat</source>
         <comment>Undo step</comment>
         <translation>Wiederholung ändern</translation>
+    </message>
+    <message>
+        <source>New Subtask</source>
+        <comment>Undo step</comment>
+        <translation>Neue Unteraufgabe</translation>
+    </message>
+    <message>
+        <source>Duplicate Task</source>
+        <comment>Undo step</comment>
+        <translation>Aufgabe duplizieren</translation>
+    </message>
+    <message>
+        <source>Move Task</source>
+        <comment>Undo step</comment>
+        <translation>Aufgabe verschieben</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <comment>Copied task text</comment>
+        <translation>Fällig: %1</translation>
+    </message>
+    <message>
+        <source>Starts: %1</source>
+        <comment>Copied task text</comment>
+        <translation>Beginnt: %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>Copied task text</comment>
+        <translation>Schlagwörter: %1</translation>
+    </message>
+    <message>
+        <source>A task cannot become a subtask of its own subtask.</source>
+        <comment>Error when dragging a task onto its subtask</comment>
+        <translation>Eine Aufgabe kann keine Unteraufgabe ihrer eigenen Unteraufgabe werden.</translation>
+    </message>
+    <message>
+        <source>Make Subtask</source>
+        <comment>Undo step</comment>
+        <translation>Zur Unteraufgabe machen</translation>
+    </message>
+    <message>
+        <source>Make Task of Its Own</source>
+        <comment>Undo step</comment>
+        <translation>Zur eigenen Aufgabe machen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) deleted</source>
+        <comment>Message after deleting a task with its subtasks</comment>
+        <translation>
+            <numerusform>%n Aufgabe gelöscht</numerusform>
+            <numerusform>%n Aufgaben gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) completed</source>
+        <comment>Message after completing a task with its subtasks</comment>
+        <translation>
+            <numerusform>%n Aufgabe erledigt</numerusform>
+            <numerusform>%n Aufgaben erledigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Complete %n subtask(s) too?</source>
+        <comment>Alert title</comment>
+        <translation>
+            <numerusform>%n Unteraufgabe auch erledigen?</numerusform>
+            <numerusform>%n Unteraufgaben auch erledigen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has open subtasks.</source>
+        <comment>Alert text; %1 is the task&apos;s title</comment>
+        <translation>„%1“ hat offene Unteraufgaben.</translation>
+    </message>
+    <message>
+        <source>Complete All</source>
+        <comment>Alert action button</comment>
+        <translation>Alle erledigen</translation>
+    </message>
+    <message>
+        <source>Change Tags</source>
+        <comment>Undo step</comment>
+        <translation>Schlagwörter ändern</translation>
+    </message>
+    <message>
+        <source>Change Start</source>
+        <comment>Undo step</comment>
+        <translation>Beginn ändern</translation>
     </message>
 </context>
 <context>
@@ -2442,6 +2595,36 @@ sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
         <comment>Menu item</comment>
         <translation>Tarvo beenden</translation>
     </message>
+    <message>
+        <source>Hide Tasks Not Started Yet</source>
+        <comment>View option</comment>
+        <translation>Noch nicht begonnene Aufgaben ausblenden</translation>
+    </message>
+    <message>
+        <source>New Subtask</source>
+        <comment>Menu item</comment>
+        <translation>Neue Unteraufgabe</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <comment>Menu item with the lists</comment>
+        <translation>Verschieben nach</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <comment>Menu item</comment>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Copy as Text</source>
+        <comment>Menu item</comment>
+        <translation>Als Text kopieren</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <comment>Menu item of a list</comment>
+        <translation>Umbenennen</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2793,6 +2976,11 @@ sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
         <comment>Tooltip of a task&apos;s priority dots</comment>
         <translation>Priorität: %1. Zum Ändern klicken.</translation>
     </message>
+    <message>
+        <source>Starts %1</source>
+        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
+        <translation>Beginnt %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2845,6 +3033,26 @@ sie zeigt; --no-repeat beendet die Wiederholung der Aufgabe.
         <source>%1 to use</source>
         <comment>Hint on a date suggestion; %1 is a key</comment>
         <translation>%1 zum Übernehmen</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <comment>Accessible name of a task&apos;s tags field</comment>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Tags, separated by commas</source>
+        <comment>Placeholder of a task without tags</comment>
+        <translation>Schlagwörter, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <comment>Label of a task&apos;s start date</comment>
+        <translation>Beginnt</translation>
+    </message>
+    <message>
+        <source>Add Start Date</source>
+        <comment>Button that gives a task a start date</comment>
+        <translation>Beginn hinzufügen</translation>
     </message>
 </context>
 <context>

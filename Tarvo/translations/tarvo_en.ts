@@ -60,6 +60,30 @@
             <numerusform>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n task(s) deleted</source>
+        <comment>Message after deleting a task with its subtasks</comment>
+        <translation>
+            <numerusform>%n task deleted</numerusform>
+            <numerusform>%n tasks deleted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) completed</source>
+        <comment>Message after completing a task with its subtasks</comment>
+        <translation>
+            <numerusform>%n task completed</numerusform>
+            <numerusform>%n tasks completed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Complete %n subtask(s) too?</source>
+        <comment>Alert title</comment>
+        <translation>
+            <numerusform>Complete %n subtask too?</numerusform>
+            <numerusform>Complete %n subtasks too?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TaskReference</name>

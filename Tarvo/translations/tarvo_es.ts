@@ -733,6 +733,18 @@ de uso, 3 si la aplicación en ejecución se detuvo antes de responder.
         <source>the desktop&apos;s task store</source>
         <translation>el almacén de tareas del escritorio</translation>
     </message>
+    <message>
+        <source>give either --start or --no-start</source>
+        <translation>indique --start o --no-start, no ambos</translation>
+    </message>
+    <message>
+        <source>give either --parent or --no-parent</source>
+        <translation>indique --parent o --no-parent, no ambos</translation>
+    </message>
+    <message>
+        <source>the start is after the due date</source>
+        <translation>el comienzo es posterior al vencimiento</translation>
+    </message>
 </context>
 <context>
     <name>CommandSyntax</name>
@@ -824,37 +836,43 @@ casos hace falta --yes.
     </message>
     <message>
         <source>Prints the open tasks (the completed ones with --completed), grouped by list and
-in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
-it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
-date, a flag, the title and the beginning of its ID.
+in the panel&apos;s order, each subtask indented under its parent. Each line shows the
+completion mark, the task&apos;s number (use it wherever an ID is asked), its priority
+(! low, !! medium, !!! high), its due date, a flag, the title with the task&apos;s tags
+(+home) and the beginning of its ID.
   --list NAME     only the tasks of that list
   --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
   --flagged       only flagged tasks
   --search TEXT   only tasks whose title or notes contain TEXT
+  --tag TAG       only tasks with that tag (ignoring case)
   --notes         each task&apos;s notes on the lines below it
-  --json          one array of objects with number, id, list, title, notes, due
-                  (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate), start, priority
-                  (0-3), flagged, completed, status (needs-action, in-process,
-                  completed, cancelled), percent and repeats (the rule or null)
+  --json          one array of objects with number, id, list, title, notes (line
+                  feeds kept), due (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate),
+                  start, priority (0-3), flagged, completed, status (needs-action,
+                  in-process, completed, cancelled), percent, repeats (the rule or
+                  null), parent (the parent&apos;s ID or null) and tags (an array)
   --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
                   off), always or never
 </source>
         <translation>Muestra las tareas abiertas (las completadas con --completed), agrupadas por
-lista y en el orden del panel. Cada línea muestra la marca de completada, el
-número de la tarea (úselo donde se pida un identificador), su prioridad (! baja,
-!! media, !!! alta), su vencimiento, una bandera, el título y el comienzo de su
+lista y en el orden del panel, cada subtarea sangrada bajo su tarea. Cada línea
+muestra la marca de completada, el número de la tarea (úselo donde se pida un
+identificador), su prioridad (! baja, !! media, !!! alta), su vencimiento, una
+bandera, el título con las etiquetas de la tarea (+home) y el comienzo de su
 identificador.
   --list NAME     solo las tareas de esa lista
   --due WHEN      today (vence hoy o antes), overdue (vencida) o week (los
                   próximos 7 días)
   --flagged       solo las tareas marcadas
   --search TEXT   solo las tareas cuyo título o notas contienen TEXT
+  --tag TAG       solo las tareas con esa etiqueta (sin distinguir mayúsculas)
   --notes         las notas de cada tarea en las líneas de debajo
-  --json          una matriz de objetos con number, id, list, title, notes, due
-                  (&quot;YYYY-MM-DD&quot; para un día entero, vea dueIsDate), start,
-                  priority (0-3), flagged, completed, status (needs-action,
-                  in-process, completed, cancelled), percent y repeats (la regla
-                  o null)
+  --json          una matriz de objetos con number, id, list, title, notes (con
+                  sus saltos de línea), due (&quot;YYYY-MM-DD&quot; para un día entero,
+                  vea dueIsDate), start, priority (0-3), flagged, completed,
+                  status (needs-action, in-process, completed, cancelled),
+                  percent, repeats (la regla o null), parent (el identificador
+                  de la tarea superior o null) y tags (una matriz)
   --color WHEN    colores en un terminal (auto, por omisión; NO_COLOR los
                   desactiva), always o never
 </translation>
@@ -865,6 +883,10 @@ identificador.
                   rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
                   FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st),
                   or words such as &quot;every monday&quot; or &quot;jeden Montag&quot;
+  --start WHEN    when work on it may start (as --due takes it; not after
+                  the due date)
+  --tag TAG       a tag (give it again for more)
+  --parent TASK   makes it a subtask of that task, in its list
 </source>
         <translation>Añade una tarea (a la lista predeterminada si no se da --list) y muestra su
 identificador.
@@ -872,16 +894,34 @@ identificador.
                   iCalendar, como FREQ=WEEKLY;BYDAY=MO (cada lunes) o
                   FREQ=MONTHLY;BYMONTHDAY=1 (cada mes el día 1),
                   o palabras como &quot;cada lunes&quot; o &quot;every monday&quot;
+  --start WHEN    desde cuándo se puede trabajar en ella (como lo admite --due;
+                  no después del vencimiento)
+  --tag TAG       una etiqueta (repítalo para más)
+  --parent TASK   la convierte en subtarea de esa tarea, en su lista
 </translation>
     </message>
     <message>
         <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
 removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
---no-repeat makes the task stop repeating.
+--no-repeat makes the task stop repeating. --tag adds a tag and
+--no-tag removes one (ignoring case; both may be given again);
+--no-start removes the start; --no-parent makes a subtask a task of
+its own.
 </source>
         <translation>Cambia una tarea abierta; lo que no se indica queda como está. --notes &quot;&quot;
 borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help add&apos;;
---no-repeat hace que la tarea deje de repetirse.
+--no-repeat hace que la tarea deje de repetirse. --tag añade una etiqueta y
+--no-tag quita una (sin distinguir mayúsculas; ambos se pueden repetir);
+--no-start quita el comienzo; --no-parent convierte una subtarea en una tarea
+propia.
+</translation>
+    </message>
+    <message>
+        <source>Prints the tags in use with their number of open tasks; a tag spelt
+in several ways counts once, under its most common spelling.
+</source>
+        <translation>Muestra las etiquetas en uso con su número de tareas abiertas; una etiqueta
+escrita de varias formas cuenta una vez, con su forma más común.
 </translation>
     </message>
 </context>
@@ -1215,6 +1255,29 @@ borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help 
     <message>
         <source>%1. Run with --store local for the tasks on this computer.</source>
         <translation>%1. Ejecútelo con --store local para usar las tareas de este equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskDetailsOptions</name>
+    <message>
+        <source>a tag has no comma: give &apos;%1&apos; as several --tag options</source>
+        <translation>una etiqueta no lleva comas: indique &apos;%1&apos; con varias opciones --tag</translation>
+    </message>
+    <message>
+        <source>give &apos;%1&apos; either to --tag or --no-tag</source>
+        <translation>indique &apos;%1&apos; en --tag o en --no-tag, no en ambos</translation>
+    </message>
+    <message>
+        <source>no open task matches &apos;%1&apos;</source>
+        <translation>ninguna tarea abierta coincide con &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a subtask is in the list of its parent; leave out --list or give the parent&apos;s list</source>
+        <translation>una subtarea está en la lista de su tarea; omita --list o indique la lista de esa tarea</translation>
+    </message>
+    <message>
+        <source>a task cannot be a subtask of itself or of its subtasks</source>
+        <translation>una tarea no puede ser subtarea de sí misma ni de sus subtareas</translation>
     </message>
 </context>
 <context>
@@ -1564,6 +1627,95 @@ borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help 
         <source>Change Repeat</source>
         <comment>Undo step</comment>
         <translation>Cambiar repetición</translation>
+    </message>
+    <message>
+        <source>New Subtask</source>
+        <comment>Undo step</comment>
+        <translation>Nueva subtarea</translation>
+    </message>
+    <message>
+        <source>Duplicate Task</source>
+        <comment>Undo step</comment>
+        <translation>Duplicar tarea</translation>
+    </message>
+    <message>
+        <source>Move Task</source>
+        <comment>Undo step</comment>
+        <translation>Mover tarea</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <comment>Copied task text</comment>
+        <translation>Vence: %1</translation>
+    </message>
+    <message>
+        <source>Starts: %1</source>
+        <comment>Copied task text</comment>
+        <translation>Empieza: %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>Copied task text</comment>
+        <translation>Etiquetas: %1</translation>
+    </message>
+    <message>
+        <source>A task cannot become a subtask of its own subtask.</source>
+        <comment>Error when dragging a task onto its subtask</comment>
+        <translation>Una tarea no puede ser subtarea de su propia subtarea.</translation>
+    </message>
+    <message>
+        <source>Make Subtask</source>
+        <comment>Undo step</comment>
+        <translation>Convertir en subtarea</translation>
+    </message>
+    <message>
+        <source>Make Task of Its Own</source>
+        <comment>Undo step</comment>
+        <translation>Convertir en tarea propia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) deleted</source>
+        <comment>Message after deleting a task with its subtasks</comment>
+        <translation>
+            <numerusform>%n tarea eliminada</numerusform>
+            <numerusform>%n tareas eliminadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) completed</source>
+        <comment>Message after completing a task with its subtasks</comment>
+        <translation>
+            <numerusform>%n tarea completada</numerusform>
+            <numerusform>%n tareas completadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Complete %n subtask(s) too?</source>
+        <comment>Alert title</comment>
+        <translation>
+            <numerusform>¿Completar también %n subtarea?</numerusform>
+            <numerusform>¿Completar también %n subtareas?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has open subtasks.</source>
+        <comment>Alert text; %1 is the task&apos;s title</comment>
+        <translation>«%1» tiene subtareas abiertas.</translation>
+    </message>
+    <message>
+        <source>Complete All</source>
+        <comment>Alert action button</comment>
+        <translation>Completar todas</translation>
+    </message>
+    <message>
+        <source>Change Tags</source>
+        <comment>Undo step</comment>
+        <translation>Cambiar etiquetas</translation>
+    </message>
+    <message>
+        <source>Change Start</source>
+        <comment>Undo step</comment>
+        <translation>Cambiar comienzo</translation>
     </message>
 </context>
 <context>
@@ -2440,6 +2592,36 @@ borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help 
         <comment>Menu item</comment>
         <translation>Salir de Tarvo</translation>
     </message>
+    <message>
+        <source>Hide Tasks Not Started Yet</source>
+        <comment>View option</comment>
+        <translation>Ocultar tareas aún no empezadas</translation>
+    </message>
+    <message>
+        <source>New Subtask</source>
+        <comment>Menu item</comment>
+        <translation>Nueva subtarea</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <comment>Menu item with the lists</comment>
+        <translation>Mover a</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <comment>Menu item</comment>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Copy as Text</source>
+        <comment>Menu item</comment>
+        <translation>Copiar como texto</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <comment>Menu item of a list</comment>
+        <translation>Cambiar nombre</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2791,6 +2973,11 @@ borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help 
         <comment>Tooltip of a task&apos;s priority dots</comment>
         <translation>Prioridad: %1. Haga clic para cambiarla.</translation>
     </message>
+    <message>
+        <source>Starts %1</source>
+        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
+        <translation>Empieza %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2843,6 +3030,26 @@ borra las notas. --repeat admite una regla como la que muestra &apos;tarvo help 
         <source>%1 to use</source>
         <comment>Hint on a date suggestion; %1 is a key</comment>
         <translation>%1 para usarla</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <comment>Accessible name of a task&apos;s tags field</comment>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tags, separated by commas</source>
+        <comment>Placeholder of a task without tags</comment>
+        <translation>Etiquetas, separadas por comas</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <comment>Label of a task&apos;s start date</comment>
+        <translation>Empieza</translation>
+    </message>
+    <message>
+        <source>Add Start Date</source>
+        <comment>Button that gives a task a start date</comment>
+        <translation>Añadir comienzo</translation>
     </message>
 </context>
 <context>

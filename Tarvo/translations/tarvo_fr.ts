@@ -736,6 +736,18 @@ erreur d’usage, 3 si l’application en cours s’est arrêtée avant de répo
         <source>the desktop&apos;s task store</source>
         <translation>le stockage des tâches du bureau</translation>
     </message>
+    <message>
+        <source>give either --start or --no-start</source>
+        <translation>donnez soit --start, soit --no-start</translation>
+    </message>
+    <message>
+        <source>give either --parent or --no-parent</source>
+        <translation>donnez soit --parent, soit --no-parent</translation>
+    </message>
+    <message>
+        <source>the start is after the due date</source>
+        <translation>le début est après l’échéance</translation>
+    </message>
 </context>
 <context>
     <name>CommandSyntax</name>
@@ -827,38 +839,45 @@ ailleurs, --yes est nécessaire.
     </message>
     <message>
         <source>Prints the open tasks (the completed ones with --completed), grouped by list and
-in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
-it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
-date, a flag, the title and the beginning of its ID.
+in the panel&apos;s order, each subtask indented under its parent. Each line shows the
+completion mark, the task&apos;s number (use it wherever an ID is asked), its priority
+(! low, !! medium, !!! high), its due date, a flag, the title with the task&apos;s tags
+(+home) and the beginning of its ID.
   --list NAME     only the tasks of that list
   --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
   --flagged       only flagged tasks
   --search TEXT   only tasks whose title or notes contain TEXT
+  --tag TAG       only tasks with that tag (ignoring case)
   --notes         each task&apos;s notes on the lines below it
-  --json          one array of objects with number, id, list, title, notes, due
-                  (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate), start, priority
-                  (0-3), flagged, completed, status (needs-action, in-process,
-                  completed, cancelled), percent and repeats (the rule or null)
+  --json          one array of objects with number, id, list, title, notes (line
+                  feeds kept), due (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate),
+                  start, priority (0-3), flagged, completed, status (needs-action,
+                  in-process, completed, cancelled), percent, repeats (the rule or
+                  null), parent (the parent&apos;s ID or null) and tags (an array)
   --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
                   off), always or never
 </source>
         <translation>Affiche les tâches ouvertes (les terminées avec --completed), groupées par liste
-et dans l’ordre du panneau. Chaque ligne montre la coche, le numéro de la tâche
-(utilisable partout où un identifiant est demandé), sa priorité (! basse,
-!! moyenne, !!! haute), son échéance, un drapeau, le titre et le début de son
-identifiant.
+et dans l’ordre du panneau, chaque sous-tâche en retrait sous sa tâche. Chaque
+ligne montre la coche, le numéro de la tâche (utilisable partout où un
+identifiant est demandé), sa priorité (! basse, !! moyenne, !!! haute), son
+échéance, un drapeau, le titre avec les étiquettes de la tâche (+home) et le
+début de son identifiant.
   --list NAME     seulement les tâches de cette liste
   --due WHEN      today (échéance aujourd’hui ou avant), overdue (en retard) ou
                   week (les 7 prochains jours)
   --flagged       seulement les tâches avec drapeau
   --search TEXT   seulement les tâches dont le titre ou les notes contiennent
                   TEXT
+  --tag TAG       seulement les tâches avec cette étiquette (sans tenir compte
+                  de la casse)
   --notes         les notes de chaque tâche sur les lignes en dessous
-  --json          un tableau d’objets avec number, id, list, title, notes, due
-                  (&quot;YYYY-MM-DD&quot; pour une journée entière, voir dueIsDate),
-                  start, priority (0-3), flagged, completed, status
-                  (needs-action, in-process, completed, cancelled), percent et
-                  repeats (la règle ou null)
+  --json          un tableau d’objets avec number, id, list, title, notes (sauts
+                  de ligne compris), due (&quot;YYYY-MM-DD&quot; pour une journée
+                  entière, voir dueIsDate), start, priority (0-3), flagged,
+                  completed, status (needs-action, in-process, completed,
+                  cancelled), percent, repeats (la règle ou null), parent
+                  (l’identifiant de la tâche parente ou null) et tags (un tableau)
   --color WHEN    couleurs dans un terminal (auto, par défaut ; NO_COLOR les
                   désactive), always ou never
 </translation>
@@ -869,22 +888,44 @@ identifiant.
                   rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
                   FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st),
                   or words such as &quot;every monday&quot; or &quot;jeden Montag&quot;
+  --start WHEN    when work on it may start (as --due takes it; not after
+                  the due date)
+  --tag TAG       a tag (give it again for more)
+  --parent TASK   makes it a subtask of that task, in its list
 </source>
         <translation>Ajoute une tâche (à la liste par défaut sans --list) et affiche son identifiant.
   --repeat RULE   répète la tâche à partir de son échéance selon une règle
                   iCalendar, comme FREQ=WEEKLY;BYDAY=MO (chaque lundi) ou
                   FREQ=MONTHLY;BYMONTHDAY=1 (chaque mois le 1er),
                   ou des mots comme &quot;tous les lundis&quot; ou &quot;every monday&quot;
+  --start WHEN    quand le travail peut commencer (comme --due le prend ; pas
+                  après l’échéance)
+  --tag TAG       une étiquette (à répéter pour plusieurs)
+  --parent TASK   en fait une sous-tâche de cette tâche, dans sa liste
 </translation>
     </message>
     <message>
         <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
 removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
---no-repeat makes the task stop repeating.
+--no-repeat makes the task stop repeating. --tag adds a tag and
+--no-tag removes one (ignoring case; both may be given again);
+--no-start removes the start; --no-parent makes a subtask a task of
+its own.
 </source>
         <translation>Modifie une tâche ouverte ; ce qui n’est pas donné reste tel quel. --notes &quot;&quot;
 efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help add&apos; ;
---no-repeat arrête la répétition de la tâche.
+--no-repeat arrête la répétition de la tâche. --tag ajoute une étiquette et
+--no-tag en retire une (sans tenir compte de la casse ; les deux peuvent être
+répétés) ; --no-start retire le début ; --no-parent fait d’une sous-tâche une
+tâche à part entière.
+</translation>
+    </message>
+    <message>
+        <source>Prints the tags in use with their number of open tasks; a tag spelt
+in several ways counts once, under its most common spelling.
+</source>
+        <translation>Affiche les étiquettes utilisées avec leur nombre de tâches ouvertes ; une
+étiquette écrite de plusieurs façons compte une fois, sous sa graphie la plus courante.
 </translation>
     </message>
 </context>
@@ -1218,6 +1259,29 @@ efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help a
     <message>
         <source>%1. Run with --store local for the tasks on this computer.</source>
         <translation>%1. Lancez avec --store local pour les tâches de cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskDetailsOptions</name>
+    <message>
+        <source>a tag has no comma: give &apos;%1&apos; as several --tag options</source>
+        <translation>une étiquette n’a pas de virgule : donnez &apos;%1&apos; en plusieurs options --tag</translation>
+    </message>
+    <message>
+        <source>give &apos;%1&apos; either to --tag or --no-tag</source>
+        <translation>donnez &apos;%1&apos; soit à --tag, soit à --no-tag</translation>
+    </message>
+    <message>
+        <source>no open task matches &apos;%1&apos;</source>
+        <translation>aucune tâche ouverte ne correspond à &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a subtask is in the list of its parent; leave out --list or give the parent&apos;s list</source>
+        <translation>une sous-tâche est dans la liste de sa tâche ; omettez --list ou donnez la liste de cette tâche</translation>
+    </message>
+    <message>
+        <source>a task cannot be a subtask of itself or of its subtasks</source>
+        <translation>une tâche ne peut pas être sous-tâche d’elle-même ni de ses sous-tâches</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1631,95 @@ efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help a
         <source>Change Repeat</source>
         <comment>Undo step</comment>
         <translation>Modifier la répétition</translation>
+    </message>
+    <message>
+        <source>New Subtask</source>
+        <comment>Undo step</comment>
+        <translation>Nouvelle sous-tâche</translation>
+    </message>
+    <message>
+        <source>Duplicate Task</source>
+        <comment>Undo step</comment>
+        <translation>Dupliquer la tâche</translation>
+    </message>
+    <message>
+        <source>Move Task</source>
+        <comment>Undo step</comment>
+        <translation>Déplacer la tâche</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <comment>Copied task text</comment>
+        <translation>Échéance : %1</translation>
+    </message>
+    <message>
+        <source>Starts: %1</source>
+        <comment>Copied task text</comment>
+        <translation>Début : %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>Copied task text</comment>
+        <translation>Étiquettes : %1</translation>
+    </message>
+    <message>
+        <source>A task cannot become a subtask of its own subtask.</source>
+        <comment>Error when dragging a task onto its subtask</comment>
+        <translation>Une tâche ne peut pas devenir la sous-tâche de sa propre sous-tâche.</translation>
+    </message>
+    <message>
+        <source>Make Subtask</source>
+        <comment>Undo step</comment>
+        <translation>Faire une sous-tâche</translation>
+    </message>
+    <message>
+        <source>Make Task of Its Own</source>
+        <comment>Undo step</comment>
+        <translation>Faire une tâche à part entière</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) deleted</source>
+        <comment>Message after deleting a task with its subtasks</comment>
+        <translation>
+            <numerusform>%n tâche supprimée</numerusform>
+            <numerusform>%n tâches supprimées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) completed</source>
+        <comment>Message after completing a task with its subtasks</comment>
+        <translation>
+            <numerusform>%n tâche terminée</numerusform>
+            <numerusform>%n tâches terminées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Complete %n subtask(s) too?</source>
+        <comment>Alert title</comment>
+        <translation>
+            <numerusform>Terminer aussi %n sous-tâche ?</numerusform>
+            <numerusform>Terminer aussi %n sous-tâches ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has open subtasks.</source>
+        <comment>Alert text; %1 is the task&apos;s title</comment>
+        <translation>« %1 » a des sous-tâches ouvertes.</translation>
+    </message>
+    <message>
+        <source>Complete All</source>
+        <comment>Alert action button</comment>
+        <translation>Tout terminer</translation>
+    </message>
+    <message>
+        <source>Change Tags</source>
+        <comment>Undo step</comment>
+        <translation>Modifier les étiquettes</translation>
+    </message>
+    <message>
+        <source>Change Start</source>
+        <comment>Undo step</comment>
+        <translation>Modifier le début</translation>
     </message>
 </context>
 <context>
@@ -2443,6 +2596,36 @@ efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help a
         <comment>Menu item</comment>
         <translation>Quitter Tarvo</translation>
     </message>
+    <message>
+        <source>Hide Tasks Not Started Yet</source>
+        <comment>View option</comment>
+        <translation>Masquer les tâches pas encore commencées</translation>
+    </message>
+    <message>
+        <source>New Subtask</source>
+        <comment>Menu item</comment>
+        <translation>Nouvelle sous-tâche</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <comment>Menu item with the lists</comment>
+        <translation>Déplacer vers</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <comment>Menu item</comment>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Copy as Text</source>
+        <comment>Menu item</comment>
+        <translation>Copier comme texte</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <comment>Menu item of a list</comment>
+        <translation>Renommer</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2794,6 +2977,11 @@ efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help a
         <comment>Tooltip of a task&apos;s priority dots</comment>
         <translation>Priorité : %1. Cliquez pour la modifier.</translation>
     </message>
+    <message>
+        <source>Starts %1</source>
+        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
+        <translation>Début %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2846,6 +3034,26 @@ efface les notes. --repeat accepte une règle comme le montre &apos;tarvo help a
         <source>%1 to use</source>
         <comment>Hint on a date suggestion; %1 is a key</comment>
         <translation>%1 pour l’utiliser</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <comment>Accessible name of a task&apos;s tags field</comment>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Tags, separated by commas</source>
+        <comment>Placeholder of a task without tags</comment>
+        <translation>Étiquettes, séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <comment>Label of a task&apos;s start date</comment>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Add Start Date</source>
+        <comment>Button that gives a task a start date</comment>
+        <translation>Ajouter un début</translation>
     </message>
 </context>
 <context>

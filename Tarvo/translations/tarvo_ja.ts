@@ -731,6 +731,18 @@ Data Server) を使います。指定しないときは設定 EventStoreBackend 
         <source>the desktop&apos;s task store</source>
         <translation>デスクトップのタスク保存先</translation>
     </message>
+    <message>
+        <source>give either --start or --no-start</source>
+        <translation>--start と --no-start のどちらか一方を指定してください</translation>
+    </message>
+    <message>
+        <source>give either --parent or --no-parent</source>
+        <translation>--parent と --no-parent のどちらか一方を指定してください</translation>
+    </message>
+    <message>
+        <source>the start is after the due date</source>
+        <translation>開始日が期限より後です</translation>
+    </message>
 </context>
 <context>
     <name>CommandSyntax</name>
@@ -821,36 +833,42 @@ Data Server) を使います。指定しないときは設定 EventStoreBackend 
     </message>
     <message>
         <source>Prints the open tasks (the completed ones with --completed), grouped by list and
-in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
-it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
-date, a flag, the title and the beginning of its ID.
+in the panel&apos;s order, each subtask indented under its parent. Each line shows the
+completion mark, the task&apos;s number (use it wherever an ID is asked), its priority
+(! low, !! medium, !!! high), its due date, a flag, the title with the task&apos;s tags
+(+home) and the beginning of its ID.
   --list NAME     only the tasks of that list
   --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
   --flagged       only flagged tasks
   --search TEXT   only tasks whose title or notes contain TEXT
+  --tag TAG       only tasks with that tag (ignoring case)
   --notes         each task&apos;s notes on the lines below it
-  --json          one array of objects with number, id, list, title, notes, due
-                  (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate), start, priority
-                  (0-3), flagged, completed, status (needs-action, in-process,
-                  completed, cancelled), percent and repeats (the rule or null)
+  --json          one array of objects with number, id, list, title, notes (line
+                  feeds kept), due (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate),
+                  start, priority (0-3), flagged, completed, status (needs-action,
+                  in-process, completed, cancelled), percent, repeats (the rule or
+                  null), parent (the parent&apos;s ID or null) and tags (an array)
   --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
                   off), always or never
 </source>
         <translation>未完了のタスク (--completed では完了済みのタスク) を、リストごとに
-パネルと同じ順で表示します。各行には完了マーク、タスク番号 (ID を
-求められる場所ならどこでも使えます)、優先度 (! 低、!! 中、!!! 高)、
-期限、フラグ、タイトル、ID の先頭部分が表示されます。
+パネルと同じ順で表示します。サブタスクは親タスクの下に字下げして表示します。
+各行には完了マーク、タスク番号 (ID を求められる場所ならどこでも使えます)、
+優先度 (! 低、!! 中、!!! 高)、期限、フラグ、タグ (+home) 付きのタイトル、
+ID の先頭部分が表示されます。
   --list NAME     そのリストのタスクだけ
   --due WHEN      today (今日までが期限)、overdue (期限切れ)、
                   week (今後 7 日間)
   --flagged       フラグ付きのタスクだけ
   --search TEXT   タイトルかメモに TEXT を含むタスクだけ
+  --tag TAG       そのタグを持つタスクだけ (大文字と小文字を区別しません)
   --notes         各タスクのメモをその下の行に表示
-  --json          number、id、list、title、notes、due (終日なら
+  --json          number、id、list、title、notes (改行を含む)、due (終日なら
                   &quot;YYYY-MM-DD&quot;、dueIsDate を参照)、start、priority (0-3)、
                   flagged、completed、status (needs-action、in-process、
                   completed、cancelled)、percent、repeats (ルールまたは
-                  null) を持つオブジェクトの配列
+                  null)、parent (親タスクの ID または null)、tags (配列) を
+                  持つオブジェクトの配列
   --color WHEN    端末での色付け (auto が既定で、NO_COLOR で無効)、
                   always、never
 </translation>
@@ -861,22 +879,43 @@ date, a flag, the title and the beginning of its ID.
                   rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
                   FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st),
                   or words such as &quot;every monday&quot; or &quot;jeden Montag&quot;
+  --start WHEN    when work on it may start (as --due takes it; not after
+                  the due date)
+  --tag TAG       a tag (give it again for more)
+  --parent TASK   makes it a subtask of that task, in its list
 </source>
         <translation>タスクを追加し (--list がなければ既定のリストへ)、その ID を表示します。
   --repeat RULE   期限を起点に iCalendar のルールでタスクを繰り返します。
                   例: FREQ=WEEKLY;BYDAY=MO (毎週月曜日)、
                   FREQ=MONTHLY;BYMONTHDAY=1 (毎月 1 日)、
                   または「毎週月曜日」「every monday」のような言葉
+  --start WHEN    作業を始められる日時 (--due と同じ書き方。期限より後は不可)
+  --tag TAG       タグ (複数なら繰り返し指定)
+  --parent TASK   そのタスクのサブタスクとして、そのリストに追加
 </translation>
     </message>
     <message>
         <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
 removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
---no-repeat makes the task stop repeating.
+--no-repeat makes the task stop repeating. --tag adds a tag and
+--no-tag removes one (ignoring case; both may be given again);
+--no-start removes the start; --no-parent makes a subtask a task of
+its own.
 </source>
         <translation>未完了のタスクを変更します。指定しなかった項目はそのままです。
 --notes &quot;&quot; でメモを削除します。--repeat には &apos;tarvo help add&apos; にある
-ルールを指定します。--no-repeat で繰り返しをやめます。
+ルールを指定します。--no-repeat で繰り返しをやめます。--tag でタグを追加し、
+--no-tag でタグを外します (大文字と小文字を区別せず、どちらも繰り返し指定
+できます)。--no-start で開始日を削除し、--no-parent でサブタスクを独立した
+タスクにします。
+</translation>
+    </message>
+    <message>
+        <source>Prints the tags in use with their number of open tasks; a tag spelt
+in several ways counts once, under its most common spelling.
+</source>
+        <translation>使われているタグを、未完了のタスクの数とともに表示します。表記の異なる
+同じタグは、最も多い表記で 1 つとして数えます。
 </translation>
     </message>
 </context>
@@ -1208,6 +1247,29 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
     <message>
         <source>%1. Run with --store local for the tasks on this computer.</source>
         <translation>%1。このコンピューター上のタスクを使うには --store local を付けて実行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TaskDetailsOptions</name>
+    <message>
+        <source>a tag has no comma: give &apos;%1&apos; as several --tag options</source>
+        <translation>タグにカンマは使えません: &apos;%1&apos; は複数の --tag で指定してください</translation>
+    </message>
+    <message>
+        <source>give &apos;%1&apos; either to --tag or --no-tag</source>
+        <translation>&apos;%1&apos; は --tag と --no-tag のどちらか一方に指定してください</translation>
+    </message>
+    <message>
+        <source>no open task matches &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; に一致する未完了のタスクはありません</translation>
+    </message>
+    <message>
+        <source>a subtask is in the list of its parent; leave out --list or give the parent&apos;s list</source>
+        <translation>サブタスクは親タスクと同じリストに入ります。--list を省くか、親タスクのリストを指定してください</translation>
+    </message>
+    <message>
+        <source>a task cannot be a subtask of itself or of its subtasks</source>
+        <translation>タスクを自分自身やそのサブタスクのサブタスクにすることはできません</translation>
     </message>
 </context>
 <context>
@@ -1556,6 +1618,92 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <source>Change Repeat</source>
         <comment>Undo step</comment>
         <translation>繰り返しの変更</translation>
+    </message>
+    <message>
+        <source>New Subtask</source>
+        <comment>Undo step</comment>
+        <translation>新しいサブタスク</translation>
+    </message>
+    <message>
+        <source>Duplicate Task</source>
+        <comment>Undo step</comment>
+        <translation>タスクを複製</translation>
+    </message>
+    <message>
+        <source>Move Task</source>
+        <comment>Undo step</comment>
+        <translation>タスクを移動</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <comment>Copied task text</comment>
+        <translation>期限: %1</translation>
+    </message>
+    <message>
+        <source>Starts: %1</source>
+        <comment>Copied task text</comment>
+        <translation>開始: %1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>Copied task text</comment>
+        <translation>タグ: %1</translation>
+    </message>
+    <message>
+        <source>A task cannot become a subtask of its own subtask.</source>
+        <comment>Error when dragging a task onto its subtask</comment>
+        <translation>タスクを自分のサブタスクのサブタスクにすることはできません。</translation>
+    </message>
+    <message>
+        <source>Make Subtask</source>
+        <comment>Undo step</comment>
+        <translation>サブタスクにする</translation>
+    </message>
+    <message>
+        <source>Make Task of Its Own</source>
+        <comment>Undo step</comment>
+        <translation>独立したタスクにする</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) deleted</source>
+        <comment>Message after deleting a task with its subtasks</comment>
+        <translation>
+            <numerusform>%n 件のタスクを削除しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) completed</source>
+        <comment>Message after completing a task with its subtasks</comment>
+        <translation>
+            <numerusform>%n 件のタスクを完了しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Complete %n subtask(s) too?</source>
+        <comment>Alert title</comment>
+        <translation>
+            <numerusform>%n 件のサブタスクも完了しますか?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has open subtasks.</source>
+        <comment>Alert text; %1 is the task&apos;s title</comment>
+        <translation>「%1」には未完了のサブタスクがあります。</translation>
+    </message>
+    <message>
+        <source>Complete All</source>
+        <comment>Alert action button</comment>
+        <translation>すべて完了</translation>
+    </message>
+    <message>
+        <source>Change Tags</source>
+        <comment>Undo step</comment>
+        <translation>タグを変更</translation>
+    </message>
+    <message>
+        <source>Change Start</source>
+        <comment>Undo step</comment>
+        <translation>開始日を変更</translation>
     </message>
 </context>
 <context>
@@ -2417,6 +2565,36 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <comment>Menu item</comment>
         <translation>Tarvo を終了</translation>
     </message>
+    <message>
+        <source>Hide Tasks Not Started Yet</source>
+        <comment>View option</comment>
+        <translation>まだ開始していないタスクを隠す</translation>
+    </message>
+    <message>
+        <source>New Subtask</source>
+        <comment>Menu item</comment>
+        <translation>新しいサブタスク</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <comment>Menu item with the lists</comment>
+        <translation>移動先</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <comment>Menu item</comment>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Copy as Text</source>
+        <comment>Menu item</comment>
+        <translation>テキストとしてコピー</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <comment>Menu item of a list</comment>
+        <translation>名前を変更</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2764,6 +2942,11 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <comment>Tooltip of a task&apos;s priority dots</comment>
         <translation>優先度: %1。クリックして変更します。</translation>
     </message>
+    <message>
+        <source>Starts %1</source>
+        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
+        <translation>開始 %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2816,6 +2999,26 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <source>%1 to use</source>
         <comment>Hint on a date suggestion; %1 is a key</comment>
         <translation>%1 で使用</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <comment>Accessible name of a task&apos;s tags field</comment>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <source>Tags, separated by commas</source>
+        <comment>Placeholder of a task without tags</comment>
+        <translation>タグ (カンマ区切り)</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <comment>Label of a task&apos;s start date</comment>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Add Start Date</source>
+        <comment>Button that gives a task a start date</comment>
+        <translation>開始日を追加</translation>
     </message>
 </context>
 <context>

@@ -716,6 +716,18 @@ WHEN 是如 2027-01-05、2027-01-05T09:00（本地时间）或
         <source>the desktop&apos;s task store</source>
         <translation>桌面的任务存储</translation>
     </message>
+    <message>
+        <source>give either --start or --no-start</source>
+        <translation>请只给出 --start 或 --no-start 之一</translation>
+    </message>
+    <message>
+        <source>give either --parent or --no-parent</source>
+        <translation>请只给出 --parent 或 --no-parent 之一</translation>
+    </message>
+    <message>
+        <source>the start is after the due date</source>
+        <translation>开始日期晚于截止日期</translation>
+    </message>
 </context>
 <context>
     <name>CommandSyntax</name>
@@ -805,46 +817,43 @@ WHEN 是如 2027-01-05、2027-01-05T09:00（本地时间）或
     </message>
     <message>
         <source>Prints the open tasks (the completed ones with --completed), grouped by list and
-in the panel&apos;s order. Each line shows the completion mark, the task&apos;s number (use
-it wherever an ID is asked), its priority (! low, !! medium, !!! high), its due
-date, a flag, the title and the beginning of its ID.
+in the panel&apos;s order, each subtask indented under its parent. Each line shows the
+completion mark, the task&apos;s number (use it wherever an ID is asked), its priority
+(! low, !! medium, !!! high), its due date, a flag, the title with the task&apos;s tags
+(+home) and the beginning of its ID.
   --list NAME     only the tasks of that list
   --due WHEN      today (due today or earlier), overdue, or week (the next 7 days)
   --flagged       only flagged tasks
   --search TEXT   only tasks whose title or notes contain TEXT
+  --tag TAG       only tasks with that tag (ignoring case)
   --notes         each task&apos;s notes on the lines below it
-  --json          one array of objects with number, id, list, title, notes, due
-                  (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate), start, priority
-                  (0-3), flagged, completed, status (needs-action, in-process,
-                  completed, cancelled), percent and repeats (the rule or null)
+  --json          one array of objects with number, id, list, title, notes (line
+                  feeds kept), due (&quot;YYYY-MM-DD&quot; for a whole day, see dueIsDate),
+                  start, priority (0-3), flagged, completed, status (needs-action,
+                  in-process, completed, cancelled), percent, repeats (the rule or
+                  null), parent (the parent&apos;s ID or null) and tags (an array)
   --color WHEN    colours on a terminal (auto, the default; NO_COLOR turns them
                   off), always or never
 </source>
         <translation>按列表分组并按面板中的顺序显示未完成的任务（使用 --completed 时显示
-已完成的任务）。每行显示完成标记、任务编号（可用于任何需要 ID 的地方）、
-优先级（! 低，!! 中，!!! 高）、截止日期、旗标、标题以及 ID 的开头。
+已完成的任务），子任务缩进显示在其父任务下方。每行显示完成标记、任务编号
+（可用于任何需要 ID 的地方）、优先级（! 低，!! 中，!!! 高）、截止日期、
+旗标、带有任务标签（+home）的标题以及 ID 的开头。
   --list NAME     只显示该列表的任务
   --due WHEN      today（今天或更早截止）、overdue（已逾期）或
                   week（未来 7 天）
   --flagged       只显示带旗标的任务
   --search TEXT   只显示标题或备注包含 TEXT 的任务
+  --tag TAG       只显示带有该标签的任务（不区分大小写）
   --notes         在每个任务下方的行中显示其备注
-  --json          输出一个对象数组，包含 number、id、list、title、notes、
-                  due（全天任务为 &quot;YYYY-MM-DD&quot;，参见 dueIsDate）、start、
-                  priority (0-3)、flagged、completed、status（needs-action、
-                  in-process、completed、cancelled）、percent 和 repeats
-                  （规则或 null）
+  --json          输出一个对象数组，包含 number、id、list、title、notes（保留
+                  换行）、due（全天任务为 &quot;YYYY-MM-DD&quot;，参见 dueIsDate）、
+                  start、priority (0-3)、flagged、completed、status
+                  （needs-action、in-process、completed、cancelled）、percent、
+                  repeats（规则或 null）、parent（父任务的 ID 或 null）和
+                  tags（数组）
   --color WHEN    终端中的颜色（auto 为默认值，NO_COLOR 可关闭）、
                   always 或 never
-</translation>
-    </message>
-    <message>
-        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
-removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
---no-repeat makes the task stop repeating.
-</source>
-        <translation>更改一个未完成的任务；未给出的内容保持不变。--notes &quot;&quot; 会删除备注。
---repeat 接受“tarvo help add”所示的规则；--no-repeat 使任务不再重复。
 </translation>
     </message>
     <message>
@@ -853,12 +862,41 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
                   rule, such as FREQ=WEEKLY;BYDAY=MO (every Monday) or
                   FREQ=MONTHLY;BYMONTHDAY=1 (monthly on the 1st),
                   or words such as &quot;every monday&quot; or &quot;jeden Montag&quot;
+  --start WHEN    when work on it may start (as --due takes it; not after
+                  the due date)
+  --tag TAG       a tag (give it again for more)
+  --parent TASK   makes it a subtask of that task, in its list
 </source>
         <translation>添加一个任务（未给出 --list 时添加到默认列表）并显示其 ID。
   --repeat RULE   按 iCalendar 规则从截止日期起重复任务，例如
                   FREQ=WEEKLY;BYDAY=MO（每周一）或
                   FREQ=MONTHLY;BYMONTHDAY=1（每月 1 日），
                   或“每周一”“every monday”这样的词语
+  --start WHEN    何时可以开始处理（写法同 --due；不能晚于截止日期）
+  --tag TAG       一个标签（可重复给出多个）
+  --parent TASK   使其成为该任务的子任务，放在该任务的列表中
+</translation>
+    </message>
+    <message>
+        <source>Changes an open task; what is not given stays as it is. --notes &quot;&quot;
+removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
+--no-repeat makes the task stop repeating. --tag adds a tag and
+--no-tag removes one (ignoring case; both may be given again);
+--no-start removes the start; --no-parent makes a subtask a task of
+its own.
+</source>
+        <translation>更改一个未完成的任务；未给出的内容保持不变。--notes &quot;&quot; 会删除备注。
+--repeat 接受“tarvo help add”所示的规则；--no-repeat 使任务不再重复。--tag
+添加一个标签，--no-tag 移除一个标签（不区分大小写；两者都可重复给出）；
+--no-start 删除开始日期；--no-parent 使子任务成为独立的任务。
+</translation>
+    </message>
+    <message>
+        <source>Prints the tags in use with their number of open tasks; a tag spelt
+in several ways counts once, under its most common spelling.
+</source>
+        <translation>显示正在使用的标签及其未完成任务的数量；写法不同的同一标签只计一次，
+以最常见的写法显示。
 </translation>
     </message>
 </context>
@@ -1189,6 +1227,29 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
     <message>
         <source>%1. Run with --store local for the tasks on this computer.</source>
         <translation>%1。请使用 --store local 运行，以使用本机上的任务。</translation>
+    </message>
+</context>
+<context>
+    <name>TaskDetailsOptions</name>
+    <message>
+        <source>a tag has no comma: give &apos;%1&apos; as several --tag options</source>
+        <translation>标签不能含逗号：请用多个 --tag 选项给出“%1”</translation>
+    </message>
+    <message>
+        <source>give &apos;%1&apos; either to --tag or --no-tag</source>
+        <translation>请只在 --tag 或 --no-tag 之一中给出“%1”</translation>
+    </message>
+    <message>
+        <source>no open task matches &apos;%1&apos;</source>
+        <translation>没有与“%1”匹配的未完成任务</translation>
+    </message>
+    <message>
+        <source>a subtask is in the list of its parent; leave out --list or give the parent&apos;s list</source>
+        <translation>子任务位于其父任务的列表中；请省略 --list 或给出父任务的列表</translation>
+    </message>
+    <message>
+        <source>a task cannot be a subtask of itself or of its subtasks</source>
+        <translation>任务不能成为自身或其子任务的子任务</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1598,92 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <source>Change Repeat</source>
         <comment>Undo step</comment>
         <translation>更改重复</translation>
+    </message>
+    <message>
+        <source>New Subtask</source>
+        <comment>Undo step</comment>
+        <translation>新建子任务</translation>
+    </message>
+    <message>
+        <source>Duplicate Task</source>
+        <comment>Undo step</comment>
+        <translation>复制任务</translation>
+    </message>
+    <message>
+        <source>Move Task</source>
+        <comment>Undo step</comment>
+        <translation>移动任务</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <comment>Copied task text</comment>
+        <translation>截止：%1</translation>
+    </message>
+    <message>
+        <source>Starts: %1</source>
+        <comment>Copied task text</comment>
+        <translation>开始：%1</translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <comment>Copied task text</comment>
+        <translation>标签：%1</translation>
+    </message>
+    <message>
+        <source>A task cannot become a subtask of its own subtask.</source>
+        <comment>Error when dragging a task onto its subtask</comment>
+        <translation>任务不能成为其自身子任务的子任务。</translation>
+    </message>
+    <message>
+        <source>Make Subtask</source>
+        <comment>Undo step</comment>
+        <translation>设为子任务</translation>
+    </message>
+    <message>
+        <source>Make Task of Its Own</source>
+        <comment>Undo step</comment>
+        <translation>设为独立任务</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) deleted</source>
+        <comment>Message after deleting a task with its subtasks</comment>
+        <translation>
+            <numerusform>已删除 %n 个任务</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s) completed</source>
+        <comment>Message after completing a task with its subtasks</comment>
+        <translation>
+            <numerusform>已完成 %n 个任务</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Complete %n subtask(s) too?</source>
+        <comment>Alert title</comment>
+        <translation>
+            <numerusform>同时完成 %n 个子任务？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has open subtasks.</source>
+        <comment>Alert text; %1 is the task&apos;s title</comment>
+        <translation>“%1”有未完成的子任务。</translation>
+    </message>
+    <message>
+        <source>Complete All</source>
+        <comment>Alert action button</comment>
+        <translation>全部完成</translation>
+    </message>
+    <message>
+        <source>Change Tags</source>
+        <comment>Undo step</comment>
+        <translation>更改标签</translation>
+    </message>
+    <message>
+        <source>Change Start</source>
+        <comment>Undo step</comment>
+        <translation>更改开始日期</translation>
     </message>
 </context>
 <context>
@@ -2398,6 +2545,36 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <comment>Menu item</comment>
         <translation>退出 Tarvo</translation>
     </message>
+    <message>
+        <source>Hide Tasks Not Started Yet</source>
+        <comment>View option</comment>
+        <translation>隐藏尚未开始的任务</translation>
+    </message>
+    <message>
+        <source>New Subtask</source>
+        <comment>Menu item</comment>
+        <translation>新建子任务</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <comment>Menu item with the lists</comment>
+        <translation>移动到</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <comment>Menu item</comment>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy as Text</source>
+        <comment>Menu item</comment>
+        <translation>复制为文本</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <comment>Menu item of a list</comment>
+        <translation>重命名</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::MainViewPanel</name>
@@ -2745,6 +2922,11 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <comment>Tooltip of a task&apos;s priority dots</comment>
         <translation>优先级：%1。点击可更改。</translation>
     </message>
+    <message>
+        <source>Starts %1</source>
+        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
+        <translation>%1 开始</translation>
+    </message>
 </context>
 <context>
     <name>tarvo::app::TaskRowEditor</name>
@@ -2797,6 +2979,26 @@ removes the notes. --repeat takes a rule as &apos;tarvo help add&apos; shows;
         <source>%1 to use</source>
         <comment>Hint on a date suggestion; %1 is a key</comment>
         <translation>按 %1 使用</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <comment>Accessible name of a task&apos;s tags field</comment>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Tags, separated by commas</source>
+        <comment>Placeholder of a task without tags</comment>
+        <translation>标签，以逗号分隔</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <comment>Label of a task&apos;s start date</comment>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Add Start Date</source>
+        <comment>Button that gives a task a start date</comment>
+        <translation>添加开始日期</translation>
     </message>
 </context>
 <context>

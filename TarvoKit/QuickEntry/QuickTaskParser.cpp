@@ -45,6 +45,13 @@ std::optional<TextRange> listTitleRange(const QString& line, const QString& titl
     return TextRange{match.capturedStart(), match.capturedLength()};
 }
 
+// "+tag": a plus at the start of a word, then a letter and word characters or hyphens.
+const QRegularExpression& tagPattern() {
+    static const QRegularExpression pattern(QStringLiteral(R"((?<!\S)\+(\p{L}[\w-]*))"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    return pattern;
+}
+
 // Removes every occurrence of `token` from `text`.
 QString removingAll(QString text, const QString& token) {
     return token.isEmpty() ? text : text.remove(token, Qt::CaseSensitive);
@@ -95,6 +102,22 @@ QuickTaskParser::TaskDescription QuickTaskParser::parse(const QString& string,
     }
     if (description.flagged && title.endsWith(QStringLiteral("!!")))
         title.chop(2);
+    QString withoutTags;
+    qsizetype copied = 0;
+    const QString checked = validUtf16(title);
+    for (auto it = tagPattern().globalMatch(checked); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString tag = title.mid(match.capturedStart(1), match.capturedLength(1));
+        if (!description.tags.contains(tag, Qt::CaseInsensitive))
+            description.tags << tag;
+        withoutTags += QStringView(title).mid(copied, match.capturedStart() - copied);
+        copied = match.capturedEnd();
+        // One blank goes with the tag, so that no double blank is left behind.
+        if (copied < title.size() && title[copied] == u' ')
+            ++copied;
+    }
+    if (copied > 0)
+        title = withoutTags + title.mid(copied);
     description.title = trimmedBlanks(title);
     return description;
 }

@@ -18,14 +18,15 @@ class List;
 
 // Reads one quick-entry line such as "Buy milk tomorrow 5pm #groceries !!" into the parts of a
 // new task: the date (through KairosParseHelper), a list token ("#groceries" or "{Home Stuff}",
-// the first one only) matched against the user's lists by title ignoring case, and a final "!!"
-// that flags the task.
+// the first one only) matched against the user's lists by title ignoring case, tags ("+home",
+// a "+" at the start of a word followed by a letter) and a final "!!" that flags the task.
 class QuickTaskParser {
 public:
     struct TaskDescription {
         // The line without its date text, blanks trimmed.
         QString string;
-        // The task's title: `string` without the list token and the final "!!", blanks trimmed.
+        // The task's title: `string` without the list token, the tags and the final "!!",
+        // blanks trimmed.
         QString title;
         // The list token as it stands in `string`, with its "#" or braces.
         std::optional<QString> parsedList;
@@ -38,6 +39,9 @@ public:
         int listIndex = -1;
         std::optional<KairosParseItem> kairosItem;
         bool flagged = false;
+        // The "+tag" words without their "+", each once (ignoring case), in line order; the
+        // title no longer holds them.
+        QStringList tags;
 
         std::optional<QDateTime> dueDate() const {
             return kairosItem ? std::optional(kairosItem->dueDate()) : std::nullopt;

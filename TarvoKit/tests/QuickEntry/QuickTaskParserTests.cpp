@@ -209,3 +209,23 @@ TEST(KairosParseHelper, desktopLanguageFollowsTheLocale) {
 }
 
 } // namespace
+
+TEST(QuickTaskParser, plusWordsAreTagsAndLeaveTheTitle) {
+    const struct {
+        const char* line;
+        const char* title;
+        QStringList tags;
+    } cases[] = {
+        {"Mow the lawn +home +Garden tomorrow", "Mow the lawn", {"home", "Garden"}},
+        {"+home Mow +HOME #work !!", "Mow", {"home"}},
+        {"Fix C++ build +dev-tools", "Fix C++ build", {"dev-tools"}},
+        {"Score 1+1 or +3", "Score 1+1 or +3", {}},
+        {"Größe +Einkäufe prüfen", "Größe prüfen", {"Einkäufe"}},
+    };
+    for (const auto& c : cases) {
+        const auto description =
+            QuickTaskParser().parse(QString::fromUtf8(c.line), lists, wednesday);
+        EXPECT_EQ(description.title, QString::fromUtf8(c.title)) << c.line;
+        EXPECT_EQ(description.tags, c.tags) << c.line;
+    }
+}
