@@ -3,6 +3,8 @@
 
 #include <BraxCore/UserDefaults.h>
 
+#include <QStringList>
+
 namespace tarvo::app {
 
 const std::vector<std::pair<QString, QVariant>>& registeredDefaults() {
@@ -35,6 +37,9 @@ const std::vector<std::pair<QString, QVariant>>& registeredDefaults() {
         {QStringLiteral("MinimalistMode"), false},
         {QStringLiteral("TableAlternatingRows"), false},
         {QStringLiteral("ReminderFolder"), QString()},
+        {QStringLiteral("HideNotStartedTasks"), false},
+        // The UIDs of the tasks whose subtasks are folded away in the panel.
+        {QStringLiteral("CollapsedTasks"), QStringList()},
     };
     return defaults;
 }

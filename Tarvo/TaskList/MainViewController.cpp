@@ -158,11 +158,15 @@ void MainViewController::buildInterface() {
     root->addLayout(m_mainStackView);
 
     m_tableModel = new TaskListTableModel(this);
+    m_tableModel->setPlaces([this](const Task* task) { return m_model->placeOf(task); });
     m_tableView = new TaskListView(this);
     m_tableView->setModel(m_tableModel);
     m_delegate = new TaskRowDelegate(m_tableModel, this);
     m_tableView->setItemDelegate(m_delegate);
     m_tableView->setDragAndDrop(m_dragAndDrop.get());
+    m_dragAndDrop->makeSubtask = [this](int row, int parentRow) {
+        return m_actions->makeSubtask(row, parentRow);
+    };
     m_tableView->setFrameShape(QFrame::NoFrame);
     m_tableView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tableView, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
@@ -177,6 +181,13 @@ void MainViewController::buildInterface() {
     connect(m_delegate, &TaskRowDelegate::controlClicked, this,
             &MainViewController::controlClicked);
     connect(m_delegate, &TaskRowDelegate::titleEdited, this, &MainViewController::titleEdited);
+    // A tag chip shows the tasks with that tag, as the search "tag:NAME" does.
+    connect(m_delegate, &TaskRowDelegate::tagClicked, this, [this](const QString& tag) {
+        if (tag.isEmpty())
+            return;
+        m_searchField->show();
+        m_searchField->setText(QStringLiteral("tag:") + QString(tag).remove(u' '));
+    });
     connect(m_delegate, &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) { editorClosed(hint); });
     connect(m_delegate, &TaskRowDelegate::taskEdited, this, &MainViewController::taskEdited);
@@ -207,6 +218,17 @@ void MainViewController::buildInterface() {
     m_undoMessage = new UndoMessageBar(this);
     connect(m_undoMessage, &UndoMessageBar::undoRequested, this, &MainViewController::undo);
     root->addWidget(m_undoMessage);
+}
+
+void MainViewController::showContextMenuForSelectedRow() {
+    const int row = m_model->clickedOrSelectedRow();
+    if (row < 0)
+        return;
+    const QRect rect = m_tableView->visualRect(m_tableModel->index(row, 0));
+    QMenu* menu = makeContextMenu(row);
+    menu->exec(m_tableView->viewport()->mapToGlobal(rect.bottomLeft() + QPoint(24, 0)));
+    m_clickedRow = -1;
+    menu->deleteLater();
 }
 
 void MainViewController::viewDidLoad() {
@@ -275,6 +297,17 @@ void MainViewController::controlClicked(int row, TaskRowDelegate::Control contro
         m_tableView->edit(m_tableModel->index(row));
         m_delegate->setEditsDueDate(false);
         break;
+    case Control::subtasks:
+        if (Task* task = m_model->taskAt(row)) {
+            m_model->setCollapsed(task, !m_model->placeOf(task).collapsed);
+            m_model->updateFilter();
+            m_model->table().reloadData();
+            if (const int at = m_model->rowOf(task); at != -1)
+                selectRow(at);
+        }
+        break;
+    case Control::tag:
+    case Control::link:
     case Control::none:
         break;
     }

@@ -101,6 +101,8 @@ public:
 
     // The row menu for `row` (the clicked row while it is open), validated.
     QMenu* makeContextMenu(int row);
+    // The menu of the selected row, below the row (the keyboard's menu key).
+    void showContextMenuForSelectedRow();
     // Rebuilds the lists menu from the engine's lists.
     void showListsPopupButtonClicked();
     // Check marks of the sort menu: tags 0 to 99 off, then the one with tag `mode` on.

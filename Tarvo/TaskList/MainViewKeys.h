@@ -13,6 +13,7 @@ inline const QString kSortMode = QStringLiteral("SortMode");
 inline const QString kViewMode = QStringLiteral("ViewMode");
 inline const QString kShowCompletedTasks = QStringLiteral("ShowCompletedTasks");
 inline const QString kSortOverdueOnTop = QStringLiteral("SortOverdueOnTop");
+inline const QString kHideNotStartedTasks = QStringLiteral("HideNotStartedTasks");
 inline const QString kDefaultTheme = QStringLiteral("DefaultTheme");
 
 // Menu items with a tag of 100 or more keep their check mark when the sort mode changes.

@@ -20,6 +20,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
@@ -95,6 +97,12 @@ void MainViewController::buildFilterBar() {
     overdueOnTop->setChecked(m_defaults.boolValue(kSortOverdueOnTop));
     connect(overdueOnTop, &QAction::toggled, this,
             [this](bool on) { m_defaults.set(kSortOverdueOnTop, on); });
+    QAction* hideNotStarted = sortMenu->addAction(tr("Hide Tasks Not Started Yet", "View option"));
+    hideNotStarted->setCheckable(true);
+    hideNotStarted->setProperty(kTagProperty, kFirstKeptTag + 1);
+    hideNotStarted->setChecked(m_defaults.boolValue(kHideNotStartedTasks));
+    connect(hideNotStarted, &QAction::toggled, this,
+            [this](bool on) { m_defaults.set(kHideNotStartedTasks, on); });
     filterLayout->addWidget(m_sortModePopupButton);
 }
 
@@ -104,7 +112,8 @@ QMenu* MainViewController::buildMainMenu() {
     newTask->setShortcut(QKeySequence::New);
     connect(newTask, &QAction::triggered, this, [this] { m_actions->newItem(); });
     QAction* newList = menu->addAction(tr("New List", "Menu item"));
-    newList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    // Ctrl+Shift+N is New Subtask, on the list's rows.
+    newList->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N));
     connect(newList, &QAction::triggered, this, [this] { m_actions->newList(); });
     menu->addSeparator();
     QAction* findItem = menu->addAction(tr("Find", "Menu item"));
@@ -200,6 +209,11 @@ void MainViewController::buildShortcuts() {
                          [this, level] { m_actions->setPriority(level); });
     }
     addTableShortcut({QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { setReminder(); });
+    addTableShortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
+                     [this] { m_actions->newSubtask(m_model->clickedOrSelectedRow()); });
+    // The menu key opens the selected row's menu beside the row, not where the pointer is.
+    addTableShortcut({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+                     [this] { showContextMenuForSelectedRow(); });
     addTableShortcut({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
                      [this] { selectColor(m_model->clickedOrSelectedRow()); });
 }
@@ -269,6 +283,31 @@ QMenu* MainViewController::makeContextMenu(int row) {
             addCommand(menu, tr("Complete Series", "Menu item of a repeating task"),
                        MenuAction::other, [this, row] { m_actions->completeSeries(row); });
         }
+        if (!task->isCompleted())
+            showKeys(addCommand(menu, tr("New Subtask", "Menu item"), MenuAction::other,
+                                [this, row] { m_actions->newSubtask(row); }),
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+        QMenu* moveTo = menu->addMenu(tr("Move to", "Menu item with the lists"));
+        moveTo->setPalette(menu->palette());
+        const qreal ratio = devicePixelRatioF();
+        for (List* list : m_calendarIO.lists()) {
+            const QImage circle = brax::ui::makeCircle(listColor(*list, palette()), 12, ratio);
+            QAction* item = moveTo->addAction(QIcon(QPixmap::fromImage(circle)), list->title());
+            item->setEnabled(list->calendarId() != task->calendarId());
+            connect(item, &QAction::triggered, this,
+                    [this, row, list] { m_actions->moveTo(row, list); });
+        }
+        moveTo->menuAction()->setVisible(m_calendarIO.lists().size() > 1);
+        addCommand(menu, tr("Duplicate", "Menu item"), MenuAction::other,
+                   [this, row] { m_actions->duplicate(row); });
+        addCommand(menu, tr("Copy as Text", "Menu item"), MenuAction::other,
+                   [this, row] { QGuiApplication::clipboard()->setText(m_actions->textOf(row)); });
+        menu->addSeparator();
+    } else if (m_model->listAt(row)) {
+        addCommand(menu, tr("Rename", "Menu item of a list"), MenuAction::other, [this, row] {
+            m_tableView->setFocus();
+            m_model->table().editRow(row, true);
+        });
     }
     showKeys(addCommand(menu, TaskListActions::flagTitle(), MenuAction::flag,
                         [this] { m_actions->toggleFlag(); }),

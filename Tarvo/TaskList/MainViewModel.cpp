@@ -4,6 +4,8 @@
 #include "TaskListUi.h"
 #include "TaskTable.h"
 
+#include <TarvoKit/Entities/TaskTree.h>
+#include <TarvoKit/EventStore/EventStore.h>
 #include <TarvoKit/EventStore/EventStoreError.h>
 #include <TarvoKit/Sync/CalendarIO.h>
 
@@ -38,6 +40,8 @@ const QString kDefaultTheme = QStringLiteral("DefaultTheme");
 const QString kAutoHidePriority = QStringLiteral("AutoHidePriority");
 const QString kDefaultListId = QStringLiteral("DefaultListId");
 const QString kDefaultListTitle = QStringLiteral("DefaultListTitle");
+const QString kHideNotStartedTasks = QStringLiteral("HideNotStartedTasks");
+const QString kCollapsedTasks = QStringLiteral("CollapsedTasks");
 
 bool isValidSortMode(int mode) {
     return mode >= 0 && mode <= 6;
@@ -73,7 +77,7 @@ MainViewModel::~MainViewModel() {
 void MainViewModel::viewDidLoad() {
     for (const QString& key :
          {kSortOverdueOnTop, kColorizeTaskTitles, kDefaultTheme, kAutoHidePriority,
-          kShowListHeaders, kMinimalistMode, kTableAlternatingRows}) {
+          kShowListHeaders, kMinimalistMode, kTableAlternatingRows, kHideNotStartedTasks}) {
         m_observers.push_back(
             m_defaults.observe(key, [this](const QString& changed, const QVariant& value) {
                 settingChanged(changed, value);
@@ -91,7 +95,7 @@ void MainViewModel::viewDidLoad() {
 }
 
 void MainViewModel::settingChanged(const QString& key, const QVariant& value) {
-    if (key == kSortOverdueOnTop) {
+    if (key == kSortOverdueOnTop || key == kHideNotStartedTasks) {
         updateFilter();
         m_table.reloadData();
     } else if (key == kColorizeTaskTitles) {
@@ -131,8 +135,11 @@ void MainViewModel::reloadItems() {
         }
     }
 
-    const std::vector<Task*> sorted =
-        this->sorted(candidates, m_defaults.boolValue(kSortOverdueOnTop));
+    std::vector<Task*> sorted = this->sorted(candidates, m_defaults.boolValue(kSortOverdueOnTop));
+    // Tasks that cannot be worked on yet come after the others.
+    std::stable_partition(sorted.begin(), sorted.end(),
+                          [](const Task* task) { return !task->isNotStartedYet(); });
+    m_places.clear();
 
     // Grouped by list identifier. The tasks of one list share its identifier's text, so the
     // text's address finds the group without hashing the text again; the identifiers are kept
@@ -162,6 +169,8 @@ void MainViewModel::reloadItems() {
         if (calendarId.isEmpty())
             continue;
         const auto group = tasksByList.find(calendarId);
+        if (group != tasksByList.end())
+            group->second = arranged(group->second);
         const int count = group == tasksByList.end() ? 0 : int(group->second.size());
         if (list->filteredCount() != count)
             list->setFilteredCount(count);
@@ -177,8 +186,133 @@ void MainViewModel::reloadItems() {
 }
 
 void MainViewModel::updateFilter() {
-    m_filter = Task::CompoundFilter({listingModeFilter, dueModeFilter, searchFilter});
+    std::optional<Filter> startedFilter;
+    if (m_defaults.boolValue(kHideNotStartedTasks))
+        startedFilter = Task::filterForStartedTasks();
+    m_filter =
+        Task::CompoundFilter({listingModeFilter, dueModeFilter, searchFilter, startedFilter});
     reloadItems();
+}
+
+QString MainViewModel::parentKey(const QString& calendarId, const QString& parentUid) {
+    return calendarId + u'\n' + parentUid;
+}
+
+std::vector<Task*> MainViewModel::arranged(const std::vector<Task*>& group) {
+    std::vector<TaskTree::Node> nodes;
+    nodes.reserve(group.size());
+    for (const Task* task : group)
+        nodes.push_back({task->calendarId(), task->externalIdentifier(), task->parentIdentifier()});
+    const std::vector<int> parents = TaskTree::parents(nodes);
+    const bool showsCompleted = m_defaults.boolValue(kShowCompletedTasks);
+    const QStringList collapsed = m_defaults.value(kCollapsedTasks).toStringList();
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        TaskPlace& place = m_places[group[i]];
+        if (!showsCompleted)
+            place.subtasksDone = m_completedSubtasks.value(parentKey(nodes[i].group, nodes[i].uid));
+        place.subtasks = place.subtasksDone;
+        place.collapsed = collapsed.contains(nodes[i].uid);
+    }
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        if (parents[i] < 0)
+            continue;
+        TaskPlace& parent = m_places[group[std::size_t(parents[i])]];
+        ++parent.subtasks;
+        if (group[i]->isCompleted())
+            ++parent.subtasksDone;
+    }
+    std::vector<Task*> rows;
+    rows.reserve(group.size());
+    // Rows deeper than a folded parent's are left out until the next row at its level.
+    int foldedDepth = -1;
+    for (const TaskTree::Row& row : TaskTree::ordered(parents)) {
+        if (foldedDepth >= 0 && row.depth > foldedDepth)
+            continue;
+        foldedDepth = -1;
+        Task* task = group[std::size_t(row.index)];
+        TaskPlace& place = m_places[task];
+        place.depth = row.depth;
+        if (place.collapsed && place.subtasks > 0)
+            foldedDepth = row.depth;
+        rows.push_back(task);
+    }
+    return rows;
+}
+
+TaskPlace MainViewModel::placeOf(const Task* task) const {
+    const auto found = m_places.find(task);
+    return found == m_places.end() ? TaskPlace{} : found->second;
+}
+
+void MainViewModel::setCollapsed(const Task* task, bool collapsed) {
+    QStringList uids = m_defaults.value(kCollapsedTasks).toStringList();
+    const QString uid = task->externalIdentifier();
+    uids.removeAll(uid);
+    if (collapsed)
+        uids.append(uid);
+    m_defaults.set(kCollapsedTasks, uids);
+}
+
+std::vector<Task*> MainViewModel::subtasksOf(const Task* task) const {
+    std::vector<TaskTree::Node> nodes;
+    nodes.reserve(tasks.size());
+    int at = -1;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        nodes.push_back(
+            {tasks[i]->calendarId(), tasks[i]->externalIdentifier(), tasks[i]->parentIdentifier()});
+        if (tasks[i] == task)
+            at = int(i);
+    }
+    std::vector<Task*> found;
+    if (at < 0)
+        return found;
+    const std::vector<int> parents = TaskTree::parents(nodes);
+    for (const TaskTree::Row& row : TaskTree::ordered(parents)) {
+        if (row.index != at && TaskTree::isWithin(parents, row.index, at) &&
+            !tasks[std::size_t(row.index)]->isCompleted())
+            found.push_back(tasks[std::size_t(row.index)]);
+    }
+    return found;
+}
+
+bool MainViewModel::isWithin(const Task* task, const Task* ancestor) const {
+    std::vector<TaskTree::Node> nodes;
+    int taskAt = -1;
+    int ancestorAt = -1;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        nodes.push_back(
+            {tasks[i]->calendarId(), tasks[i]->externalIdentifier(), tasks[i]->parentIdentifier()});
+        if (tasks[i] == task)
+            taskAt = int(i);
+        if (tasks[i] == ancestor)
+            ancestorAt = int(i);
+    }
+    if (taskAt < 0 || ancestorAt < 0)
+        return task == ancestor;
+    return TaskTree::isWithin(TaskTree::parents(nodes), taskAt, ancestorAt);
+}
+
+void MainViewModel::refreshCompletedSubtasks() {
+    std::weak_ptr<bool> alive = m_alive;
+    m_calendarIO.eventStore().fetchReminders(
+        EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, {}),
+        [this, alive](const std::optional<QList<Reminder>>& reminders) {
+            if (!reminders)
+                return;
+            QHash<QString, int> counts;
+            for (const Reminder& reminder : *reminders) {
+                const QString parent = reminder.parentIdentifier();
+                if (!parent.isEmpty())
+                    ++counts[parentKey(reminder.calendar().calendarIdentifier(), parent)];
+            }
+            brax::dispatchMain([this, alive, counts] {
+                if (!alive.lock() || counts == m_completedSubtasks)
+                    return;
+                m_completedSubtasks = counts;
+                reloadItems();
+                m_table.reloadData();
+            });
+        });
 }
 
 void MainViewModel::updateListIndices() {
@@ -203,6 +337,7 @@ void MainViewModel::refetchTasks() {
                                tasks = result;
                                updateFilter();
                                finishReload();
+                               refreshCompletedSubtasks();
                            });
                        });
 }

@@ -6,15 +6,18 @@
 #include <TarvoKit/Entities/Task.h>
 
 #include "PanelUndo.h"
+#include "TaskPlace.h"
 
 #include <BraxCore/UserDefaults.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace tarvo {
@@ -80,6 +83,17 @@ public:
     const std::vector<Item*>& filteredItems() const { return m_filteredItems; }
     // The rows of filteredItems that hold a List, ascending.
     const std::vector<int>& listIndices() const { return m_listIndices; }
+    // A shown task's place among subtasks (top level without subtasks for any other).
+    TaskPlace placeOf(const Task* task) const;
+    // Folds or unfolds a task's subtasks; remembered across runs by the task's UID.
+    void setCollapsed(const Task* task, bool collapsed);
+    // The open subtasks of `task` in `tasks` (theirs too), parents before their children.
+    std::vector<Task*> subtasksOf(const Task* task) const;
+    // Making `child` a subtask of `parent` would put it under itself.
+    bool isWithin(const Task* task, const Task* ancestor) const;
+    // Counts the completed subtasks of each parent from the store, for the "2/5" of a parent's
+    // row while open tasks are shown; the rows follow when the answer comes.
+    void refreshCompletedSubtasks();
 
     // Reads the modes from the settings, builds the rows and starts observing the settings that
     // trigger a rebuild (the panel's set-up).
@@ -157,6 +171,12 @@ private:
     // the sorters give under a stable sort, computed from each task's keys read once.
     std::vector<Task*> sorted(const std::vector<Task*>& tasks, bool overdueOnTop) const;
 
+    // A list's tasks with each subtask under its parent and folded subtasks left out; fills
+    // m_places for them.
+    std::vector<Task*> arranged(const std::vector<Task*>& group);
+    // The key of a parent's completed-subtask count.
+    static QString parentKey(const QString& calendarId, const QString& parentUid);
+
     CalendarIO& m_calendarIO;
     brax::UserDefaults& m_defaults;
     TaskTable& m_table;
@@ -167,6 +187,9 @@ private:
     std::optional<Task::CompoundFilter> m_filter;
     std::vector<Item*> m_filteredItems;
     std::vector<int> m_listIndices;
+    std::unordered_map<const Task*, TaskPlace> m_places;
+    // Completed subtasks per parent (parentKey), from the store.
+    QHash<QString, int> m_completedSubtasks;
     std::vector<brax::UserDefaults::Token> m_observers;
     PanelUndo m_undo;
     // Expires with the model, so that answers arriving later are dropped.

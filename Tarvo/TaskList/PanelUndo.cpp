@@ -5,6 +5,9 @@
 
 #include <BraxCore/Clock.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace tarvo::app {
 
 TaskState TaskState::of(const Task& task) {
@@ -25,6 +28,8 @@ void TaskState::applyTo(Task& task) const {
     // A repeating task's occurrence lives in its start, due date and the count left in its rule.
     target.setStartDateComponents(reminder.startDateComponents());
     target.setRecurrenceRule(reminder.recurrenceRule());
+    target.setCategories(reminder.categories());
+    target.setParentIdentifier(reminder.parentIdentifier());
     target.setStatus(reminder.status());
     if (reminder.isCompleted())
         target.setCompletionDate(reminder.completionDate());
@@ -56,6 +61,10 @@ void TaskState::applyTo(Task& task, const TaskState& other) const {
         target.setStartDateComponents(reminder.startDateComponents());
     if (reminder.recurrenceRule() != from.recurrenceRule())
         target.setRecurrenceRule(reminder.recurrenceRule());
+    if (reminder.categories() != from.categories())
+        target.setCategories(reminder.categories());
+    if (reminder.parentIdentifier() != from.parentIdentifier())
+        target.setParentIdentifier(reminder.parentIdentifier());
     if (reminder.status() != from.status()) {
         target.setStatus(reminder.status());
         if (reminder.isCompleted())
@@ -77,6 +86,25 @@ void PanelUndo::push(Step step) {
         m_undoStack.push_back(std::move(step));
     m_redoStack.clear();
     m_lastStepTime = brax::Clock::now();
+}
+
+void PanelUndo::combineLast(std::size_t count, const QString& name) {
+    count = std::min(count, m_undoStack.size());
+    if (count == 0)
+        return;
+    auto parts = std::make_shared<std::vector<Step>>(
+        std::make_move_iterator(m_undoStack.end() - std::ptrdiff_t(count)),
+        std::make_move_iterator(m_undoStack.end()));
+    m_undoStack.erase(m_undoStack.end() - std::ptrdiff_t(count), m_undoStack.end());
+    const auto undo = [parts] {
+        for (auto part = parts->rbegin(); part != parts->rend(); ++part)
+            part->undo();
+    };
+    const auto redo = [parts] {
+        for (Step& part : *parts)
+            part.redo();
+    };
+    m_undoStack.push_back({name, undo, redo, nullptr, parts->front().subject});
 }
 
 QString PanelUndo::undoMenuTitle() const {

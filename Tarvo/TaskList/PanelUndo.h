@@ -67,6 +67,9 @@ public:
 
     // Adds a step that has just been done; forgets what could be redone.
     void push(Step step);
+    // Makes the last `count` steps one step named `name` (a command that changed several
+    // tasks): undone in reverse order, redone in order.
+    void combineLast(std::size_t count, const QString& name);
     bool canUndo() const { return !m_undoStack.empty(); }
     std::size_t undoCount() const { return m_undoStack.size(); }
     // When the step that undo() takes back was done (or undone, when it came back by a redo).

@@ -105,6 +105,9 @@ public:
             return kind == QAccessible::Name ? accessibleText("Delete") : QString();
         case Control::addTask:
             return kind == QAccessible::Name ? accessibleText("Add task") : QString();
+        case Control::subtasks:
+        case Control::tag:
+        case Control::link:
         case Control::none:
             break;
         }

@@ -17,6 +17,8 @@
 
 #include <BraxCore/Clock.h>
 
+#include <QLocale>
+
 #include <algorithm>
 #include <exception>
 #include <iterator>
@@ -206,6 +208,153 @@ void TaskListActions::newItem(int buttonRow) {
     table.editRow(row, true);
 }
 
+void TaskListActions::newSubtask(int row) {
+    Task* parent = m_model.taskAt(row);
+    if (!parent || parent->isCompleted())
+        return;
+    List* list = m_model.listForRow(row);
+    Task* task = nullptr;
+    CalendarIO::NewTaskDetails details;
+    details.parentIdentifier = parent->externalIdentifier();
+    if (!runReportingErrors([&] {
+            task = m_model.calendarIO().createTask(newTaskTitle(), list, std::nullopt, false, 0,
+                                                   std::nullopt, QString(), details);
+        }))
+        return;
+    if (!task)
+        return;
+    m_model.ui().saveContext();
+    recordTaskInsertion(tr("New Subtask", "Undo step"), task, true, TaskState::of(*task),
+                        m_model.tasks.size());
+    m_newTask = task;
+    if (m_model.placeOf(parent).collapsed)
+        m_model.setCollapsed(parent, false);
+    m_model.tasks.push_back(task);
+    m_model.updateFilter();
+    const int at = m_model.rowOf(task);
+    if (at == -1)
+        return;
+    TaskTable& table = m_model.table();
+    table.insertRow(at, TaskTable::slideDown);
+    table.selectRow(at);
+    table.scrollRowToVisible(at);
+    table.editRow(at, true);
+}
+
+void TaskListActions::duplicate(int row) {
+    Task* original = m_model.taskAt(row);
+    if (!original)
+        return;
+    const Reminder reminder = original->reminder();
+    CalendarIO::NewTaskDetails details;
+    details.categories = reminder.categories();
+    details.parentIdentifier = reminder.parentIdentifier();
+    details.start = reminder.startDateComponents();
+    Task* task = nullptr;
+    if (!runReportingErrors([&] {
+            task = m_model.calendarIO().createTask(
+                original->title().value_or(QString()), m_model.listForRow(row), original->notes(),
+                original->flagged(), original->priority(), original->dueDate(),
+                reminder.recurrenceRule(), details);
+        }))
+        return;
+    if (!task)
+        return;
+    task->setHexColor(original->hexColor());
+    m_model.ui().saveContext();
+    recordTaskInsertion(tr("Duplicate Task", "Undo step"), task, true, TaskState::of(*task),
+                        m_model.tasks.size());
+    m_model.tasks.push_back(task);
+    m_model.updateFilter();
+    m_model.table().reloadData();
+    if (const int at = m_model.rowOf(task); at != -1) {
+        m_model.table().selectRow(at);
+        m_model.table().scrollRowToVisible(at);
+    }
+}
+
+void TaskListActions::moveTo(int row, List* list) {
+    Task* task = m_model.taskAt(row);
+    if (!task || !list || task->calendarId() == list->calendarId())
+        return;
+    const TaskState before = TaskState::of(*task);
+    // A subtask does not take its parent along: it becomes a task of its own there.
+    task->setParentIdentifier({});
+    if (!commitTaskChange([&] { m_model.calendarIO().move(task, list); }, task,
+                          before.reminder.title())) {
+        before.applyTo(*task);
+        m_model.taskChanged(task);
+        return;
+    }
+    m_model.recordTaskChange(tr("Move Task", "Undo step"), task, before);
+    m_model.updateFilter();
+    m_model.table().reloadData();
+    if (const int at = m_model.rowOf(task); at != -1) {
+        m_model.table().selectRow(at);
+        m_model.table().scrollRowToVisible(at);
+    }
+}
+
+QString TaskListActions::textOf(int row) const {
+    const Task* task = m_model.taskAt(row);
+    if (!task)
+        return {};
+    QString text = task->title().value_or(QString());
+    if (const std::optional<QDateTime> due = task->dueDate())
+        text += u'\n' + tr("Due: %1", "Copied task text")
+                            .arg(QLocale().toString(due->toLocalTime(), QLocale::ShortFormat));
+    if (const std::optional<QDateTime> start = task->startDate())
+        text += u'\n' + tr("Starts: %1", "Copied task text")
+                            .arg(QLocale().toString(start->toLocalTime(), QLocale::ShortFormat));
+    if (const QStringList tags = task->categories(); !tags.isEmpty())
+        text += u'\n' + tr("Tags: %1", "Copied task text").arg(tags.join(QStringLiteral(", ")));
+    if (const std::optional<QString> notes = task->notes(); notes && !notes->isEmpty())
+        text += QStringLiteral("\n\n") + *notes;
+    return text;
+}
+
+bool TaskListActions::makeSubtask(int row, int parentRow) {
+    Task* task = m_model.taskAt(row);
+    Task* parent = parentRow == -1 ? nullptr : m_model.taskAt(parentRow);
+    if (!task || (parentRow != -1 && !parent) || task == parent)
+        return false;
+    if (parent && m_model.isWithin(parent, task)) {
+        m_model.ui().presentError(tr("A task cannot become a subtask of its own subtask.",
+                                     "Error when dragging a task onto its subtask"));
+        return false;
+    }
+    const QString parentUid = parent ? parent->externalIdentifier() : QString();
+    const bool movesList = parent && parent->calendarId() != task->calendarId();
+    if (task->parentIdentifier() == parentUid && !movesList)
+        return false;
+    const TaskState before = TaskState::of(*task);
+    task->setParentIdentifier(parentUid);
+    if (!commitTaskChange(
+            [&] {
+                if (movesList) {
+                    List* list = m_model.listForRow(parentRow);
+                    m_model.calendarIO().move(task, list);
+                } else {
+                    m_model.calendarIO().save(task, false);
+                }
+            },
+            task, before.reminder.title())) {
+        before.applyTo(*task);
+        m_model.taskChanged(task);
+        return false;
+    }
+    m_model.recordTaskChange(parent ? tr("Make Subtask", "Undo step")
+                                    : tr("Make Task of Its Own", "Undo step"),
+                             task, before);
+    if (parent && m_model.placeOf(parent).collapsed)
+        m_model.setCollapsed(parent, false);
+    m_model.updateFilter();
+    m_model.table().reloadData();
+    if (const int at = m_model.rowOf(task); at != -1)
+        m_model.table().selectRow(at);
+    return true;
+}
+
 void TaskListActions::newList() {
     List* list = nullptr;
     if (!runReportingErrors([&] { list = m_model.calendarIO().createList(newListTitle()); }))
@@ -271,6 +420,16 @@ void TaskListActions::deleteItem(int senderRow) {
         return;
 
     if (Task* task = m_model.taskAt(row)) {
+        // A parent goes with its subtasks, in one step.
+        if (std::vector<Task*> subtasks = m_model.subtasksOf(task); !subtasks.empty()) {
+            subtasks.insert(subtasks.begin(), task);
+            const int deleted = deleteTasks(subtasks, tr("Delete Task", "Undo step"));
+            if (deleted > 0)
+                m_model.ui().showUndoMessage(tr("%n task(s) deleted",
+                                                "Message after deleting a task with its subtasks",
+                                                deleted));
+            return;
+        }
         const TaskState before = TaskState::of(*task);
         const auto position = std::size_t(
             std::find(m_model.tasks.begin(), m_model.tasks.end(), task) - m_model.tasks.begin());
@@ -407,10 +566,73 @@ void TaskListActions::purgeCompleted() {
     });
 }
 
+int TaskListActions::deleteTasks(const std::vector<Task*>& doomed, const QString& name) {
+    int deleted = 0;
+    for (Task* task : doomed) {
+        const TaskState before = TaskState::of(*task);
+        const auto position = std::size_t(
+            std::find(m_model.tasks.begin(), m_model.tasks.end(), task) - m_model.tasks.begin());
+        if (!commitTaskChange([&] { m_model.calendarIO().remove(task, true); }, task,
+                              before.reminder.title()))
+            break;
+        std::erase(m_model.tasks, task);
+        recordTaskInsertion(name, task, false, before, position);
+        ++deleted;
+    }
+    m_model.undoStack().combineLast(std::size_t(deleted), name);
+    m_model.table().deselectAll();
+    m_model.updateFilter();
+    m_model.table().reloadData();
+    return deleted;
+}
+
+void TaskListActions::completeWithSubtasks(Task* task, const std::vector<Task*>& subtasks) {
+    std::vector<Task*> all = subtasks;
+    all.push_back(task);
+    const QString name = tr("Complete Task", "Undo step");
+    std::size_t steps = 0;
+    for (Task* each : all) {
+        const TaskState before = TaskState::of(*each);
+        each->setIsCompleted(true);
+        if (!commitTaskChange([&] { m_model.calendarIO().save(each, false); }, each,
+                              before.reminder.title())) {
+            before.applyTo(*each);
+            break;
+        }
+        m_model.recordTaskChange(name, each, before);
+        ++steps;
+    }
+    m_model.undoStack().combineLast(steps, name);
+    // A repeating task that moved on to its next occurrence stays.
+    std::erase_if(m_model.tasks, [](const Task* each) { return each->isCompleted(); });
+    m_model.table().deselectAll();
+    m_model.updateFilter();
+    m_model.table().reloadData();
+    m_model.ui().showUndoMessage(tr(
+        "%n task(s) completed", "Message after completing a task with its subtasks", int(steps)));
+}
+
 void TaskListActions::markCompleted(int row) {
     Task* task = m_model.taskAt(row);
     if (!task)
         return;
+    if (!task->isCompleted() && !task->isRepeating()) {
+        if (const std::vector<Task*> subtasks = m_model.subtasksOf(task); !subtasks.empty()) {
+            const int count = int(subtasks.size());
+            const Alert alert{
+                tr("Complete %n subtask(s) too?", "Alert title", count),
+                tr("\"%1\" has open subtasks.", "Alert text; %1 is the task's title")
+                    .arg(task->title().value_or(QString())),
+                tr("Complete All", "Alert action button"),
+                tr("Cancel", "Alert action button"),
+            };
+            m_model.ui().runSheet(alert, [this, task, subtasks](bool confirmed) {
+                if (confirmed && m_model.rowOf(task) != -1)
+                    completeWithSubtasks(task, subtasks);
+            });
+            return;
+        }
+    }
     const TaskState before = TaskState::of(*task);
     const bool completing = !task->isCompleted();
     task->setIsCompleted(completing);
@@ -672,11 +894,22 @@ bool TaskListActions::editTask(int row, const TaskRowValues& values) {
     }
     if (task == m_newTask)
         m_newTask = nullptr;
-    const TaskRowValues old{task->title().value_or(QString()), task->notes().value_or(QString()),
-                            dueDateOf(*task), task->reminder().recurrenceRule()};
+    const TaskRowValues old{task->title().value_or(QString()),
+                            task->notes().value_or(QString()),
+                            dueDateOf(*task),
+                            task->reminder().recurrenceRule(),
+                            task->categories(),
+                            startDateOf(*task)};
     TaskRowValues edited = values;
     if (edited.title.trimmed().isEmpty())
         edited.title = old.title;
+    // A tag the task has keeps its spelling, whatever case it was typed in.
+    for (QString& tag : edited.tags) {
+        for (const QString& had : old.tags) {
+            if (had.compare(tag, Qt::CaseInsensitive) == 0)
+                tag = had;
+        }
+    }
     if (edited == old)
         return true;
 
@@ -701,6 +934,10 @@ bool TaskListActions::editTask(int row, const TaskRowValues& values) {
                 }
                 if (edited.repeat != old.repeat)
                     setRepeatOf(*task, edited.repeat);
+                if (edited.start != old.start)
+                    setStartDateOf(*task, edited.start);
+                if (edited.tags != old.tags)
+                    task->setCategories(edited.tags);
                 m_model.calendarIO().save(task, false);
             },
             task, before.reminder.title())) {
@@ -708,7 +945,8 @@ bool TaskListActions::editTask(int row, const TaskRowValues& values) {
         return false;
     }
     const int changed = int(edited.title != old.title) + int(edited.notes != old.notes) +
-                        int(edited.due != old.due) + int(edited.repeat != old.repeat);
+                        int(edited.due != old.due) + int(edited.repeat != old.repeat) +
+                        int(edited.tags != old.tags) + int(edited.start != old.start);
     QString name = tr("Edit Task", "Undo step");
     if (changed == 1 && edited.title != old.title)
         name = tr("Rename Task", "Undo step");
@@ -716,6 +954,10 @@ bool TaskListActions::editTask(int row, const TaskRowValues& values) {
         name = tr("Change Due Date", "Undo step");
     else if (changed == 1 && edited.repeat != old.repeat)
         name = tr("Change Repeat", "Undo step");
+    else if (changed == 1 && edited.tags != old.tags)
+        name = tr("Change Tags", "Undo step");
+    else if (changed == 1 && edited.start != old.start)
+        name = tr("Change Start", "Undo step");
     else if (changed == 1)
         name = tr("Change Notes", "Undo step");
     m_model.recordTaskChange(name, task, before);

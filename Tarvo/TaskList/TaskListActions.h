@@ -76,6 +76,17 @@ public:
     void skipOccurrence(int row);
     // Completes the repeating task at the row as a whole; its row leaves the view.
     void completeSeries(int row);
+    // A new subtask of the task at the row, in its list; the new row is edited.
+    void newSubtask(int row);
+    // A copy of the task at the row (a new UID, the same fields) beside it, as one undo step.
+    void duplicate(int row);
+    // Moves the task at the row into `list`; a subtask leaves its parent.
+    void moveTo(int row, List* list);
+    // The task at the row as plain text: title, then its details and notes on further lines.
+    QString textOf(int row) const;
+    // Makes the task at `row` a subtask of the task at `parentRow` (in that task's list), or a
+    // task of its own for a `parentRow` of -1. Refused when the parent lies under the task.
+    bool makeSubtask(int row, int parentRow);
     // Sets the flag of the task at a row from its flag button.
     void flag(int row, bool flagged);
     // Toggles the flag of the selected task (the menu command).
@@ -137,6 +148,10 @@ private:
     void discardNewTask(Task* task);
     // Deletes the list with its tasks as one undoable step.
     void deleteList(List* list);
+    // Deletes tasks as one undoable step named `name`; answers how many went.
+    int deleteTasks(const std::vector<Task*>& tasks, const QString& name);
+    // Completes the task and its open subtasks as one undoable step.
+    void completeWithSubtasks(Task* task, const std::vector<Task*>& subtasks);
     // One undo step for a list's new name.
     void recordListRename(List* list, const QString& before, const QString& after);
     // One undo step for a list just made: undone only while the list is empty.

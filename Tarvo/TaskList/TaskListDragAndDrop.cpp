@@ -72,6 +72,13 @@ bool TaskListDragAndDrop::validateDrop(bool fromTable, bool fromThisTable, int r
                                        int draggedRow) const {
     if (!fromTable)
         return false;
+    if (operation == DropOperation::on) {
+        Task* dragged = m_model.taskAt(draggedRow);
+        Task* target = m_model.taskAt(proposedRow);
+        return fromThisTable && dragged && target && dragged != target && !target->isCompleted() &&
+               !m_model.isWithin(target, dragged) &&
+               target->externalIdentifier() != dragged->parentIdentifier();
+    }
     const int count = int(m_model.filteredItems().size());
     const std::vector<int>& headers = m_model.listIndices();
     const bool atHeader = std::find(headers.begin(), headers.end(), proposedRow) != headers.end();
@@ -93,12 +100,13 @@ bool TaskListDragAndDrop::validateDrop(bool fromTable, bool fromThisTable, int r
 }
 
 bool TaskListDragAndDrop::acceptDrop(const QByteArray& payload, int row, DropOperation operation) {
-    if (operation != DropOperation::above)
-        return false;
     const std::optional<int> from = readRow(payload);
     const int count = int(m_model.filteredItems().size());
     if (!from || *from == row || *from < 0 || *from >= count)
         return false;
+    if (operation == DropOperation::on)
+        return m_model.taskAt(*from) && m_model.taskAt(row) && makeSubtask &&
+               makeSubtask(*from, row);
     const bool down = *from < row;
     Item* dragged = m_model.itemAt(*from);
 
@@ -157,6 +165,8 @@ bool TaskListDragAndDrop::acceptDrop(const QByteArray& payload, int row, DropOpe
     if (!target)
         return false;
     const TaskState before = TaskState::of(*task);
+    // Dropped between rows, a subtask becomes a task of its own.
+    task->setParentIdentifier({});
     try {
         m_model.calendarIO().move(task, target);
     } catch (const EventStoreError& error) {
@@ -172,7 +182,8 @@ bool TaskListDragAndDrop::acceptDrop(const QByteArray& payload, int row, DropOpe
         m_model.ui().presentError(QString::fromUtf8(error.what()));
         return false;
     }
-    if (task->calendarId() != before.reminder.calendar().calendarIdentifier())
+    if (task->calendarId() != before.reminder.calendar().calendarIdentifier() ||
+        !before.reminder.parentIdentifier().isEmpty())
         m_model.recordTaskChange(
             QCoreApplication::translate("TaskListDragAndDrop", "Move Task", "Undo step"), task,
             before);

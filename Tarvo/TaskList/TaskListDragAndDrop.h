@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,10 +13,10 @@ namespace tarvo::app {
 class MainViewModel;
 
 // Dragging one row of the task list inside the same list: a task dropped under another list's
-// header moves into that list, a header dropped between two lists (or after the last one)
-// reorders the lists.
-// The drag carries only the dragged row's index, under a MIME type private to the application,
-// so a drop means something only in the list it came from.
+// header moves into that list, a task dropped onto another task becomes its subtask, a header
+// dropped between two lists (or after the last one) reorders the lists. The drag carries only the
+// dragged row's index, under a MIME type private to the application, so a drop means something only
+// in the list it came from.
 class TaskListDragAndDrop {
 public:
     // Where a drop lands: between rows, before the proposed row, or onto the proposed row.
@@ -43,8 +44,13 @@ public:
     // header must go just above a header).
     bool validateDrop(bool fromTable, bool fromThisTable, int rowAtLocation, int proposedRow,
                       DropOperation operation, int draggedRow = -1) const;
-    // Performs a drop of `payload` at `row`; answers whether it was accepted.
+    // Performs a drop of `payload` at `row`; answers whether it was accepted. A task dropped
+    // into a gap leaves its parent; dropped onto a task it becomes that task's subtask.
     bool acceptDrop(const QByteArray& payload, int row, DropOperation operation);
+
+    // Makes the task at the first row a subtask of the task at the second (the list's command,
+    // with its undo step); answers whether it did.
+    std::function<bool(int row, int parentRow)> makeSubtask;
 
 private:
     // The first header after `row`, or the row count when there is none.

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TaskPlace.h"
+
 #include <QAbstractListModel>
+
+#include <functional>
 
 #include <vector>
 
 namespace tarvo {
 class Item;
-}
+class Task;
+} // namespace tarvo
 
 namespace tarvo::app {
 
@@ -39,12 +44,18 @@ public:
     void removeShownRow(int row);
     // Shows `item` at `row`; ignored past the end.
     void insertShownRow(int row, Item* item);
+    // Where a task stands among subtasks (the list's model answers it; top level without).
+    TaskPlace placeOf(const Task* task) const { return m_placeOf ? m_placeOf(task) : TaskPlace{}; }
+    void setPlaces(std::function<TaskPlace(const Task*)> placeOf) {
+        m_placeOf = std::move(placeOf);
+    }
     // Makes the shown rows equal to `rows`: when they already are, only redraws them (counts in
     // the headers may have changed), else shows them anew.
     void synchronize(const std::vector<Item*>& rows);
 
 private:
     std::vector<Item*> m_rows;
+    std::function<TaskPlace(const Task*)> m_placeOf;
 };
 
 } // namespace tarvo::app

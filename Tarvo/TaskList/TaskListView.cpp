@@ -85,7 +85,8 @@ void TaskListView::startDrag(Qt::DropActions) {
     drag->exec(Qt::MoveAction);
 }
 
-bool TaskListView::validate(QDropEvent* event, int* proposedRow) const {
+bool TaskListView::validate(QDropEvent* event, int* proposedRow, bool* onto) const {
+    *onto = false;
     if (!m_dragAndDrop || !event->mimeData()->hasFormat(TaskListDragAndDrop::mimeType))
         return false;
     const QPoint point = event->position().toPoint();
@@ -94,8 +95,20 @@ bool TaskListView::validate(QDropEvent* event, int* proposedRow) const {
     const int dragged =
         TaskListDragAndDrop::readRow(event->mimeData()->data(TaskListDragAndDrop::mimeType))
             .value_or(-1);
-    *proposedRow = m_dragAndDrop->dropRowFor(dragged, underRow, proposedDropRow(point));
     const bool fromTable = qobject_cast<QAbstractItemView*>(event->source()) != nullptr;
+    if (under.isValid()) {
+        // The middle of a task row takes the dragged task as its subtask; its edges are gaps.
+        const QRect rect = visualRect(under);
+        const int band = rect.height() / 4;
+        if (point.y() > rect.top() + band && point.y() < rect.bottom() - band &&
+            m_dragAndDrop->validateDrop(fromTable, event->source() == this, underRow, underRow,
+                                        TaskListDragAndDrop::DropOperation::on, dragged)) {
+            *proposedRow = underRow;
+            *onto = true;
+            return true;
+        }
+    }
+    *proposedRow = m_dragAndDrop->dropRowFor(dragged, underRow, proposedDropRow(point));
     return m_dragAndDrop->validateDrop(fromTable, event->source() == this, underRow, *proposedRow,
                                        TaskListDragAndDrop::DropOperation::above, dragged);
 }
@@ -109,10 +122,12 @@ void TaskListView::dragEnterEvent(QDragEnterEvent* event) {
 
 void TaskListView::dragMoveEvent(QDragMoveEvent* event) {
     int row = -1;
-    const bool valid = validate(event, &row);
+    bool onto = false;
+    const bool valid = validate(event, &row, &onto);
     const int indicator = valid ? row : -1;
-    if (indicator != m_dropIndicatorRow) {
+    if (indicator != m_dropIndicatorRow || onto != m_dropIndicatorOnto) {
         m_dropIndicatorRow = indicator;
+        m_dropIndicatorOnto = onto;
         viewport()->update();
     }
     if (valid) {
@@ -133,7 +148,8 @@ void TaskListView::dropEvent(QDropEvent* event) {
     m_dropIndicatorRow = -1;
     viewport()->update();
     int row = -1;
-    if (!validate(event, &row)) {
+    bool onto = false;
+    if (!validate(event, &row, &onto)) {
         event->ignore();
         return;
     }
@@ -144,7 +160,9 @@ void TaskListView::dropEvent(QDropEvent* event) {
         executeDelayedItemsLayout();
         verticalScrollBar()->setValue(scrolled);
     });
-    if (m_dragAndDrop->acceptDrop(payload, row, TaskListDragAndDrop::DropOperation::above)) {
+    if (m_dragAndDrop->acceptDrop(payload, row,
+                                  onto ? TaskListDragAndDrop::DropOperation::on
+                                       : TaskListDragAndDrop::DropOperation::above)) {
         // The rows are already where the drop put them; nothing is left for the source to remove.
         event->setDropAction(Qt::CopyAction);
         event->accept();
@@ -158,6 +176,13 @@ void TaskListView::paintEvent(QPaintEvent* event) {
     if (m_dropIndicatorRow < 0 || !model())
         return;
     const int count = model()->rowCount();
+    if (m_dropIndicatorOnto && m_dropIndicatorRow < count) {
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRoundedRect(
+            visualRect(model()->index(m_dropIndicatorRow, 0)).adjusted(3, 1, -3, -1), 4, 4);
+        return;
+    }
     int y = 0;
     if (m_dropIndicatorRow < count) {
         y = visualRect(model()->index(m_dropIndicatorRow, 0)).top();

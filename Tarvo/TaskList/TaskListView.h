@@ -50,7 +50,9 @@ protected:
 
 private:
     void setHoveredRow(int row);
-    bool validate(QDropEvent* event, int* proposedRow) const;
+    // Whether the drag may drop here, and where: between rows at `proposedRow`, or (`onto`)
+    // onto the task at that row, making the dragged task its subtask.
+    bool validate(QDropEvent* event, int* proposedRow, bool* onto) const;
 
     TaskListDragAndDrop* m_dragAndDrop = nullptr;
     int m_hoveredRow = -1;
@@ -59,6 +61,8 @@ private:
     QPoint m_disarmedAt;
     QPoint m_lastMousePosition;
     int m_dropIndicatorRow = -1;
+    // The indicator frames the row a task is dropped onto instead of marking a gap.
+    bool m_dropIndicatorOnto = false;
 };
 
 } // namespace tarvo::app

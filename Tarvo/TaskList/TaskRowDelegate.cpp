@@ -22,6 +22,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QFontMetrics>
 #include <QHash>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -29,7 +31,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QToolTip>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -46,6 +50,26 @@ constexpr int kHoverButton = 20;
 constexpr int kCircle = 16;
 constexpr int kFlag = 14;
 constexpr int kPriorityWidth = 8;
+// Each level of subtasks is indented this far, up to a few levels.
+constexpr int kIndent = 18;
+constexpr int kIndentLevels = 4;
+// A line of notes in the expanded row.
+constexpr int kNotesLineHeight = 15;
+constexpr int kNotesLines = 3;
+
+// Addresses in notes: web and mail links as people paste them.
+const QRegularExpression& linkPattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"((?:https?://|mailto:|www\.)[^\s<>"]+[^\s<>".,;:!?)\]])"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+// A parent's subtasks: "▾ 2/5" (done of all), "▸" while they are folded away.
+QString subtasksText(const TaskPlace& place) {
+    return (place.collapsed ? QStringLiteral("\u25B8 ") : QStringLiteral("\u25BE ")) +
+           QStringLiteral("%1/%2").arg(place.subtasksDone).arg(place.subtasks);
+}
 
 bool isHovered(const QStyleOptionViewItem& option, int row) {
     const auto* view = qobject_cast<const TaskListView*>(option.widget);
@@ -250,6 +274,10 @@ struct TaskRowDelegate::TaskLayout {
     QRect flag;
     QRect priority;
     QRect remove;
+    QRect subtasks; // a parent's "2/5", after the title
+    QRect notes;    // the notes' lines under the second line
+    // The tag chips at the end of the second line, right to left.
+    std::vector<std::pair<QRect, QString>> tags;
 };
 
 TaskRowDelegate::TaskRowDelegate(TaskListTableModel* model, QObject* parent)
@@ -276,12 +304,48 @@ void TaskRowDelegate::setSelectedRow(int row) {
     }
 }
 
+QStringList TaskRowDelegate::notesLines(const Task& task) {
+    QStringList lines = task.notes().value_or(QString()).trimmed().split(u'\n');
+    for (QString& line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    if (lines.size() > kNotesLines) {
+        lines = lines.mid(0, kNotesLines);
+        lines.back() += QStringLiteral(" \u2026");
+    }
+    return lines;
+}
+
+std::vector<std::pair<QRect, QString>>
+TaskRowDelegate::noteLinks(const QStringList& lines, const QRect& area, const QFont& font) const {
+    std::vector<std::pair<QRect, QString>> links;
+    // Advances with their blanks: the pieces of a line are drawn one after another.
+    const QFontMetrics metrics(detailFont(font));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int top = area.top() + int(i) * kNotesLineHeight;
+        for (auto it = linkPattern().globalMatch(lines[i]); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const int left =
+                area.left() + metrics.horizontalAdvance(lines[i].left(match.capturedStart()));
+            if (left >= area.right())
+                break;
+            const int width = metrics.horizontalAdvance(match.captured());
+            links.emplace_back(
+                QRect(left, top, std::min(width, area.right() - left), kNotesLineHeight),
+                match.captured());
+        }
+    }
+    return links;
+}
+
 TaskRowDelegate::TaskLayout TaskRowDelegate::taskLayout(const QRect& rect, const Task* task,
                                                         const QFont& font) const {
     TaskLayout layout;
     const bool details = rect.height() > kCompactHeight;
     const int firstLineCenter = details ? rect.top() + 15 : rect.center().y();
-    layout.swatch = QRect(rect.left() + kMargin, firstLineCenter - 5, 4, 10);
+    const TaskPlace place = task ? m_model->placeOf(task) : TaskPlace{};
+    const int indent = std::min(place.depth, kIndentLevels) * kIndent;
+    layout.swatch = QRect(rect.left() + kMargin + indent, firstLineCenter - 5, 4, 10);
     layout.checkbox = centeredSquare(layout.swatch.right() + 5, firstLineCenter, kCircle);
     layout.remove = centeredSquare(rect.right() - kHoverButton - 2, firstLineCenter, kHoverButton);
     if (details && !m_compact)
@@ -293,8 +357,31 @@ TaskRowDelegate::TaskLayout TaskRowDelegate::taskLayout(const QRect& rect, const
     layout.flag = centeredSquare(layout.priority.left() - kFlag - 6, firstLineCenter, kFlag);
     const int textLeft = layout.checkbox.right() + 8;
     layout.title = QRect(textLeft, firstLineCenter - 9, layout.flag.left() - 6 - textLeft, 18);
+    if (place.subtasks > 0) {
+        const int width = m_paintCache->advance(detailFont(font), subtasksText(place)) + 10;
+        layout.subtasks = QRect(layout.title.right() - width + 1, firstLineCenter - 8, width, 16);
+        layout.title.setRight(layout.subtasks.left() - 6);
+    }
     if (details) {
         layout.details = QRect(textLeft, rect.top() + 25, layout.flag.left() - 6 - textLeft, 16);
+        if (task) {
+            const QFont smallFont = detailFont(font);
+            int right = layout.details.right();
+            for (const QString& tag : task->categories()) {
+                const int width = m_paintCache->advance(smallFont, tag) + 10;
+                // A chip that does not fit whole is left out, and so are the ones after it.
+                if (right - width < layout.details.left() + layout.details.width() / 3)
+                    break;
+                layout.tags.emplace_back(
+                    QRect(right - width + 1, layout.details.top(), width, layout.details.height()),
+                    tag);
+                right -= width + 4;
+            }
+            const qsizetype lines = notesLines(*task).size();
+            if (lines > 0 && rect.bottom() > layout.details.bottom() + kNotesLineHeight / 2)
+                layout.notes = QRect(textLeft, layout.details.bottom() + 1, layout.details.width(),
+                                     int(lines) * kNotesLineHeight);
+        }
         int width = 16; // the add-date button
         if (task && task->dueDate()) {
             const DueLabel& label = m_dueLabels->labelOf(*task);
@@ -339,7 +426,42 @@ TaskRowDelegate::Control TaskRowDelegate::controlAt(const Item* item, const QRec
         return Control::remove;
     if (!layout.due.isEmpty() && layout.due.adjusted(-2, -2, 2, 2).contains(point))
         return task->dueDate() ? Control::due : Control::addDue;
+    if (layout.subtasks.contains(point))
+        return Control::subtasks;
+    for (const auto& [chip, tag] : layout.tags) {
+        if (chip.contains(point))
+            return Control::tag;
+    }
+    if (!layout.notes.isEmpty() && layout.notes.contains(point) &&
+        !linkAt(item, rowRect, point).isEmpty())
+        return Control::link;
     return Control::none;
+}
+
+QString TaskRowDelegate::tagAt(const Item* item, const QRect& rowRect, const QPoint& point) const {
+    const auto* task = dynamic_cast<const Task*>(item);
+    if (!task)
+        return {};
+    for (const auto& [chip, tag] : taskLayout(rowRect, task, QApplication::font()).tags) {
+        if (chip.contains(point))
+            return tag;
+    }
+    return {};
+}
+
+QString TaskRowDelegate::linkAt(const Item* item, const QRect& rowRect, const QPoint& point) const {
+    const auto* task = dynamic_cast<const Task*>(item);
+    if (!task)
+        return {};
+    const TaskLayout layout = taskLayout(rowRect, task, QApplication::font());
+    if (layout.notes.isEmpty())
+        return {};
+    for (const auto& [rect, link] :
+         noteLinks(notesLines(*task), layout.notes, QApplication::font())) {
+        if (rect.contains(point))
+            return link;
+    }
+    return {};
 }
 
 QRect TaskRowDelegate::controlRect(const Item* item, const QRect& rowRect, Control control) const {
@@ -365,6 +487,10 @@ QRect TaskRowDelegate::controlRect(const Item* item, const QRect& rowRect, Contr
     case Control::due:
     case Control::addDue:
         return layout.due;
+    case Control::subtasks:
+        return layout.subtasks;
+    case Control::tag:
+    case Control::link:
     case Control::addTask:
     case Control::none:
         break;
@@ -378,6 +504,10 @@ QSize TaskRowDelegate::sizeHint(const QStyleOptionViewItem& option,
     int height = kHeaderHeight;
     if (!header) {
         height = showsDetails(index.row()) ? kExpandedHeight : kCompactHeight;
+        if (showsDetails(index.row())) {
+            if (const auto* task = dynamic_cast<const Task*>(m_model->itemAt(index.row())))
+                height += int(notesLines(*task).size()) * kNotesLineHeight;
+        }
         if (index.row() == m_editingRow)
             height = std::max(height, TaskRowEditor::preferredHeight() + 6);
     }
@@ -488,6 +618,9 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
     const QPalette& palette = option.palette;
     const TaskLayout layout = taskLayout(option.rect, task, option.font);
     const bool completed = task->isCompleted();
+    // A task that cannot be worked on yet stays in view, but greyed.
+    if (task->isNotStartedYet() && !(option.state & QStyle::State_Selected))
+        painter->setOpacity(0.55);
 
     if (hovered) {
         const QColor ink = semanticColor(SemanticColor::SystemRed, palette);
@@ -527,6 +660,19 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
             paintDetails(painter, option, task, layout, hovered);
         else if (!layout.due.isEmpty())
             paintDueText(painter, palette, m_dueLabels->labelOf(*task), layout.due, option.font);
+        if (!layout.notes.isEmpty())
+            paintNotes(painter, option, task, layout.notes);
+        if (!layout.subtasks.isEmpty()) {
+            const TaskPlace place = m_model->placeOf(task);
+            QColor fill = semanticColor(SemanticColor::Label, palette);
+            fill.setAlphaF(hovered ? 0.16f : 0.08f);
+            brax::ui::RoundedLabel::drawBackground(*painter, layout.subtasks, fill,
+                                                   brax::ui::RoundedLabel::kCornerRadius);
+            painter->setFont(detailFont(option.font));
+            painter->setPen(semanticColor(SemanticColor::SecondaryLabel, palette));
+            m_paintCache->drawText(*painter, layout.subtasks, subtasksText(place),
+                                   Qt::AlignHCenter);
+        }
     }
 
     const bool flagged = task->flagged();
@@ -607,8 +753,35 @@ void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem
     painter->setFont(smallFont);
     const DueLabel& label = m_dueLabels->labelOf(*task);
     int x = layout.details.left();
-    const int right = layout.details.right();
+    const int right =
+        layout.tags.empty() ? layout.details.right() : layout.tags.back().first.left() - 8;
     const int centerY = layout.details.center().y();
+
+    for (const auto& [chip, tag] : layout.tags) {
+        QColor fill = semanticColor(SemanticColor::ControlAccent, palette);
+        fill.setAlphaF(0.16f);
+        brax::ui::RoundedLabel::drawBackground(*painter, chip, fill,
+                                               brax::ui::RoundedLabel::kCornerRadius);
+        painter->setPen(semanticColor(SemanticColor::Label, palette));
+        m_paintCache->drawText(*painter, chip, tag, Qt::AlignHCenter);
+    }
+    if (task->isNotStartedYet()) {
+        const std::optional<DueDate> start = startDateOf(*task);
+        const QString text =
+            start ? tr("Starts %1", "Start of a task that cannot be worked on yet; %1 is the date")
+                        .arg(dueDateText(*start, brax::Clock::now()))
+                  : QString();
+        if (!text.isEmpty() && x < right) {
+            painter->setPen(semanticColor(SemanticColor::SecondaryLabel, palette));
+            // Then the due date, told apart from the start.
+            const QString shown =
+                text + (label.dueText.isEmpty() ? QString() : QStringLiteral(" \u00B7"));
+            m_paintCache->drawText(
+                *painter, QRect(x, layout.details.top(), right - x, layout.details.height()),
+                shown);
+            x += m_paintCache->advance(smallFont, shown) + 6;
+        }
+    }
 
     if (!label.dueText.isEmpty()) {
         x += paintDueText(painter, palette, label,
@@ -661,13 +834,57 @@ void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem
         x += m_paintCache->advance(smallFont, progress) + 8;
     }
 
+    // A row too low for the notes' own lines (an editor closing) keeps them on this line.
     const QString notes = task->notes().value_or(QString()).simplified();
-    if (!notes.isEmpty() && x < right) {
+    if (layout.notes.isEmpty() && !notes.isEmpty() && x < right) {
         painter->setPen(semanticColor(task->isCompleted() ? SemanticColor::TertiaryLabel
                                                           : SemanticColor::SecondaryLabel,
                                       palette));
         const QRect rest(x, layout.details.top(), right - x, layout.details.height());
         m_paintCache->drawText(*painter, rest, notes, Qt::AlignLeft, true);
+    }
+}
+
+void TaskRowDelegate::paintNotes(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const Task* task, const QRect& area) const {
+    const QPalette& palette = option.palette;
+    const QFont smallFont = detailFont(option.font);
+    QFont linkFont = smallFont;
+    linkFont.setUnderline(true);
+    const QColor ink = semanticColor(task->isCompleted() ? SemanticColor::TertiaryLabel
+                                                         : SemanticColor::SecondaryLabel,
+                                     palette);
+    const QStringList lines = notesLines(*task);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRect line(area.left(), area.top() + int(i) * kNotesLineHeight, area.width(),
+                         kNotesLineHeight);
+        if (!lines[i].contains(linkPattern())) {
+            painter->setFont(smallFont);
+            painter->setPen(ink);
+            m_paintCache->drawText(*painter, line, lines[i], Qt::AlignLeft, true);
+            continue;
+        }
+        // A line with links piece by piece: text, and links underlined in the link colour.
+        const QFontMetrics metrics(smallFont);
+        int x = line.left();
+        qsizetype done = 0;
+        const auto drawPiece = [&](const QString& piece, bool link) {
+            if (piece.isEmpty() || x >= line.right())
+                return;
+            painter->setFont(link ? linkFont : smallFont);
+            painter->setPen(link ? palette.color(QPalette::Link) : ink);
+            const QRect room(x, line.top(), line.right() - x, line.height());
+            painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                              metrics.elidedText(piece, Qt::ElideRight, room.width()));
+            x += metrics.horizontalAdvance(piece);
+        };
+        for (auto it = linkPattern().globalMatch(lines[i]); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            drawPiece(lines[i].mid(done, match.capturedStart() - done), false);
+            drawPiece(match.captured(), true);
+            done = match.capturedEnd();
+        }
+        drawPiece(lines[i].mid(done), false);
     }
 }
 
@@ -701,8 +918,20 @@ bool TaskRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
     const bool clicked = control == m_pressedControl && index.row() == m_pressedRow;
     m_pressedControl = Control::none;
     m_pressedRow = -1;
-    if (clicked)
+    if (!clicked)
+        return true;
+    const Item* item = m_model->itemAt(index.row());
+    const QPoint point = mouse->position().toPoint();
+    if (control == Control::tag) {
+        emit tagClicked(tagAt(item, option.rect, point));
+    } else if (control == Control::link) {
+        QString link = linkAt(item, option.rect, point);
+        if (link.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+            link.prepend(QStringLiteral("https://"));
+        QDesktopServices::openUrl(QUrl(link));
+    } else {
         emit controlClicked(index.row(), control);
+    }
     return true;
 }
 
@@ -756,7 +985,20 @@ void TaskRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
         if (!task)
             return;
         rowEditor->setValues({task->title().value_or(QString()), task->notes().value_or(QString()),
-                              dueDateOf(*task), task->reminder().recurrenceRule()});
+                              dueDateOf(*task), task->reminder().recurrenceRule(),
+                              task->categories(), startDateOf(*task)});
+        // The tags in use in the list, each once in its first spelling.
+        QStringList tags;
+        for (const Item* row : m_model->rows()) {
+            if (const auto* shown = dynamic_cast<const Task*>(row)) {
+                for (const QString& tag : shown->categories()) {
+                    if (!tags.contains(tag, Qt::CaseInsensitive))
+                        tags << tag;
+                }
+            }
+        }
+        tags.sort(Qt::CaseInsensitive);
+        rowEditor->setTagSuggestions(tags);
         if (m_selectAllOnEdit)
             rowEditor->titleField()->selectAll();
         else

@@ -40,10 +40,13 @@ public:
         checkbox, // completion circle
         flag,
         priority,
-        color,   // colour swatch
-        addTask, // a header's add button
-        due,     // the due date: edits it
-        addDue,  // the add-date button of a task without a due date
+        color,    // colour swatch
+        addTask,  // a header's add button
+        due,      // the due date: edits it
+        addDue,   // the add-date button of a task without a due date
+        subtasks, // a parent's "2/5": folds or unfolds its subtasks
+        tag,      // a tag chip: shows the tasks with that tag
+        link,     // a link in the notes: opens it
     };
 
     static constexpr int kHeaderHeight = 30;
@@ -72,6 +75,9 @@ public:
     Control controlAt(const Item* item, const QRect& rowRect, const QPoint& point) const;
     // Where a control is drawn in a row drawn in `rowRect`; empty when the row does not show it.
     QRect controlRect(const Item* item, const QRect& rowRect, Control control) const;
+    // The tag of the chip, or the address of the link in the notes, at a point of a row.
+    QString tagAt(const Item* item, const QRect& rowRect, const QPoint& point) const;
+    QString linkAt(const Item* item, const QRect& rowRect, const QPoint& point) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -96,6 +102,8 @@ public:
 
 signals:
     void controlClicked(int row, tarvo::app::TaskRowDelegate::Control control);
+    // A tag chip was clicked: the list should show the tasks with the tag.
+    void tagClicked(const QString& tag);
     // A list's name edited in its header row.
     void titleEdited(int row, const QString& title);
     // A task row's editor closed keeping its values.
@@ -110,6 +118,14 @@ private:
     TaskLayout taskLayout(const QRect& rect, const Task* task, const QFont& font) const;
     // Whether the row shows its second line (notes, due date).
     bool showsDetails(int row) const;
+    // The notes as the expanded row shows them: at most three lines, the last one marked when
+    // more follow.
+    static QStringList notesLines(const Task& task);
+    // The links in the notes lines drawn in `area`, with where each is drawn.
+    std::vector<std::pair<QRect, QString>> noteLinks(const QStringList& lines, const QRect& area,
+                                                     const QFont& font) const;
+    void paintNotes(QPainter* painter, const QStyleOptionViewItem& option, const Task* task,
+                    const QRect& area) const;
     // The due date with its past-due flame in `area`; answers the width it took.
     int paintDueText(QPainter* painter, const QPalette& palette, const DueLabel& label,
                      const QRect& area, const QFont& font) const;

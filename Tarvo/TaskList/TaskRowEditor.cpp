@@ -12,13 +12,18 @@
 #include <BraxCore/Clock.h>
 #include <BraxUI/ImageExtensions.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QStringListModel>
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolButton>
@@ -32,6 +37,8 @@ namespace {
 constexpr int kSpacing = 2;
 // The due-date control and the add-date button draw their own compact frame.
 constexpr int kDueHeight = 22;
+// The notes field shows this many lines; longer notes scroll.
+constexpr int kNotesLines = 3;
 
 // The height of the title and notes fields: compact, but never lower than the style's frame
 // and the font need (styles with wide text margins would cut the text otherwise).
@@ -41,6 +48,21 @@ int fieldHeight() {
     option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth);
     const QSize text(0, QFontMetrics(QApplication::font()).height());
     return std::max(22, style->sizeFromContents(QStyle::CT_LineEdit, &option, text).height());
+}
+
+int notesHeight() {
+    return fieldHeight() + (kNotesLines - 1) * QFontMetrics(QApplication::font()).lineSpacing();
+}
+
+// The tags typed in the field: trimmed, without empty ones, each once (ignoring case).
+QStringList tagsIn(const QString& text) {
+    QStringList tags;
+    for (const QString& part : text.split(u',')) {
+        const QString tag = part.trimmed();
+        if (!tag.isEmpty() && !tags.contains(tag, Qt::CaseInsensitive))
+            tags << tag;
+    }
+    return tags;
 }
 
 } // namespace
@@ -56,11 +78,26 @@ TaskRowEditor::TaskRowEditor(QWidget* parent)
     m_titleField->setPlaceholderText(tr("Title", "Placeholder of an empty task title"));
     m_titleField->setFixedHeight(fieldHeight());
 
-    m_notesField = new QLineEdit(this);
+    m_notesField = new QPlainTextEdit(this);
     m_notesField->setObjectName(QStringLiteral("NotesField"));
     m_notesField->setAccessibleName(tr("Notes", "Accessible name of a task's notes field"));
     m_notesField->setPlaceholderText(tr("Notes", "Placeholder of empty task notes"));
-    m_notesField->setFixedHeight(fieldHeight());
+    m_notesField->setTabChangesFocus(true);
+    m_notesField->setFixedHeight(notesHeight());
+
+    m_tagsField = new QLineEdit(this);
+    m_tagsField->setObjectName(QStringLiteral("TagsField"));
+    m_tagsField->setAccessibleName(tr("Tags", "Accessible name of a task's tags field"));
+    m_tagsField->setPlaceholderText(
+        tr("Tags, separated by commas", "Placeholder of a task without tags"));
+    m_tagsField->setFixedHeight(fieldHeight());
+    m_tagCompleter = new QCompleter(QStringList(), this);
+    m_tagCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    m_tagCompleter->setWidget(m_tagsField);
+    m_tagCompleter->setCompletionMode(QCompleter::PopupCompletion);
+    connect(m_tagsField, &QLineEdit::textEdited, this, &TaskRowEditor::completeTag);
+    connect(m_tagCompleter, qOverload<const QString&>(&QCompleter::activated), this,
+            &TaskRowEditor::insertTag);
 
     m_dueField = new CustomExpandingDatePicker(this);
     m_dueField->setImage(calendarTemplateImage(16, devicePixelRatioF()));
@@ -100,11 +137,39 @@ TaskRowEditor::TaskRowEditor(QWidget* parent)
     connect(repeatMenu, &QMenu::aboutToShow, this, &TaskRowEditor::fillRepeatMenu);
     setRepeat({});
 
+    m_startLabel = new QLabel(tr("Starts", "Label of a task's start date"), this);
+    m_startLabel->setEnabled(false);
+    m_startField = new CustomExpandingDatePicker(this);
+    m_startField->setImage(calendarTemplateImage(16, devicePixelRatioF()));
+    m_startField->setFixedHeight(kDueHeight);
+    m_startField->setAccessibleName(tr("Starts", "Label of a task's start date"));
+    connect(m_startField, &CustomExpandingDatePicker::dateChanged, this, [this] {
+        if (!m_startField->date()) {
+            showStartField(false);
+            m_addStartButton->setFocus(Qt::OtherFocusReason);
+        }
+    });
+    m_addStartButton = new QToolButton(this);
+    m_addStartButton->setObjectName(QStringLiteral("AddStartButton"));
+    m_addStartButton->setText(tr("Add Start Date", "Button that gives a task a start date"));
+    m_addStartButton->setAccessibleName(m_addStartButton->text());
+    m_addStartButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_addStartButton->setAutoRaise(true);
+    m_addStartButton->setFocusPolicy(Qt::StrongFocus);
+    m_addStartButton->setFixedHeight(kDueHeight);
+    connect(m_addStartButton, &QToolButton::clicked, this, [this] {
+        if (!m_startField->date())
+            m_startField->setDate(defaultDueDate(brax::Clock::now(), true));
+        showStartField(true);
+        m_startField->textualDatePicker()->setFocus(Qt::OtherFocusReason);
+    });
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 2, 0, 2);
     layout->setSpacing(kSpacing);
     layout->addWidget(m_titleField);
     layout->addWidget(m_notesField);
+    layout->addWidget(m_tagsField);
     auto* dueRow = new QHBoxLayout;
     dueRow->setContentsMargins(0, 0, 0, 0);
     dueRow->addWidget(m_dueField);
@@ -112,21 +177,39 @@ TaskRowEditor::TaskRowEditor(QWidget* parent)
     dueRow->addWidget(m_addReminderButton);
     dueRow->addStretch(1);
     layout->addLayout(dueRow);
+    auto* startRow = new QHBoxLayout;
+    startRow->setContentsMargins(0, 0, 0, 0);
+    startRow->addWidget(m_startLabel);
+    startRow->addWidget(m_startField);
+    startRow->addWidget(m_addStartButton);
+    startRow->addStretch(1);
+    layout->addLayout(startRow);
 
     setTabOrder(m_titleField, m_notesField);
-    setTabOrder(m_notesField, m_dueField->textualDatePicker());
+    setTabOrder(m_notesField, m_tagsField);
+    setTabOrder(m_tagsField, m_dueField->textualDatePicker());
     setTabOrder(m_dueField->textualDatePicker(), m_dueField->textualTimePicker());
     setTabOrder(m_dueField->textualTimePicker(), m_dueField->clearButton());
     setTabOrder(m_dueField->clearButton(), m_repeatButton);
     setTabOrder(m_repeatButton, m_addReminderButton);
+    setTabOrder(m_addReminderButton, m_startField->textualDatePicker());
+    setTabOrder(m_startField->textualDatePicker(), m_startField->textualTimePicker());
+    setTabOrder(m_startField->textualTimePicker(), m_startField->clearButton());
+    setTabOrder(m_startField->clearButton(), m_addStartButton);
     for (QWidget* field :
          {static_cast<QWidget*>(m_titleField), static_cast<QWidget*>(m_notesField),
+          static_cast<QWidget*>(m_tagsField),
           static_cast<QWidget*>(m_dueField->textualDatePicker()),
           static_cast<QWidget*>(m_dueField->textualTimePicker()),
           static_cast<QWidget*>(m_dueField->clearButton()), static_cast<QWidget*>(m_repeatButton),
-          static_cast<QWidget*>(m_addReminderButton)})
+          static_cast<QWidget*>(m_addReminderButton),
+          static_cast<QWidget*>(m_startField->textualDatePicker()),
+          static_cast<QWidget*>(m_startField->textualTimePicker()),
+          static_cast<QWidget*>(m_startField->clearButton()),
+          static_cast<QWidget*>(m_addStartButton)})
         field->installEventFilter(this);
     showDueField(false);
+    showStartField(false);
     setFocusProxy(m_titleField);
     tintAddReminderIcon();
 
@@ -200,21 +283,65 @@ void TaskRowEditor::applyKairosSuggestion(const KairosParseItem& item) {
 }
 
 int TaskRowEditor::preferredHeight() {
-    return 2 * fieldHeight() + kDueHeight + 2 * kSpacing + 4;
+    return 2 * fieldHeight() + notesHeight() + 2 * kDueHeight + 4 * kSpacing + 4;
 }
 
 TaskRowEditor::Values TaskRowEditor::values() const {
-    return {m_titleField->text(), m_notesField->text(),
-            m_dueField->isHidden() ? std::nullopt : m_dueField->date(), m_repeat};
+    return {m_titleField->text(),
+            m_notesField->toPlainText(),
+            m_dueField->isHidden() ? std::nullopt : m_dueField->date(),
+            m_repeat,
+            tagsIn(m_tagsField->text()),
+            m_startField->isHidden() ? std::nullopt : m_startField->date()};
 }
 
 void TaskRowEditor::setValues(const Values& values) {
     m_titleField->setText(values.title);
-    m_notesField->setText(values.notes);
+    m_notesField->setPlainText(values.notes);
+    m_tagsField->setText(values.tags.join(QStringLiteral(", ")));
     m_dueField->setDate(values.due);
     showDueField(values.due.has_value());
     m_hadDueDate = values.due.has_value();
     setRepeat(values.repeat);
+    m_startField->setDate(values.start);
+    showStartField(values.start.has_value());
+}
+
+void TaskRowEditor::setTagSuggestions(const QStringList& tags) {
+    m_tagCompleter->setModel(new QStringListModel(tags, m_tagCompleter));
+}
+
+void TaskRowEditor::completeTag() {
+    const QString text = m_tagsField->text().left(m_tagsField->cursorPosition());
+    const QString typed = text.mid(text.lastIndexOf(u',') + 1).trimmed();
+    if (typed.isEmpty()) {
+        m_tagCompleter->popup()->hide();
+        return;
+    }
+    m_tagCompleter->setCompletionPrefix(typed);
+    if (m_tagCompleter->completionCount() == 0) {
+        m_tagCompleter->popup()->hide();
+        return;
+    }
+    m_tagCompleter->complete();
+}
+
+void TaskRowEditor::insertTag(const QString& tag) {
+    const QString text = m_tagsField->text();
+    const int cursor = m_tagsField->cursorPosition();
+    const qsizetype start = text.left(cursor).lastIndexOf(u',') + 1;
+    qsizetype end = text.indexOf(u',', cursor);
+    if (end < 0)
+        end = text.size();
+    const QString before = text.left(start);
+    const QString replaced = (start > 0 ? QStringLiteral(" ") : QString()) + tag;
+    m_tagsField->setText(before + replaced + text.mid(end));
+    m_tagsField->setCursorPosition(int(before.size() + replaced.size()));
+}
+
+void TaskRowEditor::showStartField(bool shown) {
+    m_startField->setHidden(!shown);
+    m_addStartButton->setHidden(shown);
 }
 
 void TaskRowEditor::setRepeat(const QString& rule) {
@@ -276,6 +403,13 @@ void TaskRowEditor::focusField(Field field) {
         revealDueField();
         target = m_dueField->textualDatePicker();
         break;
+    case Field::tags:
+        target = m_tagsField;
+        break;
+    case Field::start:
+        target = m_startField->isHidden() ? static_cast<QWidget*>(m_addStartButton)
+                                          : m_startField->textualDatePicker();
+        break;
     }
     // The list view gives the editor itself the focus once it is shown.
     setFocusProxy(target);
@@ -314,8 +448,10 @@ void TaskRowEditor::finish(bool keep) {
     if (m_finished)
         return;
     m_finished = true;
-    if (ExpandingDatePicker* picker = m_dueField->textualDatePicker(); picker->panel())
-        picker->closePanel(false);
+    for (CustomExpandingDatePicker* field : {m_dueField, m_startField}) {
+        if (ExpandingDatePicker* picker = field->textualDatePicker(); picker->panel())
+            picker->closePanel(false);
+    }
     closeKairosSuggestions();
     if (keep)
         emit editingFinished();
@@ -339,6 +475,7 @@ void TaskRowEditor::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     // The row moved (it grew, the list laid itself out): the calendar goes with it.
     m_dueField->textualDatePicker()->repositionPanel();
+    m_startField->textualDatePicker()->repositionPanel();
 }
 
 bool TaskRowEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -348,6 +485,20 @@ bool TaskRowEditor::eventFilter(QObject* watched, QEvent* event) {
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (watched == m_notesField) {
+            // The notes take Return and Shift+Return as new lines; Ctrl+Return keeps them.
+            if (!(key->modifiers() & Qt::ControlModifier))
+                break;
+            finish(true);
+            return true;
+        }
+        if (watched == m_tagsField) {
+            // Return takes the tag the completion offers; otherwise it keeps the changes.
+            if (m_tagCompleter->popup()->isVisible())
+                break;
+            finish(true);
+            return true;
+        }
         if (key->modifiers() & Qt::ControlModifier) {
             // Takes the title's date suggestion; without one the key is someone else's.
             const std::optional<KairosParseItem> item = kairosParseItem();

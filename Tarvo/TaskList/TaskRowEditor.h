@@ -14,7 +14,10 @@
 #include <memory>
 #include <optional>
 
+class QCompleter;
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QToolButton;
 
 namespace tarvo {
@@ -25,12 +28,13 @@ namespace tarvo::app {
 
 class CustomExpandingDatePicker;
 
-// The editor of a task row while it is edited in place: the title, the notes and the due date
-// (its date control and the repeat control beside it, or an add-date button while there is
-// none), one above the other. Tab and
-// Shift+Tab move between them; Return ends editing and keeps the changes, Escape drops them, and
-// so does nothing else: the focus leaving the editor (Tab past its last control, a click
-// elsewhere) keeps them too.
+// The editor of a task row while it is edited in place: the title, the notes (several lines),
+// the tags (comma-separated, completed from the tags in use), the due date (its date control and
+// the repeat control beside it, or an add-date button while there is none) and the start (the
+// same control, or an add-start button), one above the other. Tab and Shift+Tab move between
+// them; Return ends editing and keeps the changes (in the notes Return and Shift+Return start a
+// new line and Ctrl+Return keeps the changes), Escape drops them, and so does nothing else: the
+// focus leaving the editor (Tab past its last control, a click elsewhere) keeps them too.
 //
 // While the task has no due date, a date named in the title ("call Ana friday 5pm") is offered
 // under the title field, with the key that takes it; Ctrl+Return, Down then Return, or a click
@@ -39,7 +43,7 @@ class TaskRowEditor : public QWidget {
     Q_OBJECT
 public:
     using Values = TaskRowValues;
-    enum class Field { title, notes, due };
+    enum class Field { title, notes, due, tags, start };
 
     explicit TaskRowEditor(QWidget* parent = nullptr);
     ~TaskRowEditor() override;
@@ -52,9 +56,15 @@ public:
     // A new due date starts at midnight rather than at the next full hour.
     void setNewDatesAtMidnight(bool midnight) { m_newDatesAtMidnight = midnight; }
 
+    // The tags offered while typing in the tags field.
+    void setTagSuggestions(const QStringList& tags);
+
     QLineEdit* titleField() const { return m_titleField; }
-    QLineEdit* notesField() const { return m_notesField; }
+    QPlainTextEdit* notesField() const { return m_notesField; }
+    QLineEdit* tagsField() const { return m_tagsField; }
     CustomExpandingDatePicker* dueField() const { return m_dueField; }
+    CustomExpandingDatePicker* startField() const { return m_startField; }
+    QToolButton* addStartButton() const { return m_addStartButton; }
     QToolButton* addReminderButton() const { return m_addReminderButton; }
     // How the task repeats: a menu of ready rules for its due date, "Custom…", and a rule of
     // another program's it cannot show ("Custom: FREQ=…"), which stays as it is unless changed.
@@ -79,6 +89,10 @@ protected:
 
 private:
     void revealDueField();
+    void showStartField(bool shown);
+    // The tag being typed (after the last comma) and the completion offered for it.
+    void completeTag();
+    void insertTag(const QString& tag);
     void fillRepeatMenu();
     void setRepeat(const QString& rule);
     void chooseCustomRepeat();
@@ -93,8 +107,13 @@ private:
     void applyKairosSuggestion(const KairosParseItem& item);
 
     QLineEdit* m_titleField = nullptr;
-    QLineEdit* m_notesField = nullptr;
+    QPlainTextEdit* m_notesField = nullptr;
+    QLineEdit* m_tagsField = nullptr;
+    QCompleter* m_tagCompleter = nullptr;
     CustomExpandingDatePicker* m_dueField = nullptr;
+    QLabel* m_startLabel = nullptr;
+    CustomExpandingDatePicker* m_startField = nullptr;
+    QToolButton* m_addStartButton = nullptr;
     QToolButton* m_addReminderButton = nullptr;
     QToolButton* m_repeatButton = nullptr;
     QString m_repeat;

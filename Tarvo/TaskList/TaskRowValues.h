@@ -4,18 +4,21 @@
 #include "TaskDueDate.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace tarvo::app {
 
-// What a task row's editor edits: the title, the notes (empty for none), the due date and how
-// the task repeats (RRULE text; empty when it does not).
+// What a task row's editor edits: the title, the notes (empty for none; several lines), the due
+// date, how the task repeats (RRULE text; empty when it does not), its tags and its start.
 struct TaskRowValues {
     QString title;
     QString notes;
     std::optional<DueDate> due;
     QString repeat;
+    QStringList tags;
+    std::optional<DueDate> start;
 
     friend bool operator==(const TaskRowValues&, const TaskRowValues&) = default;
 };

@@ -568,3 +568,82 @@ TEST_F(TaskListActionsTest, ValidatesMenuItems) {
 }
 
 } // namespace
+
+TEST_F(TaskListActionsTest, SubtasksFollowTheirParentThroughCompletionDeletionAndDrags) {
+    tarvo::List* inbox = makeList("Inbox");
+    tarvo::List* other = makeList("Other");
+    tarvo::Task* parent = makeTask("parent", inbox, 3);
+    makeTask("loose", inbox, 2);
+    // By title, so that siblings keep one order.
+    model->setSortMode(4);
+    model->updateFilter();
+    for (const char* title : {"child", "second child"}) {
+        actions.newSubtask(model->rowOf(parent));
+        ASSERT_TRUE(actions.renameItem(model->rowOf(shownTask("New Task")), title));
+    }
+    model->updateFilter();
+    const QStringList all{"[Inbox]", "loose", "parent", "child", "second child", "[Other]"};
+    EXPECT_EQ(rows(), all);
+    EXPECT_EQ(model->placeOf(shownTask("child")).depth, 1);
+    EXPECT_EQ(model->placeOf(parent).subtasks, 2);
+
+    // Completing the parent asks once and completes all three as one step.
+    ui.sheets.clear();
+    actions.markCompleted(model->rowOf(parent));
+    EXPECT_EQ(ui.sheets.size(), 1);
+    EXPECT_EQ(rows(), (QStringList{"[Inbox]", "loose", "[Other]"}));
+    EXPECT_EQ(storedReminders(true).size(), 3);
+    model->undoStack().undo();
+    EXPECT_EQ(storedReminders(true).size(), 0);
+    EXPECT_EQ(rows(), all);
+
+    // Dragged onto another task, a task becomes its subtask; never under its own subtask.
+    ASSERT_TRUE(
+        actions.makeSubtask(model->rowOf(shownTask("loose")), model->rowOf(shownTask("child"))));
+    EXPECT_EQ(model->placeOf(shownTask("loose")).depth, 2);
+    EXPECT_FALSE(actions.makeSubtask(model->rowOf(parent), model->rowOf(shownTask("loose"))));
+    EXPECT_FALSE(ui.errors.isEmpty());
+    ASSERT_TRUE(actions.makeSubtask(model->rowOf(shownTask("loose")), -1));
+    EXPECT_EQ(model->placeOf(shownTask("loose")).depth, 0);
+
+    // Deleting the parent takes its subtasks along, and one undo brings all back.
+    actions.deleteItem(model->rowOf(parent));
+    EXPECT_EQ(rows(), (QStringList{"[Inbox]", "loose", "[Other]"}));
+    EXPECT_EQ(storedReminders().size(), 1);
+    model->undoStack().undo();
+    EXPECT_EQ(storedReminders().size(), 4);
+    EXPECT_EQ(rows().size(), 6);
+
+    // A duplicate is a new task with the same details; a move leaves the parent behind.
+    tarvo::Task* child = shownTask("child");
+    child->setCategories({"Home"});
+    actions.duplicate(model->rowOf(child));
+    EXPECT_EQ(rows().count("child"), 2);
+    EXPECT_EQ(storedReminders().size(), 5);
+    actions.moveTo(model->rowOf(shownTask("second child")), other);
+    EXPECT_EQ(rows().back(), "second child");
+    EXPECT_TRUE(shownTask("second child")->parentIdentifier().isEmpty());
+    EXPECT_TRUE(actions.textOf(model->rowOf(child)).startsWith("child\nTags: Home"));
+}
+
+TEST_F(TaskListActionsTest, FoldedSubtasksAndTasksNotStartedYet) {
+    tarvo::List* inbox = makeList("Inbox");
+    tarvo::Task* later = makeTask("later", inbox, 3);
+    later->setStartDate(now.addDays(2));
+    tarvo::Task* parent = makeTask("parent", inbox, 1);
+    tarvo::Task* child = makeTask("child", inbox, 0);
+    child->setParentIdentifier(parent->externalIdentifier());
+    makeTask("now", inbox, 2);
+    model->updateFilter();
+    // Not started yet: after the others, whatever its priority.
+    EXPECT_EQ(rows(), (QStringList{"[Inbox]", "now", "parent", "child", "later"}));
+    defaults->set("HideNotStartedTasks", true);
+    model->updateFilter();
+    EXPECT_EQ(rows(), (QStringList{"[Inbox]", "now", "parent", "child"}));
+    model->setCollapsed(parent, true);
+    model->updateFilter();
+    EXPECT_EQ(rows(), (QStringList{"[Inbox]", "now", "parent"}));
+    EXPECT_TRUE(model->placeOf(parent).collapsed);
+    EXPECT_EQ(defaults->value("CollapsedTasks").toStringList(),
+              QStringList{parent->externalIdentifier()});
+}

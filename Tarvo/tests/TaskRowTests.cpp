@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -93,19 +94,31 @@ TEST_F(TaskRowTest, TitleNotesAndDueDateReachTheFile) {
     QTest::keyClicks(editor->titleField(), "Buy oat milk");
     QTest::keyClick(editor->titleField(), Qt::Key_Tab);
     ASSERT_TRUE(editor->notesField()->hasFocus());
+    // In the notes Return and Shift+Return start new lines; Ctrl+Return keeps them.
     QTest::keyClicks(editor->notesField(), "two litres");
     QTest::keyClick(editor->notesField(), Qt::Key_Return);
+    QTest::keyClicks(editor->notesField(), "oat");
+    QTest::keyClick(editor->notesField(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(editor->notesField(), "cold");
+    EXPECT_TRUE(editor->isVisible());
+    QTest::keyClick(editor->notesField(), Qt::Key_Tab);
+    ASSERT_TRUE(editor->tagsField()->hasFocus());
+    QTest::keyClicks(editor->tagsField(), "Shop, home , shop");
+    QTest::keyClick(editor->tagsField(), Qt::Key_Return, Qt::ControlModifier);
     waitForEditorClosed();
     EXPECT_TRUE(view->tableView()->hasFocus()) << "the keys move through the rows again";
     EXPECT_TRUE(fileOf(task).contains("SUMMARY:Buy oat milk\n"));
-    EXPECT_TRUE(fileOf(task).contains("DESCRIPTION:two litres\n"));
+    EXPECT_TRUE(fileOf(task).contains("DESCRIPTION:two litres\\noat\\ncold\n"))
+        << fileOf(task).toStdString();
+    EXPECT_TRUE(fileOf(task).contains("CATEGORIES:Shop,home\n"));
     // One step back and forth on the disk.
     view->undo();
     EXPECT_TRUE(fileOf(task).contains("SUMMARY:Buy milk\n"));
     EXPECT_FALSE(fileOf(task).contains("DESCRIPTION"));
+    EXPECT_FALSE(fileOf(task).contains("CATEGORIES"));
     view->redo();
     EXPECT_TRUE(fileOf(task).contains("SUMMARY:Buy oat milk\n"));
-    EXPECT_TRUE(fileOf(task).contains("DESCRIPTION:two litres\n"));
+    EXPECT_TRUE(fileOf(task).contains("DESCRIPTION:two litres\\noat\\ncold\n"));
 
     // A due date typed as a time of today, no seconds, with its alarm.
     editor = openEditor(true);
@@ -290,7 +303,8 @@ TEST_F(TaskRowTest, EveryControlOfTheEditorAndTheCalendarIsNamed) {
     picker->closePanel(false);
 
     EXPECT_EQ(accessibleNames(editor),
-              QStringList({"Title", "Notes", "Due date", "Due time", "Remove due date", "Repeat"}));
+              QStringList({"Title", "Notes", "Tags", "Due date", "Due time", "Remove due date",
+                           "Repeat", "Add Start Date"}));
 }
 
 TEST_F(TaskRowTest, EveryPaintedControlOfARowIsNamedAndActs) {
