@@ -242,7 +242,7 @@ void ManagedObject::save() {
     context->performAndWait([context] {
         if (!context->commitEditing()) {
             const QString message = QStringLiteral("Unable to commit editing before saving");
-            BRAX_LOG_ERROR(logCategory("CoreData")).noquote() << message;
+            BRAX_LOG_ERROR(logCategory("Mirror")).noquote() << message;
             throw ManagedContextError(ManagedContextError::Code::commitEdittingError, message);
         }
         if (context->hasChanges())

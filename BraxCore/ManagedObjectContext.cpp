@@ -15,7 +15,7 @@
 namespace brax {
 
 const QString ManagedObjectContext::objectsDidChangeNotification =
-    QStringLiteral("NSManagedObjectContextObjectsDidChange");
+    QStringLiteral("ManagedObjectContext.ObjectsDidChange");
 
 namespace {
 

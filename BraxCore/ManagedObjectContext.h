@@ -45,7 +45,7 @@ struct ObjectsDidChange {
 class ManagedObjectContext {
 public:
     // Name of the objects-did-change notification.
-    static const QString objectsDidChangeNotification; // "NSManagedObjectContextObjectsDidChange"
+    static const QString objectsDidChangeNotification; // "ManagedObjectContext.ObjectsDidChange"
 
     explicit ManagedObjectContext(std::shared_ptr<SqliteStore> store);
     ~ManagedObjectContext();

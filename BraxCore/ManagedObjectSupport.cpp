@@ -26,7 +26,7 @@ QString qualifiedTypeName(const std::type_info& type) {
 }
 
 void missingEntity(const QString& entity, const QString& model) {
-    BRAX_LOG_ERROR(logCategory("CoreData")).noquote()
+    BRAX_LOG_ERROR(logCategory("Mirror")).noquote()
         << QStringLiteral("No entity %1 in the model %2").arg(entity, model);
     qFatal("No entity %s in the model %s", qPrintable(entity), qPrintable(model));
 }

@@ -49,7 +49,7 @@ T* createObject(ManagedObjectContext& managedContext,
     const EntityDescription* description = managedContext.model().entity(entity);
     if (!description || description->isAbstract())
         missingEntity(entity, managedContext.model().name());
-    BRAX_LOG_DEBUG(logCategory("CoreData")).noquote()
+    BRAX_LOG_DEBUG(logCategory("Mirror")).noquote()
         << QStringLiteral("Creating new object of type %1").arg(entity);
     auto* object = dynamic_cast<T*>(managedContext.insertNewObject(entity));
     if (!object)
@@ -63,7 +63,7 @@ T* createObject(ManagedObjectContext& managedContext,
 template <class T>
 std::vector<T*> fetchAll(ManagedObjectContext& managedContext) {
     const QString entity = entityName<T>();
-    BRAX_LOG_DEBUG(logCategory("CoreData")).noquote()
+    BRAX_LOG_DEBUG(logCategory("Mirror")).noquote()
         << QStringLiteral("fetching all objects of type %1").arg(entity);
     return managedContext.fetch<T>(FetchRequest(entity));
 }

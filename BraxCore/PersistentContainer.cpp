@@ -32,7 +32,7 @@ void PersistentContainer::loadPersistentStores() {
     if (m_context)
         return;
     auto store = std::make_shared<SqliteStore>(m_storeFilePath, m_model);
-    BRAX_LOG_INFO(logCategory("CoreData")).noquote() << "Opened the store" << store->filePath();
+    BRAX_LOG_INFO(logCategory("Mirror")).noquote() << "Opened the store" << store->filePath();
     m_context = std::make_unique<ManagedObjectContext>(std::move(store));
 }
 

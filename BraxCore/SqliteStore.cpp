@@ -396,7 +396,7 @@ void SqliteStore::migrate(int fromVersion) {
                 m_filePath, QStringLiteral("there is no migration from schema version %1 to %2")
                                 .arg(version)
                                 .arg(version + 1));
-        BRAX_LOG_INFO(logCategory("CoreData"))
+        BRAX_LOG_INFO(logCategory("Mirror"))
             << "Migrating" << m_filePath << "from schema version" << version;
         try {
             (*step)(migration);

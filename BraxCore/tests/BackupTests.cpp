@@ -4,8 +4,8 @@
 // concurrent backup, a full disk and the pruning of old backups.
 #include "TestModel.h"
 
+#include <BraxCore/BackupArchives.h>
 #include <BraxCore/Clock.h>
-#include <BraxCore/CoreDataBackupManager.h>
 #include <BraxCore/ManagedObjectContext.h>
 #include <BraxCore/PersistentContainer.h>
 
@@ -30,9 +30,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using brax::CoreDataBackupManager;
-using brax::CoreDataBackupManagerError;
-using Code = CoreDataBackupManagerError::Code;
+using brax::BackupArchiveError;
+using brax::BackupArchives;
+using Code = BackupArchiveError::Code;
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -128,7 +128,7 @@ protected:
         manager().setFilenamePrefix(std::nullopt);
     }
 
-    static CoreDataBackupManager& manager() { return CoreDataBackupManager::shared(); }
+    static BackupArchives& manager() { return BackupArchives::shared(); }
     void open() {
         container = std::make_unique<brax::PersistentContainer>("Notes", makeTestModel());
         container->setStoreFilePath(storeFile);
@@ -147,7 +147,7 @@ protected:
         try {
             work();
             ADD_FAILURE() << "not refused";
-        } catch (const CoreDataBackupManagerError& error) {
+        } catch (const BackupArchiveError& error) {
             EXPECT_EQ(error.code(), code) << error.what();
         }
         EXPECT_EQ(contents(data), before);
@@ -168,7 +168,7 @@ TEST_F(BackupTest, RestoreBringsBackTheDatabaseAndTheFolderByteForByte) {
     const auto saved = contents(reminders);
     const QString archive = backup();
     EXPECT_EQ(QFileInfo(archive).fileName(), QStringLiteral("Notes-2026-03-01-093005.zip"));
-    EXPECT_NO_THROW(CoreDataBackupManager::verifyArchive(archive));
+    EXPECT_NO_THROW(BackupArchives::verifyArchive(archive));
 
     // Changes after the backup: a note, a changed file, a removed file, a new list.
     static_cast<Note*>(container->viewContext().insertNewObject("Note"))->setTitle("later");
@@ -200,9 +200,8 @@ TEST_F(BackupTest, NamesCarryTheCalendarYear) {
         {QDate(2027, 1, 1), "Notes-2027-01-01-235959.zip"},
     };
     for (const auto& [day, name] : cases) {
-        EXPECT_EQ(
-            CoreDataBackupManager::backupFileName("Notes-", QDateTime(day, QTime(23, 59, 59))),
-            QString::fromLatin1(name));
+        EXPECT_EQ(BackupArchives::backupFileName("Notes-", QDateTime(day, QTime(23, 59, 59))),
+                  QString::fromLatin1(name));
     }
     // Two backups in the same second: the second does not replace the first.
     brax::Clock::setNow(QDateTime(QDate(2025, 12, 30), QTime(8, 0)));
@@ -210,7 +209,7 @@ TEST_F(BackupTest, NamesCarryTheCalendarYear) {
     const QString second = backup();
     EXPECT_EQ(QFileInfo(first).fileName(), QStringLiteral("Notes-2025-12-30-080000.zip"));
     EXPECT_EQ(QFileInfo(second).fileName(), QStringLiteral("Notes-2025-12-30-080000-2.zip"));
-    EXPECT_EQ(CoreDataBackupManager::backups(backupsFolder).size(), 2u);
+    EXPECT_EQ(BackupArchives::backups(backupsFolder).size(), 2u);
 }
 
 TEST_F(BackupTest, RefusesArchivesThatAreNotWholeBackups) {
@@ -268,7 +267,7 @@ TEST_F(BackupTest, RefusesMissingOrUnusableDestinations) {
         try {
             manager().backupNow(storeFile, folder, folders());
             ADD_FAILURE() << folder.toStdString();
-        } catch (const CoreDataBackupManagerError& error) {
+        } catch (const BackupArchiveError& error) {
             EXPECT_EQ(error.code(), code);
         }
     }
@@ -278,7 +277,7 @@ TEST_F(BackupTest, RefusesMissingOrUnusableDestinations) {
         try {
             backup();
             ADD_FAILURE() << "wrote into a read-only folder";
-        } catch (const CoreDataBackupManagerError& error) {
+        } catch (const BackupArchiveError& error) {
             EXPECT_EQ(error.code(), Code::pathNotWritable);
         }
         QFile::setPermissions(backupsFolder,
@@ -303,7 +302,7 @@ TEST_F(BackupTest, ASecondBackupWhileOneRunsIsRefused) {
     try {
         backup();
         ADD_FAILURE() << "a second backup ran";
-    } catch (const CoreDataBackupManagerError& error) {
+    } catch (const BackupArchiveError& error) {
         EXPECT_EQ(error.code(), Code::alreadyRunning);
     }
     QDeadlineTimer deadline(20000);
@@ -332,7 +331,7 @@ TEST_F(BackupTest, AFullDiskLeavesNoHalfArchive) {
     try {
         backup();
         ADD_FAILURE() << "the backup reported success";
-    } catch (const CoreDataBackupManagerError& error) {
+    } catch (const BackupArchiveError& error) {
         EXPECT_EQ(error.code(), Code::archiveFailed) << error.what();
     }
     setrlimit(RLIMIT_FSIZE, &saved);
@@ -422,7 +421,7 @@ TEST_F(BackupTest, PruningKeepsTheNewestDatedArchivesOnly) {
                              "Other-2020-01-01-080000.zip", "Notes-notes.zip", "keep.txt"}) {
         write(backupsFolder + "/" + name, "x");
     }
-    const QStringList removed = CoreDataBackupManager::pruneBackups(backupsFolder, "Notes-", 2);
+    const QStringList removed = BackupArchives::pruneBackups(backupsFolder, "Notes-", 2);
     EXPECT_EQ(removed.size(), 2);
     QStringList left = QDir(backupsFolder).entryList(QDir::Files);
     left.sort();

@@ -244,7 +244,7 @@ void AppDelegate::backgroundStartUp(QPointer<AppDelegate> self, StartUp& startUp
         for (auto& [arguments, done] : std::exchange(self->m_waitingCommands, {}))
             self->runCommand(arguments, std::move(done));
     });
-    CalendarIO::shared().fetchCloud([self] {
+    CalendarIO::shared().preloadMirrors([self] {
         brax::dispatchMain([self] {
             if (self)
                 self->finishLaunching();

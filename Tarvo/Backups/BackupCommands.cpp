@@ -4,8 +4,8 @@
 #include "Tarvo/App/SingleInstance.h"
 #include "TaskBackups.h"
 
+#include <BraxCore/BackupArchives.h>
 #include <BraxCore/Clock.h>
-#include <BraxCore/CoreDataBackupManager.h>
 #include <BraxCore/Dispatch.h>
 #include <BraxCore/UserDefaults.h>
 
@@ -95,7 +95,7 @@ void BackupCommands::run(const QStringList& arguments, CalendarIO* engine,
             return usageError(
                 QCoreApplication::translate("BackupCommands", "'backups' takes no arguments"));
         const QString folder = taskBackups::defaultFolder();
-        const auto found = brax::CoreDataBackupManager::backups(folder);
+        const auto found = brax::BackupArchives::backups(folder);
         QString text =
             found.empty()
                 ? QCoreApplication::translate("BackupCommands", "No backups in %1\n").arg(folder)
@@ -122,7 +122,7 @@ void BackupCommands::run(const QStringList& arguments, CalendarIO* engine,
     const bool toDefaultFolder = rest.isEmpty();
     const QString folder = toDefaultFolder ? taskBackups::defaultFolder() : rest[0];
     if (toDefaultFolder)
-        brax::CoreDataBackupManager::makePrivateFolder(folder);
+        brax::BackupArchives::makePrivateFolder(folder);
     try {
         if (save)
             save();
@@ -136,14 +136,14 @@ void BackupCommands::run(const QStringList& arguments, CalendarIO* engine,
     const int keep = taskBackups::backupsToKeep(brax::UserDefaults::standard());
     // The archive is written on a background thread; the answer comes back on the main one.
     brax::dispatchGlobal([folder, folders, toDefaultFolder, keep, done] {
-        auto& manager = brax::CoreDataBackupManager::shared();
+        auto& manager = brax::BackupArchives::shared();
         manager.setFilenamePrefix(QString::fromLatin1(taskBackups::filenamePrefix));
         QString archive;
         std::exception_ptr error;
         try {
             archive = manager.backupNow(taskBackups::storeFilePath(), folder, folders);
             if (toDefaultFolder)
-                brax::CoreDataBackupManager::pruneBackups(
+                brax::BackupArchives::pruneBackups(
                     folder, QString::fromLatin1(taskBackups::filenamePrefix), keep);
         } catch (...) {
             error = std::current_exception();
@@ -172,7 +172,7 @@ int BackupCommands::restoreFromTerminal(const QStringList& arguments) {
 
     // Checked before anything else happens, the running application included.
     try {
-        brax::CoreDataBackupManager::verifyArchive(archive);
+        brax::BackupArchives::verifyArchive(archive);
     } catch (const std::exception& error) {
         print(QCoreApplication::translate("BackupCommands", "tarvo: %1\nNothing was changed.\n")
                   .arg(QString::fromUtf8(error.what())),
@@ -205,7 +205,7 @@ int BackupCommands::restoreFromTerminal(const QStringList& arguments) {
 
     // Owned like the mirror is owned by whoever opens it, so that no command opens it meanwhile.
     const QString storeFile = taskBackups::storeFilePath();
-    brax::CoreDataBackupManager::makePrivateFolder(QFileInfo(storeFile).absolutePath());
+    brax::BackupArchives::makePrivateFolder(QFileInfo(storeFile).absolutePath());
     const int lock = ::open(QFile::encodeName(storeFile + QStringLiteral(".lock")).constData(),
                             O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     auto unlock = qScopeGuard([lock] {
@@ -222,7 +222,7 @@ int BackupCommands::restoreFromTerminal(const QStringList& arguments) {
 
     const QString replaced = taskBackups::replacedFolder(brax::Clock::now());
     try {
-        brax::CoreDataBackupManager::shared().restore(
+        brax::BackupArchives::shared().restore(
             archive, storeFile, taskBackups::folders(taskBackups::remindersFolder(nullptr)),
             replaced);
     } catch (const std::exception& error) {

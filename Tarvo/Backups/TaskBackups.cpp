@@ -78,16 +78,16 @@ bool AutomaticBackups::isDue(const std::vector<brax::BackupFile>& backups, const
 }
 
 void AutomaticBackups::backUpIfDue(std::function<void(const QString& archive)> done) {
-    const auto& log = brax::logCategory("CoreDataBackupManager");
-    auto& manager = brax::CoreDataBackupManager::shared();
-    if (!brax::CoreDataBackupManager::makePrivateFolder(m_folder)) {
+    const auto& log = brax::logCategory("Backups");
+    auto& manager = brax::BackupArchives::shared();
+    if (!brax::BackupArchives::makePrivateFolder(m_folder)) {
         BRAX_LOG_ERROR(log).noquote() << "Cannot make the backup folder" << m_folder;
         if (done)
             done({});
         return;
     }
     if (manager.isRunning() ||
-        !isDue(brax::CoreDataBackupManager::backups(m_folder), brax::Clock::now())) {
+        !isDue(brax::BackupArchives::backups(m_folder), brax::Clock::now())) {
         if (done)
             done({});
         return;
@@ -104,9 +104,9 @@ void AutomaticBackups::backUpIfDue(std::function<void(const QString& archive)> d
                     BRAX_LOG_ERROR(log).noquote() << "The daily backup failed:" << e.what();
                 }
             } else if (self) {
-                brax::CoreDataBackupManager::pruneBackups(
-                    self->m_folder, QString::fromLatin1(taskBackups::filenamePrefix),
-                    taskBackups::backupsToKeep(self->m_defaults));
+                brax::BackupArchives::pruneBackups(self->m_folder,
+                                                   QString::fromLatin1(taskBackups::filenamePrefix),
+                                                   taskBackups::backupsToKeep(self->m_defaults));
             }
             if (done)
                 done(error ? QString() : archive);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <BraxCore/CoreDataBackupManager.h>
+#include <BraxCore/BackupArchives.h>
 
 #include <QDateTime>
 #include <QObject>

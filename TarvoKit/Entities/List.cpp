@@ -30,7 +30,7 @@ List* List::fetch(const Calendar& calendar, brax::ManagedObjectContext& managedC
     return managedContext.performAndWait([&]() -> List* {
         const std::vector<List*> found = managedContext.fetch<List>(request);
         if (found.empty()) {
-            BRAX_LOG_DEBUG(brax::logCategory("CoreData")).noquote()
+            BRAX_LOG_DEBUG(brax::logCategory("Mirror")).noquote()
                 << QStringLiteral("Calendar with calendarId '%1' not found in database")
                        .arg(identifier);
             return nullptr;

@@ -45,7 +45,7 @@ StringSearch::StringSearch(const QString& pattern)
             usearch_openFromCollator(utf16(d->pattern), static_cast<int32_t>(pattern.size()),
                                      placeholder, 1, d->collator, nullptr, &status);
     if (U_FAILURE(status)) {
-        BRAX_LOG_ERROR(brax::logCategory("CoreData"))
+        BRAX_LOG_ERROR(brax::logCategory("Mirror"))
             << "Could not prepare a search for" << pattern << u_errorName(status);
         if (d->search)
             usearch_close(d->search);

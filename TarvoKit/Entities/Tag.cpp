@@ -21,12 +21,12 @@ Tag* Tag::fetchBy(const QString& title, brax::ManagedObjectContext& managedConte
     try {
         found = managedContext.performAndWait([&] { return managedContext.fetch<Tag>(request); });
     } catch (const brax::PersistenceError& error) {
-        BRAX_LOG_ERROR(brax::logCategory("CoreData")).noquote()
+        BRAX_LOG_ERROR(brax::logCategory("Mirror")).noquote()
             << QStringLiteral("Failed to fetch object of type %1").arg(name) << error.what();
         return nullptr;
     }
     if (found.empty()) {
-        BRAX_LOG_DEBUG(brax::logCategory("CoreData")).noquote()
+        BRAX_LOG_DEBUG(brax::logCategory("Mirror")).noquote()
             << QStringLiteral("%1 with title '%2' not found in database").arg(name, title);
         return nullptr;
     }

@@ -76,7 +76,7 @@ Task* Task::fetch(const Reminder& reminder, brax::ManagedObjectContext& managedC
     return managedContext.performAndWait([&]() -> Task* {
         const std::vector<Task*> found = managedContext.fetch<Task>(request);
         if (found.empty()) {
-            BRAX_LOG_DEBUG(brax::logCategory("CoreData")).noquote()
+            BRAX_LOG_DEBUG(brax::logCategory("Mirror")).noquote()
                 << QStringLiteral("Task with reminderId '%1' not found in database")
                        .arg(externalId);
             return nullptr;

@@ -21,19 +21,20 @@ constexpr int kMaximumRereads = 5;
 
 } // namespace
 
-void CalendarIO::fetchCloud(Completion completion) {
+void CalendarIO::preloadMirrors(Completion completion) {
     auto* context = managedContext();
     if (!context) {
         if (completion)
             completion();
         return;
     }
-    // Loads every mirror object once, so that later lookups find them in memory.
     context->perform([context, completion = std::move(completion)] {
         try {
             brax::fetchAll<List>(*context);
             brax::fetchAll<Task>(*context);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            // Each lookup reads the database again and handles the failure there.
+            BRAX_LOG_DEBUG(log()) << "Could not load the mirrors ahead:" << error.what();
         }
         if (completion)
             completion();
@@ -54,7 +55,7 @@ void CalendarIO::refresh(bool force, Completion completion) {
 void CalendarIO::Private::requestRefresh(bool force, std::optional<std::vector<List*>> lists,
                                          bool completedOnly, Completion completion) {
     if (eventStore->authorizationStatus() != AuthorizationStatus::authorized) {
-        BRAX_LOG_INFO(log()) << "Not refreshing. Not authorized to access the EKEventStore";
+        BRAX_LOG_INFO(log()) << "Not refreshing: no access to the event store";
         return;
     }
     if (!needsRefresh && !force) {
@@ -303,8 +304,7 @@ void CalendarIO::Private::eventStoreChanged() {
             return;
         }
     }
-    BRAX_LOG_INFO(log())
-        << "Received EventKit store changed notification. Marking as needing refresh.";
+    BRAX_LOG_INFO(log()) << "The event store changed; the cache needs a refresh.";
     needsRefresh = true;
     if (q->shouldRefreshOnStoreChanged())
         q->refresh(true);

@@ -168,7 +168,7 @@ TEST_P(CalendarIOTest, RefreshRequestsFollowAuthorisationAndNeed) {
     waitUntil([] { return false; }, 200);
     EXPECT_FALSE(called);
     EXPECT_FALSE(fetched.has_value());
-    EXPECT_EQ(log.count("Not refreshing. Not authorized to access the EKEventStore"), 2);
+    EXPECT_EQ(log.count("Not refreshing: no access to the event store"), 2);
 
     authorize();
     refresh();

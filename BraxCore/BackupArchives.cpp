@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CoreDataBackupManager.h"
+#include "BackupArchives.h"
 
 #include "ArchiveFunctions.h"
 #include "Clock.h"
@@ -38,7 +38,7 @@
 namespace brax {
 namespace {
 
-using Code = CoreDataBackupManagerError::Code;
+using Code = BackupArchiveError::Code;
 
 constexpr const char* manifestName = "Manifest.json";
 constexpr const char* manifestFormat = "brax-backup";
@@ -46,11 +46,11 @@ constexpr int manifestVersion = 1;
 constexpr qint64 chunkSize = 256 * 1024;
 
 const QLoggingCategory& log() {
-    return logCategory("CoreDataBackupManager");
+    return logCategory("Backups");
 }
 
 [[noreturn]] void fail(Code code, const QString& message) {
-    throw CoreDataBackupManagerError(code, message);
+    throw BackupArchiveError(code, message);
 }
 
 // libarchive, loaded on first use.
@@ -579,24 +579,24 @@ std::optional<std::pair<QString, int>> datedNameKey(const QString& name, const Q
 
 } // namespace
 
-CoreDataBackupManagerError::CoreDataBackupManagerError(Code code, const QString& message)
+BackupArchiveError::BackupArchiveError(Code code, const QString& message)
     : std::runtime_error(message.toStdString())
     , m_code(code) {}
 
-CoreDataBackupManager& CoreDataBackupManager::shared() {
-    static CoreDataBackupManager instance;
+BackupArchives& BackupArchives::shared() {
+    static BackupArchives instance;
     return instance;
 }
 
-QString CoreDataBackupManager::backupFileName(const std::optional<QString>& prefix,
-                                              const QDateTime& moment) {
+QString BackupArchives::backupFileName(const std::optional<QString>& prefix,
+                                       const QDateTime& moment) {
     // "yyyy", the calendar year: the week-based year would name the last days of December
     // after the next year.
     return prefix.value_or(QString()) + moment.toString(QStringLiteral("yyyy-MM-dd-HHmmss")) +
            QStringLiteral(".zip");
 }
 
-void CoreDataBackupManager::begin() {
+void BackupArchives::begin() {
     bool expected = false;
     if (!m_isRunning.compare_exchange_strong(expected, true)) {
         BRAX_LOG_DEFAULT(log())
@@ -605,8 +605,8 @@ void CoreDataBackupManager::begin() {
     }
 }
 
-void CoreDataBackupManager::backup(PersistentContainer& container, const QString& folder,
-                                   BackupCompletion completion, std::vector<BackupFolder> folders) {
+void BackupArchives::backup(PersistentContainer& container, const QString& folder,
+                            BackupCompletion completion, std::vector<BackupFolder> folders) {
     try {
         begin();
     } catch (...) {
@@ -639,16 +639,16 @@ void CoreDataBackupManager::backup(PersistentContainer& container, const QString
     });
 }
 
-QString CoreDataBackupManager::backupNow(const QString& storeFilePath, const QString& folder,
-                                         const std::vector<BackupFolder>& folders) {
+QString BackupArchives::backupNow(const QString& storeFilePath, const QString& folder,
+                                  const std::vector<BackupFolder>& folders) {
     begin();
     auto clear = qScopeGuard([this] { m_isRunning = false; });
     BRAX_LOG_DEFAULT(log()).noquote() << QStringLiteral("Backing up to folder '%1'").arg(folder);
     return backupNowClaimed(storeFilePath, folder, folders);
 }
 
-QString CoreDataBackupManager::backupNowClaimed(const QString& storeFilePath, const QString& folder,
-                                                const std::vector<BackupFolder>& folders) {
+QString BackupArchives::backupNowClaimed(const QString& storeFilePath, const QString& folder,
+                                         const std::vector<BackupFolder>& folders) {
     const QFileInfo destination(folder);
     if (folder.isEmpty() || !destination.isAbsolute() || !destination.isDir())
         fail(Code::invalidPath, QStringLiteral("The backup folder %1 does not exist").arg(folder));
@@ -701,19 +701,18 @@ QString CoreDataBackupManager::backupNowClaimed(const QString& storeFilePath, co
     return finalPath;
 }
 
-bool CoreDataBackupManager::makePrivateFolder(const QString& folder) {
+bool BackupArchives::makePrivateFolder(const QString& folder) {
     return makeFolders(folder);
 }
 
-void CoreDataBackupManager::enumerateBackups(const QString& folder,
-                                             EnumerationCompletion completion) {
+void BackupArchives::enumerateBackups(const QString& folder, EnumerationCompletion completion) {
     dispatchGlobal([folder, completion] {
         auto found = backups(folder);
         dispatchMain([completion, found = std::move(found)] { completion(found); });
     });
 }
 
-std::vector<BackupFile> CoreDataBackupManager::backups(const QString& folder) {
+std::vector<BackupFile> BackupArchives::backups(const QString& folder) {
     std::vector<BackupFile> found;
     if (folder.isEmpty() || !QFileInfo(folder).isAbsolute()) {
         BRAX_LOG_ERROR(log()) << "Folder must be a file URL";
@@ -735,8 +734,8 @@ std::vector<BackupFile> CoreDataBackupManager::backups(const QString& folder) {
     return found;
 }
 
-QStringList CoreDataBackupManager::pruneBackups(const QString& folder,
-                                                const std::optional<QString>& prefix, int keep) {
+QStringList BackupArchives::pruneBackups(const QString& folder,
+                                         const std::optional<QString>& prefix, int keep) {
     std::vector<std::pair<std::pair<QString, int>, QString>> dated;
     for (const QString& name : QDir(folder).entryList(QDir::Files)) {
         if (auto key = datedNameKey(name, prefix.value_or(QString())))
@@ -754,7 +753,7 @@ QStringList CoreDataBackupManager::pruneBackups(const QString& folder,
     return removed;
 }
 
-void CoreDataBackupManager::verifyArchive(const QString& archivePath) {
+void BackupArchives::verifyArchive(const QString& archivePath) {
     QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/brax-verify-XXXXXX"));
     if (!scratch.isValid())
         fail(Code::archiveFailed,
@@ -762,9 +761,9 @@ void CoreDataBackupManager::verifyArchive(const QString& archivePath) {
     unpack(archivePath, scratch.path());
 }
 
-void CoreDataBackupManager::restore(const QString& archivePath, const QString& storeFilePath,
-                                    const std::vector<BackupFolder>& folders,
-                                    const QString& replacedFolder) {
+void BackupArchives::restore(const QString& archivePath, const QString& storeFilePath,
+                             const std::vector<BackupFolder>& folders,
+                             const QString& replacedFolder) {
     begin();
     auto clear = qScopeGuard([this] { m_isRunning = false; });
     BRAX_LOG_DEFAULT(log()).noquote() << QStringLiteral("Restoring from '%1'").arg(archivePath);
@@ -830,7 +829,7 @@ void CoreDataBackupManager::restore(const QString& archivePath, const QString& s
                 fail(Code::restoreFailed, QStringLiteral("Cannot put %1 in place").arg(to));
             placed.push_back(to);
         }
-    } catch (const CoreDataBackupManagerError&) {
+    } catch (const BackupArchiveError&) {
         rollBack();
         throw;
     }

@@ -16,7 +16,7 @@ namespace brax {
 class PersistentContainer;
 
 // Why a backup or a restore did not happen. The message says what and where.
-class CoreDataBackupManagerError : public std::runtime_error {
+class BackupArchiveError : public std::runtime_error {
 public:
     enum class Code {
         alreadyRunning,  // another backup or restore is in progress
@@ -26,7 +26,7 @@ public:
         invalidArchive,  // not a backup of this kind, damaged, or unsafe to unpack
         restoreFailed,   // the restored files could not be put in place (the old ones are back)
     };
-    CoreDataBackupManagerError(Code code, const QString& message);
+    BackupArchiveError(Code code, const QString& message);
     Code code() const { return m_code; }
 
 private:
@@ -51,12 +51,12 @@ struct BackupFile {
 // the database (taken with SQLite's VACUUM INTO, so a store in use is copied as one snapshot),
 // every file of the folders, and a manifest with each file's size and SHA-256; a restore checks
 // all of it before it touches anything.
-class CoreDataBackupManager {
+class BackupArchives {
 public:
     using BackupCompletion = std::function<void(const QString& archivePath, std::exception_ptr)>;
     using EnumerationCompletion = std::function<void(const std::vector<BackupFile>&)>;
 
-    static CoreDataBackupManager& shared();
+    static BackupArchives& shared();
 
     std::optional<QString> filenamePrefix() const { return m_filenamePrefix; }
     void setFilenamePrefix(const std::optional<QString>& prefix) { m_filenamePrefix = prefix; }
@@ -71,7 +71,7 @@ public:
     void backup(PersistentContainer& container, const QString& folder, BackupCompletion completion,
                 std::vector<BackupFolder> folders = {});
     // The same work on the calling thread, for the database file at `storeFilePath` (absent
-    // files are left out). Answers the archive's path; throws CoreDataBackupManagerError.
+    // files are left out). Answers the archive's path; throws BackupArchiveError.
     QString backupNow(const QString& storeFilePath, const QString& folder,
                       const std::vector<BackupFolder>& folders);
 
@@ -88,18 +88,18 @@ public:
                                     int keep);
 
     // Checks an archive completely (manifest, sizes, checksums, database integrity) without
-    // changing anything; throws CoreDataBackupManagerError (invalidArchive) when it fails.
+    // changing anything; throws BackupArchiveError (invalidArchive) when it fails.
     static void verifyArchive(const QString& archivePath);
 
     // Puts an archive's store and folders in place of the current ones, which move into
     // `replacedFolder` (made here) so that the restore can be undone. The store must not be
     // open. Nothing changes unless the whole archive checks out. Throws
-    // CoreDataBackupManagerError.
+    // BackupArchiveError.
     void restore(const QString& archivePath, const QString& storeFilePath,
                  const std::vector<BackupFolder>& folders, const QString& replacedFolder);
 
 private:
-    CoreDataBackupManager() = default;
+    BackupArchives() = default;
     // Claims the running flag; throws alreadyRunning when it is taken.
     void begin();
     QString backupNowClaimed(const QString& storeFilePath, const QString& folder,
