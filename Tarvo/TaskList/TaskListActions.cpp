@@ -557,7 +557,9 @@ void TaskListActions::purgeCompleted() {
     m_model.ui().runSheet(alert, [model](bool confirmed) {
         if (!confirmed)
             return;
-        model->calendarIO().purgeCompleted([model] {
+        model->calendarIO().purgeCompleted([model](const QString& error) {
+            if (!error.isEmpty())
+                model->ui().presentError(error);
             // The purged tasks are gone for good: the steps about them can no longer be taken.
             model->undoStack().clear();
             model->ui().saveContext();

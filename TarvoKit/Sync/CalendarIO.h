@@ -93,6 +93,7 @@ public:
     using Completion = std::function<void()>;
     using TasksCompletion = std::function<void(const std::vector<Task*>&)>;
     using AccessCompletion = std::function<void(bool granted, std::exception_ptr error)>;
+    using PurgeCompletion = std::function<void(const QString& error)>;
 
     // The process-wide engine, created on first use over the default event store.
     static CalendarIO& shared();
@@ -178,6 +179,8 @@ public:
     // longer in the store (the task then leaves the cache and keeps no reminder). Not called
     // without a context.
     void reloadTask(Task* task, std::function<void(bool stillStored)> completion);
+    // Write a list's or a task's change to the store, move a task into another list, remove a
+    // task. Throw EventStoreError, also for a task or list that is no longer stored.
     void save(List* list);
     void save(Task* task, bool batch);
     void commit();
@@ -194,7 +197,10 @@ public:
     // cannot be read.
     int storedTaskCount(List* list);
     void reorder(List* list, List* above);
-    void purgeCompleted(Completion completion);
+    // Removes every completed task of every list. `completion` runs on the main thread once
+    // the store was asked: with an empty error when every completed task went, else with what
+    // could not be purged (those tasks stay). Not called when there was nothing to purge.
+    void purgeCompleted(PurgeCompletion completion);
     List* setDefaultList(const std::optional<QString>& identifier,
                          const std::optional<QString>& title);
     // The list a task made without one goes to: the default list, else the store's default

@@ -51,12 +51,7 @@ QList<Reminder> readAllReminders(EventStore& store, const Calendar& calendar) {
 
 RemovedList CalendarIO::remove(List* list) {
     const Private::WriteMark written{d.get()};
-    const Calendar calendar = list->calendar();
-    if (calendar.isNull()) {
-        BRAX_LOG_DEFAULT(log())
-            << QStringLiteral("List '%1' has no associated calendar").arg(list->title());
-        return {};
-    }
+    const Calendar calendar = storedCalendar(*list);
     RemovedList removed;
     removed.identifier = calendar.calendarIdentifier();
     removed.title = calendar.title();

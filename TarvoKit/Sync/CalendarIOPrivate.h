@@ -59,6 +59,11 @@ void removeAll(std::vector<T*>& items, const T* item) {
 // The numbers of the tasks other than `except`.
 QSet<int> numbersInUse(brax::ManagedObjectContext& context, const Task* except = nullptr);
 
+// A task's reminder and a list's calendar, for a write. Throw EventStoreError for one that is no
+// longer there (removed by another program since it was read): it cannot be written.
+Reminder storedReminder(const Task& task);
+Calendar storedCalendar(const List& list);
+
 } // namespace engine
 
 // Shared state is guarded by `mutex`: the refresh worker writes `lists`, the context's thread

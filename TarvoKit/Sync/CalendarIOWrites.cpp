@@ -16,6 +16,32 @@ namespace tarvo {
 
 using namespace engine;
 
+namespace engine {
+
+Reminder storedReminder(const Task& task) {
+    Reminder reminder = task.reminder();
+    if (reminder.isNull()) {
+        throw EventStoreError(EventStoreError::Code::invalidObject,
+                              QStringLiteral("The task \"%1\" is no longer stored; another "
+                                             "program may have removed it.")
+                                  .arg(task.title().value_or(QString())));
+    }
+    return reminder;
+}
+
+Calendar storedCalendar(const List& list) {
+    Calendar calendar = list.calendar();
+    if (calendar.isNull()) {
+        throw EventStoreError(EventStoreError::Code::invalidObject,
+                              QStringLiteral("The list \"%1\" is no longer stored; another "
+                                             "program may have removed it.")
+                                  .arg(list.title()));
+    }
+    return calendar;
+}
+
+} // namespace engine
+
 List* CalendarIO::createList(const QString& title) {
     const Private::WriteMark written{d.get()};
     // A new list comes after every list there is, in the next colour of a palette that tells
@@ -163,12 +189,7 @@ Task* CalendarIO::Private::mirrorRestored(const Reminder& reminder) {
 
 void CalendarIO::save(List* list) {
     const Private::WriteMark written{d.get()};
-    const Calendar calendar = list->calendar();
-    if (calendar.isNull()) {
-        BRAX_LOG_DEFAULT(log())
-            << QStringLiteral("List '%1' has no associated calendar").arg(list->title());
-        return;
-    }
+    const Calendar calendar = storedCalendar(*list);
     ++d->writesStarted;
     d->eventStore->saveCalendar(calendar, true);
     list->setCalendar(d->eventStore->calendarWithIdentifier(calendar.calendarIdentifier()));
@@ -176,12 +197,7 @@ void CalendarIO::save(List* list) {
 
 void CalendarIO::save(Task* task, bool batch) {
     const Private::WriteMark written{d.get()};
-    const Reminder reminder = task->reminder();
-    if (reminder.isNull()) {
-        BRAX_LOG_DEFAULT(log()) << QStringLiteral("Task '%1' has no associated reminder")
-                                       .arg(task->title().value_or(QString()));
-        return;
-    }
+    const Reminder reminder = storedReminder(*task);
     ++d->writesStarted;
     d->eventStore->saveReminder(reminder, !batch);
 }
@@ -193,25 +209,15 @@ void CalendarIO::commit() {
 }
 
 void CalendarIO::move(Task* task, List* list) {
-    const Calendar calendar = list->calendar();
-    if (calendar.isNull()) {
-        BRAX_LOG_DEFAULT(log())
-            << QStringLiteral("List '%1' has no associated calendar").arg(list->title());
-        return;
-    }
-    Reminder reminder = task->reminder();
+    const Calendar calendar = storedCalendar(*list);
+    Reminder reminder = storedReminder(*task);
     reminder.setCalendar(calendar);
     save(task, false);
 }
 
 void CalendarIO::remove(Task* task, bool commit) {
     const Private::WriteMark written{d.get()};
-    const Reminder reminder = task->reminder();
-    if (reminder.isNull()) {
-        BRAX_LOG_DEFAULT(log()) << QStringLiteral("Task '%1' has no associated reminder")
-                                       .arg(task->title().value_or(QString()));
-        return;
-    }
+    const Reminder reminder = storedReminder(*task);
     // The file first: when it cannot be removed, the task stays everywhere.
     ++d->writesStarted;
     d->eventStore->removeReminder(reminder, commit);
@@ -227,7 +233,7 @@ void CalendarIO::remove(Task* task, bool commit) {
         context->deleteObject(task);
 }
 
-void CalendarIO::purgeCompleted(Completion completion) {
+void CalendarIO::purgeCompleted(PurgeCompletion completion) {
     QList<Calendar> calendars;
     for (const List* list : lists()) {
         const Calendar calendar = list->calendar();
@@ -236,42 +242,68 @@ void CalendarIO::purgeCompleted(Completion completion) {
     }
     const auto predicate =
         EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, calendars);
+    const auto finish = [this](PurgeCompletion completion, QString error) {
+        if (!error.isEmpty())
+            BRAX_LOG_ERROR(log()).noquote() << error;
+        brax::dispatchMain([completion = std::move(completion), error = std::move(error)] {
+            if (completion)
+                completion(error);
+        });
+        d->workDone();
+    };
     ++d->inFlight;
-    d->eventStore->fetchReminders(predicate, [this, completion = std::move(completion)](
+    d->eventStore->fetchReminders(predicate, [this, finish, completion = std::move(completion)](
                                                  const std::optional<QList<Reminder>>& reminders) {
+        if (!reminders) {
+            finish(completion, QStringLiteral("Could not read the completed tasks; none was "
+                                              "purged."));
+            return;
+        }
         auto* context = managedContext();
-        if (!context || !reminders || reminders->isEmpty()) {
+        if (!context || reminders->isEmpty()) {
             d->workDone();
             return;
         }
         // Mirrors are looked up and deleted on the context's thread.
-        context->perform([this, context, reminders = *reminders, completion] {
+        context->perform([this, context, finish, reminders = *reminders, completion] {
             const Private::WriteMark written{d.get()};
             // All at once, so that reminders sharing an identifier find their own mirrors.
             std::vector<Task*> mirrors;
             try {
                 mirrors = Task::fetch(reminders, *context);
-            } catch (const std::exception&) {
+            } catch (const std::exception& error) {
+                finish(completion,
+                       QStringLiteral("Could not read the mirrors of the completed tasks; none "
+                                      "was purged: %1")
+                           .arg(QString::fromUtf8(error.what())));
+                return;
             }
-            for (Task* task : mirrors) {
-                if (!task)
-                    continue;
+            mirrors.resize(static_cast<std::size_t>(reminders.size()));
+            QStringList failures;
+            for (qsizetype i = 0; i < reminders.size(); ++i) {
                 try {
-                    remove(task, false);
-                } catch (const std::exception&) {
+                    if (Task* task = mirrors[static_cast<std::size_t>(i)]) {
+                        remove(task, false);
+                    } else {
+                        // Completed elsewhere and never shown: only its file goes.
+                        ++d->writesStarted;
+                        d->eventStore->removeReminder(reminders[i], false);
+                    }
+                } catch (const std::exception& error) {
+                    failures << QString::fromUtf8(error.what());
                 }
             }
             try {
+                ++d->writesStarted;
                 d->eventStore->commit();
             } catch (const std::exception& error) {
-                BRAX_LOG_ERROR(log())
-                    << QStringLiteral("Failed to purge reminder with error: %1").arg(error.what());
+                failures << QString::fromUtf8(error.what());
             }
-            brax::dispatchMain([completion] {
-                if (completion)
-                    completion();
-            });
-            d->workDone();
+            failures.removeDuplicates();
+            finish(completion, failures.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral("Not every completed task could be purged: %1")
+                                         .arg(failures.join(u' ')));
         });
     });
 }

@@ -18,6 +18,8 @@ public:
         std::atomic<bool> saveReminder{false};
         std::atomic<bool> removeReminder{false};
         std::atomic<bool> removeCalendar{false};
+        // Fetches answer nothing, as a store that cannot read its folders.
+        std::atomic<bool> fetchReminders{false};
         // Runs on the store's thread after a fetch has read the reminders, before its answer.
         std::function<void()> afterFetch;
         // Runs on the caller's thread before a reminder is saved or removed (a write that hangs).
@@ -52,14 +54,16 @@ public:
     void reset() override { m_real->reset(); }
     void fetchReminders(const ReminderPredicate& predicate, FetchCompletion completion) override {
         std::function<void()> afterFetch = m_faults->afterFetch;
-        if (!afterFetch) {
+        const bool fails = m_faults->fetchReminders;
+        if (!afterFetch && !fails) {
             m_real->fetchReminders(predicate, std::move(completion));
             return;
         }
-        m_real->fetchReminders(predicate, [afterFetch, completion = std::move(completion)](
+        m_real->fetchReminders(predicate, [afterFetch, fails, completion = std::move(completion)](
                                               const std::optional<QList<Reminder>>& reminders) {
-            afterFetch();
-            completion(reminders);
+            if (afterFetch)
+                afterFetch();
+            completion(fails ? std::nullopt : reminders);
         });
     }
     Reminder newReminder() override { return m_real->newReminder(); }

@@ -23,8 +23,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 using namespace tarvo;
 using tarvo::testing::FaultInjectingEventStore;
@@ -104,6 +106,91 @@ TEST_F(CalendarIOFaultTest, AWriteTheStoreRefusesChangesNothingElse) {
     EXPECT_TRUE(cached(kept));
     EXPECT_TRUE(kept->flagged());
     EXPECT_FALSE(m_container->viewContext().hasChanges());
+}
+
+// A task or list that is no longer stored (its file or folder went since it was read) cannot be
+// written: the caller hears so instead of a silent success.
+TEST_F(CalendarIOFaultTest, WritesOfATaskOrListNoLongerStoredAreRefused) {
+    fetchLatest();
+    List* list = m_engine->lists().front();
+    Task* task = m_engine->createTask("Gone", list, std::nullopt, false, 0, std::nullopt);
+    ASSERT_TRUE(task);
+    const auto refused = [](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const EventStoreError& error) {
+            return error.code() == EventStoreError::Code::invalidObject &&
+                   error.message().contains(u"no longer stored");
+        }
+        return false;
+    };
+    const int writes = m_engine->writesStarted();
+
+    const Reminder reminder = task->reminder();
+    task->setReminder(Reminder());
+    EXPECT_TRUE(refused([&] { m_engine->save(task, false); }));
+    EXPECT_TRUE(refused([&] { m_engine->move(task, list); }));
+    EXPECT_TRUE(refused([&] { m_engine->remove(task, true); }));
+    EXPECT_FALSE(task->isDeleted());
+    task->setReminder(reminder);
+
+    const Calendar calendar = list->calendar();
+    list->setCalendar(Calendar());
+    EXPECT_TRUE(refused([&] { m_engine->save(list); }));
+    EXPECT_TRUE(refused([&] { m_engine->move(task, list); }));
+    EXPECT_TRUE(refused([&] { m_engine->remove(list); }));
+    list->setCalendar(calendar);
+    EXPECT_EQ(m_engine->lists().size(), 1u);
+    EXPECT_EQ(m_engine->writesStarted(), writes);
+}
+
+// What a purge could not do reaches its caller: a folder that cannot be read, a file that cannot
+// be removed. Completed tasks that were never shown (no mirror) are purged too.
+TEST_F(CalendarIOFaultTest, APurgeReportsWhatItCouldNotDo) {
+    fetchLatest();
+    List* list = m_engine->lists().front();
+    Task* done = m_engine->createTask("Done here", list, std::nullopt, false, 0, std::nullopt);
+    ASSERT_TRUE(done);
+    done->setIsCompleted(true);
+    m_engine->save(done, false);
+    m_container->viewContext().save();
+    const auto other = m_local->newConnection();
+    Reminder elsewhere = other->newReminder();
+    elsewhere.setTitle("Done elsewhere");
+    elsewhere.setCalendar(other->calendars().front());
+    elsewhere.setCompleted(true);
+    other->saveReminder(elsewhere, true);
+
+    const auto purge = [this] {
+        std::optional<QString> answer;
+        m_engine->purgeCompleted([&](const QString& error) { answer = error; });
+        EXPECT_TRUE(waitUntil([&] { return answer.has_value(); })) << "no answer";
+        return answer.value_or(QStringLiteral("no answer"));
+    };
+    // Read from the folder itself: a read through the engine would make mirrors.
+    const auto completedInStore = [this] {
+        std::atomic<int> count{-1};
+        m_local->fetchReminders(
+            EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, {}),
+            [&](const std::optional<QList<Reminder>>& reminders) {
+                count = reminders ? int(reminders->size()) : -2;
+            });
+        EXPECT_TRUE(waitUntil([&] { return count != -1; }));
+        return count.load();
+    };
+
+    m_store->faults().fetchReminders = true;
+    EXPECT_TRUE(purge().contains(u"Could not read the completed tasks"));
+    m_store->faults().fetchReminders = false;
+    EXPECT_EQ(completedInStore(), 2);
+
+    m_store->faults().removeReminder = true;
+    EXPECT_TRUE(purge().contains(u"No space left on device"));
+    m_store->faults().removeReminder = false;
+    EXPECT_EQ(completedInStore(), 2);
+
+    EXPECT_EQ(purge(), QString());
+    EXPECT_EQ(completedInStore(), 0);
 }
 
 TEST_F(CalendarIOFaultTest, FetchLatestSeesAChangeTheStoreHasNotAnnouncedYet) {

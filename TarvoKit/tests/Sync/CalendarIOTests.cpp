@@ -30,6 +30,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 using namespace tarvo;
 
@@ -442,14 +443,16 @@ TEST_P(CalendarIOTest, PurgeCompletedWithNothingToPurgeDoesNotCallBack) {
     refresh();
     addReminder("Open", "Reminders");
     bool called = false;
-    m_engine->purgeCompleted([&] { called = true; });
+    m_engine->purgeCompleted([&](const QString&) { called = true; });
     waitUntil([] { return false; }, 300);
     EXPECT_FALSE(called);
 
     addReminder("Done", "Reminders", true);
     fetch(std::nullopt, true);
-    m_engine->purgeCompleted([&] { called = true; });
-    ASSERT_TRUE(waitUntil([&] { return called; }));
+    std::optional<QString> error;
+    m_engine->purgeCompleted([&](const QString& answer) { error = answer; });
+    ASSERT_TRUE(waitUntil([&] { return error.has_value(); }));
+    EXPECT_EQ(*error, QString());
     EXPECT_TRUE(fetch(std::nullopt, true).empty());
     EXPECT_EQ(fetch(std::nullopt, false).size(), 1u);
 }
