@@ -276,7 +276,7 @@ struct TaskRowDelegate::TaskLayout {
     QRect remove;
     QRect subtasks; // a parent's "2/5", after the title
     QRect notes;    // the notes' lines under the second line
-    // The tag chips at the end of the second line, right to left.
+    // The tag chips at the end of the second line, in the tags' order.
     std::vector<std::pair<QRect, QString>> tags;
 };
 
@@ -366,16 +366,21 @@ TaskRowDelegate::TaskLayout TaskRowDelegate::taskLayout(const QRect& rect, const
         layout.details = QRect(textLeft, rect.top() + 25, layout.flag.left() - 6 - textLeft, 16);
         if (task) {
             const QFont smallFont = detailFont(font);
-            int right = layout.details.right();
+            // As many tags as fit in two thirds of the line, in their order, ending at its end.
+            std::vector<std::pair<int, QString>> fitting;
+            int used = 0;
             for (const QString& tag : task->categories()) {
                 const int width = m_paintCache->advance(smallFont, tag) + 10;
-                // A chip that does not fit whole is left out, and so are the ones after it.
-                if (right - width < layout.details.left() + layout.details.width() / 3)
+                if (used + width > layout.details.width() * 2 / 3)
                     break;
+                fitting.emplace_back(width, tag);
+                used += width + 4;
+            }
+            int left = layout.details.right() + 1 - (used - 4);
+            for (const auto& [width, tag] : fitting) {
                 layout.tags.emplace_back(
-                    QRect(right - width + 1, layout.details.top(), width, layout.details.height()),
-                    tag);
-                right -= width + 4;
+                    QRect(left, layout.details.top(), width, layout.details.height()), tag);
+                left += width + 4;
             }
             const qsizetype lines = notesLines(*task).size();
             if (lines > 0 && rect.bottom() > layout.details.bottom() + kNotesLineHeight / 2)
@@ -754,7 +759,7 @@ void TaskRowDelegate::paintDetails(QPainter* painter, const QStyleOptionViewItem
     const DueLabel& label = m_dueLabels->labelOf(*task);
     int x = layout.details.left();
     const int right =
-        layout.tags.empty() ? layout.details.right() : layout.tags.back().first.left() - 8;
+        layout.tags.empty() ? layout.details.right() : layout.tags.front().first.left() - 8;
     const int centerY = layout.details.center().y();
 
     for (const auto& [chip, tag] : layout.tags) {
