@@ -237,7 +237,11 @@ struct Runner : std::enable_shared_from_this<Runner> {
                        command == u"list-delete") {
                 changeList();
             } else {
-                Task* task = findTask(tasks, invocation.positional[0]);
+                const QString& reference = invocation.positional[0];
+                // A number names the task `list` numbered, open or completed, before any task
+                // whose id happens to begin with those digits.
+                Task* task =
+                    numberedElsewhere(tasks, reference) ? nullptr : findTask(tasks, reference);
                 if (!task && command != u"uncomplete" && !searchedCompleted) {
                     // Not among the open tasks: a completed one is found by the number or id
                     // that `list --completed` shows.
@@ -253,7 +257,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
                              ? QCoreApplication::translate("CommandLine",
                                                            "no completed task matches '%1'")
                              : QCoreApplication::translate("CommandLine", "no task matches '%1'"))
-                            .arg(CommandInput::printable(invocation.positional[0])));
+                            .arg(CommandInput::printable(reference)));
                 if (command == u"complete" && task->isCompleted())
                     return finish(
                         0, QCoreApplication::translate("CommandLine", "%1 is already completed\n")
@@ -267,6 +271,21 @@ struct Runner : std::enable_shared_from_this<Runner> {
         } catch (const std::exception& error) {
             fail(QString::fromUtf8(error.what()));
         }
+    }
+
+    // Whether `reference` is a task number that none of `tasks` but another task in the mirror
+    // carries.
+    bool numberedElsewhere(const std::vector<Task*>& tasks, const QString& reference) const {
+        bool isNumber = false;
+        const int number = reference.toInt(&isNumber);
+        auto* context = engine->managedContext();
+        if (!isNumber || number <= 0 || !context)
+            return false;
+        const auto hasNumber = [number](const Task* task) { return task->number() == number; };
+        if (std::any_of(tasks.begin(), tasks.end(), hasNumber))
+            return false;
+        const auto all = brax::fetchAll<Task>(*context);
+        return std::any_of(all.begin(), all.end(), hasNumber);
     }
 
     // Gives every task without a number the next free one, so that numbers stay as they are

@@ -210,7 +210,8 @@ TEST_F(ProcessTest, CommandLineWorksOnTheStoreAloneAndThroughTheRunningApplicati
     EXPECT_EQ(QJsonDocument::fromJson(done.output.toUtf8()).array().size(), 1);
 
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
-    ASSERT_TRUE(app.waitForFinished(20000));
+    // It lets refreshes under way finish for up to 30 s before it ends.
+    ASSERT_TRUE(app.waitForFinished(60000));
 
     // Alone again, the application's changes are there.
     Result after = runTarvo(home, {"list", "--json"});
@@ -335,7 +336,8 @@ TEST_F(ProcessTest, ACommandHandedToTheRunningApplicationCreatesAMissingStore) {
     EXPECT_EQ(QJsonDocument::fromJson(listed.output.toUtf8()).array().size(), 1);
 
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
-    ASSERT_TRUE(app.waitForFinished(20000));
+    // It lets refreshes under way finish for up to 30 s before it ends.
+    ASSERT_TRUE(app.waitForFinished(60000));
 }
 
 // Several processes at the task database at once: the running application with commands from
@@ -393,7 +395,8 @@ TEST_F(ProcessTest, ConcurrentCommandsAllLandThroughTheOwnerOfTheDatabase) {
     EXPECT_EQ(openTitles(), expected);
 
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
-    ASSERT_TRUE(app.waitForFinished(20000));
+    // It lets refreshes under way finish for up to 30 s before it ends.
+    ASSERT_TRUE(app.waitForFinished(60000));
     EXPECT_EQ(app.exitCode(), 0);
     EXPECT_EQ(openTitles(), expected);
 }
@@ -521,8 +524,12 @@ TEST_F(ProcessTest, KilledAndConcurrentCommandsLeaveTheDiskAsReported) {
     ASSERT_EQ(runTarvo(home, {"lists"}).status, 0);
 
     QProcess app;
+    // The application reloads after every command that went around it; only its warnings are
+    // worth reading beside a failure here.
+    QProcessEnvironment appEnvironment = environment(home);
+    appEnvironment.insert("QT_LOGGING_RULES", "org.tarvo.*.info=false;org.tarvo.*.debug=false");
     const auto startApp = [&] {
-        app.setProcessEnvironment(environment(home));
+        app.setProcessEnvironment(appEnvironment);
         app.setProcessChannelMode(QProcess::ForwardedChannels);
         app.start(program, {});
         ASSERT_TRUE(app.waitForStarted());
@@ -571,7 +578,8 @@ TEST_F(ProcessTest, KilledAndConcurrentCommandsLeaveTheDiskAsReported) {
         }
     }
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
-    ASSERT_TRUE(app.waitForFinished(20000));
+    // It lets refreshes under way finish for up to 30 s before it ends.
+    ASSERT_TRUE(app.waitForFinished(60000));
 
     // What the folder holds, file by file.
     QStringList titles;
@@ -716,7 +724,8 @@ TEST_F(ProcessTest, EverydayVerbsWorkAloneAndThroughTheRunningApplication) {
         waitFor([&] { return !runTarvo(other, {"lists"}).errors.contains("still starting"); }));
     runEverydayVerbs(other);
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
-    ASSERT_TRUE(app.waitForFinished(20000));
+    // It lets refreshes under way finish for up to 30 s before it ends.
+    ASSERT_TRUE(app.waitForFinished(60000));
 }
 
 // On a German desktop the command line speaks German, dates included; what scripts read (--json)
@@ -798,7 +807,8 @@ TEST_F(ProcessTest, TheRunningApplicationListsWhatAnotherProgramChangedAMomentAg
     }
 
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
-    ASSERT_TRUE(app.waitForFinished(20000));
+    // It lets refreshes under way finish for up to 30 s before it ends.
+    ASSERT_TRUE(app.waitForFinished(60000));
 }
 
 TEST_F(ProcessTest, AFolderOfAnotherToolIsUsedInPlaceAndItsTextPrintedSafely) {
@@ -1286,6 +1296,17 @@ TEST_F(ProcessTest, CompletedTasksAreFoundByWhatListCompletedShows) {
             .array();
     ASSERT_EQ(completed.size(), 1);
     const QString number = QString::number(completed[0].toObject()["number"].toInt());
+    // An open task whose id begins with that number's digits: the number still names the
+    // completed task.
+    const QString root = home.dataHome() + "/tarvo/Tarvo/Reminders";
+    const QString list = root + "/" + QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)[0];
+    QFile lookalike(list + "/" + number + "-lookalike.ics");
+    ASSERT_TRUE(lookalike.open(QIODevice::WriteOnly));
+    lookalike.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\nBEGIN:VTODO\r\nUID:" +
+                    number.toUtf8() +
+                    "-lookalike\r\nSUMMARY:Lookalike\r\nEND:VTODO\r\n"
+                    "END:VCALENDAR\r\n");
+    lookalike.close();
 
     const Result edited = runTarvo(home, {"edit", number, "--title", "Alpha, done"});
     EXPECT_EQ(edited.status, 0) << edited.errors.toStdString();
@@ -1294,9 +1315,10 @@ TEST_F(ProcessTest, CompletedTasksAreFoundByWhatListCompletedShows) {
     EXPECT_TRUE(again.output.contains("already completed")) << again.output.toStdString();
     const Result deleted = runTarvo(home, {"delete", "Alpha"});
     EXPECT_EQ(deleted.status, 0) << deleted.errors.toStdString();
-    EXPECT_EQ(
-        QJsonDocument::fromJson(runTarvo(home, {"list", "--json"}).output.toUtf8()).array().size(),
-        0);
+    const QJsonArray open =
+        QJsonDocument::fromJson(runTarvo(home, {"list", "--json"}).output.toUtf8()).array();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open[0].toObject()["title"].toString(), "Lookalike");
     const Result deletedCompleted = runTarvo(home, {"delete", doneId.left(8)});
     EXPECT_EQ(deletedCompleted.status, 0) << deletedCompleted.errors.toStdString();
     const Result none = runTarvo(home, {"delete", "Alpha"});
