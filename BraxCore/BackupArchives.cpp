@@ -705,13 +705,6 @@ bool BackupArchives::makePrivateFolder(const QString& folder) {
     return makeFolders(folder);
 }
 
-void BackupArchives::enumerateBackups(const QString& folder, EnumerationCompletion completion) {
-    dispatchGlobal([folder, completion] {
-        auto found = backups(folder);
-        dispatchMain([completion, found = std::move(found)] { completion(found); });
-    });
-}
-
 std::vector<BackupFile> BackupArchives::backups(const QString& folder) {
     std::vector<BackupFile> found;
     if (folder.isEmpty() || !QFileInfo(folder).isAbsolute()) {

@@ -54,7 +54,6 @@ struct BackupFile {
 class BackupArchives {
 public:
     using BackupCompletion = std::function<void(const QString& archivePath, std::exception_ptr)>;
-    using EnumerationCompletion = std::function<void(const std::vector<BackupFile>&)>;
 
     static BackupArchives& shared();
 
@@ -79,8 +78,7 @@ public:
     // when it cannot be made.
     static bool makePrivateFolder(const QString& folder);
 
-    // The backup archives in `folder`, oldest first; `completion` runs on the main thread.
-    void enumerateBackups(const QString& folder, EnumerationCompletion completion);
+    // The backup archives in `folder`, oldest first.
     static std::vector<BackupFile> backups(const QString& folder);
     // Deletes the oldest of this prefix's dated archives in `folder` so that `keep` remain;
     // answers the deleted paths. Other files are never touched.

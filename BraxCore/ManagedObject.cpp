@@ -189,28 +189,6 @@ bool ManagedObject::hasPersistentChanges() const {
     return false;
 }
 
-QVariantHash ManagedObject::changedValues() const {
-    QVariantHash changes;
-    const auto& attributes = m_entity->attributes();
-    for (std::size_t i = 0; i < m_values.size(); ++i) {
-        const bool changed =
-            m_persisted ? !sameValue(m_values[i], committedValue(i)) : m_values[i].isValid();
-        if (changed)
-            changes.insert(attributes[i].name, m_values[i]);
-    }
-    const auto& relationships = m_entity->relationships();
-    for (std::size_t i = 0; i < m_related.size(); ++i) {
-        const Related& related = m_related[i];
-        if (!related.loaded)
-            continue;
-        const bool changed = m_persisted ? !sameObjects(related.current, related.committed)
-                                         : !related.current.empty();
-        if (changed)
-            changes.insert(relationships[i].name, listValue(related.current));
-    }
-    return changes;
-}
-
 QVariantHash ManagedObject::changedValuesForCurrentEvent() const {
     if (!m_context)
         return {};

@@ -92,9 +92,6 @@ public:
     void addRelatedObject(const QString& key, ManagedObject* object);
     void removeRelatedObject(const QString& key, ManagedObject* object);
 
-    // Key -> current value for every attribute (and relationship, as QList<ManagedObject*>)
-    // that differs from the saved state; for an inserted object every one that has a value.
-    QVariantHash changedValues() const;
     // Key -> value before the changes of the current event (since the context last processed
     // its pending changes). While the objects-did-change notification is delivered, the old
     // values of the event it reports.

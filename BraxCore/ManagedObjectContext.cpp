@@ -529,35 +529,6 @@ ManagedObjectContext::sortedById(const std::unordered_set<ManagedObject*>& objec
     return sorted;
 }
 
-std::vector<ManagedObject*> ManagedObjectContext::insertedObjects() const {
-    std::vector<ManagedObject*> objects;
-    for (const Pending& pending : m_pending) {
-        const auto part = sortedById(pending.inserted);
-        objects.insert(objects.end(), part.begin(), part.end());
-    }
-    return objects;
-}
-
-std::vector<ManagedObject*> ManagedObjectContext::updatedObjects() const {
-    std::vector<ManagedObject*> objects;
-    for (const Pending& pending : m_pending) {
-        for (ManagedObject* object : sortedById(pending.dirty)) {
-            if (object->isUpdated())
-                objects.push_back(object);
-        }
-    }
-    return objects;
-}
-
-std::vector<ManagedObject*> ManagedObjectContext::deletedObjects() const {
-    std::vector<ManagedObject*> objects;
-    for (const Pending& pending : m_pending) {
-        const auto part = sortedById(pending.deleted);
-        objects.insert(objects.end(), part.begin(), part.end());
-    }
-    return objects;
-}
-
 void ManagedObjectContext::save() {
     processPendingChanges();
     if (!hasChanges())

@@ -76,9 +76,6 @@ public:
     int count(const FetchRequest& request);
 
     bool hasChanges() const;
-    std::vector<ManagedObject*> insertedObjects() const;
-    std::vector<ManagedObject*> updatedObjects() const;
-    std::vector<ManagedObject*> deletedObjects() const;
 
     // Processes pending changes, then writes every change in one transaction. On failure throws
     // PersistenceError and keeps the changes, so a later save can try again.

@@ -83,7 +83,6 @@ private:
     class Statement;
 
     void open();
-    void checkExistingDatabase(int storedVersion);
     void createSchema();
     void migrate(int fromVersion);
     void checkSchema();

@@ -58,10 +58,6 @@ const QLoggingCategory& log() {
 
 constexpr const char* launcherIdentifier = "org.tarvo.TarvoLauncher";
 constexpr const char* websiteAddress = "https://tarvo.org/";
-constexpr const char* forumAddress = "https://tarvo.org/forum/";
-constexpr const char* releaseNotesAddress = "https://tarvo.org/releases/";
-constexpr const char* supportMailAddress = "mailto:support@tarvo.org?subject=[Tarvo]";
-constexpr const char* socialAddress = "https://mastodon.social/@tarvo";
 
 // "Tarvo Manual.pdf": share/tarvo/ one level above the tarvo program's folder, both when
 // installed and in the build tree.
@@ -153,12 +149,6 @@ UserNotificationCenter& AppDelegate::notificationCenter() {
     if (!m_notificationCenter)
         m_notificationCenter = std::make_unique<FreedesktopNotifications>();
     return *m_notificationCenter;
-}
-
-void AppDelegate::setNotificationCenter(std::unique_ptr<UserNotificationCenter> center) {
-    m_reminderScheduler.reset();
-    m_serviceProvider.reset();
-    m_notificationCenter = std::move(center);
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
@@ -616,33 +606,6 @@ void AppDelegate::openUrl(const QString& address) {
     if (openUrlHandler)
         openUrlHandler(url);
 }
-
-void AppDelegate::openWebsite() {
-    openUrl(QString::fromLatin1(websiteAddress));
-}
-
-void AppDelegate::openForum() {
-    openUrl(QString::fromLatin1(forumAddress));
-}
-
-void AppDelegate::whatsNew() {
-    openUrl(QString::fromLatin1(releaseNotesAddress));
-}
-
-void AppDelegate::contactDeveloper() {
-    openUrl(QString::fromLatin1(supportMailAddress));
-}
-
-void AppDelegate::followOnTwitter() {
-    openUrl(QString::fromLatin1(socialAddress));
-}
-
-void AppDelegate::rateApp() {
-    if (requestReview)
-        requestReview();
-}
-
-void AppDelegate::checkForUpdates() {}
 
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&

@@ -74,13 +74,6 @@ public:
     // Opens the preferences window (made on first use), keeping the pane last shown.
     void openPreferences();
     void openHelp(const QString& topic);
-    void openWebsite();
-    void openForum();
-    void whatsNew();
-    void contactDeveloper();
-    void followOnTwitter();
-    void rateApp();
-    void checkForUpdates();
 
     // The mirror database, opened by the background start-up; null until then.
     AppStore* store() const;
@@ -93,9 +86,8 @@ public:
     // Syncs the CalDAV accounts of the folder on this computer (null on the desktop's store and
     // before start-up has finished).
     SyncScheduler* syncScheduler() const { return m_syncScheduler.get(); }
-    // The desktop's notifications (the freedesktop service unless replaced before first use).
+    // The desktop's notifications (the freedesktop service).
     UserNotificationCenter& notificationCenter();
-    void setNotificationCenter(std::unique_ptr<UserNotificationCenter> center);
 
     // Counts a start-up towards the rating prompt (after the first forced refresh).
     void countLaunch();

@@ -283,10 +283,6 @@ bool Task::important() const {
     return value(kImportant).toBool();
 }
 
-void Task::setImportant(bool important) {
-    setValue(kImportant, important);
-}
-
 qint16 Task::order() const {
     return static_cast<qint16>(value(kOrder).toInt());
 }
@@ -320,10 +316,6 @@ std::vector<Tag*> Task::tags() const {
 
 void Task::addTag(Tag* tag) {
     addRelatedObject(kTags, tag);
-}
-
-void Task::removeTag(Tag* tag) {
-    removeRelatedObject(kTags, tag);
 }
 
 std::optional<QString> Task::title() const {

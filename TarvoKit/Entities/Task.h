@@ -86,7 +86,6 @@ public:
     bool flagged() const;
     void setFlagged(bool flagged);
     bool important() const;
-    void setImportant(bool important);
     qint16 order() const;
     void setOrder(qint16 order);
     // "#RRGGBB"; empty when the task has no colour of its own.
@@ -97,7 +96,6 @@ public:
     void setHexColor(const QString& hexColor);
     std::vector<Tag*> tags() const;
     void addTag(Tag* tag);
-    void removeTag(Tag* tag);
 
     // The attached reminder; null after creation and after every refetch.
     Reminder reminder() const { return m_reminder; }

@@ -249,10 +249,6 @@ void Reminder::replaceOwnAlarms(const QList<Alarm>& alarms) {
     d->alarms.append(alarms);
 }
 
-bool Reminder::hasAlarms() const {
-    return !alarms().isEmpty();
-}
-
 QList<qint64> Reminder::dueRelativeAlarmOffsets() const {
     return readMember(d, &Data::dueRelativeAlarmOffsets);
 }

@@ -107,7 +107,6 @@ public:
     void removeAlarm(const Alarm& alarm);
     // Replaces the alarms Tarvo set (Alarm::isOwn) by `alarms`; other programs' alarms stay.
     void replaceOwnAlarms(const QList<Alarm>& alarms);
-    bool hasAlarms() const;
     // The offsets in seconds from the due date (negative: before it) of the display alarms
     // that other programs set relative to the due date. They follow the due date when it moves
     // and are kept in the store as they are; backends fill them in when reading.

@@ -48,10 +48,6 @@ QSet<int> numbersInUse(brax::ManagedObjectContext& context, const Task* except) 
 
 } // namespace engine
 
-CalendarIOError::CalendarIOError(Code code)
-    : std::runtime_error("Not authorized to access the reminders")
-    , m_code(code) {}
-
 CalendarIO& CalendarIO::shared() {
     // Never destroyed: refresh workers may still run while the process exits.
     static CalendarIO* instance = new CalendarIO(defaultEventStoreFactory()());

@@ -67,17 +67,6 @@ struct RestoredList {
     QStringList failures;
 };
 
-// Raised by no operation today; kept for callers that check for missing access.
-class CalendarIOError : public std::runtime_error {
-public:
-    enum class Code { notAuthorized };
-    explicit CalendarIOError(Code code);
-    Code code() const { return m_code; }
-
-private:
-    Code m_code;
-};
-
 // The one object through which the application reads and changes the user's reminders: it owns
 // the event store connection, keeps the List mirrors in display order, mirrors reminders into
 // Task objects in the shared context, caches the last fetch and writes every change back.
