@@ -301,11 +301,15 @@ void AppDelegate::finishLaunching() {
             if (brax::isMainThread())
                 launchAtLoginChanged(enabled);
             else
-                brax::dispatchMain([this, enabled] { launchAtLoginChanged(enabled); });
+                brax::dispatchMain([self = QPointer<AppDelegate>(this), enabled] {
+                    if (self)
+                        self->launchAtLoginChanged(enabled);
+                });
         });
 
     // 8. Store changes refresh at once only while the main panel is not shown.
-    CalendarIO::shared().setShouldRefreshOnStoreChanged([this] { return !m_mainPanelVisible; });
+    CalendarIO::shared().setShouldRefreshOnStoreChanged(
+        [visible = m_mainPanelVisible] { return !*visible; });
 
     // 9. The first refresh, then the status item.
     CalendarIO& engine = CalendarIO::shared();
@@ -579,8 +583,12 @@ void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::Comma
     };
     auto deadline = CommandLine::deadlineFor(arguments, CalendarIO::shared(), restoreMode);
     CommandLine::run(
-        arguments, CalendarIO::shared(), [this] { m_store->save(); }, std::move(restoreMode),
-        std::move(deadline));
+        arguments, CalendarIO::shared(),
+        [self = QPointer<AppDelegate>(this)] {
+            if (self && self->m_store)
+                self->m_store->save();
+        },
+        std::move(restoreMode), std::move(deadline));
 }
 
 void AppDelegate::openPreferences() {
@@ -610,7 +618,7 @@ void AppDelegate::openUrl(const QString& address) {
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
         qobject_cast<MainViewPanel*>(watched)) {
-        m_mainPanelVisible = event->type() == QEvent::Show;
+        *m_mainPanelVisible = event->type() == QEvent::Show;
     }
     return QObject::eventFilter(watched, event);
 }

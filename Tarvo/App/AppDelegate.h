@@ -154,8 +154,10 @@ private:
     brax::UserDefaults::Token m_launchAtLoginObserver = 0;
     brax::UserDefaults::Token m_appearanceObserver = 0;
     brax::ObserverGuard m_storeConnectionLostObserver;
-    // Read by the sync engine on the event store's thread.
-    std::atomic<bool> m_mainPanelVisible{false};
+    // Whether the main panel is shown: read by the sync engine on its own threads, which may
+    // still ask while the delegate goes.
+    std::shared_ptr<std::atomic<bool>> m_mainPanelVisible =
+        std::make_shared<std::atomic<bool>>(false);
     bool m_launched = false;
 };
 

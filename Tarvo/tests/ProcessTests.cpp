@@ -318,6 +318,29 @@ TEST_F(ProcessTest, ADatabaseReadOnlyForAMomentRecoversOrNamesTheBlockingFile) {
         << blocked.errors.toStdString();
 }
 
+// With the reminders folder read-only, every command says so and ends with status 1, never with
+// a signal: no thread of the engine or of the store runs on while the exit handlers run.
+TEST_F(ProcessTest, AReadOnlyRemindersFolderEndsEveryCommandWithItsError) {
+    QDir().mkpath(home.path() + "/runtime");
+    const OrdinaryUser user(home);
+    const Result added = user.run(home, {"add", "Kept"});
+    ASSERT_EQ(added.status, 0) << added.errors.toStdString();
+    const QString folder = home.dataHome() + "/tarvo/Tarvo/Reminders";
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
+    for (int round = 0; round < 5; ++round) {
+        for (const QStringList& command : {QStringList{"list"}, QStringList{"complete", "1"}}) {
+            const Result result = user.run(home, command);
+            ASSERT_EQ(result.status, 1) << command.join(u' ').toStdString() << " in round " << round
+                                        << ": " << result.errors.toStdString();
+            EXPECT_TRUE(result.errors.contains(folder + " cannot be read and written"))
+                << result.errors.toStdString();
+        }
+    }
+    QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
+}
+
 TEST_F(ProcessTest, ACommandHandedToTheRunningApplicationCreatesAMissingStore) {
     QProcess app;
     app.setProcessEnvironment(environment(home));

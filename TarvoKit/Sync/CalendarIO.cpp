@@ -12,6 +12,8 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <utility>
+
 namespace tarvo {
 
 using namespace engine;
@@ -49,8 +51,12 @@ QSet<int> numbersInUse(brax::ManagedObjectContext& context, const Task* except) 
 } // namespace engine
 
 CalendarIO& CalendarIO::shared() {
-    // Never destroyed: refresh workers may still run while the process exits.
-    static CalendarIO* instance = new CalendarIO(defaultEventStoreFactory()());
+    // Never destroyed: a store that hangs may still hold a refresh while the process exits.
+    // Whoever ends the process calls stop() first, which ends its threads and the store's. The
+    // factory is used up, so that the engine alone holds the store (a factory kept to the end
+    // would let the store's threads run into the exit handlers).
+    static CalendarIO* instance =
+        new CalendarIO(std::exchange(defaultEventStoreFactory(), nullptr)());
     return *instance;
 }
 

@@ -84,7 +84,8 @@ public:
     using AccessCompletion = std::function<void(bool granted, std::exception_ptr error)>;
     using PurgeCompletion = std::function<void(const QString& error)>;
 
-    // The process-wide engine, created on first use over the default event store.
+    // The process-wide engine, created on first use over the default event store. It lives to
+    // the end of the process: call stop() before main returns.
     static CalendarIO& shared();
     // Replaces the event store the shared engine is created with (before its first use).
     static void setDefaultEventStoreFactory(std::function<std::shared_ptr<EventStore>()> factory);
