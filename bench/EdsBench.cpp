@@ -159,6 +159,7 @@ void benchOtherClientsChange(const QString& home) {
     const std::shared_ptr<EventStore> other = stack.store->newConnection();
     const QList<Calendar> lists = other->calendars();
     QList<double> samples;
+    QList<double> saves;
     for (int round = 0; round < 10; ++round) {
         std::optional<QList<Reminder>> open;
         other->fetchReminders(
@@ -171,6 +172,7 @@ void benchOtherClientsChange(const QString& home) {
         QElapsedTimer timer;
         timer.start();
         other->saveReminder(reminder, true);
+        saves << msSince(timer);
         spinUntil([&] {
             for (Task* task : stack.engine->cachedResults().tasks) {
                 if (task->title() == title)
@@ -182,9 +184,11 @@ void benchOtherClientsChange(const QString& home) {
         QThread::msleep(300);
     }
     std::sort(samples.begin(), samples.end());
+    std::sort(saves.begin(), saves.end());
     std::printf("another client's change to the refreshed cache (%d tasks): median %.1f ms, "
-                "max %.1f ms\n",
-                stack.engine->totalTaskCount(), samples[samples.size() / 2], samples.last());
+                "max %.1f ms (of which the other client's save: median %.1f ms)\n",
+                stack.engine->totalTaskCount(), samples[samples.size() / 2], samples.last(),
+                saves[saves.size() / 2]);
 }
 
 void benchRadicale(const QString& home) {

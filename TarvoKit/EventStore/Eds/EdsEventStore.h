@@ -23,10 +23,11 @@ namespace tarvo {
 // - New lists are made on this computer (the "local" backend); lists of accounts are renamed,
 //   coloured and removed through EDS, as the account allows.
 // - Changes made by other clients (seen through one live view per list) and to the lists
-//   themselves are announced as changedNotification, 200 ms after the first of a burst; the
-//   store's own writes are not announced. When an EDS process stops (the source registry or a
-//   list's backend), the store drops its connections, announces a change and connects again on
-//   the next use; the first time, it also posts connectionLostNotification.
+//   themselves are announced as changedNotification, 20 ms after the first report of a burst
+//   (the views gather a burst already); the store's own writes are not announced. When an EDS
+//   process stops (the source registry or a list's backend), the store drops its connections,
+//   announces a change and connects again on the next use; the first time, it also posts
+//   connectionLostNotification.
 // - Authorisation: authorized while the EDS source registry answers on the session bus, denied
 //   when it cannot be reached (reachabilityError() says why); requestAccess tries again.
 //

@@ -44,4 +44,13 @@ void freeComponents(GSList* components) {
     g_slist_free_full(components, g_object_unref);
 }
 
+bool hasCompletionDate(ICalComponent* component) {
+    ICalProperty* completed =
+        i_cal_component_get_first_property(component, I_CAL_COMPLETED_PROPERTY);
+    if (!completed)
+        return false;
+    g_object_unref(completed);
+    return true;
+}
+
 } // namespace tarvo::eds

@@ -79,5 +79,7 @@ QString componentUid(ICalComponent* component);
 // A changed occurrence of a repeating task (it has a RECURRENCE-ID).
 bool isDetachedInstance(ICalComponent* component);
 void freeComponents(GSList* components);
+// Whether EDS's query "is-completed?" counts the task as completed: it has a completion date.
+bool hasCompletionDate(ICalComponent* component);
 
 } // namespace tarvo::eds

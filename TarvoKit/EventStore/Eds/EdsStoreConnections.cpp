@@ -107,6 +107,7 @@ Ref<ECalClient> EdsEventStore::Private::client(const QString& listIdentifier,
             g_signal_connect(view, "objects-modified", G_CALLBACK(&Private::onObjectsChanged),
                              this);
             g_signal_connect(view, "objects-removed", G_CALLBACK(&Private::onObjectsRemoved), this);
+            g_signal_connect(view, "complete", G_CALLBACK(&Private::onViewComplete), this);
             // Without the initial report of every existing object: only changes count.
             e_cal_client_view_set_flags(view, E_CAL_CLIENT_VIEW_FLAGS_NONE, nullptr);
             GErrorHolder startError;
@@ -206,8 +207,11 @@ void EdsEventStore::Private::onObjectsChanged(ECalClientView* view, GSList* comp
         return;
     bool foreign = false;
     for (GSList* item = components; item; item = item->next) {
-        if (!self->consumeOwnChange(componentUid(static_cast<ICalComponent*>(item->data))))
+        auto* component = static_cast<ICalComponent*>(item->data);
+        const QString uid = componentUid(component);
+        if (!self->consumeOwnChange(uid))
             foreign = true;
+        keepItem(*connection, uid, component);
     }
     if (foreign)
         self->scheduleAnnouncement();
@@ -221,11 +225,53 @@ void EdsEventStore::Private::onObjectsRemoved(ECalClientView* view, GSList* ids,
     bool foreign = false;
     for (GSList* item = ids; item; item = item->next) {
         const auto* id = static_cast<const ECalComponentId*>(item->data);
-        if (!self->consumeOwnChange(toQString(e_cal_component_id_get_uid(id))))
+        const QString uid = toQString(e_cal_component_id_get_uid(id));
+        if (!self->consumeOwnChange(uid))
             foreign = true;
+        // A removed occurrence of a repeating task leaves the task.
+        const char* occurrence = e_cal_component_id_get_rid(id);
+        if (!occurrence || !*occurrence)
+            keepItem(*connection, uid, nullptr);
     }
     if (foreign)
         self->scheduleAnnouncement();
+}
+
+void EdsEventStore::Private::onViewComplete(ECalClientView* view, const GError* error,
+                                            gpointer data) {
+    auto* self = static_cast<Private*>(data);
+    Connection* connection = self->connectionOfView(view);
+    if (!connection)
+        return;
+    connection->watching = !error;
+    // What was read before may miss a change made while the view started: read again.
+    connection->openItems.reset();
+    connection->allItems.reset();
+}
+
+void EdsEventStore::Private::keepItem(Connection& connection, const QString& uid,
+                                      ICalComponent* component) {
+    // Without a running view every fetch reads the list anyway. Changed occurrences travel with
+    // their task, which EDS reports too.
+    if (!connection.watching || (!connection.openItems && !connection.allItems) ||
+        (component && isDetachedInstance(component)))
+        return;
+    if (!component) {
+        if (connection.openItems)
+            connection.openItems->remove(uid);
+        if (connection.allItems)
+            connection.allItems->remove(uid);
+        return;
+    }
+    const QByteArray text = componentText(component);
+    if (connection.allItems)
+        connection.allItems->put(uid, text);
+    if (connection.openItems) {
+        if (hasCompletionDate(component))
+            connection.openItems->remove(uid);
+        else
+            connection.openItems->put(uid, text);
+    }
 }
 
 void EdsEventStore::Private::onRefreshed(GObject* client, GAsyncResult* result, gpointer) {

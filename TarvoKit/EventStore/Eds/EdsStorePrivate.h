@@ -31,7 +31,8 @@ inline const QLoggingCategory& storeLog() {
 inline const char* const kLocalParent = "local-stub";
 inline const char* const kRegistryBusName = "org.gnome.evolution.dataserver.Sources5";
 inline const char* const kLocalBackend = "local";
-inline constexpr int kAnnounceDelayMs = 200;
+// EDS's views gather a burst of changes already; this only joins the reports of several lists.
+inline constexpr int kAnnounceDelayMs = 20;
 // How long a change of the store's own is expected to come back through a view.
 inline constexpr qint64 kOwnChangeWindowMs = 5000;
 inline constexpr qint64 kRemoteRefreshIntervalMs = 60 * 1000;
@@ -55,10 +56,43 @@ struct PendingChange {
     Calendar calendar;
 };
 
-// One connected task list: its client and the live view that reports other clients' changes.
+// A VTODO of a list as EDS last gave it, and what it says once it was read (nothing when it
+// cannot be read).
+struct ListItem {
+    QString uid;
+    QByteArray text;
+    std::optional<local::ReminderFields> fields;
+    bool parsed = false;
+};
+
+// The VTODOs of a list that one kind of fetch reads (without the changed occurrences of
+// repeating ones), in the order EDS first answered them and then as they came.
+class ListItems {
+public:
+    // Adds the VTODO, or takes its new text, to be read again.
+    ListItem& put(const QString& uid, const QByteArray& text);
+    void remove(const QString& uid);
+    const ListItem* find(const QString& uid) const;
+    std::vector<ListItem>& items() { return m_items; }
+
+private:
+    std::vector<ListItem> m_items;
+    QHash<QString, std::size_t> m_index;
+};
+
+// One connected task list: its client, the live view that reports other clients' changes, and
+// what the fetches read of it.
 struct Connection {
     Ref<ECalClient> client;
     Ref<ECalClientView> view;
+    // Whether the view reports every change since it said "complete" (without an error). Only
+    // then are the items below kept current by it and by the store's own writes; otherwise every
+    // fetch reads the list again. What was read before "complete" is read again after it, since
+    // it may miss a change made while the view started.
+    bool watching = false;
+    // The VTODOs the fetches of open reminders (EDS's "not completed") and of all reminders read.
+    std::optional<ListItems> openItems;
+    std::optional<ListItems> allItems;
     qint64 lastRemoteRefreshMs = -1;
 };
 
@@ -98,9 +132,6 @@ struct EdsEventStore::Private {
     bool announceScheduled = false;
     // Set once the connection to EDS was lost; the user hears of it only the first time.
     bool connectionLostAnnounced = false;
-    // What the last fetch of each list and kind read, by UID, so that a VTODO whose text did not
-    // change is not parsed again. The loop's own.
-    QHash<QString, QHash<QString, std::pair<QByteArray, ReminderFields>>> parsedTodos;
 
     explicit Private(EdsEventStore* store)
         : q(store) {}
@@ -139,6 +170,12 @@ struct EdsEventStore::Private {
     Connection* connectionOfView(ECalClientView* view);
     static void onObjectsChanged(ECalClientView* view, GSList* components, gpointer data);
     static void onObjectsRemoved(ECalClientView* view, GSList* ids, gpointer data);
+    static void onViewComplete(ECalClientView* view, const GError* error, gpointer data);
+
+    // Takes a change of the VTODO `uid` into what the fetches of the list keep: `component` as
+    // it is now, or, when null, its removal.
+    static void keepItem(Connection& connection, const QString& uid, ICalComponent* component);
+
     static void onRefreshed(GObject* client, GAsyncResult* result, gpointer);
     static void onBackendDied(EClient* client, gpointer data);
     static void onReadOnlyChanged(GObject*, GParamSpec*, gpointer data);
@@ -164,8 +201,14 @@ struct EdsEventStore::Private {
 
     // --- Writing: EdsStoreWrites.cpp ---
 
-    // The reminder as EDS holds it now: its VTODO text, or nothing when it is gone.
+    // The reminder as EDS holds it now: its VTODO, or null when it is gone.
+    Ref<ICalComponent> currentComponent(ECalClient* client, const QString& uid);
+    // The same as text, or nothing when it is gone.
     std::optional<QByteArray> currentText(ECalClient* client, const QString& uid);
+
+    // Takes a write of the store's own into what the fetches of the list keep, ahead of the
+    // view's report of it, so that the next fetch has it.
+    void keepWritten(const QString& listIdentifier, const QString& uid, ICalComponent* component);
 
     void ensureUnchanged(ECalClient* client, const Reminder& reminder, const QString& action);
     void ensureWritable(ECalClient* client, const Calendar& calendar, const Reminder& reminder);
@@ -194,9 +237,14 @@ struct EdsEventStore::Private {
 
     // --- Fetching (on the loop): EdsStoreFetch.cpp ---
 
-    // Every reminder of one list that passes `predicate`, appended to `out`.
+    // Every reminder of one list that passes `predicate`, appended to `out`. A list whose view
+    // runs is read from EDS once per kind and then kept current by the view.
     void readList(const Calendar& calendar, const ReminderPredicate& predicate,
                   QList<Reminder>& out);
+    // The VTODOs EDS answers for `query`; those whose text is as in `previous` keep what was
+    // read of them.
+    ListItems readItems(ECalClient* listClient, const Calendar& calendar, const char* query,
+                        const std::optional<ListItems>& previous);
 };
 
 } // namespace tarvo

@@ -11,22 +11,38 @@ namespace tarvo {
 
 using local::ICalCodec;
 
-std::optional<QByteArray> EdsEventStore::Private::currentText(ECalClient* client,
-                                                              const QString& uid) {
+Ref<ICalComponent> EdsEventStore::Private::currentComponent(ECalClient* client,
+                                                            const QString& uid) {
     ICalComponent* component = nullptr;
     GErrorHolder error;
     if (!e_cal_client_get_object_sync(client, uid.toUtf8().constData(), nullptr, &component,
                                       nullptr, error.out())) {
         if (isNotFound(error))
-            return std::nullopt;
+            return {};
         throw EventStoreError(EventStoreError::Code::fileSystem,
                               QStringLiteral("Tarvo cannot read a reminder from the desktop's "
                                              "task store: %1")
                                   .arg(error.message()));
     }
-    QByteArray text = componentText(component);
-    g_object_unref(component);
-    return text;
+    return Ref<ICalComponent>(component);
+}
+
+std::optional<QByteArray> EdsEventStore::Private::currentText(ECalClient* client,
+                                                              const QString& uid) {
+    const Ref<ICalComponent> component = currentComponent(client, uid);
+    if (!component)
+        return std::nullopt;
+    return componentText(component.get());
+}
+
+void EdsEventStore::Private::keepWritten(const QString& listIdentifier, const QString& uid,
+                                         ICalComponent* component) {
+    loop.call([&] {
+        const auto it = connections.find(listIdentifier);
+        if (it != connections.end())
+            keepItem(*it, uid, component);
+        return true;
+    });
 }
 
 void EdsEventStore::Private::ensureUnchanged(ECalClient* client, const Reminder& reminder,
@@ -105,7 +121,10 @@ Ref<ICalComponent> EdsEventStore::Private::patchedTodo(const Reminder& reminder)
 void EdsEventStore::Private::rememberStored(ECalClient* client, Reminder& reminder,
                                             const QString& listIdentifier) {
     const QString uid = reminder.calendarItemExternalIdentifier();
-    const std::optional<QByteArray> text = currentText(client, uid);
+    const Ref<ICalComponent> component = currentComponent(client, uid);
+    keepWritten(listIdentifier, uid, component.get());
+    const std::optional<QByteArray> text =
+        component ? std::optional<QByteArray>(componentText(component.get())) : std::nullopt;
     ReminderStorage storage;
     storage.location = listIdentifier;
     storage.data = text.value_or(QByteArray());
@@ -163,6 +182,7 @@ void EdsEventStore::Private::applySaveReminder(Reminder reminder) {
                                                 E_CAL_OPERATION_FLAG_NONE, nullptr, nullptr);
                 throw writeError(removeError, calendar, reminder);
             }
+            keepWritten(storage.location, uid, nullptr);
         }
     } else if (!e_cal_client_modify_object_sync(targetClient.get(), todo.get(), E_CAL_OBJ_MOD_ALL,
                                                 E_CAL_OPERATION_FLAG_NONE, nullptr, error.out())) {
@@ -187,6 +207,7 @@ void EdsEventStore::Private::applyRemoveReminder(Reminder reminder) {
                                          E_CAL_OBJ_MOD_ALL, E_CAL_OPERATION_FLAG_NONE, nullptr,
                                          error.out()))
         throw writeError(error, calendar.isNull() ? reminder.calendar() : calendar, reminder);
+    keepWritten(storage.location, uid, nullptr);
     reminder.setStorage({});
 }
 

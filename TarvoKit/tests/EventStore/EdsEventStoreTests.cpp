@@ -209,6 +209,65 @@ TEST_F(EdsEventStoreTest, AnnouncesOtherClientsChangesButNotItsOwn) {
     EXPECT_TRUE(changes.waitFor(before + 1, std::chrono::seconds(10)));
 }
 
+TEST_F(EdsEventStoreTest, FetchesFollowOtherClientsChangesAndTheStoresOwnWrites) {
+    const Calendar list = m_list;
+    const QString listId = list.calendarIdentifier();
+    const auto titles = [&](bool completed) {
+        const auto predicate =
+            completed
+                ? EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, {list})
+                : EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, {list});
+        QStringList result;
+        for (const Reminder& reminder : fetch(*m_store, predicate).value_or(QList<Reminder>()))
+            result << reminder.title();
+        result.sort();
+        return result;
+    };
+    const auto putElsewhere = [&](const QString& uid, const QByteArray& more) {
+        EdsSession::shared().runClient({QStringLiteral("put"), listId},
+                                       "BEGIN:VTODO\r\nUID:" + uid.toUtf8() + "\r\n" + more +
+                                           "END:VTODO\r\n");
+    };
+    const Reminder edited = saveNew(*m_store, list, QStringLiteral("edited elsewhere"));
+    const Reminder removed = saveNew(*m_store, list, QStringLiteral("removed elsewhere"));
+    const Reminder completed = saveNew(*m_store, list, QStringLiteral("completed elsewhere"));
+    EXPECT_EQ(titles(false).size(), 3);
+    // Once the store hears of another client's change, its view of the list runs.
+    ChangeCounter changes(*m_store);
+    putElsewhere(QStringLiteral("first-elsewhere"), "SUMMARY:first elsewhere\r\n");
+    ASSERT_TRUE(changes.waitFor(1, std::chrono::seconds(10)));
+    EXPECT_EQ(titles(false).size(), 4);
+    EXPECT_TRUE(titles(true).isEmpty());
+
+    putElsewhere(edited.calendarItemExternalIdentifier(), "SUMMARY:edited elsewhere, changed\r\n");
+    EdsSession::shared().runClient(
+        {QStringLiteral("remove"), listId, removed.calendarItemExternalIdentifier()});
+    putElsewhere(completed.calendarItemExternalIdentifier(),
+                 "SUMMARY:completed elsewhere\r\nSTATUS:COMPLETED\r\n"
+                 "COMPLETED:20270101T100000Z\r\nPERCENT-COMPLETE:100\r\n");
+    putElsewhere(QStringLiteral("added-elsewhere"), "SUMMARY:added elsewhere\r\n");
+    const QStringList open{QStringLiteral("added elsewhere"),
+                           QStringLiteral("edited elsewhere, changed"),
+                           QStringLiteral("first elsewhere")};
+    EXPECT_TRUE(waitUntil([&] { return titles(false) == open; }))
+        << titles(false).join(u',').toStdString();
+    EXPECT_EQ(titles(true), QStringList{QStringLiteral("completed elsewhere")});
+
+    // What another client changed is saved over without a conflict, and the store's own writes
+    // are in the next fetch at once.
+    const QList<Reminder> fetched =
+        fetch(*m_store,
+              EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, {list}))
+            .value_or(QList<Reminder>());
+    Reminder mine = findByTitle(fetched, QStringLiteral("edited elsewhere, changed"));
+    ASSERT_FALSE(mine.isNull());
+    mine.setTitle(QStringLiteral("edited here"));
+    m_store->saveReminder(mine, true);
+    m_store->removeReminder(findByTitle(fetched, QStringLiteral("added elsewhere")), true);
+    EXPECT_EQ(titles(false),
+              (QStringList{QStringLiteral("edited here"), QStringLiteral("first elsewhere")}));
+}
+
 TEST_F(EdsEventStoreTest, RefusesToOverwriteWhatAnotherClientChangedOrRemoved) {
     saveNew(*m_store, m_list, QStringLiteral("contested"));
     Reminder mine = findByTitle(readBack(m_list), QStringLiteral("contested"));
