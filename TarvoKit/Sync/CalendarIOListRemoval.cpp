@@ -171,7 +171,7 @@ RestoredList CalendarIO::restoreList(const RemovedList& removed) {
         BRAX_LOG_ERROR(log()) << error.message();
     }
     QSet<int> usedNumbers;
-    if (auto* context = managedContext())
+    if (context)
         usedNumbers = numbersInUse(*context);
     for (const RemovedList::RemovedTask& removedTask : removed.tasks) {
         Reminder reminder = removedTask.reminder.detachedCopy();

@@ -120,14 +120,15 @@ struct CalendarIO::Private {
     // Last: its thread stops first when the engine goes.
     RefreshQueue refreshQueue;
 
-    void requestRefresh(bool force, std::optional<std::vector<List*>> lists, bool completedOnly,
+    // `scope`: the lists a refresh reads (none: every list).
+    void requestRefresh(bool force, std::optional<std::vector<List*>> scope, bool completedOnly,
                         Completion completion);
     // `reread` counts the reads of this refresh that came too late (see ownWrites).
-    void refreshWorker(std::optional<std::vector<List*>> lists, bool completedOnly,
+    void refreshWorker(std::optional<std::vector<List*>> scope, bool completedOnly,
                        Completion completion, RefreshQueue::Done done, int reread = 0);
     // Reads the reminders and, on the context's thread, mirrors them and hands them to `ready`,
     // unless `stillCurrent` answers false there (the read is then dropped).
-    void fetchReminders(std::optional<std::vector<List*>> lists, bool completedOnly,
+    void fetchReminders(std::optional<std::vector<List*>> scope, bool completedOnly,
                         std::function<bool()> stillCurrent,
                         std::function<void(std::vector<Task*>)> ready,
                         RefreshQueue::Done abandoned);
@@ -137,7 +138,7 @@ struct CalendarIO::Private {
         Private* d;
         ~WriteMark() { ++d->ownWrites; }
     };
-    void finishRefresh(std::vector<Task*> tasks, std::optional<std::vector<List*>> lists,
+    void finishRefresh(std::vector<Task*> tasks, std::optional<std::vector<List*>> scope,
                        bool completedOnly, const Completion& completion,
                        const RefreshQueue::Done& done);
     void eventStoreChanged();

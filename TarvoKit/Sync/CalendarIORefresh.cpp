@@ -52,7 +52,7 @@ void CalendarIO::refresh(bool force, Completion completion) {
     d->requestRefresh(force, std::move(lists), completedOnly, std::move(completion));
 }
 
-void CalendarIO::Private::requestRefresh(bool force, std::optional<std::vector<List*>> lists,
+void CalendarIO::Private::requestRefresh(bool force, std::optional<std::vector<List*>> scope,
                                          bool completedOnly, Completion completion) {
     if (eventStore->authorizationStatus() != AuthorizationStatus::authorized) {
         BRAX_LOG_INFO(log()) << "Not refreshing: no access to the event store";
@@ -65,13 +65,13 @@ void CalendarIO::Private::requestRefresh(bool force, std::optional<std::vector<L
     ++inFlight;
     // Queued on the engine's own thread: a refresh waiting for its turn blocks no shared thread.
     BRAX_LOG_DEBUG(log()) << "Waiting for current refresh operation to finish";
-    refreshQueue.enqueue([this, lists = std::move(lists), completedOnly,
+    refreshQueue.enqueue([this, scope = std::move(scope), completedOnly,
                           completion = std::move(completion)](RefreshQueue::Done done) {
-        refreshWorker(lists, completedOnly, completion, std::move(done));
+        refreshWorker(scope, completedOnly, completion, std::move(done));
     });
 }
 
-void CalendarIO::Private::refreshWorker(std::optional<std::vector<List*>> lists, bool completedOnly,
+void CalendarIO::Private::refreshWorker(std::optional<std::vector<List*>> scope, bool completedOnly,
                                         Completion completion, RefreshQueue::Done done,
                                         int reread) {
     // Taken before the store is read: a change written after this may be missing from the read.
@@ -81,7 +81,7 @@ void CalendarIO::Private::refreshWorker(std::optional<std::vector<List*>> lists,
     eventStore->refreshSourcesIfNecessary();
     eventStore->reset();
     q->loadLists();
-    const auto stillCurrent = [this, lists, completedOnly, completion, done, writesBefore, reread] {
+    const auto stillCurrent = [this, scope, completedOnly, completion, done, writesBefore, reread] {
         // On the context's thread, where the engine writes: a change written after this check
         // finds its effect in the cache and the mirrors and applies itself on top.
         if (ownWrites == writesBefore)
@@ -92,26 +92,26 @@ void CalendarIO::Private::refreshWorker(std::optional<std::vector<List*>> lists,
             return true;
         }
         BRAX_LOG_DEBUG(log()) << "The reminders changed while they were read; reading again";
-        refreshQueue.runOnThread([this, lists, completedOnly, completion, done, reread] {
-            refreshWorker(lists, completedOnly, completion, done, reread + 1);
+        refreshQueue.runOnThread([this, scope, completedOnly, completion, done, reread] {
+            refreshWorker(scope, completedOnly, completion, done, reread + 1);
         });
         return false;
     };
     fetchReminders(
-        lists, completedOnly, stillCurrent,
-        [this, lists, completedOnly, completion, done](std::vector<Task*> tasks) {
-            finishRefresh(std::move(tasks), lists, completedOnly, completion, done);
+        scope, completedOnly, stillCurrent,
+        [this, scope, completedOnly, completion, done](std::vector<Task*> tasks) {
+            finishRefresh(std::move(tasks), scope, completedOnly, completion, done);
         },
         done);
 }
 
-void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists,
+void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> scope,
                                          bool completedOnly, std::function<bool()> stillCurrent,
                                          std::function<void(std::vector<Task*>)> ready,
                                          RefreshQueue::Done abandoned) {
     QList<Calendar> calendars;
-    if (lists) {
-        for (const List* list : *lists) {
+    if (scope) {
+        for (const List* list : *scope) {
             const Calendar calendar = list->calendar();
             if (!calendar.isNull() && !calendars.contains(calendar))
                 calendars.append(calendar);
@@ -187,15 +187,15 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> lists
 }
 
 void CalendarIO::Private::finishRefresh(std::vector<Task*> tasks,
-                                        std::optional<std::vector<List*>> lists, bool completedOnly,
+                                        std::optional<std::vector<List*>> scope, bool completedOnly,
                                         const Completion& completion,
                                         const RefreshQueue::Done& done) {
     bool changedMeanwhile = false;
     {
         std::lock_guard lock(mutex);
-        if (!completedOnly && (!lists || lists->empty()))
+        if (!completedOnly && (!scope || scope->empty()))
             openTasks = tasks;
-        cachedResults = FetchResults{std::move(tasks), std::move(lists), completedOnly};
+        cachedResults = FetchResults{std::move(tasks), std::move(scope), completedOnly};
         // A change announced while this refresh ran is not dropped: the cache stays stale and,
         // when allowed, the next refresh starts behind this one. (Under the lock, so that a
         // change seen as "during the refresh" is always seen here.)

@@ -242,12 +242,12 @@ void CalendarIO::purgeCompleted(PurgeCompletion completion) {
     }
     const auto predicate =
         EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, calendars);
-    const auto finish = [this](PurgeCompletion completion, QString error) {
-        if (!error.isEmpty())
-            BRAX_LOG_ERROR(log()).noquote() << error;
-        brax::dispatchMain([completion = std::move(completion), error = std::move(error)] {
-            if (completion)
-                completion(error);
+    const auto finish = [this](PurgeCompletion done, QString message) {
+        if (!message.isEmpty())
+            BRAX_LOG_ERROR(log()).noquote() << message;
+        brax::dispatchMain([done = std::move(done), message = std::move(message)] {
+            if (done)
+                done(message);
         });
         d->workDone();
     };
