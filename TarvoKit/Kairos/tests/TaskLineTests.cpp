@@ -168,6 +168,29 @@ TEST_F(TaskLine, PeriodDays) {
         EXPECT_TRUE(parse(line).empty()) << toUtf8(line);
 }
 
+// Quarters by number are their first day (the one under way is today), this year's unless
+// they have ended; next and last quarter are the same day three months away.
+TEST_F(TaskLine, Quarters) {
+    expectReadings({
+        {u"Report due Q1", u"Q1", "2027-01-01 12:00:00"},
+        {u"Q4", u"Q4", "2026-12-13 12:00:00"},
+        {u"Budget Q3 2027", u"Q3 2027", "2027-07-01 12:00:00"},
+        {u"Review next quarter", u"next quarter", "2027-03-13 12:00:00"},
+        {u"nächstes Quartal", u"nächstes Quartal", "2027-03-13 12:00:00"},
+        {u"Planung im 2. Quartal", u"im 2. Quartal", "2027-04-01 12:00:00"},
+        {u"el próximo trimestre", u"el próximo trimestre", "2027-03-13 12:00:00"},
+        {u"el tercer trimestre", u"el tercer trimestre", "2027-07-01 12:00:00"},
+        {u"le trimestre prochain", u"le trimestre prochain", "2027-03-13 12:00:00"},
+        {u"au premier trimestre", u"au premier trimestre", "2027-01-01 12:00:00"},
+        {u"来四半期", u"来四半期", "2027-03-13 12:00:00"},
+        {u"第2四半期", u"第2四半期", "2027-04-01 12:00:00"},
+        {u"下季度", u"下季度", "2027-03-13 12:00:00"},
+        {u"第三季度", u"第三季度", "2027-07-01 12:00:00"},
+    });
+    for (const char16_t* line : {u"Quartalszahlen prüfen", u"Q5 planning", u"HQ3 visit"})
+        EXPECT_TRUE(parse(line).empty()) << toUtf8(line);
+}
+
 // A part of the day after a date sets its time; a day in another language joins a time; parts
 // of an hour are minutes. English is preferred, so the other languages run on a second pass.
 TEST_F(TaskLine, PartsOfTheDayAndOfTheHour) {

@@ -58,6 +58,24 @@ std::optional<ParsedResult> periodDayResult(ParsedResult result, Date ref, Perio
     return std::nullopt;
 }
 
+std::optional<ParsedResult> quarterResult(ParsedResult result, Date ref, int quarter,
+                                          std::optional<int> year) {
+    if (quarter < 1 || quarter > 4)
+        return std::nullopt;
+    const DateFields today = Calendar::fields(ref);
+    const int firstMonth = quarter * 3 - 2;
+    if (year)
+        return dated(std::move(result), *year, firstMonth, 1);
+    const int current = (today.month - 1) / 3 + 1;
+    if (quarter == current)
+        return dated(std::move(result), today.year, today.month, today.day);
+    return dated(std::move(result), quarter > current ? today.year : today.year + 1, firstMonth, 1);
+}
+
+std::optional<ParsedResult> shiftedQuarterResult(ParsedResult result, Date ref, int quarters) {
+    return shiftedDayResult(std::move(result), ref, CalendarUnit::month, 3 * quarters);
+}
+
 std::optional<ParsedResult> dayOfMonthResult(ParsedResult result, Date ref, int day) {
     if (day < 1 || day > 31)
         return std::nullopt;

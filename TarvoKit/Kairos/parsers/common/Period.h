@@ -25,6 +25,16 @@ enum class PeriodDay {
 std::optional<ParsedResult> periodDayResult(ParsedResult result, Date ref, PeriodDay day,
                                             int periods);
 
+// A quarter named by its number ("Q3", "3. Quartal", "tercer trimestre", 第3四半期): its first
+// day, in the written year or else in this year unless the quarter has ended, then the next;
+// the quarter under way (without a year) is today. Every part is known. Nothing outside 1-4.
+std::optional<ParsedResult> quarterResult(ParsedResult result, Date ref, int quarter,
+                                          std::optional<int> year);
+
+// A quarter from today ("this quarter" 0, "next quarter" 1, "last quarter" -1): the same day
+// that many quarters (three months each) away.
+std::optional<ParsedResult> shiftedQuarterResult(ParsedResult result, Date ref, int quarters);
+
 // A day of the month written alone ("the 1st", "el 16", "le 2", "am 3.", 15日): that day of this
 // month if it has not passed, else of the next month that has it. Nothing outside 1-31.
 std::optional<ParsedResult> dayOfMonthResult(ParsedResult result, Date ref, int day);

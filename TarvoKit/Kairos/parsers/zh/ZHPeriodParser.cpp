@@ -12,14 +12,17 @@ Language ZHPeriodParser::language() const {
 }
 
 std::u16string ZHPeriodParser::pattern() const {
-    // Groups: 1 本/这/下 before the period, 2 the period, 3 a day of the month before 号.
+    // Groups: 1 本/这/下 before the period, 2 the period, 3 a day of the month before 号, 4
+    // 本/下/上 before 季度, 5 a quarter's number (第三季度).
     const std::u16string numerals = u"[" + std::u16string(ZHNumber::numerals()) + u"]";
     return uR"((本|这|這|今|下|下个|下個|明)?(月底|月末|年底|年末|周末|週末)|(\d{1,2}|)" +
-           numerals + uR"({1,3})(?:号|號))";
+           numerals +
+           uR"({1,3})(?:号|號)|(本|这|這|下|下个|下個|上|上个|上個)季度|第([1-4一二三四])(?:个|個)?季度)";
 }
 
 bool ZHPeriodParser::mayMatch(std::u16string_view text) const {
     return text.find(u'底') != std::u16string_view::npos ||
+           text.find(u'季') != std::u16string_view::npos ||
            text.find(u'末') != std::u16string_view::npos ||
            text.find(u'号') != std::u16string_view::npos ||
            text.find(u'號') != std::u16string_view::npos;
@@ -36,6 +39,18 @@ std::optional<ParsedResult> ZHPeriodParser::extract(std::u16string_view text, Da
             return std::nullopt;
         const std::optional<int> day = ZHNumber::value(match.group(3));
         return day ? dayOfMonthResult(std::move(result), ref, *day) : std::nullopt;
+    }
+    if (match.matched(4)) {
+        const std::u16string_view when = match.group(4);
+        return shiftedQuarterResult(std::move(result), ref,
+                                    when.starts_with(u"下")   ? 1
+                                    : when.starts_with(u"上") ? -1
+                                                              : 0);
+    }
+    if (match.matched(5)) {
+        const std::optional<int> quarter = ZHNumber::value(match.group(5));
+        return quarter ? quarterResult(std::move(result), ref, *quarter, std::nullopt)
+                       : std::nullopt;
     }
     const std::u16string_view when = match.group(1);
     const int periods = when.starts_with(u"下") || when == u"明" ? 1 : 0;
