@@ -2,8 +2,8 @@
 // Measures the date parser as quick entry uses it: every line of the quick-entry corpus parsed
 // with the shared casual configuration and English as the preferred language, warm, several
 // rounds. Prints the median and 99th percentile per line, lines per second, and the cost of the
-// first parse in the process (building the configuration, compiling its patterns), and the
-// slowest line.
+// first parse in the process (building the configuration, compiling its patterns; wall and CPU
+// time), and the slowest line.
 //
 //     KairosBench [corpus_quickentry.txt] [rounds]
 //
@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -29,6 +30,14 @@ namespace {
 
 double microsecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// The process's CPU time in microseconds: on a shared machine the wall clock also counts the
+// time other processes ran.
+double processCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
 double percentile(std::vector<double> values, double fraction) {
@@ -68,6 +77,7 @@ int main(int argc, char** argv) {
     refFields.hour = 9;
     const Date ref = Calendar::date(refFields).value();
 
+    const double firstCpuStart = processCpuMicroseconds();
     const Clock::time_point firstStart = Clock::now();
     const Kairos& kairos = Kairos::casual();
     const double configuration = microsecondsSince(firstStart);
@@ -79,6 +89,7 @@ int main(int argc, char** argv) {
     const Clock::time_point parseStart = Clock::now();
     std::size_t found = kairos.parse(lines.front(), ref).size();
     const double firstParse = microsecondsSince(parseStart);
+    const double firstCpu = processCpuMicroseconds() - firstCpuStart;
     // Patterns compile on first use: one pass over the corpus warms every parser.
     for (const std::u16string& line : lines)
         found += kairos.parse(line, ref).size();
@@ -102,6 +113,7 @@ int main(int argc, char** argv) {
                 "of all %zu parsers %.0f us + parse %.0f us)\n",
                 configuration + compile + firstParse, configuration,
                 kairos.modeOption().parsers.size(), compile, firstParse);
+    std::printf("first parse in process, CPU time: %.0f us\n", firstCpu);
     std::printf("per line: median %.1f us, p99 %.1f us, max %.1f us\n", percentile(perLine, 0.5),
                 percentile(perLine, 0.99), *std::max_element(perLine.begin(), perLine.end()));
     std::printf("throughput: %.0f lines/s\n", static_cast<double>(perLine.size()) / (total / 1e6));

@@ -220,8 +220,6 @@ Regex::Regex(std::u16string_view pattern) {
         pcre2_code_free(code);
         throw std::logic_error("Kairos regex has too many groups: " + toUtf8(pattern));
     }
-    // Without JIT support the interpreter matches; results are the same.
-    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
     m_code = code;
     m_groupCount = captures;
 }
@@ -298,6 +296,12 @@ std::optional<RegexMatch> Regex::firstMatch(std::u16string_view text, std::size_
         return std::nullopt;
     if ((m_alwaysIcu || fullCaseFoldingActive) && icuPattern())
         return icuFirstMatch(text, from);
+    // Compiled to machine code on first use, not with the pattern: most patterns of a
+    // configuration never search a given session's lines, and the JIT compile costs more than
+    // the pattern's compile. Without JIT support the interpreter matches; results are the same.
+    std::call_once(m_jitOnce, [this] {
+        pcre2_jit_compile(static_cast<pcre2_code*>(m_code), PCRE2_JIT_COMPLETE);
+    });
     ThreadMatchState& state = matchState();
     const std::u16string_view subject = text.substr(from);
     pcre2_set_match_limit(state.context, matchLimit(subject.size()));

@@ -50,8 +50,8 @@ private:
 // Immutable after construction and safe to use from several threads at once.
 class Regex {
 public:
-    // Compiles the pattern; throws std::logic_error when it does not compile (a programming
-    // error) or has more than maxGroups capture groups.
+    // Compiles the pattern (to machine code on its first search); throws std::logic_error when
+    // it does not compile (a programming error) or has more than maxGroups capture groups.
     explicit Regex(std::u16string_view pattern);
     ~Regex();
     Regex(const Regex&) = delete;
@@ -94,6 +94,7 @@ private:
 
     std::u16string m_pattern;
     void* m_code = nullptr; // pcre2_code_16
+    mutable std::once_flag m_jitOnce;
     std::size_t m_groupCount = 0;
     bool m_alwaysIcu = false;
     mutable std::once_flag m_icuOnce;
