@@ -72,9 +72,14 @@ void ExpandingDatePicker::repositionPanel() {
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     const QScreen* shown = screen();
     const QRect room = shown ? shown->availableGeometry() : QRect();
-    const int below = origin.y() + m_panel->height() - m_panel->datePickerTextual()->height();
-    m_panel->setCalendarAbove(room.isValid() && below > room.bottom() + 1 &&
-                              origin.y() - room.top() > room.bottom() + 1 - below);
+    // Hanging below, the panel starts at the date text (less the outline's margin); it goes
+    // above where it does not fit below and there is more room above.
+    const int margin = m_panel->layout()->contentsMargins().top();
+    const int bottomBelow = origin.y() - margin + m_panel->height();
+    const int roomAbove = origin.y() + height() - room.top();
+    const int roomBelow = room.bottom() + 1 - origin.y();
+    m_panel->setCalendarAbove(room.isValid() && bottomBelow > room.bottom() + 1 &&
+                              roomAbove > roomBelow);
     QPoint topLeft = origin - m_panel->datePickerTextual()->pos();
     if (room.isValid()) {
         // Whatever happens to the source (a panel near a screen edge), the calendar stays on
@@ -291,6 +296,8 @@ bool ExpandingDatePickerPanel::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (watched == m_datePickerTextual) {
+            // A date typed in part (a day not yet complete) is read as it stands, and kept.
+            m_datePickerTextual->interpretText();
             m_sourceDatePicker->closePanel(true);
             return true;
         }

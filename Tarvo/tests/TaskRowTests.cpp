@@ -7,6 +7,8 @@
 #include <Tarvo/TaskList/CustomExpandingDatePicker.h>
 #include <Tarvo/TaskList/ExpandingDatePicker.h>
 #include <Tarvo/TaskList/MainViewController.h>
+#include <Tarvo/TaskList/MainViewModel.h>
+#include <Tarvo/TaskList/MinimalistSegmentedControl.h>
 #include <Tarvo/TaskList/PanelUndo.h>
 #include <Tarvo/TaskList/TaskListTableModel.h>
 #include <Tarvo/TaskList/TaskListView.h>
@@ -23,6 +25,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -31,6 +34,7 @@
 
 using tarvo::app::CustomExpandingDatePicker;
 using tarvo::app::ExpandingDatePicker;
+using tarvo::app::ExpandingDatePickerPanel;
 using tarvo::app::MainViewController;
 using tarvo::app::TaskRowDelegate;
 using tarvo::app::TaskRowEditor;
@@ -379,6 +383,32 @@ TEST_F(TaskRowTest, ARowTellsItsStateAndOffersItsCommands) {
         EXPECT_TRUE(list->child(i)->state().invisible) << i;
 }
 
+// A one-line row shows its due date only where the list is sorted by it, beside its title.
+TEST_F(TaskRowTest, ACompactRowShowsItsDueDateWhenSortedByDueDate) {
+    task->setDueDate(now.addDays(3));
+    calendarIO->save(task, true);
+    auto* delegate = static_cast<TaskRowDelegate*>(view->tableView()->itemDelegate());
+    emit view->viewModeControl()->segmentClicked(0);
+    const auto controlRect = [&](TaskRowDelegate::Control control) {
+        const QRect row = view->tableView()->visualRect(view->tableModel()->index(1));
+        return delegate->controlRect(task, row, control);
+    };
+    for (const auto& [mode, shown] : {std::pair{0, false}, {3, true}, {2, true}, {4, false}}) {
+        SCOPED_TRACE(mode);
+        for (QAction* item : view->sortModePopupButton()->menu()->actions()) {
+            if (item->actionGroup() && item->property("tarvoTag").toInt() == mode)
+                item->trigger();
+        }
+        ASSERT_EQ(view->model().sortMode(), mode);
+        ASSERT_TRUE(delegate->isCompact());
+        const QRect due = controlRect(TaskRowDelegate::Control::due);
+        EXPECT_EQ(due.width() > 20, shown);
+        if (shown) {
+            EXPECT_LT(due.right(), controlRect(TaskRowDelegate::Control::flag).left());
+        }
+    }
+}
+
 // The row keeps laid-out texts and its due label between paints: after each change it must
 // still paint what a row painted for the first time paints.
 TEST_F(TaskRowTest, ARowPaintsWhatChangedSinceItsLastPaint) {
@@ -491,6 +521,56 @@ TEST_F(DatePickerTest, ThePanelClosesAsAUserExpects) {
     scrollArea->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(dateText()->panel(), nullptr);
     EXPECT_EQ(changes, 0);
+}
+
+// Near the bottom of the screen the calendar hangs above the date text; the date text stays
+// over the control's and the panel stays on the screen.
+TEST_F(DatePickerTest, TheCalendarStaysOnTheScreen) {
+    const QRect room = window.screen()->availableGeometry();
+    for (const bool nearBottom : {false, true}) {
+        SCOPED_TRACE(nearBottom);
+        window.move(room.left(), nearBottom ? room.bottom() + 1 - window.height() : room.top());
+        QCoreApplication::processEvents();
+        dateText()->openPanel();
+        const ExpandingDatePickerPanel* panel = dateText()->panel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->isCalendarAbove(), nearBottom);
+        EXPECT_TRUE(room.contains(panel->geometry()));
+        EXPECT_EQ(panel->datePickerTextual()->mapToGlobal(QPoint(0, 0)),
+                  dateText()->mapToGlobal(QPoint(0, 0)));
+        const QRect calendar = panel->datePickerGraphical()->geometry();
+        const QRect text = panel->datePickerTextual()->geometry();
+        EXPECT_EQ(calendar.bottom() < text.top(), nearBottom);
+        dateText()->closePanel(false);
+    }
+}
+
+// The open calendar takes every click, as a popup does: one on the clear button beside its
+// date text closes it and clears the date.
+TEST_F(DatePickerTest, TheClearButtonTakesAClickWhileTheCalendarIsOpen) {
+    open();
+    ExpandingDatePickerPanel* panel = dateText()->panel();
+    const QPoint onClear = panel->mapFromGlobal(
+        picker->clearButton()->mapToGlobal(picker->clearButton()->rect().center()));
+    ASSERT_FALSE(panel->mask().contains(onClear));
+    QTest::mouseClick(panel, Qt::LeftButton, {}, onClear);
+    EXPECT_EQ(dateText()->panel(), nullptr);
+    EXPECT_EQ(picker->date(), std::nullopt);
+    EXPECT_EQ(changes, 1);
+}
+
+// A day chosen with the keys in the calendar: the first Return closes it and keeps the day.
+TEST_F(DatePickerTest, ReturnInTheCalendarKeepsTheChosenDay) {
+    open();
+    QCalendarWidget* calendar = dateText()->panel()->datePickerGraphical();
+    auto* days = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(days, nullptr);
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Return);
+    EXPECT_EQ(dateText()->panel(), nullptr);
+    EXPECT_TRUE(dateText()->hasFocus());
+    EXPECT_EQ(picker->date(), (tarvo::app::DueDate{QDate(2026, 12, 13), QTime(9, 0)}));
 }
 
 TEST_F(DatePickerTest, TimesAreTypedAndClearedAndChecked) {
