@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <algorithm>
+
 namespace tarvo::app {
 namespace {
 
@@ -32,8 +34,15 @@ int RowPaintCache::fontIndex(const QFont& font) {
     return int(m_fonts.size() - 1);
 }
 
-const RowPaintCache::Line& RowPaintCache::line(const QFont& font, const QString& text,
+const RowPaintCache::Line& RowPaintCache::line(const QFont& font, const QString& fullText,
                                                int elideWidth) {
+    // A row shows what fits its width: a long text (a file from another program may hold a
+    // title of megabytes) is cut to more than fits before it is laid out, which would take
+    // seconds, and then elided as any other.
+    QString text = fullText;
+    const qsizetype room = std::max<qsizetype>(64, 2 * qsizetype(elideWidth));
+    if (elideWidth >= 0 && text.size() > room)
+        text.truncate(text.at(room - 1).isHighSurrogate() ? room - 1 : room);
     const TextKey key{fontIndex(font), elideWidth, text};
     if (const Line* found = m_lines.object(key))
         return *found;

@@ -1057,9 +1057,13 @@ bool TaskRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     auto* task = dynamic_cast<Task*>(m_model->itemAt(index.row()));
     if (!task || event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    // The full title and notes, which the row may have had to cut short.
-    QString tip = task->title().value_or(QString()).toHtmlEscaped();
-    const QString notes = task->notes().value_or(QString()).trimmed();
+    // The title and notes, which the row may have had to cut short; up to what a tooltip can
+    // show (a file from another program may hold megabytes).
+    const auto shortened = [](const QString& text, qsizetype length) {
+        return text.size() > length ? text.left(length) + QStringLiteral("…") : text;
+    };
+    QString tip = shortened(task->title().value_or(QString()), 500).toHtmlEscaped();
+    const QString notes = shortened(task->notes().value_or(QString()).trimmed(), 2000);
     if (!notes.isEmpty())
         tip += QStringLiteral("<br><small>") +
                notes.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +

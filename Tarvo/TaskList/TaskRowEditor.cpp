@@ -287,7 +287,11 @@ int TaskRowEditor::preferredHeight() {
 }
 
 TaskRowEditor::Values TaskRowEditor::values() const {
-    return {m_titleField->text(),
+    // A title longer than the field holds stays whole unless the user changed it.
+    const QString title = m_titleField->text();
+    const bool cut = m_givenTitle.size() > m_titleField->maxLength() &&
+                     title == m_givenTitle.left(m_titleField->maxLength());
+    return {cut ? m_givenTitle : title,
             m_notesField->toPlainText(),
             m_dueField->isHidden() ? std::nullopt : m_dueField->date(),
             m_repeat,
@@ -296,6 +300,7 @@ TaskRowEditor::Values TaskRowEditor::values() const {
 }
 
 void TaskRowEditor::setValues(const Values& values) {
+    m_givenTitle = values.title;
     m_titleField->setText(values.title);
     m_notesField->setPlainText(values.notes);
     m_tagsField->setText(values.tags.join(QStringLiteral(", ")));

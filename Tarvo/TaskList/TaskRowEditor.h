@@ -117,6 +117,8 @@ private:
     QToolButton* m_addReminderButton = nullptr;
     QToolButton* m_repeatButton = nullptr;
     QString m_repeat;
+    // The title as given: the field holds at most its maximum length.
+    QString m_givenTitle;
     bool m_newDatesAtMidnight = false;
     bool m_finished = false;
     bool m_hadDueDate = false;

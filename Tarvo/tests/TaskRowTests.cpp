@@ -157,6 +157,21 @@ TEST_F(TaskRowTest, TitleNotesAndDueDateReachTheFile) {
     EXPECT_FALSE(fileOf(task).contains("DUE"));
 }
 
+// The title field holds at most 32,767 characters: a longer title (written by another program)
+// stays whole when the user edits the notes.
+TEST_F(TaskRowTest, ALongTitleStaysWholeWhenTheNotesAreEdited) {
+    const QString title = QString("Step by step ").repeated(4000) + "done";
+    task->setTitle(title);
+    calendarIO->save(task, true);
+    TaskRowEditor* editor = openEditor();
+    editor->notesField()->setFocus();
+    QTest::keyClicks(editor->notesField(), "two litres");
+    QTest::keyClick(editor->notesField(), Qt::Key_Return, Qt::ControlModifier);
+    waitForEditorClosed();
+    EXPECT_TRUE(fileOf(task).contains("DESCRIPTION:two litres\n"));
+    EXPECT_TRUE(fileOf(task).contains("SUMMARY:" + title + "\n")) << fileOf(task).size();
+}
+
 TEST_F(TaskRowTest, EscapeDropsTheChanges) {
     const QString before = fileOf(task);
     TaskRowEditor* editor = openEditor();
