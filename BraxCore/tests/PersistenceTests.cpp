@@ -20,7 +20,10 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace brax;
 
@@ -625,6 +628,49 @@ TEST_F(Persistence, UnusableFilesAreReportedAndLeftAlone) {
     container.setStoreFilePath(m_dir.filePath("plain/Notes.sqlite"));
     EXPECT_THROW(container.loadPersistentStores(), PersistentStoreOpenError);
     EXPECT_FALSE(container.isLoaded());
+}
+
+// A database the user may only read is refused before SQLite reads it: reading one in WAL mode
+// would leave its journal files behind. Root may write every file, so as root the open is tried
+// by a child process of another user.
+TEST_F(Persistence, AReadOnlyDatabaseIsRefusedWithoutLeavingJournalFiles) {
+    {
+        auto container = open();
+        note(container->viewContext(), "keep me");
+        container->viewContext().save();
+    }
+    ASSERT_FALSE(QFile::exists(path() + "-wal"));
+    const QByteArray before = fileBytes(path());
+    const auto tryOpen = [this]() -> QString {
+        try {
+            open();
+        } catch (const PersistentStoreOpenError& error) {
+            return error.reason();
+        }
+        return QStringLiteral("opened");
+    };
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(path(), QFile::ReadOwner));
+        EXPECT_EQ(tryOpen(), "the file is read-only");
+    } else {
+        constexpr uid_t nobody = 65534;
+        ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool refused = ::setgid(nobody) == 0 && ::setuid(nobody) == 0 &&
+                                 tryOpen() == QStringLiteral("the file is read-only");
+            ::_exit(refused ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_FALSE(QFile::exists(path() + "-wal"));
+    EXPECT_FALSE(QFile::exists(path() + "-shm"));
+    EXPECT_EQ(fileBytes(path()), before);
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 // A full disk is called a full disk, at open (where SQLite sees the journal's shared memory fail
