@@ -149,6 +149,7 @@ private:
     bool runSheet(const Alert& alert, std::function<void(bool confirmed)> done) override;
     void saveContext() override;
     void showUndoMessage(const QString& message) override;
+    void showNotice(const QString& message) override;
     void applyTheme() override;
     void applyMinimalistMode(bool minimalist, bool animated) override;
     void setAlternatingRowColors(bool alternating) override;

@@ -125,6 +125,10 @@ void MainViewController::showUndoMessage(const QString& message) {
     m_undoMessage->showMessage(message, steps.undoMenuTitle());
 }
 
+void MainViewController::showNotice(const QString& message) {
+    m_undoMessage->showNotice(message);
+}
+
 void MainViewController::offerRecentUndo() {
     const PanelUndo& steps = m_model->undoStack();
     const QDateTime done = steps.lastStepTime();

@@ -6,6 +6,7 @@
 #include "MainViewModel.h"
 #include "PanelUndo.h"
 #include "TaskDueDate.h"
+#include "TaskListTableModel.h"
 #include "TaskListUi.h"
 #include "TaskRepeat.h"
 #include "TaskTable.h"
@@ -153,11 +154,26 @@ void TaskListActions::recordTaskInsertion(const QString& name, Task* task, bool 
         undo.push({name, restore, remove, nullptr, handle.get()});
 }
 
+bool TaskListActions::refusedAsReadOnly(const Item* item) {
+    if (!TaskListTableModel::isReadOnly(item))
+        return false;
+    const auto* list = dynamic_cast<const List*>(item);
+    const QString title =
+        list ? list->title() : static_cast<const Task*>(item)->reminder().calendar().title();
+    m_model.ui().showNotice(
+        tr("\"%1\" is read-only: its tasks cannot be added, changed or deleted here.",
+           "Message when a command would change a read-only list; %1 is the list's title")
+            .arg(title));
+    return true;
+}
+
 void TaskListActions::newItem(int buttonRow) {
     CalendarIO& calendarIO = m_model.calendarIO();
     List* list = nullptr;
     if (buttonRow != -1) {
         list = m_model.listForRow(buttonRow);
+        if (refusedAsReadOnly(list))
+            return;
     } else {
         list = calendarIO.defaultList();
         if (list) {
@@ -418,6 +434,8 @@ void TaskListActions::deleteItem(int senderRow) {
     const int row = senderRow != -1 ? senderRow : m_model.clickedOrSelectedRow();
     if (row < 0 || row >= int(m_model.filteredItems().size()))
         return;
+    if (refusedAsReadOnly(m_model.itemAt(row)))
+        return;
 
     if (Task* task = m_model.taskAt(row)) {
         // A parent goes with its subtasks, in one step.
@@ -616,7 +634,7 @@ void TaskListActions::completeWithSubtasks(Task* task, const std::vector<Task*>&
 
 void TaskListActions::markCompleted(int row) {
     Task* task = m_model.taskAt(row);
-    if (!task)
+    if (!task || refusedAsReadOnly(task))
         return;
     if (!task->isCompleted() && !task->isRepeating()) {
         if (const std::vector<Task*> subtasks = m_model.subtasksOf(task); !subtasks.empty()) {
@@ -666,7 +684,7 @@ void TaskListActions::markCompleted(int row) {
 
 void TaskListActions::skipOccurrence(int row) {
     Task* task = m_model.taskAt(row);
-    if (!task || !task->isRepeating())
+    if (!task || !task->isRepeating() || refusedAsReadOnly(task))
         return;
     const TaskState before = TaskState::of(*task);
     if (!task->skipOccurrence()) {
@@ -691,7 +709,7 @@ void TaskListActions::skipOccurrence(int row) {
 
 void TaskListActions::completeSeries(int row) {
     Task* task = m_model.taskAt(row);
-    if (!task || task->isCompleted())
+    if (!task || task->isCompleted() || refusedAsReadOnly(task))
         return;
     const TaskState before = TaskState::of(*task);
     task->completeSeries();
@@ -740,6 +758,8 @@ void TaskListActions::toggleFlag() {
 }
 
 bool TaskListActions::changePriority(Task* task, int priority) {
+    if (refusedAsReadOnly(task))
+        return false;
     const TaskState before = TaskState::of(*task);
     task->setPriority(priority);
     if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); }, task,
@@ -783,6 +803,8 @@ void TaskListActions::decreasePriority() {
 }
 
 bool TaskListActions::renameItem(int row, const QString& title) {
+    if (refusedAsReadOnly(m_model.itemAt(row)))
+        return false;
     // A task or list needs a name: an empty one is refused and the old name stays.
     if (title.trimmed().isEmpty()) {
         if (Task* task = m_model.taskAt(row); task && task == m_newTask)
@@ -871,7 +893,7 @@ void TaskListActions::discardNewTask(Task* task) {
 
 void TaskListActions::setDueDate(int row, const std::optional<QDateTime>& dueDate) {
     Task* task = m_model.taskAt(row);
-    if (!task)
+    if (!task || refusedAsReadOnly(task))
         return;
     const TaskState before = TaskState::of(*task);
     if (!runReportingErrors(
@@ -888,7 +910,7 @@ void TaskListActions::setDueDate(int row, const std::optional<QDateTime>& dueDat
 
 bool TaskListActions::editTask(int row, const TaskRowValues& values) {
     Task* task = m_model.taskAt(row);
-    if (!task)
+    if (!task || refusedAsReadOnly(task))
         return false;
     if (values.title.trimmed().isEmpty() && task == m_newTask) {
         discardNewTask(task);
@@ -979,7 +1001,7 @@ void TaskListActions::selectSpecificColor(const QString& hexColor, bool mergesWi
     }
     if (List* list = m_model.selectedList()) {
         const std::optional<RgbColor> rgb = RgbColor::fromHex(hexColor);
-        if (!rgb)
+        if (!rgb || refusedAsReadOnly(list))
             return;
         list->setColor(Color::fromRgb(*rgb));
         runReportingErrors([&] { m_model.calendarIO().save(list); });

@@ -12,6 +12,7 @@
 #include <optional>
 
 namespace tarvo {
+class Item;
 class List;
 class Task;
 } // namespace tarvo
@@ -144,6 +145,9 @@ private:
                             const QString& title = QString());
     void removeTaskRow(Task* task, int row);
     bool changePriority(Task* task, int priority);
+    // True, after telling the user why, when `item` (a list, or a task through its list) cannot
+    // be changed.
+    bool refusedAsReadOnly(const Item* item);
     void setListVisible(List* list, bool visible);
     void discardNewTask(Task* task);
     // Deletes the list with its tasks as one undoable step.

@@ -3,6 +3,7 @@
 
 #include "MainViewModel.h"
 #include "PanelUndo.h"
+#include "TaskListTableModel.h"
 #include "TaskListUi.h"
 #include "TaskTable.h"
 
@@ -89,9 +90,14 @@ bool TaskListDragAndDrop::validateDrop(bool fromTable, bool fromThisTable, int r
         if ((!atHeader && proposedRow != count) || proposedRow == draggedRow ||
             proposedRow == nextHeaderAfter(draggedRow))
             return false;
-    } else if (m_model.taskAt(draggedRow)) {
-        // Under some header.
+    } else if (Task* task = m_model.taskAt(draggedRow)) {
+        // Under some header, of a list that takes changes.
         if (headers.empty() || headers.front() >= proposedRow)
+            return false;
+        List* target = nullptr;
+        for (int above = std::min(proposedRow, count) - 1; above >= 0 && !target; --above)
+            target = m_model.listAt(above);
+        if (TaskListTableModel::isReadOnly(task) || TaskListTableModel::isReadOnly(target))
             return false;
     } else if (m_model.listAt(rowAtLocation) && !atHeader) {
         return false;

@@ -45,9 +45,24 @@ QVariant TaskListTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+bool TaskListTableModel::isReadOnly(const Item* item) {
+    Calendar calendar;
+    if (const auto* list = dynamic_cast<const List*>(item))
+        calendar = list->calendar();
+    else if (const auto* task = dynamic_cast<const Task*>(item))
+        calendar = task->reminder().calendar();
+    return !calendar.isNull() && !calendar.allowsContentModifications();
+}
+
 Qt::ItemFlags TaskListTableModel::flags(const QModelIndex& index) const {
-    if (!itemAt(index.row()))
+    const Item* item = itemAt(index.row());
+    if (!item)
         return Qt::ItemIsDropEnabled;
+    if (isReadOnly(item)) {
+        // A list header still moves among the lists: their order is kept on this computer.
+        const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        return dynamic_cast<const List*>(item) ? shown | Qt::ItemIsDragEnabled : shown;
+    }
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
 }
 

@@ -36,6 +36,9 @@ public:
 
     // The element shown at a row, null out of range.
     Item* itemAt(int row) const;
+    // Whether `item` (a list, or a task through its list) cannot be changed: its rows can be
+    // neither edited nor dragged into another list.
+    static bool isReadOnly(const Item* item);
     const std::vector<Item*>& rows() const { return m_rows; }
 
     // Shows exactly these rows.

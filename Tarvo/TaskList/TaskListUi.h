@@ -37,6 +37,8 @@ public:
     virtual void saveContext() = 0;
     // Tells briefly what a command just did, with a way to undo it ("Task deleted — Undo").
     virtual void showUndoMessage(const QString& message) { (void)message; }
+    // Tells briefly why a command did nothing, with nothing to undo.
+    virtual void showNotice(const QString& message) { (void)message; }
 
     virtual void applyTheme() = 0;
     virtual void applyMinimalistMode(bool minimalist, bool animated) = 0;

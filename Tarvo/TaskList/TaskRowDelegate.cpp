@@ -120,6 +120,18 @@ void drawPlus(QPainter* painter, const QRectF& rect, const QColor& color) {
     painter->drawLine(QPointF(c.x(), c.y() - half), QPointF(c.x(), c.y() + half));
 }
 
+void drawLock(QPainter* painter, const QRectF& rect, const QColor& color) {
+    const QRectF body(rect.left() + rect.width() * 0.25, rect.top() + rect.height() * 0.45,
+                      rect.width() * 0.5, rect.height() * 0.38);
+    painter->setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawArc(QRectF(body.left() + body.width() * 0.15, rect.top() + rect.height() * 0.18,
+                            body.width() * 0.7, body.height() * 1.2),
+                     0, 180 * 16);
+    painter->setBrush(color);
+    painter->drawRoundedRect(body, 1.5, 1.5);
+}
+
 void drawFlag(QPainter* painter, const QRectF& rect, bool filled, const QColor& color) {
     QPainterPath pennant;
     const qreal left = rect.left() + rect.width() * 0.25;
@@ -609,7 +621,12 @@ void TaskRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem&
     const QRect titleRect(dot.right() + 8, rect.top(), countRect.left() - dot.right() - 14,
                           rect.height());
     m_paintCache->drawText(*painter, titleRect, list->title(), Qt::AlignLeft, true);
-    if (hovered) {
+    if (TaskListTableModel::isReadOnly(list)) {
+        // In place of the add button, at all times: the list takes no changes.
+        painter->save();
+        drawLock(painter, QRectF(add), semanticColor(SemanticColor::SecondaryLabel, palette));
+        painter->restore();
+    } else if (hovered) {
         const QColor ink = semanticColor(SemanticColor::SecondaryLabel, palette);
         m_paintCache->drawShape(
             *painter, add.topLeft(), {plusShape, 0, ink.rgba(), 0, add.size()},
@@ -627,7 +644,7 @@ void TaskRowDelegate::paintTask(QPainter* painter, const QStyleOptionViewItem& o
     if (task->isNotStartedYet() && !(option.state & QStyle::State_Selected))
         painter->setOpacity(0.55);
 
-    if (hovered) {
+    if (hovered && !TaskListTableModel::isReadOnly(task)) {
         const QColor ink = semanticColor(SemanticColor::SystemRed, palette);
         m_paintCache->drawShape(
             *painter, layout.remove.topLeft(), {trashShape, 0, ink.rgba(), 0, layout.remove.size()},
@@ -1055,6 +1072,14 @@ QString TaskRowDelegate::priorityToolTip(int level) {
 bool TaskRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                 const QStyleOptionViewItem& option, const QModelIndex& index) {
     auto* task = dynamic_cast<Task*>(m_model->itemAt(index.row()));
+    if (auto* list = dynamic_cast<List*>(m_model->itemAt(index.row()));
+        list && event->type() == QEvent::ToolTip && TaskListTableModel::isReadOnly(list)) {
+        QToolTip::showText(event->globalPos(),
+                           tr("Read-only: its tasks cannot be added, changed or deleted here.",
+                              "Tooltip of a read-only list's header"),
+                           view);
+        return true;
+    }
     if (!task || event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     // The title and notes, which the row may have had to cut short; up to what a tooltip can

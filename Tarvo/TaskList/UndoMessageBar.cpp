@@ -28,6 +28,15 @@ UndoMessageBar::UndoMessageBar(QWidget* parent)
 void UndoMessageBar::showMessage(const QString& message, const QString& undoTitle) {
     m_label->setText(message);
     m_undoButton->setText(undoTitle.isEmpty() ? tr("Undo", "Button after a change") : undoTitle);
+    m_undoButton->show();
+    show();
+    if (!m_pointerOver)
+        m_timer.start();
+}
+
+void UndoMessageBar::showNotice(const QString& message) {
+    m_label->setText(message);
+    m_undoButton->hide();
     show();
     if (!m_pointerOver)
         m_timer.start();

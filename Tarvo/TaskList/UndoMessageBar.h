@@ -23,6 +23,8 @@ public:
 
     // `undoTitle` names the step on the button ("Undo Delete Task"); plain "Undo" when empty.
     void showMessage(const QString& message, const QString& undoTitle = {});
+    // A message with nothing to undo: why a command did nothing.
+    void showNotice(const QString& message);
     void dismiss();
     QString message() const;
     QString undoTitle() const;

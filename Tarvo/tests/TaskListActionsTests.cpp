@@ -4,6 +4,8 @@
 #include "TaskListFixture.h"
 
 #include <Tarvo/TaskList/TaskListActions.h>
+#include <Tarvo/TaskList/TaskListTableModel.h>
+#include <TarvoKit/EventStore/EventStoreError.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -225,6 +227,60 @@ TEST_F(TaskListActionsTest, CompletingATaskSavesItAndTakesItsRowAway) {
 
     actions.markCompleted(0);
     EXPECT_EQ(ui.saves, 1);
+}
+
+// A list the user may only read (its server refuses changes, and the sync marked its folder so):
+// each command that would add, change or delete its tasks says why it does nothing and leaves the
+// files alone; its rows are not edited or dragged, and nothing is moved into it.
+TEST_F(TaskListActionsTest, AReadOnlyListRefusesChangesAndSaysWhy) {
+    tarvo::List* shared = makeList("Shared");
+    makeTask("Read me", shared, 1);
+    makeTask("Mine", makeList("Home"));
+    QFile mark(store->rootPath() + u'/' + shared->calendarId() + "/.read-only");
+    ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+    mark.close();
+    refresh();
+    model->updateFilter();
+    shared = listNamed("Shared");
+    ASSERT_FALSE(shared->calendar().allowsContentModifications());
+    const auto rowOf = [&](const QString& title) { return model->rowOf(shownTask(title)); };
+    const auto stored = [&] {
+        QStringList texts;
+        for (const tarvo::Reminder& reminder : storedReminders())
+            texts << reminder.title() + u' ' + QString::number(reminder.priority());
+        texts.sort();
+        return texts;
+    };
+    const QStringList before = stored();
+
+    actions.markCompleted(rowOf("Read me"));
+    actions.cyclePriority(rowOf("Read me"), 3);
+    actions.setDueDate(rowOf("Read me"), now.addDays(1));
+    actions.deleteItem(rowOf("Read me"));
+    actions.newItem(model->rowOf(shared));
+    actions.deleteItem(model->rowOf(shared));
+    EXPECT_EQ(ui.notices.size(), 6);
+    EXPECT_TRUE(ui.notices.front().startsWith("\"Shared\" is read-only"))
+        << ui.notices.front().toStdString();
+    EXPECT_TRUE(ui.sheets.isEmpty());
+    EXPECT_TRUE(ui.errors.isEmpty());
+    EXPECT_EQ(stored(), before);
+    EXPECT_THROW(calendarIO->createTask("Sneaked in", shared, std::nullopt, false, 0, std::nullopt),
+                 tarvo::EventStoreError);
+    EXPECT_THROW(calendarIO->move(shownTask("Mine"), shared), tarvo::EventStoreError);
+    EXPECT_EQ(stored(), before);
+
+    tarvo::app::TaskListTableModel shown;
+    shown.reset(model->filteredItems());
+    const Qt::ItemFlags changing = Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
+    EXPECT_FALSE(shown.flags(shown.index(rowOf("Read me"))) & changing);
+    EXPECT_EQ(shown.flags(shown.index(rowOf("Mine"))) & changing, changing);
+    EXPECT_FALSE(shown.flags(shown.index(model->rowOf(shared))) & Qt::ItemIsEditable);
+
+    // The other list's tasks change as ever.
+    actions.markCompleted(rowOf("Mine"));
+    EXPECT_EQ(ui.notices.size(), 6);
+    EXPECT_EQ(storedReminders(true).size(), 1);
 }
 
 TEST_F(TaskListActionsTest, AFailedStoreOperationIsShownAndStopsTheCommand) {

@@ -72,6 +72,7 @@ public:
     QStringList log;
     QStringList errors;
     QStringList sheets;
+    QStringList notices;
     bool insidePanel = true;
     bool confirmSheets = true;
     int saves = 0;
@@ -80,6 +81,7 @@ public:
     void stopSpinner() override { log << "stop"; }
     void focusSearchField() override { log << "focus"; }
     void presentError(const QString& message) override { errors << message; }
+    void showNotice(const QString& message) override { notices << message; }
     bool runSheet(const tarvo::app::Alert& alert,
                   std::function<void(bool confirmed)> done) override {
         if (!insidePanel)

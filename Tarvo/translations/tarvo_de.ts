@@ -1720,6 +1720,11 @@ verschieden geschriebenes Schlagwort zählt einmal, in seiner häufigsten Schrei
         <comment>Undo step</comment>
         <translation>Beginn ändern</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is read-only: its tasks cannot be added, changed or deleted here.</source>
+        <comment>Message when a command would change a read-only list; %1 is the list&apos;s title</comment>
+        <translation>„%1“ ist schreibgeschützt: Aufgaben können hier weder hinzugefügt noch geändert oder gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>TaskListDragAndDrop</name>
@@ -2980,6 +2985,11 @@ verschieden geschriebenes Schlagwort zählt einmal, in seiner häufigsten Schrei
         <source>Starts %1</source>
         <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
         <translation>Beginnt %1</translation>
+    </message>
+    <message>
+        <source>Read-only: its tasks cannot be added, changed or deleted here.</source>
+        <comment>Tooltip of a read-only list&apos;s header</comment>
+        <translation>Schreibgeschützt: Aufgaben können hier weder hinzugefügt noch geändert oder gelöscht werden.</translation>
     </message>
 </context>
 <context>

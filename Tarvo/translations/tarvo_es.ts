@@ -1717,6 +1717,11 @@ escrita de varias formas cuenta una vez, con su forma más común.
         <comment>Undo step</comment>
         <translation>Cambiar comienzo</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is read-only: its tasks cannot be added, changed or deleted here.</source>
+        <comment>Message when a command would change a read-only list; %1 is the list&apos;s title</comment>
+        <translation>«%1» es de solo lectura: aquí no se pueden añadir, cambiar ni eliminar sus tareas.</translation>
+    </message>
 </context>
 <context>
     <name>TaskListDragAndDrop</name>
@@ -2977,6 +2982,11 @@ escrita de varias formas cuenta una vez, con su forma más común.
         <source>Starts %1</source>
         <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
         <translation>Empieza %1</translation>
+    </message>
+    <message>
+        <source>Read-only: its tasks cannot be added, changed or deleted here.</source>
+        <comment>Tooltip of a read-only list&apos;s header</comment>
+        <translation>Solo lectura: aquí no se pueden añadir, cambiar ni eliminar sus tareas.</translation>
     </message>
 </context>
 <context>

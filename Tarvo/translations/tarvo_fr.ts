@@ -1721,6 +1721,11 @@ in several ways counts once, under its most common spelling.
         <comment>Undo step</comment>
         <translation>Modifier le début</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is read-only: its tasks cannot be added, changed or deleted here.</source>
+        <comment>Message when a command would change a read-only list; %1 is the list&apos;s title</comment>
+        <translation>« %1 » est en lecture seule : ses tâches ne peuvent être ni ajoutées, ni modifiées, ni supprimées ici.</translation>
+    </message>
 </context>
 <context>
     <name>TaskListDragAndDrop</name>
@@ -2981,6 +2986,11 @@ in several ways counts once, under its most common spelling.
         <source>Starts %1</source>
         <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
         <translation>Début %1</translation>
+    </message>
+    <message>
+        <source>Read-only: its tasks cannot be added, changed or deleted here.</source>
+        <comment>Tooltip of a read-only list&apos;s header</comment>
+        <translation>Lecture seule : ses tâches ne peuvent être ni ajoutées, ni modifiées, ni supprimées ici.</translation>
     </message>
 </context>
 <context>

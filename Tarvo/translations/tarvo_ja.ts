@@ -1705,6 +1705,11 @@ in several ways counts once, under its most common spelling.
         <comment>Undo step</comment>
         <translation>開始日を変更</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is read-only: its tasks cannot be added, changed or deleted here.</source>
+        <comment>Message when a command would change a read-only list; %1 is the list&apos;s title</comment>
+        <translation>「%1」は読み取り専用です。ここではタスクを追加、変更、削除できません。</translation>
+    </message>
 </context>
 <context>
     <name>TaskListDragAndDrop</name>
@@ -2946,6 +2951,11 @@ in several ways counts once, under its most common spelling.
         <source>Starts %1</source>
         <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
         <translation>開始 %1</translation>
+    </message>
+    <message>
+        <source>Read-only: its tasks cannot be added, changed or deleted here.</source>
+        <comment>Tooltip of a read-only list&apos;s header</comment>
+        <translation>読み取り専用：ここではタスクを追加、変更、削除できません。</translation>
     </message>
 </context>
 <context>

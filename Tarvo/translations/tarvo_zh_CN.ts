@@ -1685,6 +1685,11 @@ in several ways counts once, under its most common spelling.
         <comment>Undo step</comment>
         <translation>更改开始日期</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is read-only: its tasks cannot be added, changed or deleted here.</source>
+        <comment>Message when a command would change a read-only list; %1 is the list&apos;s title</comment>
+        <translation>“%1”是只读的：无法在此添加、更改或删除其中的任务。</translation>
+    </message>
 </context>
 <context>
     <name>TaskListDragAndDrop</name>
@@ -2926,6 +2931,11 @@ in several ways counts once, under its most common spelling.
         <source>Starts %1</source>
         <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
         <translation>%1 开始</translation>
+    </message>
+    <message>
+        <source>Read-only: its tasks cannot be added, changed or deleted here.</source>
+        <comment>Tooltip of a read-only list&apos;s header</comment>
+        <translation>只读：无法在此添加、更改或删除其中的任务。</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,7 @@ AccountSummary AccountManager::addAccount(const QString& address, const QString&
                     ? QCoreApplication::translate("tarvo::caldav::AccountManager", "Tasks")
                     : remote.displayName,
                 RgbColor::fromHex(remote.color));
+            local::markReadOnly(m_root + u'/' + collection.folder, remote.readOnly);
             if (remote.displayName.isEmpty())
                 collection.displayName =
                     QCoreApplication::translate("tarvo::caldav::AccountManager", "Tasks");
@@ -197,8 +198,12 @@ void AccountManager::removeAccount(const QString& name, bool keepTasks) {
     }
     if (keepTasks) {
         QStringList folders;
-        for (const CollectionRecord& collection : collections)
+        for (const CollectionRecord& collection : collections) {
             folders << collection.folder;
+            // A list on this computer only: nothing refuses its changes any more.
+            if (!collection.folder.isEmpty() && local::isListFolderName(collection.folder))
+                local::markReadOnly(m_root + u'/' + collection.folder, false);
+        }
         SyncTransaction transaction(*m_state);
         markLocalLists(folders);
         transaction.commit();

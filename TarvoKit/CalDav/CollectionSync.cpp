@@ -755,6 +755,7 @@ void CollectionSync::run() {
         m_collection.syncToken = newToken;
         m_collection.ctag = remote.ctag;
         m_state.saveCollection(m_collection);
+        local::markReadOnly(p.folderPath, m_collection.readOnly);
         p.flush();
         m_state.commit();
     } catch (...) {

@@ -67,7 +67,8 @@ Calendar LocalEventStore::Private::readCalendar(const QString& name) const {
         calendar.setColor(rgb);
     }
     calendar.setAllowsContentModifications(
-        ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0);
+        ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0 &&
+        !QFileInfo::exists(folder + u'/' + kReadOnlyFile));
     return calendar;
 }
 

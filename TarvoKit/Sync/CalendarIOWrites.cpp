@@ -90,6 +90,19 @@ Source CalendarIO::Private::defaultSource() const {
     return source.value_or(Source());
 }
 
+namespace {
+
+// Refuses to add or move a task into or out of a list that does not take changes (its server
+// refuses them).
+void requireChangeable(const Calendar& calendar) {
+    if (!calendar.isNull() && !calendar.allowsContentModifications())
+        throw EventStoreError(
+            EventStoreError::Code::invalidObject,
+            QStringLiteral("The list \"%1\" is read-only.").arg(calendar.title()));
+}
+
+} // namespace
+
 Task* CalendarIO::createTask(const QString& title, List* list, const std::optional<QString>& notes,
                              bool flagged, int priority, const std::optional<QDateTime>& dueDate,
                              const QString& recurrenceRule, const NewTaskDetails& details) {
@@ -117,6 +130,7 @@ Task* CalendarIO::createTask(const QString& title, List* list, const std::option
                "reminders";
         return nullptr;
     }
+    requireChangeable(calendar);
 
     Reminder reminder = d->eventStore->newReminder();
     reminder.setCalendar(calendar);
@@ -211,6 +225,8 @@ void CalendarIO::commit() {
 void CalendarIO::move(Task* task, List* list) {
     const Calendar calendar = storedCalendar(*list);
     Reminder reminder = storedReminder(*task);
+    requireChangeable(reminder.calendar());
+    requireChangeable(calendar);
     reminder.setCalendar(calendar);
     save(task, false);
 }

@@ -111,6 +111,14 @@ std::optional<FileVersion> writeMetadata(const QString& folder, const QString& f
     return AtomicFile::replace(path, value->toUtf8());
 }
 
+void markReadOnly(const QString& folder, bool readOnly) {
+    if (QFileInfo::exists(folder + u'/' + kReadOnlyFile) == readOnly)
+        return;
+    writeMetadata(folder, kReadOnlyFile,
+                  readOnly ? std::optional<QString>(QStringLiteral("The server refuses changes."))
+                           : std::nullopt);
+}
+
 void removeStaleLeftovers(const QString& root, qint64 minimumAgeSeconds) {
     // ".<name>.<random hex>.tmp" from AtomicFile and folder creation, ".deleted-<name>.<hex>"
     // from list removal.

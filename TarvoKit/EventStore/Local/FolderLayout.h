@@ -24,6 +24,9 @@ const QLoggingCategory& storeLog();
 
 inline const QString kDisplayNameFile = QStringLiteral("displayname");
 inline const QString kColorFile = QStringLiteral("color");
+// In a list folder: the list cannot be changed (its server refuses changes). Written by the sync;
+// hidden, as other programs read only items and the two files above.
+inline const QString kReadOnlyFile = QStringLiteral(".read-only");
 // In the store's folder: the name of the list folder made with it, the list new tasks go to
 // unless the user chose another. Hidden, as other programs take only folders for lists.
 inline const QString kFirstListFile = QStringLiteral(".first-list");
@@ -74,6 +77,8 @@ std::optional<QString> readMetadata(const QString& folder, const QString& file,
 // Writes (or, for no value, removes) a metadata file atomically. Throws.
 std::optional<FileVersion> writeMetadata(const QString& folder, const QString& file,
                                          const std::optional<QString>& value);
+// Marks the list folder `folder` as one whose list cannot be changed, or no longer so. Throws.
+void markReadOnly(const QString& folder, bool readOnly);
 
 // Removes what writers killed before they finished left behind in `root` and its list folders:
 // Tarvo's hidden temporary files and folders and its hidden folders of deleted lists, once

@@ -23,6 +23,8 @@ void FolderState::noteMetadata(const char* name, int folderDescriptor) {
         displayName = FileVersion::at(folderDescriptor, name, nullptr);
     else if (std::strcmp(name, "color") == 0)
         color = FileVersion::at(folderDescriptor, name, nullptr);
+    else if (std::strcmp(name, ".read-only") == 0)
+        readOnly = FileVersion::at(folderDescriptor, name, nullptr);
 }
 
 FolderSnapshot::FolderSnapshot(QString root)

@@ -17,12 +17,13 @@ namespace tarvo::local {
 struct FolderState {
     std::optional<FileVersion> displayName;
     std::optional<FileVersion> color;
+    std::optional<FileVersion> readOnly;
     QHash<QString, FileVersion> items;
 
     // Reads the state of the folder at `path`.
     static FolderState scan(const QString& path);
-    // Takes in the version of the folder's entry `name` when it is its displayname or color
-    // file (item files are taken in by whoever reads them).
+    // Takes in the version of the folder's entry `name` when it is its displayname, color or
+    // read-only file (item files are taken in by whoever reads them).
     void noteMetadata(const char* name, int folderDescriptor);
 
     friend bool operator==(const FolderState&, const FolderState&) = default;

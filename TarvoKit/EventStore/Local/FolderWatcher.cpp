@@ -21,8 +21,10 @@ constexpr unsigned kFolderMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVE
                                  IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB | IN_DELETE_SELF |
                                  IN_MOVE_SELF | IN_ONLYDIR;
 
-// Items and the metadata files of a list; not temporary or hidden files.
+// Items and the metadata files of a list; not temporary or other hidden files.
 bool mattersInFolder(const char* name) {
+    if (name && std::strcmp(name, ".read-only") == 0)
+        return true;
     if (!name || name[0] == '\0' || name[0] == '.')
         return false;
     const std::size_t length = std::strlen(name);

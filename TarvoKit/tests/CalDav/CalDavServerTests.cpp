@@ -5,6 +5,7 @@
 
 #include "../EventStore/EventStoreTestSupport.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 using namespace tarvo;
@@ -68,6 +69,39 @@ TEST_F(CalDavSyncTest, AServerWithoutSyncTokensIsSyncedByComparingETags) {
     const SyncSummary idle = sync();
     EXPECT_EQ(idle.error, QString());
     EXPECT_EQ(idle.uploaded + idle.downloaded + idle.removedHere + idle.removedOnServer, 0);
+}
+
+// A collection whose server refuses changes: its list folder is marked, the local store offers
+// the list read-only, and the server's tasks still come down. Kept as a list on this computer,
+// it takes changes again.
+TEST_F(CalDavSyncTest, AListTheServerDoesNotLetChangeIsReadOnlyHere) {
+    FakeDav proxy({QStringLiteral("read-only"), m_server.baseUrl()});
+    ASSERT_GT(proxy.port(), 0);
+    putOnServer(QStringLiteral("a.ics"), taskText(QStringLiteral("a"), QStringLiteral("A")));
+    const AccountSummary account =
+        accounts().addAccount(QStringLiteral("http://127.0.0.1:%1/user/").arg(proxy.port()),
+                              QStringLiteral("user"), QStringLiteral("secret"));
+    writeItem(QStringLiteral("b.ics"), taskText(QStringLiteral("b"), QStringLiteral("B here")));
+    const SyncSummary summary = sync();
+    EXPECT_EQ(summary.error, QString());
+    EXPECT_EQ(summary.warnings.size(), 1) << summary.warnings.join(u'\n').toStdString();
+    EXPECT_EQ(serverItems(), QStringList{QStringLiteral("a.ics")});
+    putOnServer(QStringLiteral("c.ics"), taskText(QStringLiteral("c"), QStringLiteral("C")));
+    EXPECT_EQ(sync().downloaded, 1);
+    EXPECT_TRUE(QFileInfo::exists(listFolder() + QStringLiteral("/.read-only")));
+
+    const auto allowsChanges = [&] {
+        LocalEventStore store(root(), LocalEventStore::Watching::none);
+        for (const Calendar& calendar : store.calendars()) {
+            if (calendar.title() == QStringLiteral("Server tasks"))
+                return calendar.allowsContentModifications();
+        }
+        ADD_FAILURE() << "no list";
+        return true;
+    };
+    EXPECT_FALSE(allowsChanges());
+    accounts().removeAccount(account.name, true);
+    EXPECT_TRUE(allowsChanges());
 }
 
 TEST_F(CalDavSyncTest, RedirectsToAnotherSiteAndUnverifiedCertificatesAreRefused) {

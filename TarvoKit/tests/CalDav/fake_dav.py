@@ -4,6 +4,8 @@
 # the first line of standard output):
 #   fake_dav.py no-sync-token TARGET  a proxy to the server at TARGET that hides its sync-tokens
 #                                     and refuses sync-collection, as servers without RFC 6578 do
+#   fake_dav.py read-only TARGET      a proxy to the server at TARGET that refuses every change
+#                                     with 403, as a shared calendar one may only read
 #   fake_dav.py redirect TARGET       sends every request to TARGET (another origin) with 301
 #   fake_dav.py tls CERT KEY          HTTPS with the given (self-signed) certificate
 import http.server
@@ -42,7 +44,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if mode == "tls":
             return self.answer(207, b"<?xml version='1.0'?><multistatus xmlns='DAV:'/>",
                                [("Content-Type", "application/xml")])
-        if self.command == "REPORT" and b"sync-collection" in data:
+        if mode == "read-only" and self.command in ("PUT", "DELETE", "PROPPATCH", "MKCALENDAR"):
+            return self.answer(403, b"read only")
+        if mode == "no-sync-token" and self.command == "REPORT" and b"sync-collection" in data:
             return self.answer(403, b"no sync-collection here")
         request = urllib.request.Request(sys.argv[2].rstrip("/") + self.path, data=data or None,
                                          method=self.command)
@@ -54,8 +58,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             status, answer, headers = response.status, response.read(), response.headers
         except urllib.error.HTTPError as error:
             status, answer, headers = error.code, error.read(), error.headers
-        answer = re.sub(rb"<(\w+:)?sync-token[^>]*>[^<]*</(\w+:)?sync-token>", b"", answer)
-        answer = re.sub(rb"<(\w+:)?sync-token\s*/>", b"", answer)
+        if mode == "no-sync-token":
+            answer = re.sub(rb"<(\w+:)?sync-token[^>]*>[^<]*</(\w+:)?sync-token>", b"", answer)
+            answer = re.sub(rb"<(\w+:)?sync-token\s*/>", b"", answer)
         passed = [(name, headers[name]) for name in ("Content-Type", "ETag", "WWW-Authenticate")
                   if headers.get(name) is not None]
         self.answer(status, answer, passed)
