@@ -226,7 +226,7 @@ void TaskListActions::newItem(int buttonRow) {
 
 void TaskListActions::newSubtask(int row) {
     Task* parent = m_model.taskAt(row);
-    if (!parent || parent->isCompleted())
+    if (!parent || parent->isCompleted() || refusedAsReadOnly(parent))
         return;
     List* list = m_model.listForRow(row);
     Task* task = nullptr;
@@ -259,7 +259,7 @@ void TaskListActions::newSubtask(int row) {
 
 void TaskListActions::duplicate(int row) {
     Task* original = m_model.taskAt(row);
-    if (!original)
+    if (!original || refusedAsReadOnly(original))
         return;
     const Reminder reminder = original->reminder();
     CalendarIO::NewTaskDetails details;
@@ -291,7 +291,8 @@ void TaskListActions::duplicate(int row) {
 
 void TaskListActions::moveTo(int row, List* list) {
     Task* task = m_model.taskAt(row);
-    if (!task || !list || task->calendarId() == list->calendarId())
+    if (!task || !list || task->calendarId() == list->calendarId() || refusedAsReadOnly(task) ||
+        refusedAsReadOnly(list))
         return;
     const TaskState before = TaskState::of(*task);
     // A subtask does not take its parent along: it becomes a task of its own there.
@@ -332,7 +333,7 @@ QString TaskListActions::textOf(int row) const {
 bool TaskListActions::makeSubtask(int row, int parentRow) {
     Task* task = m_model.taskAt(row);
     Task* parent = parentRow == -1 ? nullptr : m_model.taskAt(parentRow);
-    if (!task || (parentRow != -1 && !parent) || task == parent)
+    if (!task || (parentRow != -1 && !parent) || task == parent || refusedAsReadOnly(task))
         return false;
     if (parent && m_model.isWithin(parent, task)) {
         m_model.ui().presentError(tr("A task cannot become a subtask of its own subtask.",
