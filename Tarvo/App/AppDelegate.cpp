@@ -23,7 +23,7 @@
 #include "Tarvo/TaskList/MainViewController.h"
 
 #include <TarvoKit/Entities/Task.h>
-#include <TarvoKit/EventStore/Eds/EdsEventStore.h>
+#include <TarvoKit/EventStore/StoreConnection.h>
 #include <TarvoKit/Sync/CalendarIO.h>
 
 #include <Helvane/Helvane.h>
@@ -175,7 +175,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     auto& center = brax::NotificationCenter::defaultCenter();
     QPointer<AppDelegate> self(this);
     m_storeConnectionLostObserver = brax::ObserverGuard(
-        center, center.addObserver(QString::fromLatin1(EdsEventStore::connectionLostNotification),
+        center, center.addObserver(QString::fromLatin1(storeConnectionLostNotification),
                                    [self](const brax::Notification& notification) {
                                        const auto* message =
                                            std::any_cast<QString>(&notification.userInfo);

@@ -2,7 +2,7 @@
 #include "ApplicationBus.h"
 
 #include "Tarvo/App/CommandInput.h"
-#include "Tarvo/App/SingleInstance.h"
+#include "Tarvo/App/InstanceAddress.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -18,7 +18,7 @@ ApplicationBus::ApplicationBus(QObject* parent)
 
 bool ApplicationBus::registerObject() {
     auto bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.registerObject(SingleInstance::objectPath(), this,
+    return bus.isConnected() && bus.registerObject(InstanceAddress::objectPath(), this,
                                                    QDBusConnection::ExportScriptableSlots);
 }
 

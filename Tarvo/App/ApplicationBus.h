@@ -10,7 +10,7 @@
 
 namespace tarvo::app {
 
-// The running application's object on the session bus, at SingleInstance::objectPath() under
+// The running application's object on the session bus, at InstanceAddress::objectPath() under
 // the application id: a later start asks it to come forward, the command line hands it its
 // commands, and desktop key bindings toggle the panels through it.
 class ApplicationBus : public QObject, protected QDBusContext {

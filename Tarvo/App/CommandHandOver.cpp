@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandHandOver.h"
 
+#include "Tarvo/App/InstanceAddress.h"
 #include "Tarvo/App/LocalSocketClient.h"
-#include "Tarvo/App/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -35,8 +35,8 @@ std::optional<CommandReply> overBus(const QString& applicationId, const QStringL
     auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface()->isServiceRegistered(applicationId).value())
         return std::nullopt;
-    auto call = QDBusMessage::createMethodCall(applicationId, SingleInstance::objectPath(),
-                                               SingleInstance::interfaceName(applicationId),
+    auto call = QDBusMessage::createMethodCall(applicationId, InstanceAddress::objectPath(),
+                                               InstanceAddress::interfaceName(applicationId),
                                                QStringLiteral("RunCommand"));
     call << arguments;
     const QDBusMessage reply = bus.call(call, QDBus::Block, kAnswerTimeoutMs);
@@ -49,7 +49,7 @@ std::optional<CommandReply> overBus(const QString& applicationId, const QStringL
 std::optional<CommandReply> overLocalSocket(const QString& applicationId,
                                             const QStringList& arguments) {
     LocalSocketClient socket;
-    if (!socket.connectTo(SingleInstance::localSocketPath(applicationId), QDeadlineTimer(1000)))
+    if (!socket.connectTo(InstanceAddress::localSocketPath(applicationId), QDeadlineTimer(1000)))
         return std::nullopt;
     const QDeadlineTimer deadline(kAnswerTimeoutMs);
     std::optional<QByteArray> line;

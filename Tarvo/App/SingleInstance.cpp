@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SingleInstance.h"
 
+#include "Tarvo/App/InstanceAddress.h"
+
 #include <BraxCore/Log.h>
 
 #include <QCoreApplication>
@@ -206,11 +208,11 @@ SingleInstance::~SingleInstance() {
 }
 
 QString SingleInstance::localSocketPath() const {
-    return localSocketPath(m_applicationId);
+    return InstanceAddress::localSocketPath(m_applicationId);
 }
 
 bool SingleInstance::takeLock() {
-    const QString path = lockFilePath(m_applicationId);
+    const QString path = InstanceAddress::lockFilePath(m_applicationId);
     const int descriptor =
         ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) {
@@ -230,9 +232,9 @@ bool SingleInstance::takeLock() {
 bool SingleInstance::activateOwner() const {
     auto bus = QDBusConnection::sessionBus();
     if (bus.isConnected() && bus.interface()->isServiceRegistered(m_applicationId).value()) {
-        const auto call = QDBusMessage::createMethodCall(m_applicationId, objectPath(),
-                                                         interfaceName(m_applicationId),
-                                                         QStringLiteral("Activate"));
+        const auto call = QDBusMessage::createMethodCall(
+            m_applicationId, InstanceAddress::objectPath(),
+            InstanceAddress::interfaceName(m_applicationId), QStringLiteral("Activate"));
         return bus.call(call, QDBus::Block, 2000).type() == QDBusMessage::ReplyMessage;
     }
     QLocalSocket socket;

@@ -12,10 +12,10 @@ namespace tarvo::app {
 class LocalRequestServer;
 
 // Keeps one running copy per user session. The copy that holds the instance lock (a file beside
-// the local socket under XDG_RUNTIME_DIR) is the only one: it owns the well-known name of the
-// application id on the session bus, when there is a bus, and the local socket. A later copy
-// finds the lock taken, asks the owner to come forward (over the bus, else the socket) and
-// exits without touching either.
+// the local socket under XDG_RUNTIME_DIR; InstanceAddress says where both are) is the only one:
+// it owns the well-known name of the application id on the session bus, when there is a bus,
+// and the local socket. A later copy finds the lock taken, asks the owner to come forward (over
+// the bus, else the socket) and exits without touching either.
 //
 // The owner listens on the local socket even when it owns the bus name, so that a command run
 // without a session bus (from cron, or over ssh) still reaches it. One request per connection,
@@ -38,23 +38,12 @@ public:
     // runs, in which case it has been asked to come forward (when it could be reached).
     bool claim();
 
-    // True when another process holds the instance (checks without claiming).
-    static bool isRunning(const QString& applicationId);
-
-    // Object path and interface of the running copy's bus object.
-    static QString objectPath();
-    static QString interfaceName(const QString& applicationId);
-
     // Called in the first copy when a later copy asks it to come forward.
     std::function<void()> onActivateRequested;
     // Runs a command handed over the local socket and calls `done` once, possibly later.
     using CommandDone =
         std::function<void(int status, const QString& output, const QString& errors)>;
     std::function<void(const QStringList& arguments, CommandDone done)> onCommand;
-
-    // The local socket of the running copy, and the instance lock beside it.
-    static QString localSocketPath(const QString& applicationId);
-    static QString lockFilePath(const QString& applicationId);
 
 private:
     QString localSocketPath() const;

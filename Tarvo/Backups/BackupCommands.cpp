@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BackupCommands.h"
 
-#include "Tarvo/App/SingleInstance.h"
+#include "Tarvo/App/InstanceAddress.h"
 #include "TaskBackups.h"
 
 #include <BraxCore/BackupArchives.h>
@@ -180,7 +180,7 @@ int BackupCommands::restoreFromTerminal(const QStringList& arguments) {
         return 1;
     }
 
-    if (SingleInstance::isRunning(appId)) {
+    if (InstanceAddress::isRunning(appId)) {
         if (!quitFirst) {
             print(QCoreApplication::translate(
                       "BackupCommands", "tarvo: Tarvo is running and holds the tasks open; quit it "
@@ -188,14 +188,14 @@ int BackupCommands::restoreFromTerminal(const QStringList& arguments) {
                   stderr);
             return 1;
         }
-        auto call = QDBusMessage::createMethodCall(appId, SingleInstance::objectPath(),
-                                                   SingleInstance::interfaceName(appId),
+        auto call = QDBusMessage::createMethodCall(appId, InstanceAddress::objectPath(),
+                                                   InstanceAddress::interfaceName(appId),
                                                    QStringLiteral("Quit"));
         QDBusConnection::sessionBus().call(call, QDBus::Block, 30000);
         QDeadlineTimer deadline(30000);
-        while (SingleInstance::isRunning(appId) && !deadline.hasExpired())
+        while (InstanceAddress::isRunning(appId) && !deadline.hasExpired())
             QThread::msleep(100);
-        if (SingleInstance::isRunning(appId)) {
+        if (InstanceAddress::isRunning(appId)) {
             print(QCoreApplication::translate("BackupCommands",
                                               "tarvo: Tarvo did not quit; nothing was changed\n"),
                   stderr);

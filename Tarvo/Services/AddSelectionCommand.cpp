@@ -2,7 +2,7 @@
 #include "AddSelectionCommand.h"
 
 #include "Tarvo/App/CommandInput.h"
-#include "Tarvo/App/SingleInstance.h"
+#include "Tarvo/App/InstanceAddress.h"
 #include "Tarvo/Services/ServiceProvider.h"
 #include "Tarvo/TaskList/Translations.h"
 
@@ -67,8 +67,8 @@ AddSelectionCommand::SelectionReader& selectionReader() {
 
 QDBusMessage addTaskCall(const QString& text) {
     const QString service = QString::fromLatin1(applicationId);
-    QDBusMessage call = QDBusMessage::createMethodCall(service, SingleInstance::objectPath(),
-                                                       SingleInstance::interfaceName(service),
+    QDBusMessage call = QDBusMessage::createMethodCall(service, InstanceAddress::objectPath(),
+                                                       InstanceAddress::interfaceName(service),
                                                        QStringLiteral("AddTask"));
     call << text;
     return call;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToggleSwitches.h"
 
-#include <Tarvo/App/SingleInstance.h>
+#include <Tarvo/App/InstanceAddress.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -35,15 +35,15 @@ int ToggleSwitches::run(const QStringList& arguments) {
     auto bus = QDBusConnection::sessionBus();
     const bool activatable =
         bus.isConnected() && bus.interface()->activatableServiceNames().value().contains(id);
-    if (!activatable && !SingleInstance::isRunning(id)) {
+    if (!activatable && !InstanceAddress::isRunning(id)) {
         std::fputs(qUtf8Printable(QCoreApplication::translate(
                        "ToggleSwitches",
                        "tarvo: Tarvo is not running; start it first (it lives in the tray)\n")),
                    stderr);
         return 1;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(id, SingleInstance::objectPath(),
-                                                       SingleInstance::interfaceName(id),
+    QDBusMessage call = QDBusMessage::createMethodCall(id, InstanceAddress::objectPath(),
+                                                       InstanceAddress::interfaceName(id),
                                                        method(arguments.first()));
     // Long enough for the bus to start Tarvo and for it to open its store.
     const QDBusMessage reply = bus.call(call, QDBus::Block, 30000);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <TarvoKit/EventStore/EventStore.h>
+#include <TarvoKit/EventStore/StoreConnection.h>
 
 #include <QString>
 
@@ -37,7 +38,7 @@ class EdsEventStore final : public EventStore {
 public:
     // Posted (on the store's own thread) the first time the store loses its connection to EDS;
     // the object is the store, the payload a QString to show to the user.
-    static constexpr const char* connectionLostNotification = "EdsEventStoreConnectionLost";
+    static constexpr const char* connectionLostNotification = storeConnectionLostNotification;
 
     EdsEventStore();
     ~EdsEventStore() override;

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the running copy of the application is reached: what commands need of SingleInstance,
-// without its listener (which needs the network library).
-#include "SingleInstance.h"
+#include "InstanceAddress.h"
 
 #include "Tarvo/App/LocalSocketClient.h"
 
@@ -16,28 +14,28 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace tarvo::app {
+namespace tarvo::app::InstanceAddress {
 
-QString SingleInstance::objectPath() {
+QString objectPath() {
     return QStringLiteral("/org/tarvo/Tarvo");
 }
 
-QString SingleInstance::interfaceName(const QString& applicationId) {
+QString interfaceName(const QString& applicationId) {
     return applicationId;
 }
 
-QString SingleInstance::localSocketPath(const QString& applicationId) {
+QString localSocketPath(const QString& applicationId) {
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
         runtime = QDir::tempPath();
     return runtime + u'/' + applicationId + QStringLiteral(".socket");
 }
 
-QString SingleInstance::lockFilePath(const QString& applicationId) {
+QString lockFilePath(const QString& applicationId) {
     return localSocketPath(applicationId) + QStringLiteral(".lock");
 }
 
-bool SingleInstance::isRunning(const QString& applicationId) {
+bool isRunning(const QString& applicationId) {
     // The copy that runs holds the instance lock until its process ends.
     const int descriptor =
         ::open(QFile::encodeName(lockFilePath(applicationId)).constData(), O_RDONLY | O_CLOEXEC);
@@ -54,4 +52,4 @@ bool SingleInstance::isRunning(const QString& applicationId) {
     return socket.connectTo(localSocketPath(applicationId), QDeadlineTimer(500));
 }
 
-} // namespace tarvo::app
+} // namespace tarvo::app::InstanceAddress
