@@ -167,7 +167,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     });
 
     // 3. Ask for access at launch only when the user asked for that.
-    if (brax::UserDefaults::standard().boolValue(QStringLiteral("RequestAccessOnLaunch")))
+    if (brax::UserDefaults::standard().boolValue(kRequestAccessOnLaunch))
         CalendarIO::shared().requestAccess([](bool, std::exception_ptr) {});
 
     // 4. The desktop's task store going away is worth one notification; the store reconnects
@@ -287,15 +287,15 @@ void AppDelegate::finishLaunching() {
 
     // The appearance chosen in the preferences, for every window from the first one on.
     applyAppearanceSetting(brax::UserDefaults::standard());
-    m_appearanceObserver = brax::UserDefaults::standard().observe(
-        kAppearanceSetting, [](const QString&, const QVariant&) {
+    m_appearanceObserver =
+        brax::UserDefaults::standard().observe(kDefaultTheme, [](const QString&, const QVariant&) {
             brax::dispatchMain([] { applyAppearanceSetting(brax::UserDefaults::standard()); });
         });
 
     // 7. Launch at login follows its setting.
     m_launchAtLoginObserver = brax::UserDefaults::standard().observe(
-        QStringLiteral("LaunchAtLogin"), [this](const QString& key, const QVariant& value) {
-            if (key != QStringLiteral("LaunchAtLogin"))
+        kLaunchAtLogin, [this](const QString& key, const QVariant& value) {
+            if (key != kLaunchAtLogin)
                 return;
             const bool enabled = value.toBool();
             if (brax::isMainThread())
@@ -431,17 +431,17 @@ void AppDelegate::openTask(const QString& reminderId) {
 
 void AppDelegate::countLaunch() {
     auto& defaults = brax::UserDefaults::standard();
-    const int count = defaults.integer(QStringLiteral("LaunchCount")) + 1;
-    defaults.set(QStringLiteral("LaunchCount"), count);
-    if (count % 5 == 0 && !defaults.boolValue(QStringLiteral("AlreadyReviewed"))) {
+    const int count = defaults.integer(kLaunchCount) + 1;
+    defaults.set(kLaunchCount, count);
+    if (count % 5 == 0 && !defaults.boolValue(kAlreadyReviewed)) {
         brax::dispatchMainAfter(2000, [self = QPointer<AppDelegate>(this)] {
             if (!self)
                 return;
             // Recorded before the invitation shows, so that quitting while it is up does not
             // bring it back at the next fifth start.
             auto& defaults = brax::UserDefaults::standard();
-            defaults.set(QStringLiteral("LaunchCount"), 0);
-            defaults.set(QStringLiteral("AlreadyReviewed"), true);
+            defaults.set(kLaunchCount, 0);
+            defaults.set(kAlreadyReviewed, true);
             if (self->requestReview)
                 self->requestReview();
         });
@@ -572,8 +572,7 @@ void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::Comma
     auto restoreMode = [done = std::move(done)](int status, const QString& output,
                                                 const QString& errors) {
         done(status, output, errors);
-        const bool showCompleted =
-            brax::UserDefaults::standard().boolValue(QStringLiteral("ShowCompletedTasks"));
+        const bool showCompleted = brax::UserDefaults::standard().boolValue(kShowCompletedTasks);
         CalendarIO& engine = CalendarIO::shared();
         if (engine.cachedResults().completedOnly != showCompleted)
             engine.fetch(std::nullopt, showCompleted, [](const std::vector<Task*>&) {});

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Appearance.h"
 
+#include "Tarvo/App/Defaults.h"
+
 #include <BraxCore/UserDefaults.h>
 #include <BraxUI/Colors.h>
 
@@ -18,7 +20,7 @@ std::optional<bool> darkAppearance(int value) {
 }
 
 void applyAppearanceSetting(const brax::UserDefaults& defaults) {
-    brax::ui::applyAppearance(darkAppearance(defaults.integer(kAppearanceSetting)));
+    brax::ui::applyAppearance(darkAppearance(defaults.integer(kDefaultTheme)));
 }
 
 } // namespace tarvo::app

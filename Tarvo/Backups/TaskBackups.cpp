@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TaskBackups.h"
 
+#include "Tarvo/App/Defaults.h"
 #include "Tarvo/StatusItem/StoreChoice.h"
 
 #include <TarvoKit/EventStore/LocalEventStore.h>
@@ -39,7 +40,7 @@ std::vector<brax::BackupFolder> folders(const QString& remindersFolder) {
 
 int backupsToKeep(const brax::UserDefaults& defaults) {
     bool ok = false;
-    const int keep = defaults.value(QStringLiteral("BackupsToKeep")).toString().toInt(&ok);
+    const int keep = defaults.value(kBackupsToKeep).toString().toInt(&ok);
     // A value that is not a positive count would delete every backup: it reads as the default.
     return ok && keep > 0 ? keep : 14;
 }

@@ -3,6 +3,7 @@
 
 #include "Tarvo/App/CommandDeadline.h"
 #include "Tarvo/App/CommandInput.h"
+#include "Tarvo/App/Defaults.h"
 #include "Tarvo/Cli/CommandSyntax.h"
 #include "Tarvo/Cli/TaskDetailsOptions.h"
 #include "Tarvo/Cli/TaskPrinter.h"
@@ -181,8 +182,8 @@ struct Runner final : TaskCommand, std::enable_shared_from_this<Runner> {
             if (command == u"lists") {
                 // The list that takes new tasks (`add` without --list, quick, selections).
                 auto& defaults = brax::UserDefaults::standard();
-                engine->setDefaultList(defaults.string(QStringLiteral("DefaultListId")),
-                                       defaults.string(QStringLiteral("DefaultListTitle")));
+                engine->setDefaultList(defaults.string(kDefaultListId),
+                                       defaults.string(kDefaultListTitle));
                 const List* target = engine->listForNewTasks();
                 QString text;
                 for (const List* list : engine->lists()) {
@@ -320,7 +321,7 @@ struct Runner final : TaskCommand, std::enable_shared_from_this<Runner> {
         TaskPrinter::Options options;
         options.colors = colors;
         options.notes = invocation.flags.contains(QStringLiteral("--notes"));
-        options.sortMode = brax::UserDefaults::standard().integer(QStringLiteral("SortMode"));
+        options.sortMode = brax::UserDefaults::standard().integer(kSortMode);
         options.now = now;
         const TaskPrinter printer(options, numbered);
         finish(0, invocation.flags.contains(QStringLiteral("--json"))
@@ -609,8 +610,8 @@ struct Runner final : TaskCommand, std::enable_shared_from_this<Runner> {
             list = findList(*engine, invocation.options.value(QStringLiteral("--list")));
         } else {
             auto& defaults = brax::UserDefaults::standard();
-            engine->setDefaultList(defaults.string(QStringLiteral("DefaultListId")),
-                                   defaults.string(QStringLiteral("DefaultListTitle")));
+            engine->setDefaultList(defaults.string(kDefaultListId),
+                                   defaults.string(kDefaultListTitle));
         }
         std::optional<DueDate> due;
         if (invocation.options.contains(QStringLiteral("--due")))

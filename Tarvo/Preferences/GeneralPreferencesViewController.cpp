@@ -2,6 +2,7 @@
 #include "GeneralPreferencesViewController.h"
 
 #include "ShortcutRecorder.h"
+#include "Tarvo/App/Defaults.h"
 #include "Tarvo/StatusItem/StoreChoice.h"
 
 #include <BraxCore/UserDefaults.h>
@@ -29,15 +30,15 @@ GeneralPreferencesViewController::GeneralPreferencesViewController(brax::UserDef
     : QWidget(parent)
     , m_userDefaults(defaults) {
     setObjectName(QStringLiteral("GeneralPreferencesViewController"));
-    m_shortcutView = new ShortcutRecorder(QStringLiteral("GlobalShortcut"), defaults, this);
+    m_shortcutView = new ShortcutRecorder(kGlobalShortcut, defaults, this);
     m_shortcutView->setShortcutName(
         tr("Shortcut to show Tarvo", "Accessible name of the global shortcut recorder"));
 
     m_launchAtLogin = new QCheckBox(tr("Start Tarvo when you log in", "Launch at login"), this);
     m_launchAtLogin->setObjectName(QStringLiteral("LaunchAtLogin"));
-    m_launchAtLogin->setChecked(defaults.boolValue(QStringLiteral("LaunchAtLogin")));
+    m_launchAtLogin->setChecked(defaults.boolValue(kLaunchAtLogin));
     connect(m_launchAtLogin, &QCheckBox::toggled, this,
-            [this](bool checked) { m_userDefaults.set(QStringLiteral("LaunchAtLogin"), checked); });
+            [this](bool checked) { m_userDefaults.set(kLaunchAtLogin, checked); });
 
     // "DefaultTheme": 0 follows the desktop, 1 is dark, 2 is light.
     auto* appearance = new QComboBox(this);
@@ -45,20 +46,18 @@ GeneralPreferencesViewController::GeneralPreferencesViewController(brax::UserDef
     appearance->addItem(tr("System", "Appearance"), 0);
     appearance->addItem(tr("Light", "Appearance"), 2);
     appearance->addItem(tr("Dark", "Appearance"), 1);
-    appearance->setCurrentIndex(
-        std::max(0, appearance->findData(defaults.integer(QStringLiteral("DefaultTheme")))));
+    appearance->setCurrentIndex(std::max(0, appearance->findData(defaults.integer(kDefaultTheme))));
     connect(appearance, &QComboBox::activated, this, [this, appearance](int index) {
-        m_userDefaults.set(QStringLiteral("DefaultTheme"), appearance->itemData(index).toInt());
+        m_userDefaults.set(kDefaultTheme, appearance->itemData(index).toInt());
     });
 
     m_showCounts = new QCheckBox(tr("Show counts in the tray icon", "Tray badge"), this);
     m_showCounts->setObjectName(QStringLiteral("ShowTaskCountStatusItem"));
-    m_showCounts->setChecked(defaults.boolValue(QStringLiteral("ShowTaskCountStatusItem")));
+    m_showCounts->setChecked(defaults.boolValue(kShowTaskCountStatusItem));
     m_showCounts->setToolTip(
         tr("The number of open tasks and of overdue ones instead of Tarvo's icon", "Tooltip"));
-    connect(m_showCounts, &QCheckBox::toggled, this, [this](bool checked) {
-        m_userDefaults.set(QStringLiteral("ShowTaskCountStatusItem"), checked);
-    });
+    connect(m_showCounts, &QCheckBox::toggled, this,
+            [this](bool checked) { m_userDefaults.set(kShowTaskCountStatusItem, checked); });
 
     auto* location = new QLabel(QDir::toNativeSeparators(tasksLocation), this);
     location->setObjectName(QStringLiteral("TasksLocation"));
@@ -74,7 +73,7 @@ GeneralPreferencesViewController::GeneralPreferencesViewController(brax::UserDef
     locationRow->addLayout(buttonRow);
 
     // Where the tasks live: read when Tarvo starts, so a change waits for the next start.
-    const QString settingKey = QString::fromLatin1(StoreChoice::settingKey);
+    const QString settingKey = kEventStoreBackend;
     const bool usesShared =
         defaults.string(settingKey).trimmed() == QLatin1String(StoreChoice::eds);
     auto* inFolder = new QRadioButton(tr("In a folder on this computer", "Tasks place"), this);

@@ -2,6 +2,7 @@
 #include "TasksPreferencesViewController.h"
 
 #include "ShortcutRecorder.h"
+#include "Tarvo/App/Defaults.h"
 #include "Tarvo/TaskList/RowColors.h"
 
 #include <TarvoKit/Entities/List.h>
@@ -34,7 +35,7 @@ TasksPreferencesViewController::TasksPreferencesViewController(CalendarIO& calen
     , m_userDefaults(defaults) {
     initPreferencesResources();
     setObjectName(QStringLiteral("TasksPreferencesViewController"));
-    m_shortcutView = new ShortcutRecorder(QStringLiteral("QuickTaskShortcut"), defaults, this);
+    m_shortcutView = new ShortcutRecorder(kQuickTaskShortcut, defaults, this);
     m_shortcutView->setShortcutName(
         tr("Quick entry shortcut", "Accessible name of the quick entry shortcut recorder"));
     m_defaultListPopup = new QComboBox(this);
@@ -85,13 +86,12 @@ void TasksPreferencesViewController::fillDefaultListPopup() {
             QPixmap::fromImage(brax::ui::makeCircle(listColor(*list, palette()), 10, ratio));
         m_defaultListPopup->addItem(QIcon(circle), list->title(), QVariant::fromValue(list));
     }
-    const auto stored = [this](const char* key) -> std::optional<QString> {
-        const QString k = QString::fromLatin1(key);
-        if (!m_userDefaults.value(k).isValid())
+    const auto stored = [this](const QString& key) -> std::optional<QString> {
+        if (!m_userDefaults.value(key).isValid())
             return std::nullopt;
-        return m_userDefaults.string(k);
+        return m_userDefaults.string(key);
     };
-    List* list = m_calendarIO.setDefaultList(stored("DefaultListId"), stored("DefaultListTitle"));
+    List* list = m_calendarIO.setDefaultList(stored(kDefaultListId), stored(kDefaultListTitle));
     // Nothing stored, or nothing that matches: show the list that receives new tasks anyway.
     if (!list)
         list = m_calendarIO.defaultList();
@@ -103,8 +103,8 @@ void TasksPreferencesViewController::selectDefaultList(List* list, CalendarIO& c
     if (!list)
         return;
     calendarIO.setDefaultList(list->calendarId(), list->title());
-    defaults.set(QStringLiteral("DefaultListId"), list->calendarId());
-    defaults.set(QStringLiteral("DefaultListTitle"), list->title());
+    defaults.set(kDefaultListId, list->calendarId());
+    defaults.set(kDefaultListTitle, list->title());
 }
 
 } // namespace tarvo::app::preferences

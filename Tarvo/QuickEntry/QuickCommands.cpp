@@ -2,6 +2,7 @@
 #include "QuickCommands.h"
 
 #include "Tarvo/App/CommandInput.h"
+#include "Tarvo/App/Defaults.h"
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
@@ -200,8 +201,7 @@ void createFromLine(const Request& request, CalendarIO& engine, const std::funct
             2);
     engine.loadLists();
     auto& defaults = brax::UserDefaults::standard();
-    engine.setDefaultList(defaults.string(QStringLiteral("DefaultListId")),
-                          defaults.string(QStringLiteral("DefaultListTitle")));
+    engine.setDefaultList(defaults.string(kDefaultListId), defaults.string(kDefaultListTitle));
     const auto description = QuickTaskParser().parse(request.line, engine.lists());
     if (description.title.trimmed().isEmpty())
         return fail(

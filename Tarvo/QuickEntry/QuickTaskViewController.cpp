@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuickTaskViewController.h"
 
+#include "Tarvo/App/Defaults.h"
+
 #include <Tarvo/App/AppDelegate.h>
 #include <Tarvo/App/CommandInput.h>
 #include <Tarvo/TaskList/RowColors.h>
@@ -128,12 +130,11 @@ void QuickTaskViewController::viewWillAppear() {
     // The appearance chosen for Tarvo is the application's palette, which the panel follows.
     m_engine.loadLists();
     m_lists = m_engine.lists();
-    const QString id = m_defaults.string(QStringLiteral("DefaultListId"));
-    const QString title = m_defaults.string(QStringLiteral("DefaultListTitle"));
-    m_engine.setDefaultList(
-        m_defaults.contains(QStringLiteral("DefaultListId")) ? std::optional(id) : std::nullopt,
-        m_defaults.contains(QStringLiteral("DefaultListTitle")) ? std::optional(title)
-                                                                : std::nullopt);
+    const QString id = m_defaults.string(kDefaultListId);
+    const QString title = m_defaults.string(kDefaultListTitle);
+    m_engine.setDefaultList(m_defaults.contains(kDefaultListId) ? std::optional(id) : std::nullopt,
+                            m_defaults.contains(kDefaultListTitle) ? std::optional(title)
+                                                                   : std::nullopt);
     if (!m_editField->text().isEmpty())
         updatePreview();
 }

@@ -2,6 +2,7 @@
 #include "ServiceProvider.h"
 
 #include "Tarvo/App/CommandInput.h"
+#include "Tarvo/App/Defaults.h"
 #include "Tarvo/Notifications/UserNotificationCenter.h"
 
 #include <TarvoKit/Entities/Task.h>
@@ -36,8 +37,8 @@ void ServiceProvider::addTask(const std::optional<QString>& text) {
             return;
         title = parts->title;
         const QString& notes = parts->notes;
-        m_engine.setDefaultList(m_defaults.string(QStringLiteral("DefaultListId")),
-                                m_defaults.string(QStringLiteral("DefaultListTitle")));
+        m_engine.setDefaultList(m_defaults.string(kDefaultListId),
+                                m_defaults.string(kDefaultListTitle));
         Task* task = m_engine.createTask(title, nullptr, notes, false, 0, std::nullopt);
         if (!task) {
             if (presentError)

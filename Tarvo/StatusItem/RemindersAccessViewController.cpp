@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RemindersAccessViewController.h"
 
+#include "Tarvo/App/Defaults.h"
 #include "Tarvo/StatusItem/StoreChoice.h"
 #include "Tarvo/StatusItem/SyncEngine.h"
 
@@ -149,7 +150,7 @@ void RemindersAccessViewController::useAnotherFolder() {
         StoreChoice::localFolder());
     if (folder.isEmpty())
         return;
-    brax::UserDefaults::standard().set(QStringLiteral("ReminderFolder"), folder);
+    brax::UserDefaults::standard().set(kReminderFolder, folder);
     BRAX_LOG_INFO(brax::ui::log()) << "Using the task folder" << folder << "from now on";
     // The store is chosen at start-up: a new copy starts on the folder once this one has gone.
     QProcess::startDetached(

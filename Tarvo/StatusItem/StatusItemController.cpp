@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatusItemController.h"
 
+#include "Tarvo/App/Defaults.h"
 #include "Tarvo/Preferences/Localization.h"
 #include "Tarvo/Shortcuts/GlobalShortcutBinder.h"
 #include "Tarvo/StatusItem/CountBadge.h"
@@ -29,15 +30,6 @@ static void initStatusItemResources() {
 
 namespace tarvo::app {
 namespace {
-
-const QString kShowTaskCountStatusItem = QStringLiteral("ShowTaskCountStatusItem");
-const QString kShowsTotal = QStringLiteral("TaskCountStatusItemShowsTotal");
-const QString kShowsDue = QStringLiteral("TaskCountStatusItemShowsDue");
-const QString kColorize = QStringLiteral("TaskCountStatusItemColorize");
-const QString kWindowX = QStringLiteral("WindowXPosition");
-const QString kWindowY = QStringLiteral("WindowYPosition");
-const QString kWindowWidth = QStringLiteral("WindowWidth");
-const QString kWindowHeight = QStringLiteral("WindowHeight");
 
 const QLoggingCategory& log() {
     return brax::logCategory("StatusItem");
@@ -81,7 +73,8 @@ StatusItemController::StatusItemController(std::unique_ptr<TrayIcon> trayIcon, S
         m_notificationObservers.emplace_back(center, token);
     }
 
-    for (const QString& key : {kShowTaskCountStatusItem, kShowsTotal, kShowsDue, kColorize}) {
+    for (const QString& key : {kShowTaskCountStatusItem, kTaskCountStatusItemShowsTotal,
+                               kTaskCountStatusItemShowsDue, kTaskCountStatusItemColorize}) {
         QPointer<StatusItemController> self(this);
         m_defaultsObservers.push_back(
             m_defaults.observe(key, [self](const QString&, const QVariant&) {
@@ -155,9 +148,8 @@ void StatusItemController::bindShortcuts() {
     m_shortcutBinder = std::make_unique<GlobalShortcutBinder>(
         makeShortcutBackend ? makeShortcutBackend() : GlobalShortcutBackend::makeForSession(),
         m_defaults);
-    m_shortcutBinder->bindShortcutWithDefaultsKey(QStringLiteral("GlobalShortcut"),
-                                                  [this] { togglePanel(); });
-    m_shortcutBinder->bindShortcutWithDefaultsKey(QStringLiteral("QuickTaskShortcut"),
+    m_shortcutBinder->bindShortcutWithDefaultsKey(kGlobalShortcut, [this] { togglePanel(); });
+    m_shortcutBinder->bindShortcutWithDefaultsKey(kQuickTaskShortcut,
                                                   [this] { toggleQuickTaskPanel(); });
 }
 
@@ -273,7 +265,7 @@ void StatusItemController::showMainPanel() {
         const double value = m_defaults.doubleValue(key);
         return std::isfinite(value) && value >= low && value <= 100000 ? value : 0.0;
     };
-    const QRectF saved(coordinate(kWindowX, -100000), coordinate(kWindowY, -100000),
+    const QRectF saved(coordinate(kWindowXPosition, -100000), coordinate(kWindowYPosition, -100000),
                        coordinate(kWindowWidth, 0), coordinate(kWindowHeight, 0));
     m_mainViewPanel->setFrame(
         PanelPlacement::mainPanelFrame(m_trayIcon->geometry(), screenAreas(), saved.toRect()));
@@ -296,8 +288,8 @@ void StatusItemController::saveMainPanelFrame(const MainViewPanel* panel) {
         m_defaults.set(kWindowWidth, double(frame.width()));
         m_defaults.set(kWindowHeight, double(frame.height()));
     }
-    m_defaults.set(kWindowX, double(frame.x()));
-    m_defaults.set(kWindowY, double(frame.y()));
+    m_defaults.set(kWindowXPosition, double(frame.x()));
+    m_defaults.set(kWindowYPosition, double(frame.y()));
 }
 
 void StatusItemController::toggleQuickTaskPanel() {
@@ -366,9 +358,9 @@ void StatusItemController::updateStatusIcon(bool force) {
         }
         return;
     }
-    const bool showsTotal = m_defaults.boolValue(kShowsTotal);
-    const bool showsDue = m_defaults.boolValue(kShowsDue);
-    const bool colorize = m_defaults.boolValue(kColorize);
+    const bool showsTotal = m_defaults.boolValue(kTaskCountStatusItemShowsTotal);
+    const bool showsDue = m_defaults.boolValue(kTaskCountStatusItemShowsDue);
+    const bool colorize = m_defaults.boolValue(kTaskCountStatusItemColorize);
     const int total = showsTotal ? m_engine.totalTaskCount() : 0;
     const int due = showsDue ? m_engine.overdueTaskCount() : 0;
     if (!force && total == m_lastTotal && due == m_lastDue)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreChoice.h"
 
+#include "Tarvo/App/Defaults.h"
 #include "Tarvo/TaskList/Translations.h"
 
 #include <TarvoKit/EventStore/Eds/EdsLoader.h>
@@ -127,8 +128,7 @@ std::optional<QString> StoreChoice::folderOverride() {
 QString StoreChoice::localFolder() {
     if (folderOption())
         return *folderOption();
-    const QString setting =
-        brax::UserDefaults::standard().string(QStringLiteral("ReminderFolder")).trimmed();
+    const QString setting = brax::UserDefaults::standard().string(kReminderFolder).trimmed();
     return setting.isEmpty() ? LocalEventStore::defaultLocation() : QDir::cleanPath(setting);
 }
 
@@ -139,8 +139,7 @@ std::optional<QString> StoreChoice::override() {
 QString StoreChoice::backend() {
     if (storeOverride())
         return *storeOverride();
-    const QString setting =
-        brax::UserDefaults::standard().string(QString::fromLatin1(settingKey)).trimmed();
+    const QString setting = brax::UserDefaults::standard().string(kEventStoreBackend).trimmed();
     return isBackendName(setting) ? setting : QString::fromLatin1(local);
 }
 

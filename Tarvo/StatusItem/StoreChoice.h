@@ -13,13 +13,12 @@ class QWidget;
 namespace tarvo::app {
 
 // Which event store Tarvo works on: the folder on this computer ("local", the default) or the
-// desktop's shared task store, Evolution Data Server ("eds"). The setting "EventStoreBackend"
+// desktop's shared task store, Evolution Data Server ("eds"). The setting kEventStoreBackend
 // chooses it; the switch `--store local|eds` of the tarvo program overrides it for one run. Each
 // backend has a mirror database of its own, so that flags, colours and list order of one are
 // never mixed into the other, and switching hides or loses nothing.
 class StoreChoice {
 public:
-    static constexpr const char* settingKey = "EventStoreBackend";
     static constexpr const char* local = "local";
     static constexpr const char* eds = "eds";
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainViewModel.h"
 
+#include "Tarvo/App/Defaults.h"
+
 #include "TaskListUi.h"
 #include "TaskTable.h"
 
@@ -24,24 +26,6 @@
 
 namespace tarvo::app {
 namespace {
-
-const QString kListingMode = QStringLiteral("ListingMode");
-const QString kDueMode = QStringLiteral("DueMode");
-const QString kSortMode = QStringLiteral("SortMode");
-const QString kViewMode = QStringLiteral("ViewMode");
-const QString kShowListHeaders = QStringLiteral("ShowListHeaders");
-const QString kHideEmptyLists = QStringLiteral("HideEmptyLists");
-const QString kSortOverdueOnTop = QStringLiteral("SortOverdueOnTop");
-const QString kShowCompletedTasks = QStringLiteral("ShowCompletedTasks");
-const QString kColorizeTaskTitles = QStringLiteral("ColorizeTaskTitles");
-const QString kMinimalistMode = QStringLiteral("MinimalistMode");
-const QString kTableAlternatingRows = QStringLiteral("TableAlternatingRows");
-const QString kDefaultTheme = QStringLiteral("DefaultTheme");
-const QString kAutoHidePriority = QStringLiteral("AutoHidePriority");
-const QString kDefaultListId = QStringLiteral("DefaultListId");
-const QString kDefaultListTitle = QStringLiteral("DefaultListTitle");
-const QString kHideNotStartedTasks = QStringLiteral("HideNotStartedTasks");
-const QString kCollapsedTasks = QStringLiteral("CollapsedTasks");
 
 bool isValidSortMode(int mode) {
     return mode >= 0 && mode <= 6;

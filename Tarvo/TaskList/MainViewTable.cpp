@@ -81,9 +81,9 @@ void MainViewController::updateEmptyHint() {
     }
     // Adding a task does not fill a list of completed tasks.
     m_emptyHintLabel->setText(
-        m_defaults.boolValue(mainview::kShowCompletedTasks)
+        m_defaults.boolValue(kShowCompletedTasks)
             ? tr("No completed tasks", "Hint in an empty list of completed tasks")
-            : emptyListHint(m_defaults.string(QStringLiteral("QuickTaskShortcut"))));
+            : emptyListHint(m_defaults.string(kQuickTaskShortcut)));
     // In the space below the rows (list headers stay above it).
     const int rows = m_tableModel->rowCount();
     const int top =
@@ -98,9 +98,8 @@ void MainViewController::reloadData() {
     Item* selected = selectedItem();
     m_delegate->setCompact(!m_model->isExpandedView());
     m_delegate->setCompactShowsDue(m_model->sortMode() == 2 || m_model->sortMode() == 3);
-    m_delegate->setAutoHidesPriority(m_defaults.boolValue(QStringLiteral("AutoHidePriority")));
-    m_delegate->setNewDatesAtMidnight(
-        m_defaults.boolValue(QStringLiteral("RemindersTimeIsMidnight")));
+    m_delegate->setAutoHidesPriority(m_defaults.boolValue(kAutoHidePriority));
+    m_delegate->setNewDatesAtMidnight(m_defaults.boolValue(kRemindersTimeIsMidnight));
     m_delegate->setSelectedRow(-1);
     m_tableModel->reset(m_model->filteredItems());
     followSelection(selected);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelStoreFollower.h"
 
+#include "Tarvo/App/Defaults.h"
+
 #include "MainViewModel.h"
 
 #include <TarvoKit/EventStore/EventStore.h>
@@ -84,9 +86,9 @@ void PanelStoreFollower::catchUp() {
     if (std::exchange(m_storeChanged, false)) {
         // The refresh announces itself when it is done; its tasks come in then.
         m_tasksChanged = false;
-        m_model.calendarIO().fetchLatest(
-            std::nullopt, m_model.defaults().boolValue(QStringLiteral("ShowCompletedTasks")),
-            [](const std::vector<Task*>&) {});
+        m_model.calendarIO().fetchLatest(std::nullopt,
+                                         m_model.defaults().boolValue(kShowCompletedTasks),
+                                         [](const std::vector<Task*>&) {});
         return;
     }
     m_tasksChanged = false;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TaskListActions.h"
 
+#include "Tarvo/App/Defaults.h"
+
 #include <stdexcept>
 
 #include "MainViewModel.h"
@@ -26,14 +28,7 @@
 #include <stdexcept>
 
 namespace tarvo::app {
-namespace {
-
-const QString kListingMode = QStringLiteral("ListingMode");
-const QString kDueMode = QStringLiteral("DueMode");
-const QString kSortMode = QStringLiteral("SortMode");
-const QString kShowCompletedTasks = QStringLiteral("ShowCompletedTasks");
-
-} // namespace
+namespace {} // namespace
 
 TaskListActions::TaskListActions(MainViewModel& model)
     : m_model(model) {}
