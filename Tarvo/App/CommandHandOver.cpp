@@ -8,10 +8,13 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 namespace tarvo::app {
 namespace {
@@ -39,7 +42,33 @@ std::optional<CommandReply> overBus(const QString& applicationId, const QStringL
                                                InstanceAddress::interfaceName(applicationId),
                                                QStringLiteral("RunCommand"));
     call << arguments;
-    const QDBusMessage reply = bus.call(call, QDBus::Block, kAnswerTimeoutMs);
+    // Waited for with a deadline and a look at the bus every second: a call whose bus goes away
+    // meanwhile is not always ended by the bus connection, and would wait for good.
+    QDBusPendingCallWatcher watcher(bus.asyncCall(call, kAnswerTimeoutMs));
+    QEventLoop loop;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+    const QDeadlineTimer deadline(kAnswerTimeoutMs + 1000);
+    QString gone;
+    QTimer look;
+    look.setInterval(1000);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        const QString probe = QStringLiteral("tarvo-bus-probe");
+        const bool reachable =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, probe).isConnected();
+        QDBusConnection::disconnectFromBus(probe);
+        if (!reachable)
+            gone = QCoreApplication::translate("CommandHandOver", "the session bus went away");
+        else if (deadline.hasExpired())
+            gone = QCoreApplication::translate("CommandHandOver", "no answer in time");
+        if (!gone.isEmpty())
+            loop.quit();
+    });
+    look.start();
+    if (!watcher.isFinished())
+        loop.exec();
+    if (!watcher.isFinished())
+        return notAnswered(gone);
+    const QDBusMessage reply = watcher.reply();
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 3)
         return notAnswered(reply.errorMessage());
     return CommandReply{reply.arguments().at(0).toInt(), reply.arguments().at(1).toString(),

@@ -1083,6 +1083,49 @@ QByteArray readAll(int descriptor) {
 
 // A tray started without a session bus owns the tasks; a later one, on the bus, hands over to
 // it and leaves its socket alone. Of several started at once, one stays.
+// The session bus goes away while a command waits for the running application's answer: the
+// command ends soon, as not answered (exit 3) with its one message, and nothing of Qt's.
+TEST_F(ProcessTest, ACommandWhoseBusGoesAwayEndsAsNotAnswered) {
+    QProcess bus;
+    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    ASSERT_TRUE(bus.waitForReadyRead(10000));
+    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    QProcessEnvironment env = environment(home);
+    env.insert("DBUS_SESSION_BUS_ADDRESS", address);
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(program, {});
+    ASSERT_TRUE(app.waitForStarted());
+    const auto registered = [&] {
+        QDBusConnection probe = QDBusConnection::connectToBus(address, "process-test-probe");
+        const bool found = probe.isConnected() &&
+                           probe.interface()->isServiceRegistered("org.tarvo.Tarvo").value();
+        QDBusConnection::disconnectFromBus("process-test-probe");
+        return found;
+    };
+    ASSERT_TRUE(waitFor(registered));
+    // Stopped, it takes the command and never answers.
+    ::kill(static_cast<pid_t>(app.processId()), SIGSTOP);
+    QProcess command;
+    command.setProcessEnvironment(env);
+    command.start(program, {"list"});
+    ASSERT_TRUE(command.waitForStarted());
+    QThread::sleep(2);
+    bus.kill();
+    bus.waitForFinished();
+    const bool ended = command.waitForFinished(30000);
+    ::kill(static_cast<pid_t>(app.processId()), SIGCONT);
+    app.kill();
+    app.waitForFinished();
+    ASSERT_TRUE(ended) << "the command waits for a bus that is gone";
+    EXPECT_EQ(command.exitCode(), 3);
+    const QString errors = QString::fromUtf8(command.readAllStandardError());
+    EXPECT_TRUE(errors.contains("did not answer")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("invalid type")) << errors.toStdString();
+    EXPECT_EQ(errors.count(u'\n'), 1) << errors.toStdString();
+}
+
 TEST_F(ProcessTest, SubtasksTagsNotesAndStartsOnTheCommandLine) {
     const QString root = home.path() + "/calendars";
     QDir().mkpath(root + "/home");

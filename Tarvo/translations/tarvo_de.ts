@@ -416,6 +416,14 @@ Die ersetzten Dateien liegen in %2; verschieben Sie sie zurück, um die Wiederhe
         <source>its answer could not be read</source>
         <translation>ihre Antwort konnte nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>the session bus went away</source>
+        <translation>der Sitzungsbus ist weg</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>keine Antwort in der Zeit</translation>
+    </message>
 </context>
 <context>
     <name>CommandInput</name>

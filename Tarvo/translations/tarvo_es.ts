@@ -415,6 +415,14 @@ Los archivos sustituidos están en %2; devuélvalos a su sitio para deshacer la 
         <source>its answer could not be read</source>
         <translation>no se pudo leer su respuesta</translation>
     </message>
+    <message>
+        <source>the session bus went away</source>
+        <translation>el bus de sesión desapareció</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>sin respuesta a tiempo</translation>
+    </message>
 </context>
 <context>
     <name>CommandInput</name>

@@ -417,6 +417,14 @@ Les fichiers remplacés sont dans %2 ; remettez-les en place pour annuler la res
         <source>its answer could not be read</source>
         <translation>sa réponse est illisible</translation>
     </message>
+    <message>
+        <source>the session bus went away</source>
+        <translation>le bus de session a disparu</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>pas de réponse à temps</translation>
+    </message>
 </context>
 <context>
     <name>CommandInput</name>

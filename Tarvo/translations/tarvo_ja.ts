@@ -412,6 +412,14 @@ The replaced files are in %2; move them back to undo the restore.
         <source>its answer could not be read</source>
         <translation>応答を読み取れませんでした</translation>
     </message>
+    <message>
+        <source>the session bus went away</source>
+        <translation>セッションバスがなくなりました</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>時間内に応答がありません</translation>
+    </message>
 </context>
 <context>
     <name>CommandInput</name>

@@ -402,6 +402,14 @@ The replaced files are in %2; move them back to undo the restore.
         <source>its answer could not be read</source>
         <translation>无法读取其响应</translation>
     </message>
+    <message>
+        <source>the session bus went away</source>
+        <translation>会话总线已消失</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>未在限定时间内应答</translation>
+    </message>
 </context>
 <context>
     <name>CommandInput</name>
