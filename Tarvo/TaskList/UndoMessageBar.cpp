@@ -14,6 +14,8 @@ UndoMessageBar::UndoMessageBar(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);
     m_label = new QLabel(this);
+    // The panel is narrow: a notice such as why a list cannot be changed takes several lines.
+    m_label->setWordWrap(true);
     layout->addWidget(m_label, 1);
     m_undoButton = new QPushButton(tr("Undo", "Button after a change"), this);
     m_undoButton->setAutoDefault(false);
