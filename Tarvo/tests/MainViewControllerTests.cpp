@@ -391,12 +391,14 @@ TEST_F(MainViewControllerTest, TheRowMenuFitsTheRow) {
         return titles;
     };
     std::unique_ptr<QMenu> header(view->makeContextMenu(0));
-    EXPECT_EQ(visibleTitles(header.get()), QStringList({"Flag (off)", "Colour…", "Hide List",
-                                                        "Remove", "New Task", "New List"}));
+    EXPECT_EQ(visibleTitles(header.get()),
+              QStringList({"Rename", "Flag (off)", "Colour…", "Hide List", "Remove", "New Task",
+                           "New List"}));
     std::unique_ptr<QMenu> task(view->makeContextMenu(1));
     EXPECT_EQ(visibleTitles(task.get()),
-              QStringList({"Complete", "Flag", "Priority", "Set Due Date…", "Colour…", "Remove",
-                           "New Task", "New List"}));
+              QStringList({"Complete", "New Subtask", "Move to", "Duplicate", "Copy as Text",
+                           "Flag", "Priority", "Set Due Date…", "Colour…", "Remove", "New Task",
+                           "New List"}));
 }
 
 } // namespace
