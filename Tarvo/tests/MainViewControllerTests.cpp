@@ -395,10 +395,10 @@ TEST_F(MainViewControllerTest, TheRowMenuFitsTheRow) {
               QStringList({"Rename", "Flag (off)", "Colour…", "Hide List", "Remove", "New Task",
                            "New List"}));
     std::unique_ptr<QMenu> task(view->makeContextMenu(1));
-    EXPECT_EQ(visibleTitles(task.get()),
-              QStringList({"Complete", "New Subtask", "Move to", "Duplicate", "Copy as Text",
-                           "Flag", "Priority", "Set Due Date…", "Colour…", "Remove", "New Task",
-                           "New List"}));
+    EXPECT_EQ(
+        visibleTitles(task.get()),
+        QStringList({"Complete", "New Subtask", "Move to", "Duplicate", "Copy as Text", "Flag",
+                     "Priority", "Set Due Date…", "Colour…", "Remove", "New Task", "New List"}));
 }
 
 } // namespace
