@@ -42,6 +42,11 @@ call() {
         /org/tarvo/Tarvo "org.tarvo.Tarvo.$@" > /dev/null
 }
 # Returns when the application is gone, so that nothing is left behind when the bus closes.
+tray_process() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetConnectionUnixProcessID string:org.tarvo.Tarvo |
+        sed -n "s/.*uint32 //p"
+}
 wait_until_gone() {
     tries=0
     while dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
@@ -49,6 +54,22 @@ wait_until_gone() {
         tries=$((tries + 1))
         if [ "$tries" -ge 40 ]; then
             echo "Tarvo did not quit" >&2
+            exit 1
+        fi
+        sleep 0.5
+    done
+}
+# The bus ends with this script: Tarvo must have ended by then, not be still on its way out.
+quit_and_wait() {
+    process=$(tray_process)
+    call Quit
+    wait_until_gone
+    tries=0
+    while kill -0 "$process" 2> /dev/null; do
+        tries=$((tries + 1))
+        if [ "$tries" -ge 40 ]; then
+            echo "Tarvo gave up its bus name but did not end" >&2
+            kill -9 "$process"
             exit 1
         fi
         sleep 0.5
@@ -66,9 +87,7 @@ until "$TARVO" list | grep -q "Water the plants"; do
     fi
     sleep 0.5
 done
-call Quit
-wait_until_gone
+quit_and_wait
 "$TARVO" --toggle-panel
-call Quit
-wait_until_gone
+quit_and_wait
 '

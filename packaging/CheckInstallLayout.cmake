@@ -87,6 +87,7 @@ endif()
 # A call on the session bus starts the installed Tarvo.
 execute_process(COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/CheckDBusActivation.sh ${INSTALL_DIR}
                         ${DATADIR} ${BINDIR}
+                TIMEOUT 300
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "D-Bus activation failed: ${output}")
