@@ -80,7 +80,11 @@ QuickTaskParser::TaskDescription QuickTaskParser::parse(const QString& string,
     description.string =
         trimmedBlanks(description.kairosItem ? description.kairosItem->title() : string);
     const QString& base = description.string;
-    description.flagged = base.endsWith(QStringLiteral("!!"));
+    // Tags typed after the flag ("Pay rent !! +home") leave it the line's last word.
+    static const QRegularExpression trailingTags(QStringLiteral(R"((?:\s+\+\p{L}[\w-]*)+$)"),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+    description.flagged = base.endsWith(QStringLiteral("!!")) ||
+                          validUtf16(base).remove(trailingTags).endsWith(u"!!");
 
     QString title = base;
     const QRegularExpressionMatch token = listTokenPattern().match(validUtf16(base));
@@ -100,8 +104,6 @@ QuickTaskParser::TaskDescription QuickTaskParser::parse(const QString& string,
         }
         title = removingAll(title, tokenText);
     }
-    if (description.flagged && title.endsWith(QStringLiteral("!!")))
-        title.chop(2);
     QString withoutTags;
     qsizetype copied = 0;
     const QString checked = validUtf16(title);
@@ -117,7 +119,9 @@ QuickTaskParser::TaskDescription QuickTaskParser::parse(const QString& string,
             ++copied;
     }
     if (copied > 0)
-        title = withoutTags + title.mid(copied);
+        title = trimmedBlanks(withoutTags + title.mid(copied));
+    if (description.flagged && title.endsWith(QStringLiteral("!!")))
+        title.chop(2);
     description.title = trimmedBlanks(title);
     return description;
 }

@@ -221,11 +221,13 @@ TEST(QuickTaskParser, plusWordsAreTagsAndLeaveTheTitle) {
         {"Fix C++ build +dev-tools", "Fix C++ build", {"dev-tools"}},
         {"Score 1+1 or +3", "Score 1+1 or +3", {}},
         {"Größe +Einkäufe prüfen", "Größe prüfen", {"Einkäufe"}},
+        {"Pay rent !! +home +bills", "Pay rent", {"home", "bills"}},
     };
     for (const auto& c : cases) {
         const auto description =
             QuickTaskParser().parse(QString::fromUtf8(c.line), lists, wednesday);
         EXPECT_EQ(description.title, QString::fromUtf8(c.title)) << c.line;
         EXPECT_EQ(description.tags, c.tags) << c.line;
+        EXPECT_EQ(description.flagged, QString::fromUtf8(c.line).contains("!!")) << c.line;
     }
 }
