@@ -1325,6 +1325,14 @@ verschieden geschriebenes Schlagwort zählt einmal, in seiner häufigsten Schrei
     </message>
 </context>
 <context>
+    <name>TaskDueLabels</name>
+    <message>
+        <source>Cancelled</source>
+        <comment>Label of a cancelled task</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+</context>
+<context>
     <name>TaskListAccessibility</name>
     <message>
         <source>Low</source>
@@ -1792,6 +1800,24 @@ verschieden geschriebenes Schlagwort zählt einmal, in seiner häufigsten Schrei
             <numerusform>&apos;%1&apos; passt zu %n Aufgabe; es wurde nichts geändert. Geben Sie ihre Nummer oder mehr von ihrer ID oder ihrem Titel an:%2</numerusform>
             <numerusform>&apos;%1&apos; passt zu %n Aufgaben; es wurde nichts geändert. Geben Sie ihre Nummer oder mehr von ihrer ID oder ihrem Titel an:%2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TaskRowPainter</name>
+    <message>
+        <source>In progress</source>
+        <comment>Label of a task being worked on</comment>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>%1 · %2 %</source>
+        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
+        <translation>%1 · %2 %</translation>
+    </message>
+    <message>
+        <source>Starts %1</source>
+        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
+        <translation>Beginnt %1</translation>
     </message>
 </context>
 <context>
@@ -2950,21 +2976,6 @@ verschieden geschriebenes Schlagwort zählt einmal, in seiner häufigsten Schrei
         <translation>Aufgabe ist überfällig</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <comment>Label of a cancelled task</comment>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
-        <source>In progress</source>
-        <comment>Label of a task being worked on</comment>
-        <translation>In Arbeit</translation>
-    </message>
-    <message>
-        <source>%1 · %2 %</source>
-        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
-        <translation>%1 · %2 %</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>Priority</comment>
         <translation>Keine</translation>
@@ -2988,11 +2999,6 @@ verschieden geschriebenes Schlagwort zählt einmal, in seiner häufigsten Schrei
         <source>Priority: %1. Click to change it.</source>
         <comment>Tooltip of a task&apos;s priority dots</comment>
         <translation>Priorität: %1. Zum Ändern klicken.</translation>
-    </message>
-    <message>
-        <source>Starts %1</source>
-        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
-        <translation>Beginnt %1</translation>
     </message>
     <message>
         <source>Read-only: its tasks cannot be added, changed or deleted here.</source>

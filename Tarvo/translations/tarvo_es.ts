@@ -1322,6 +1322,14 @@ escrita de varias formas cuenta una vez, con su forma más común.
     </message>
 </context>
 <context>
+    <name>TaskDueLabels</name>
+    <message>
+        <source>Cancelled</source>
+        <comment>Label of a cancelled task</comment>
+        <translation>Cancelada</translation>
+    </message>
+</context>
+<context>
     <name>TaskListAccessibility</name>
     <message>
         <source>Low</source>
@@ -1789,6 +1797,24 @@ escrita de varias formas cuenta una vez, con su forma más común.
             <numerusform>&apos;%1&apos; coincide con %n tarea; no se cambió nada. Indique su número o más de su identificador o su título:%2</numerusform>
             <numerusform>&apos;%1&apos; coincide con %n tareas; no se cambió nada. Indique su número o más de su identificador o su título:%2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TaskRowPainter</name>
+    <message>
+        <source>In progress</source>
+        <comment>Label of a task being worked on</comment>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>%1 · %2 %</source>
+        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
+        <translation>%1 · %2 %</translation>
+    </message>
+    <message>
+        <source>Starts %1</source>
+        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
+        <translation>Empieza %1</translation>
     </message>
 </context>
 <context>
@@ -2947,21 +2973,6 @@ escrita de varias formas cuenta una vez, con su forma más común.
         <translation>La tarea está vencida</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <comment>Label of a cancelled task</comment>
-        <translation>Cancelada</translation>
-    </message>
-    <message>
-        <source>In progress</source>
-        <comment>Label of a task being worked on</comment>
-        <translation>En curso</translation>
-    </message>
-    <message>
-        <source>%1 · %2 %</source>
-        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
-        <translation>%1 · %2 %</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>Priority</comment>
         <translation>Ninguna</translation>
@@ -2985,11 +2996,6 @@ escrita de varias formas cuenta una vez, con su forma más común.
         <source>Priority: %1. Click to change it.</source>
         <comment>Tooltip of a task&apos;s priority dots</comment>
         <translation>Prioridad: %1. Haga clic para cambiarla.</translation>
-    </message>
-    <message>
-        <source>Starts %1</source>
-        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
-        <translation>Empieza %1</translation>
     </message>
     <message>
         <source>Read-only: its tasks cannot be added, changed or deleted here.</source>

@@ -1326,6 +1326,14 @@ in several ways counts once, under its most common spelling.
     </message>
 </context>
 <context>
+    <name>TaskDueLabels</name>
+    <message>
+        <source>Cancelled</source>
+        <comment>Label of a cancelled task</comment>
+        <translation>Annulée</translation>
+    </message>
+</context>
+<context>
     <name>TaskListAccessibility</name>
     <message>
         <source>Low</source>
@@ -1793,6 +1801,24 @@ in several ways counts once, under its most common spelling.
             <numerusform>&apos;%1&apos; correspond à %n tâche ; rien n’a été modifié. Donnez son numéro ou une plus grande partie de son identifiant ou de son titre :%2</numerusform>
             <numerusform>&apos;%1&apos; correspond à %n tâches ; rien n’a été modifié. Donnez son numéro ou une plus grande partie de son identifiant ou de son titre :%2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TaskRowPainter</name>
+    <message>
+        <source>In progress</source>
+        <comment>Label of a task being worked on</comment>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>%1 · %2 %</source>
+        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
+        <translation>%1 · %2 %</translation>
+    </message>
+    <message>
+        <source>Starts %1</source>
+        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
+        <translation>Début %1</translation>
     </message>
 </context>
 <context>
@@ -2951,21 +2977,6 @@ in several ways counts once, under its most common spelling.
         <translation>La tâche est en retard</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <comment>Label of a cancelled task</comment>
-        <translation>Annulée</translation>
-    </message>
-    <message>
-        <source>In progress</source>
-        <comment>Label of a task being worked on</comment>
-        <translation>En cours</translation>
-    </message>
-    <message>
-        <source>%1 · %2 %</source>
-        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
-        <translation>%1 · %2 %</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>Priority</comment>
         <translation>Aucune</translation>
@@ -2989,11 +3000,6 @@ in several ways counts once, under its most common spelling.
         <source>Priority: %1. Click to change it.</source>
         <comment>Tooltip of a task&apos;s priority dots</comment>
         <translation>Priorité : %1. Cliquez pour la modifier.</translation>
-    </message>
-    <message>
-        <source>Starts %1</source>
-        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
-        <translation>Début %1</translation>
     </message>
     <message>
         <source>Read-only: its tasks cannot be added, changed or deleted here.</source>

@@ -1314,6 +1314,14 @@ in several ways counts once, under its most common spelling.
     </message>
 </context>
 <context>
+    <name>TaskDueLabels</name>
+    <message>
+        <source>Cancelled</source>
+        <comment>Label of a cancelled task</comment>
+        <translation>キャンセル済み</translation>
+    </message>
+</context>
+<context>
     <name>TaskListAccessibility</name>
     <message>
         <source>Low</source>
@@ -1776,6 +1784,24 @@ in several ways counts once, under its most common spelling.
         <translation>
             <numerusform>&apos;%1&apos; に一致するタスクが %n 件あります。何も変更されませんでした。番号、または ID かタイトルをもっと長く指定してください:%2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TaskRowPainter</name>
+    <message>
+        <source>In progress</source>
+        <comment>Label of a task being worked on</comment>
+        <translation>進行中</translation>
+    </message>
+    <message>
+        <source>%1 · %2 %</source>
+        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
+        <translation>%1 · %2 %</translation>
+    </message>
+    <message>
+        <source>Starts %1</source>
+        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
+        <translation>開始 %1</translation>
     </message>
 </context>
 <context>
@@ -2916,21 +2942,6 @@ in several ways counts once, under its most common spelling.
         <translation>タスクは期限切れです</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <comment>Label of a cancelled task</comment>
-        <translation>キャンセル済み</translation>
-    </message>
-    <message>
-        <source>In progress</source>
-        <comment>Label of a task being worked on</comment>
-        <translation>進行中</translation>
-    </message>
-    <message>
-        <source>%1 · %2 %</source>
-        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
-        <translation>%1 · %2 %</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>Priority</comment>
         <translation>なし</translation>
@@ -2954,11 +2965,6 @@ in several ways counts once, under its most common spelling.
         <source>Priority: %1. Click to change it.</source>
         <comment>Tooltip of a task&apos;s priority dots</comment>
         <translation>優先度: %1。クリックして変更します。</translation>
-    </message>
-    <message>
-        <source>Starts %1</source>
-        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
-        <translation>開始 %1</translation>
     </message>
     <message>
         <source>Read-only: its tasks cannot be added, changed or deleted here.</source>

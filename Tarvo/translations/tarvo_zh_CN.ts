@@ -1294,6 +1294,14 @@ in several ways counts once, under its most common spelling.
     </message>
 </context>
 <context>
+    <name>TaskDueLabels</name>
+    <message>
+        <source>Cancelled</source>
+        <comment>Label of a cancelled task</comment>
+        <translation>已取消</translation>
+    </message>
+</context>
+<context>
     <name>TaskListAccessibility</name>
     <message>
         <source>Low</source>
@@ -1756,6 +1764,24 @@ in several ways counts once, under its most common spelling.
         <translation>
             <numerusform>“%1”匹配 %n 个任务；未做任何更改。请给出其编号，或其 ID 或标题的更多部分：%2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TaskRowPainter</name>
+    <message>
+        <source>In progress</source>
+        <comment>Label of a task being worked on</comment>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>%1 · %2 %</source>
+        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
+        <translation>%1 · %2 %</translation>
+    </message>
+    <message>
+        <source>Starts %1</source>
+        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
+        <translation>%1 开始</translation>
     </message>
 </context>
 <context>
@@ -2896,21 +2922,6 @@ in several ways counts once, under its most common spelling.
         <translation>任务已逾期</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <comment>Label of a cancelled task</comment>
-        <translation>已取消</translation>
-    </message>
-    <message>
-        <source>In progress</source>
-        <comment>Label of a task being worked on</comment>
-        <translation>进行中</translation>
-    </message>
-    <message>
-        <source>%1 · %2 %</source>
-        <extracomment>%1 says the task is in progress, %2 how much of it is done, in percent</extracomment>
-        <translation>%1 · %2 %</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>Priority</comment>
         <translation>无</translation>
@@ -2934,11 +2945,6 @@ in several ways counts once, under its most common spelling.
         <source>Priority: %1. Click to change it.</source>
         <comment>Tooltip of a task&apos;s priority dots</comment>
         <translation>优先级：%1。点击可更改。</translation>
-    </message>
-    <message>
-        <source>Starts %1</source>
-        <comment>Start of a task that cannot be worked on yet; %1 is the date</comment>
-        <translation>%1 开始</translation>
     </message>
     <message>
         <source>Read-only: its tasks cannot be added, changed or deleted here.</source>
