@@ -87,6 +87,12 @@ std::string_view toString(TagUnit tag) {
         "frHolidayParser",
         "jpHolidayParser",
         "zhHantHolidayParser",
+        "enWeekdayOfMonthParser",
+        "deWeekdayOfMonthParser",
+        "esWeekdayOfMonthParser",
+        "frWeekdayOfMonthParser",
+        "jpWeekdayOfMonthParser",
+        "zhHantWeekdayOfMonthParser",
     };
     return names[static_cast<std::size_t>(tag)];
 }

@@ -91,9 +91,15 @@ enum class TagUnit {
     frHolidayParser,
     jpHolidayParser,
     zhHantHolidayParser,
+    enWeekdayOfMonthParser,
+    deWeekdayOfMonthParser,
+    esWeekdayOfMonthParser,
+    frWeekdayOfMonthParser,
+    jpWeekdayOfMonthParser,
+    zhHantWeekdayOfMonthParser,
 };
 
-inline constexpr std::size_t tagUnitCount = 80;
+inline constexpr std::size_t tagUnitCount = 86;
 
 std::string_view toString(TagUnit tag);
 

@@ -267,11 +267,11 @@ TEST_F(KairosParseTest, SharedConfigurationsHoldTheirParsersAndRefinersInOrder) 
     };
     const std::string base = "enenenenenenenenenenjaspspspspspfrfrfrfrfrgegegegegechchchchch";
     EXPECT_EQ(languages(strict), base);
-    // Repeat phrases, spoken clock times, period days, the Japanese and Chinese calendar words
-    // and holidays come first, then the casual parsers of the six languages.
+    // Repeat phrases, spoken clock times, period days, weekdays of a month, the Japanese and
+    // Chinese calendar words and holidays come first, then the casual parsers of the six languages.
     EXPECT_EQ(languages(casual), std::string("engespfrjach") + "engespfr" + "engespfrjach" +
-                                     "jajach" + "engespfrjach" + "enenenenenenjaspspfrfrgegegege" +
-                                     base);
+                                     "engespfrjach" + "jajach" + "engespfrjach" +
+                                     "enenenenenenjaspspfrfrgegegege" + base);
     EXPECT_EQ(casual.refiners.size(), 16U);
     EXPECT_EQ(strict.refiners.size(), 16U);
     for (const auto& parser : strict.parsers)

@@ -191,6 +191,47 @@ TEST_F(TaskLine, Quarters) {
         EXPECT_TRUE(parse(line).empty()) << toUtf8(line);
 }
 
+// A weekday counted in a month (first to fifth, or last): a named month's next such day, this
+// month's unless it has passed when the month is said without "this", or next month's.
+TEST_F(TaskLine, WeekdaysOfAMonth) {
+    expectReadings({
+        {u"Board meeting the first Monday of March", u"the first Monday of March",
+         "2027-03-01 12:00:00"},
+        {u"last Friday of the month", u"last Friday of the month", "2026-12-25 12:00:00"},
+        {u"first Monday of the month", u"first Monday of the month", "2027-01-04 12:00:00"},
+        {u"the 2nd Sunday of this month", u"the 2nd Sunday of this month", "2026-12-13 12:00:00"},
+        {u"the second Tuesday in May", u"the second Tuesday in May", "2027-05-11 12:00:00"},
+        {u"the third Wednesday of next month", u"the third Wednesday of next month",
+         "2027-01-20 12:00:00"},
+        {u"first Monday of December", u"first Monday of December", "2027-12-06 12:00:00"},
+        {u"the first Monday of March 2028", u"the first Monday of March 2028",
+         "2028-03-06 12:00:00"},
+        {u"am ersten Montag im März", u"am ersten Montag im März", "2027-03-01 12:00:00"},
+        {u"letzten Freitag im Monat", u"letzten Freitag im Monat", "2026-12-25 12:00:00"},
+        {u"Zahnarzt am 2. Dienstag im Mai", u"am 2. Dienstag im Mai", "2027-05-11 12:00:00"},
+        {u"dritter Mittwoch des nächsten Monats", u"dritter Mittwoch des nächsten Monats",
+         "2027-01-20 12:00:00"},
+        {u"el primer lunes de marzo", u"el primer lunes de marzo", "2027-03-01 12:00:00"},
+        {u"el último viernes del mes", u"el último viernes del mes", "2026-12-25 12:00:00"},
+        {u"el segundo martes del mes que viene", u"el segundo martes del mes que viene",
+         "2027-01-12 12:00:00"},
+        {u"le premier lundi de mars", u"le premier lundi de mars", "2027-03-01 12:00:00"},
+        {u"le dernier vendredi du mois", u"le dernier vendredi du mois", "2026-12-25 12:00:00"},
+        {u"le deuxième mardi d'avril", u"le deuxième mardi d'avril", "2027-04-13 12:00:00"},
+        {u"3月の第1月曜日", u"3月の第1月曜日", "2027-03-01 12:00:00"},
+        {u"今月の最終金曜日", u"今月の最終金曜日", "2026-12-25 12:00:00"},
+        {u"来月第2火曜に提出", u"来月第2火曜", "2027-01-12 12:00:00"},
+        {u"三月的第一个星期一", u"三月的第一个星期一", "2027-03-01 12:00:00"},
+        {u"本月最后一个星期五", u"本月最后一个星期五", "2026-12-25 12:00:00"},
+        {u"下个月的第三个周三开会", u"下个月的第三个周三", "2027-01-20 12:00:00"},
+    });
+    // A month without that day (February 2027 has four Mondays) gives no date at all, not the
+    // month or the weekday alone.
+    for (const char16_t* line :
+         {u"the fifth Monday of February", u"el quinto lunes de febrero", u"2月の第5月曜日"})
+        EXPECT_TRUE(parse(line).empty()) << toUtf8(line);
+}
+
 // A part of the day after a date sets its time; a day in another language joins a time; parts
 // of an hour are minutes. English is preferred, so the other languages run on a second pass.
 TEST_F(TaskLine, PartsOfTheDayAndOfTheHour) {

@@ -2,6 +2,7 @@
 #include "TarvoKit/Kairos/parsers/common/Period.h"
 
 #include "TarvoKit/Kairos/Calendar.h"
+#include "TarvoKit/Kairos/parsers/common/Holiday.h"
 #include "TarvoKit/Kairos/parsers/en/ENYear.h"
 
 namespace tarvo::kairos {
@@ -22,6 +23,14 @@ ParsedResult dated(ParsedResult result, int year, int month, int day) {
     result.start.assign(ComponentUnit::month, month);
     result.start.assign(ComponentUnit::year, year);
     return result;
+}
+
+// The day of the month of the nth (-1 last) weekday; a fifth one the month does not have
+// counts on past its end (31 February), so that the date reads as impossible.
+int nthWeekdayDay(int year, int month, int nth, int weekday) {
+    const std::optional<std::array<int, 3>> day =
+        holidayDay(HolidayRule::nthWeekday(month, weekday, nth), year);
+    return day ? (*day)[2] : 0;
 }
 
 } // namespace
@@ -107,6 +116,37 @@ std::optional<ParsedResult> shiftedDayResult(ParsedResult result, Date ref, Cale
         return std::nullopt;
     const DateFields fields = Calendar::fields(*date);
     return dated(std::move(result), fields.year, fields.month, fields.day);
+}
+
+std::optional<ParsedResult> weekdayOfMonthResult(ParsedResult result, Date ref, int nth,
+                                                 int weekday, const MonthOfWeekday& month) {
+    if (nth == 0 || nth < -1 || nth > 5 || weekday < 0 || weekday > 6)
+        return std::nullopt;
+    const DateFields today = Calendar::fields(ref);
+    int year = today.year;
+    int monthNumber = today.month;
+    if (month.month) {
+        if (*month.month < 1 || *month.month > 12)
+            return std::nullopt;
+        monthNumber = *month.month;
+        if (month.year)
+            year = *month.year;
+        else if (monthNumber < today.month ||
+                 (monthNumber == today.month &&
+                  nthWeekdayDay(year, monthNumber, nth, weekday) < today.day))
+            ++year;
+    } else {
+        int months = today.year * 12 + today.month - 1 + month.monthsAhead;
+        if (month.coming && nthWeekdayDay(year, monthNumber, nth, weekday) < today.day)
+            ++months;
+        year = months / 12;
+        monthNumber = months % 12 + 1;
+    }
+    // A day past the month's end stays as written: the impossible date is dropped later rather
+    // than rolled into the next month.
+    result.start.assign(ComponentUnit::weekday, weekday);
+    return dated(std::move(result), year, monthNumber,
+                 nthWeekdayDay(year, monthNumber, nth, weekday));
 }
 
 std::optional<ParsedResult> monthAloneResult(ParsedResult result, Date ref, int month) {

@@ -45,6 +45,24 @@ std::optional<ParsedResult> dayOfMonthResult(ParsedResult result, Date ref, int 
 std::optional<ParsedResult> shiftedDayResult(ParsedResult result, Date ref, CalendarUnit unit,
                                              int amount);
 
+// The month a weekday of a month is counted in: a named month (1-12, in the written year or
+// else the next such day on or after today), or the month `monthsAhead` from this one ("this
+// month" 0, "next month" 1); `coming` (the month said without "this") takes next month's day
+// once this month's has passed.
+struct MonthOfWeekday {
+    std::optional<int> month;
+    std::optional<int> year;
+    int monthsAhead = 0;
+    bool coming = false;
+};
+
+// The `nth` (1-5, or -1 for the last) `weekday` (0 Sunday) of a month ("the first Monday of
+// March", "le dernier vendredi du mois", 第1月曜日): every part of the day known, the time
+// implied. A fifth weekday the month does not have gives a day past its end, which the
+// impossible-date filter drops (so "the fifth Monday of February" is no date at all).
+std::optional<ParsedResult> weekdayOfMonthResult(ParsedResult result, Date ref, int nth,
+                                                 int weekday, const MonthOfWeekday& month);
+
 // A month named alone: its first day, in the year that puts it nearest to the reference (the
 // day and year implied).
 std::optional<ParsedResult> monthAloneResult(ParsedResult result, Date ref, int month);

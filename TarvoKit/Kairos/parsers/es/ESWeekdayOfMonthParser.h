@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "TarvoKit/Kairos/Parser.h"
+
+namespace tarvo::kairos {
+
+// Reads a weekday counted in a month: "el primer lunes de marzo", "el último viernes del
+// mes", "el segundo martes del mes que viene".
+class ESWeekdayOfMonthParser : public Parser {
+public:
+    using Parser::Parser;
+
+    std::u16string pattern() const override;
+    std::optional<ParsedResult> extract(std::u16string_view text, Date ref, const RegexMatch& match,
+                                        const Options& opt) const override;
+    bool mayMatch(std::u16string_view text) const override;
+    Language language() const override;
+};
+
+} // namespace tarvo::kairos
