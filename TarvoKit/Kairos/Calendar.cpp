@@ -33,14 +33,29 @@ std::unique_ptr<icu::GregorianCalendar> makeCalendar(icu::TimeZone* zone) {
     return calendar;
 }
 
+// The state of this thread's SteadyZoneScope: how deep, whether the zone has been checked in
+// it, and the last instant Calendar::fields read in it.
+struct SteadyZone {
+    int depth = 0;
+    bool checked = false;
+    bool hasLast = false;
+    double lastMilliseconds = 0;
+    DateFields lastFields;
+};
+
+thread_local SteadyZone tSteadyZone;
+
 // This thread's calendar, rebuilt whenever ICU's default time zone has changed.
 icu::GregorianCalendar& localCalendar() {
     thread_local ThreadCalendar cached;
+    if (tSteadyZone.checked && cached.calendar)
+        return *cached.calendar;
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());
     if (!cached.calendar || !(*zone == *cached.zone)) {
         cached.zone.reset(zone->clone());
         cached.calendar = makeCalendar(zone.release());
     }
+    tSteadyZone.checked = tSteadyZone.depth > 0;
     return *cached.calendar;
 }
 
@@ -96,6 +111,8 @@ DateFields Calendar::fields(Date date) {
     const double ms = date.unixMilliseconds();
     if (!inRange(ms))
         return fields;
+    if (tSteadyZone.hasLast && tSteadyZone.lastMilliseconds == ms)
+        return tSteadyZone.lastFields;
     icu::GregorianCalendar& calendar = localCalendar();
     UErrorCode status = U_ZERO_ERROR;
     calendar.setTime(ms, status);
@@ -114,6 +131,11 @@ DateFields Calendar::fields(Date date) {
         fields.nanosecond = 999999999;
     if (U_FAILURE(status))
         return DateFields{};
+    if (tSteadyZone.depth > 0) {
+        tSteadyZone.hasLast = true;
+        tSteadyZone.lastMilliseconds = ms;
+        tSteadyZone.lastFields = fields;
+    }
     return fields;
 }
 
@@ -207,6 +229,17 @@ int Calendar::daysInMonth(Date date) {
     calendar.setTime(ms, status);
     const int days = calendar.getActualMaximum(UCAL_DATE, status);
     return U_FAILURE(status) ? 31 : days;
+}
+
+Calendar::SteadyZoneScope::SteadyZoneScope() {
+    ++tSteadyZone.depth;
+}
+
+Calendar::SteadyZoneScope::~SteadyZoneScope() {
+    if (--tSteadyZone.depth == 0) {
+        tSteadyZone.checked = false;
+        tSteadyZone.hasLast = false;
+    }
 }
 
 bool Calendar::setDefaultTimeZone(std::string_view zoneId) {

@@ -53,6 +53,17 @@ public:
     // Replaces ICU's default time zone (for example "America/New_York"); false when the zone
     // is unknown. For programs and tests; the parser itself never changes the zone.
     static bool setDefaultTimeZone(std::string_view zoneId);
+
+    // While alive on a thread, the calendar checks ICU's default zone once instead of on every
+    // call (the check copies the zone), and remembers the fields of the last instant it read.
+    // For a span in which the zone does not change, such as one parse. Scopes nest.
+    class SteadyZoneScope {
+    public:
+        SteadyZoneScope();
+        ~SteadyZoneScope();
+        SteadyZoneScope(const SteadyZoneScope&) = delete;
+        SteadyZoneScope& operator=(const SteadyZoneScope&) = delete;
+    };
 };
 
 } // namespace tarvo::kairos

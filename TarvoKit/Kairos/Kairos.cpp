@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TarvoKit/Kairos/Kairos.h"
 
+#include "TarvoKit/Kairos/Calendar.h"
+
 #include "TarvoKit/Kairos/LineLanguage.h"
 #include "TarvoKit/Kairos/Regex.h"
 #include "TarvoKit/Kairos/TextUtils.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
 
 #include <algorithm>
 #include <iterator>
@@ -46,10 +49,13 @@ std::vector<ParsedResult> Kairos::parse(std::u16string_view text, Date refDate,
     const std::optional<std::u16string> repaired = withLoneSurrogatesReplaced(text);
     const std::u16string_view subject = repaired ? std::u16string_view(*repaired) : text;
     const Regex::FullCaseFoldingScope caseFolding(subject);
+    // One scan of the line answers every parser's quick test, and the zone holds still.
+    const ENText::ScanScope lineScan(subject);
+    const Calendar::SteadyZoneScope steadyZone;
 
     std::vector<ParsedResult> results;
     auto run = [&](const Parser& parser) {
-        std::vector<ParsedResult> found = parser.execute(subject, refDate, opt);
+        std::vector<ParsedResult> found = parser.executePrepared(subject, refDate, opt);
         for (ParsedResult& result : found) {
             if (!cutsLatinWord(subject, result))
                 results.push_back(std::move(result));

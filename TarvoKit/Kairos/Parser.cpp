@@ -48,6 +48,19 @@ std::vector<ParsedResult> Parser::execute(std::u16string_view text, Date ref,
         return results;
     }
     const Regex::FullCaseFoldingScope caseFolding(text);
+    return scan(text, ref, opt);
+}
+
+std::vector<ParsedResult> Parser::executePrepared(std::u16string_view text, Date ref,
+                                                  const Options& opt) const {
+    if (!mayMatch(text))
+        return {};
+    return scan(text, ref, opt);
+}
+
+std::vector<ParsedResult> Parser::scan(std::u16string_view text, Date ref,
+                                       const Options& opt) const {
+    std::vector<ParsedResult> results;
     const Regex& re = regex();
     std::size_t startIndex = 0;
     std::optional<RegexMatch> match = re.firstMatch(text, startIndex);
@@ -63,9 +76,9 @@ std::vector<ParsedResult> Parser::execute(std::u16string_view text, Date ref,
             next = result->index;
         } else {
             next = result->endIndex();
-            const bool possible =
-                result->start.isPossibleDate() && (!result->end || result->end->isPossibleDate());
-            if (!m_strictMode || possible)
+            // The strict configuration keeps only dates the calendar has as written.
+            if (!m_strictMode ||
+                (result->start.isPossibleDate() && (!result->end || result->end->isPossibleDate())))
                 results.push_back(std::move(*result));
         }
         // A result that does not move past the search start would repeat the same match forever.

@@ -39,6 +39,10 @@ public:
 
     // Runs the pattern over the text and collects the extracted results in order of discovery.
     std::vector<ParsedResult> execute(std::u16string_view text, Date ref, const Options& opt) const;
+    // The same for a text without lone surrogates, run inside the caller's
+    // Regex::FullCaseFoldingScope for it (Kairos::parse prepares its line once for all parsers).
+    std::vector<ParsedResult> executePrepared(std::u16string_view text, Date ref,
+                                              const Options& opt) const;
 
     bool strictMode() const { return m_strictMode; }
 
@@ -48,6 +52,7 @@ public:
 
 private:
     const Regex& regex() const;
+    std::vector<ParsedResult> scan(std::u16string_view text, Date ref, const Options& opt) const;
 
     bool m_strictMode;
     mutable std::once_flag m_regexOnce;

@@ -7,6 +7,7 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace tarvo::kairos {
@@ -21,7 +22,61 @@ bool foldsToAsciiLetters(char16_t c) {
            (c >= 0xFB00 && c <= 0xFB06);
 }
 
+bool containsDecimalDigit(std::u16string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        UChar32 c;
+        U16_NEXT(text.data(), i, text.size(), c);
+        if (c < 0x80) {
+            if (c >= '0' && c <= '9')
+                return true;
+        } else if (u_charType(c) == U_DECIMAL_DIGIT_NUMBER) {
+            return true;
+        }
+    }
+    return false;
+}
+
+thread_local const ENText::ScanScope* tScan = nullptr;
+
 } // namespace
+
+ENText::ScanScope::ScanScope(std::u16string_view text)
+    : m_previous(tScan)
+    , m_text(text) {
+    m_lowered.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        m_highest = std::max(m_highest, c);
+        if (c < 0x80) {
+            const auto lower = static_cast<unsigned char>(c >= u'A' && c <= u'Z' ? c + 32 : c);
+            m_lowered[i] = static_cast<char>(lower);
+            m_characters.set(lower);
+            if (i > 0 && m_lowered[i - 1] != '\0')
+                m_pairs.set(static_cast<unsigned char>(m_lowered[i - 1]) * 128U + lower);
+            m_asciiDigit = m_asciiDigit || (c >= u'0' && c <= u'9');
+        } else {
+            m_lowered[i] = '\0';
+            m_foldsToAsciiLetters = m_foldsToAsciiLetters || foldsToAsciiLetters(c);
+        }
+    }
+    m_decimalDigit = m_asciiDigit || containsDecimalDigit(text);
+    tScan = this;
+}
+
+ENText::ScanScope::~ScanScope() {
+    tScan = m_previous;
+}
+
+bool ENText::ScanScope::mayHold(std::string_view word) const {
+    const auto pair = [&](std::size_t at) {
+        return m_pairs.test(static_cast<unsigned char>(word[at]) * 128U +
+                            static_cast<unsigned char>(word[at + 1]));
+    };
+    if (word.size() < 2)
+        return word.empty() || m_characters.test(static_cast<unsigned char>(word[0]));
+    return pair(0) && pair(word.size() - 2);
+}
 
 std::u16string ENText::fold(std::u16string_view text) {
     std::u16string out(text);
@@ -93,6 +148,8 @@ bool ENText::continuesNumber(std::u16string_view text, std::size_t position) {
 }
 
 bool ENText::hasAsciiDigit(std::u16string_view text) {
+    if (tScan && tScan->covers(text))
+        return tScan->m_asciiDigit;
     for (char16_t c : text) {
         if (c >= u'0' && c <= u'9')
             return true;
@@ -100,23 +157,30 @@ bool ENText::hasAsciiDigit(std::u16string_view text) {
     return false;
 }
 
+bool ENText::hasCharacterFrom(std::u16string_view text, char16_t first) {
+    if (tScan && tScan->covers(text))
+        return tScan->m_highest >= first;
+    return std::any_of(text.begin(), text.end(), [first](char16_t c) { return c >= first; });
+}
+
 bool ENText::hasDecimalDigit(std::u16string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        UChar32 c;
-        U16_NEXT(text.data(), i, text.size(), c);
-        if (c < 0x80) {
-            if (c >= '0' && c <= '9')
-                return true;
-        } else if (u_charType(c) == U_DECIMAL_DIGIT_NUMBER) {
-            return true;
-        }
-    }
-    return false;
+    if (tScan && tScan->covers(text))
+        return tScan->m_decimalDigit;
+    return containsDecimalDigit(text);
 }
 
 bool ENText::mayContainWord(std::u16string_view text,
                             std::initializer_list<std::string_view> words) {
+    if (tScan && tScan->covers(text)) {
+        if (tScan->m_foldsToAsciiLetters)
+            return true;
+        const std::string_view haystack(tScan->m_lowered);
+        for (std::string_view word : words) {
+            if (tScan->mayHold(word) && haystack.find(word) != std::string_view::npos)
+                return true;
+        }
+        return false;
+    }
     // Called for every parser on every keystroke: lower-case into a stack buffer when it fits.
     constexpr std::size_t bufferSize = 256;
     char buffer[bufferSize];

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -33,6 +34,9 @@ public:
     static bool hasAsciiDigit(std::u16string_view text);
     // Any decimal digit of any script.
     static bool hasDecimalDigit(std::u16string_view text);
+    // Whether a character at or above `first` occurs (U+3000 and above: CJK symbols, kana and
+    // ideographs, among others).
+    static bool hasCharacterFrom(std::u16string_view text, char16_t first);
     static bool contains(std::u16string_view text, char16_t c) {
         return text.find(c) != std::u16string_view::npos;
     }
@@ -48,6 +52,40 @@ public:
     static bool mayContainMonthName(std::u16string_view text);
     // A month name and a day (digits or an ordinal word) may both occur.
     static bool mayContainMonthNameAndDay(std::u16string_view text);
+
+    // While alive on a thread, the digit and word tests above answer for this text from one
+    // scan made here instead of scanning it again for every parser (Kairos::parse holds one
+    // for the line it parses). Scopes nest.
+    class ScanScope {
+    public:
+        explicit ScanScope(std::u16string_view text);
+        ~ScanScope();
+        ScanScope(const ScanScope&) = delete;
+        ScanScope& operator=(const ScanScope&) = delete;
+
+    private:
+        friend class ENText;
+        // Whether this scope scanned exactly `text` (the same characters in memory).
+        bool covers(std::u16string_view text) const {
+            return text.data() == m_text.data() && text.size() == m_text.size();
+        }
+
+        const ScanScope* m_previous;
+        std::u16string_view m_text;
+        // Whether the lower-cased text may hold the word: false when a character pair of the
+        // word does not occur in it.
+        bool mayHold(std::string_view word) const;
+
+        // The text lower-cased in ASCII, other characters as '\0'.
+        std::string m_lowered;
+        // The ASCII characters and pairs of adjacent ASCII characters that occur in it.
+        std::bitset<128> m_characters;
+        std::bitset<128 * 128> m_pairs;
+        bool m_foldsToAsciiLetters = false;
+        bool m_asciiDigit = false;
+        bool m_decimalDigit = false;
+        char16_t m_highest = 0;
+    };
 };
 
 } // namespace tarvo::kairos

@@ -3,6 +3,7 @@
 
 #include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
 
 namespace tarvo::kairos {
 
@@ -11,6 +12,9 @@ std::u16string JPCasualDateParser::pattern() const {
 }
 
 bool JPCasualDateParser::mayMatch(std::u16string_view text) const {
+    // Every character it looks for is a CJK one: one test skips Latin lines.
+    if (!ENText::hasCharacterFrom(text, 0x3000))
+        return false;
     return text.find_first_of(u"今当昨明") != std::u16string_view::npos;
 }
 

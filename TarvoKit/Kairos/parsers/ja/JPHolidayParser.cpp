@@ -40,6 +40,9 @@ std::u16string JPHolidayParser::pattern() const {
 }
 
 bool JPHolidayParser::mayMatch(std::u16string_view text) const {
+    // Every character it looks for is a CJK one: one test skips Latin lines.
+    if (!ENText::hasCharacterFrom(text, 0x3000))
+        return false;
     for (const auto& [name, rule] : table()) {
         if (text.find(name.substr(0, 2)) != std::u16string_view::npos)
             return true;

@@ -4,6 +4,7 @@
 #include "TarvoKit/Kairos/TextUtils.h"
 #include "TarvoKit/Kairos/parsers/common/Period.h"
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
 
 namespace tarvo::kairos {
@@ -20,6 +21,9 @@ std::u16string JPPeriodParser::pattern() const {
 }
 
 bool JPPeriodParser::mayMatch(std::u16string_view text) const {
+    // Every character it looks for is a CJK one: one test skips Latin lines.
+    if (!ENText::hasCharacterFrom(text, 0x3000))
+        return false;
     return text.find(u'末') != std::u16string_view::npos ||
            text.find(u'四') != std::u16string_view::npos ||
            text.find(u'日') != std::u16string_view::npos;

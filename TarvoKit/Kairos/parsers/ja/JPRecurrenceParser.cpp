@@ -4,6 +4,7 @@
 #include "TarvoKit/Kairos/TextUtils.h"
 #include "TarvoKit/Kairos/parsers/common/Repeat.h"
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
 
 #include <algorithm>
 
@@ -46,6 +47,9 @@ std::u16string JPRecurrenceParser::pattern() const {
 }
 
 bool JPRecurrenceParser::mayMatch(std::u16string_view text) const {
+    // Every character it looks for is a CJK one: one test skips Latin lines.
+    if (!ENText::hasCharacterFrom(text, 0x3000))
+        return false;
     return text.find(u'毎') != std::u16string_view::npos ||
            text.find(u'隔') != std::u16string_view::npos ||
            text.find(u"平日") != std::u16string_view::npos;

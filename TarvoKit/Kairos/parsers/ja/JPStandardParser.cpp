@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TarvoKit/Kairos/parsers/ja/JPStandardParser.h"
-#include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
 
 #include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/TextUtils.h"
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
 #include "TarvoKit/Kairos/parsers/en/ENYear.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
 
 namespace tarvo::kairos {
 
@@ -17,6 +18,9 @@ std::u16string JPStandardParser::pattern() const {
 }
 
 bool JPStandardParser::mayMatch(std::u16string_view text) const {
+    // Every character it looks for is a CJK one: one test skips Latin lines.
+    if (!ENText::hasCharacterFrom(text, 0x3000))
+        return false;
     return text.find(u'月') != std::u16string_view::npos &&
            text.find(u'日') != std::u16string_view::npos;
 }

@@ -3,6 +3,7 @@
 
 #include "TarvoKit/Kairos/UpdateParsedComponent.h"
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
 
 namespace tarvo::kairos {
 
@@ -16,6 +17,9 @@ std::u16string JPWeekdayParser::pattern() const {
 }
 
 bool JPWeekdayParser::mayMatch(std::u16string_view text) const {
+    // Every character it looks for is a CJK one: one test skips Latin lines.
+    if (!ENText::hasCharacterFrom(text, 0x3000))
+        return false;
     return text.find(u'曜') != std::u16string_view::npos ||
            text.find(u"ようび") != std::u16string_view::npos;
 }

@@ -3,6 +3,7 @@
 
 #include "TarvoKit/Kairos/parsers/common/Period.h"
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
 
 namespace tarvo::kairos {
@@ -20,6 +21,9 @@ std::u16string ZHCalendarWordParser::pattern() const {
 }
 
 bool ZHCalendarWordParser::mayMatch(std::u16string_view text) const {
+    // Every character it looks for is a CJK one: one test skips Latin lines.
+    if (!ENText::hasCharacterFrom(text, 0x3000))
+        return false;
     for (const char16_t c : text) {
         if (c >= 0x4E00 && c <= 0x9FFF)
             return true;

@@ -3,6 +3,7 @@
 
 #include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHConstants.h"
 
 namespace tarvo::kairos {
@@ -18,6 +19,9 @@ std::u16string ZHCasualDateParser::pattern() const {
 }
 
 bool ZHCasualDateParser::mayMatch(std::u16string_view text) const {
+    // Every character it looks for is a CJK one: one test skips Latin lines.
+    if (!ENText::hasCharacterFrom(text, 0x3000))
+        return false;
     return text.find_first_of(u"而立即今明聽听昨尋寻琴上朝早下晏晚夜中凌") !=
            std::u16string_view::npos;
 }

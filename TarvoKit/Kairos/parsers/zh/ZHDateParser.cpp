@@ -3,6 +3,7 @@
 
 #include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
 #include "TarvoKit/Kairos/parsers/en/ENYear.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHConstants.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
@@ -21,6 +22,9 @@ std::u16string ZHDateParser::pattern() const {
 }
 
 bool ZHDateParser::mayMatch(std::u16string_view text) const {
+    // Every character it looks for is a CJK one: one test skips Latin lines.
+    if (!ENText::hasCharacterFrom(text, 0x3000))
+        return false;
     return text.find(u'月') != std::u16string_view::npos;
 }
 

@@ -3,6 +3,7 @@
 
 #include "TarvoKit/Kairos/parsers/common/Duration.h"
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHConstants.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
 
@@ -41,6 +42,9 @@ std::u16string ZHDeadlineFormatParser::pattern() const {
 }
 
 bool ZHDeadlineFormatParser::mayMatch(std::u16string_view text) const {
+    // Every character it looks for is a CJK one: one test skips Latin lines.
+    if (!ENText::hasCharacterFrom(text, 0x3000))
+        return false;
     return text.find_first_of(u"後后內内") != std::u16string_view::npos;
 }
 

@@ -3,6 +3,7 @@
 
 #include "TarvoKit/Kairos/parsers/common/Period.h"
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
 
 namespace tarvo::kairos {
@@ -21,6 +22,9 @@ std::u16string ZHPeriodParser::pattern() const {
 }
 
 bool ZHPeriodParser::mayMatch(std::u16string_view text) const {
+    // Every character it looks for is a CJK one: one test skips Latin lines.
+    if (!ENText::hasCharacterFrom(text, 0x3000))
+        return false;
     return text.find(u'底') != std::u16string_view::npos ||
            text.find(u'季') != std::u16string_view::npos ||
            text.find(u'末') != std::u16string_view::npos ||

@@ -3,6 +3,7 @@
 
 #include "TarvoKit/Kairos/parsers/common/Repeat.h"
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
 
 #include <algorithm>
@@ -43,6 +44,9 @@ std::u16string ZHRecurrenceParser::pattern() const {
 }
 
 bool ZHRecurrenceParser::mayMatch(std::u16string_view text) const {
+    // Every character it looks for is a CJK one: one test skips Latin lines.
+    if (!ENText::hasCharacterFrom(text, 0x3000))
+        return false;
     return text.find(u'每') != std::u16string_view::npos ||
            text.find(u"工作日") != std::u16string_view::npos;
 }

@@ -3,6 +3,7 @@
 
 #include "TarvoKit/Kairos/UpdateParsedComponent.h"
 #include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
 
 namespace tarvo::kairos {
@@ -13,6 +14,9 @@ std::u16string ZHWeekdayParser::pattern() const {
 }
 
 bool ZHWeekdayParser::mayMatch(std::u16string_view text) const {
+    // Every character it looks for is a CJK one: one test skips Latin lines.
+    if (!ENText::hasCharacterFrom(text, 0x3000))
+        return false;
     return text.find_first_of(u"星禮礼週周") != std::u16string_view::npos;
 }
 
