@@ -3,7 +3,9 @@
 
 #include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/parsers/common/Holiday.h"
+#include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
 #include "TarvoKit/Kairos/parsers/en/ENYear.h"
+#include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
 
 namespace tarvo::kairos {
 
@@ -156,6 +158,31 @@ std::optional<ParsedResult> monthAloneResult(ParsedResult result, Date ref, int 
     result.start.assign(ComponentUnit::month, month);
     result.start.imply(ComponentUnit::year, ENYear::nearest(ref, month, 1));
     return result;
+}
+
+std::optional<ParsedResult> readCjkPeriod(std::u16string_view text, Date ref,
+                                          const RegexMatch& match, const CjkPeriodSyntax& syntax) {
+    ParsedResult result = wholeMatchResult(ref, match);
+    result.tags.insert(syntax.tag);
+    if (match.matched(3)) {
+        const std::size_t start = static_cast<std::size_t>(match.start(3));
+        if (start > 0 && (text[start - 1] == u'月' || ZHNumber::continuesNumber(text, start)))
+            return std::nullopt;
+        const std::optional<int> day = ZHNumber::value(match.group(3));
+        return day ? dayOfMonthResult(std::move(result), ref, *day) : std::nullopt;
+    }
+    if (match.matched(4))
+        return shiftedQuarterResult(std::move(result), ref, syntax.quartersAhead(match.group(4)));
+    if (match.matched(5)) {
+        const std::optional<int> quarter = ZHNumber::value(match.group(5));
+        return quarter ? quarterResult(std::move(result), ref, *quarter, std::nullopt)
+                       : std::nullopt;
+    }
+    const std::u16string_view period = match.group(2);
+    const PeriodDay day = period.starts_with(u"月")   ? PeriodDay::endOfMonth
+                          : period.starts_with(u"年") ? PeriodDay::endOfYear
+                                                      : PeriodDay::weekend;
+    return periodDayResult(std::move(result), ref, day, syntax.periodsAhead(match.group(1)));
 }
 
 } // namespace tarvo::kairos

@@ -4,8 +4,11 @@
 #include "TarvoKit/Kairos/Calendar.h"
 #include "TarvoKit/Kairos/Date.h"
 #include "TarvoKit/Kairos/ParsedResult.h"
+#include "TarvoKit/Kairos/Regex.h"
+#include "TarvoKit/Kairos/TagUnit.h"
 
 #include <optional>
+#include <string_view>
 
 namespace tarvo::kairos {
 
@@ -66,5 +69,21 @@ std::optional<ParsedResult> weekdayOfMonthResult(ParsedResult result, Date ref, 
 // A month named alone: its first day, in the year that puts it nearest to the reference (the
 // day and year implied).
 std::optional<ParsedResult> monthAloneResult(ParsedResult result, Date ref, int month);
+
+// How Japanese or Chinese words move a period, for readCjkPeriod: the periods (months, years,
+// weeks) the word before 月末/年底/週末 moves (来 1), and the quarters the word before 四半期
+// or 季度 moves (来 1, 前 -1).
+struct CjkPeriodSyntax {
+    TagUnit tag = TagUnit::none;
+    int (*periodsAhead)(std::u16string_view word) = nullptr;
+    int (*quartersAhead)(std::u16string_view word) = nullptr;
+};
+
+// Reads a Japanese or Chinese period match whose groups are 1 the word before the period, 2
+// the period (月末 or 月底 the end of the month, 年末/年底 the end of the year, 週末/周末 the
+// weekend), 3 a day of the month, 4 the word before the quarter, 5 a quarter's number. A day
+// that is part of a written date (5月3日) or of a longer number is left to the date parsers.
+std::optional<ParsedResult> readCjkPeriod(std::u16string_view text, Date ref,
+                                          const RegexMatch& match, const CjkPeriodSyntax& syntax);
 
 } // namespace tarvo::kairos

@@ -2,6 +2,8 @@
 #include "TarvoKit/Kairos/parsers/common/Repeat.h"
 
 #include "TarvoKit/Kairos/Calendar.h"
+#include "TarvoKit/Kairos/Parser.h"
+#include "TarvoKit/Kairos/parsers/en/ENText.h"
 
 #include <algorithm>
 #include <string>
@@ -123,6 +125,36 @@ std::optional<ParsedResult> repeatingResult(ParsedResult result, Date ref, Recur
         result.start.assign(ComponentUnit::weekday, recurrence.weekdays.front());
     result.recurrence = std::move(recurrence);
     return result;
+}
+
+std::optional<int> repeatInterval(std::u16string_view word, const WordTable& numberWords) {
+    if (const std::optional<int> value = numberWords.lookup(word))
+        return value;
+    while (!word.empty() && !(word.back() >= u'0' && word.back() <= u'9'))
+        word.remove_suffix(1);
+    return ENText::decimalValue(word);
+}
+
+std::optional<ParsedResult> readRepeatTail(RepeatPhrase phrase, Date ref, const RegexMatch& match,
+                                           const WordTable& weekdays, TagUnit tag) {
+    if (match.matched(4)) {
+        phrase.weekdays = weekdaysIn(match.group(4), weekdays);
+        if (phrase.weekdays.empty())
+            return std::nullopt;
+    }
+    if (match.matched(6))
+        phrase.monthDay = ENText::decimalValue(match.group(6));
+    if (match.matched(7)) {
+        phrase.tailWeekdays = weekdaysIn(match.group(7), weekdays);
+        if (phrase.tailWeekdays.empty())
+            return std::nullopt;
+    }
+    const std::optional<Recurrence> recurrence = recurrenceOf(phrase);
+    if (!recurrence)
+        return std::nullopt;
+    ParsedResult result = Parser::resultFromMatch(ref, match);
+    result.tags.insert(tag);
+    return repeatingResult(std::move(result), ref, *recurrence);
 }
 
 } // namespace tarvo::kairos

@@ -4,6 +4,8 @@
 #include "TarvoKit/Kairos/Date.h"
 #include "TarvoKit/Kairos/ParsedResult.h"
 #include "TarvoKit/Kairos/Recurrence.h"
+#include "TarvoKit/Kairos/Regex.h"
+#include "TarvoKit/Kairos/TagUnit.h"
 #include "TarvoKit/Kairos/parsers/common/WordTable.h"
 
 #include <optional>
@@ -44,5 +46,17 @@ std::optional<Recurrence> recurrenceOf(const RepeatPhrase& phrase);
 // or after the reference day (the day only; the time stays implied). Nothing for a rule that
 // cannot occur (a day of the month above 31, an interval of 0 or above 99).
 std::optional<ParsedResult> repeatingResult(ParsedResult result, Date ref, Recurrence recurrence);
+
+// The interval of "every 2 weeks", "every other week", "alle 2. Woche", "cada dos semanas": a
+// number word of the table, else the digits without a suffix after them ("2nd", "2.").
+std::optional<int> repeatInterval(std::u16string_view word, const WordTable& numberWords);
+
+// The shared end of the English, German, Spanish and French repeat parsers, whose matches have
+// the groups 1 the boundary before, 4 the weekdays right after "every", 6 a day of the month
+// in the tail and 7 the weekdays in the tail: adds those to the phrase the parser read from its
+// other groups and gives the repeating date, tagged. Nothing when a list names an unknown word
+// or the parts do not fit together.
+std::optional<ParsedResult> readRepeatTail(RepeatPhrase phrase, Date ref, const RegexMatch& match,
+                                           const WordTable& weekdays, TagUnit tag);
 
 } // namespace tarvo::kairos

@@ -50,12 +50,7 @@ std::optional<ParsedResult> DERecurrenceParser::extract(std::u16string_view, Dat
                                                         const Options&) const {
     RepeatPhrase phrase;
     if (match.matched(2)) {
-        std::u16string_view word = match.group(2);
-        if (!word.empty() && word.back() == u'.')
-            word.remove_suffix(1);
-        phrase.interval = intervals().lookup(word);
-        if (!phrase.interval)
-            phrase.interval = ENText::decimalValue(word);
+        phrase.interval = repeatInterval(match.group(2), intervals());
         if (!phrase.interval)
             return std::nullopt;
     }
@@ -78,24 +73,8 @@ std::optional<ParsedResult> DERecurrenceParser::extract(std::u16string_view, Dat
         if (phrase.weekdays.empty())
             return std::nullopt;
     }
-    if (match.matched(4)) {
-        phrase.weekdays = weekdaysIn(match.group(4), DEConstants::weekdays());
-        if (phrase.weekdays.empty())
-            return std::nullopt;
-    }
-    if (match.matched(6))
-        phrase.monthDay = ENText::decimalValue(match.group(6));
-    if (match.matched(7)) {
-        phrase.tailWeekdays = weekdaysIn(match.group(7), DEConstants::weekdays());
-        if (phrase.tailWeekdays.empty())
-            return std::nullopt;
-    }
-    const std::optional<Recurrence> recurrence = recurrenceOf(phrase);
-    if (!recurrence)
-        return std::nullopt;
-    ParsedResult result = resultFromMatch(ref, match);
-    result.tags.insert(TagUnit::deRecurrenceParser);
-    return repeatingResult(std::move(result), ref, *recurrence);
+    return readRepeatTail(std::move(phrase), ref, match, DEConstants::weekdays(),
+                          TagUnit::deRecurrenceParser);
 }
 
 } // namespace tarvo::kairos

@@ -30,14 +30,6 @@ const WordTable& intervals() {
     return table;
 }
 
-std::optional<int> intervalOf(std::u16string_view word) {
-    if (const std::optional<int> value = intervals().lookup(word))
-        return value;
-    while (!word.empty() && !(word.back() >= u'0' && word.back() <= u'9'))
-        word.remove_suffix(1);
-    return ENText::decimalValue(word);
-}
-
 } // namespace
 
 std::u16string ENRecurrenceParser::pattern() const {
@@ -73,7 +65,7 @@ std::optional<ParsedResult> ENRecurrenceParser::extract(std::u16string_view text
     }
     RepeatPhrase phrase;
     if (match.matched(2)) {
-        phrase.interval = intervalOf(ENText::fold(match.group(2)));
+        phrase.interval = repeatInterval(match.group(2), intervals());
         if (!phrase.interval)
             return std::nullopt;
     }
@@ -93,24 +85,7 @@ std::optional<ParsedResult> ENRecurrenceParser::extract(std::u16string_view text
         phrase.unit = Frequency::weekly;
         phrase.interval = 2;
     }
-    if (match.matched(4)) {
-        phrase.weekdays = weekdaysIn(match.group(4), weekdays());
-        if (phrase.weekdays.empty())
-            return std::nullopt;
-    }
-    if (match.matched(6))
-        phrase.monthDay = ENText::decimalValue(match.group(6));
-    if (match.matched(7)) {
-        phrase.tailWeekdays = weekdaysIn(match.group(7), weekdays());
-        if (phrase.tailWeekdays.empty())
-            return std::nullopt;
-    }
-    const std::optional<Recurrence> recurrence = recurrenceOf(phrase);
-    if (!recurrence)
-        return std::nullopt;
-    ParsedResult result = resultFromMatch(ref, match);
-    result.tags.insert(TagUnit::enRecurrenceParser);
-    return repeatingResult(std::move(result), ref, *recurrence);
+    return readRepeatTail(std::move(phrase), ref, match, weekdays(), TagUnit::enRecurrenceParser);
 }
 
 } // namespace tarvo::kairos

@@ -45,9 +45,7 @@ std::optional<ParsedResult> FRRecurrenceParser::extract(std::u16string_view, Dat
                                                         const Options&) const {
     RepeatPhrase phrase;
     if (match.matched(2)) {
-        phrase.interval = intervals().lookup(match.group(2));
-        if (!phrase.interval)
-            phrase.interval = ENText::decimalValue(match.group(2));
+        phrase.interval = repeatInterval(match.group(2), intervals());
         if (!phrase.interval)
             return std::nullopt;
     }
@@ -62,24 +60,8 @@ std::optional<ParsedResult> FRRecurrenceParser::extract(std::u16string_view, Dat
         phrase.unit = Frequency::monthly;
     else if (unit.starts_with(u"an"))
         phrase.unit = Frequency::yearly;
-    if (match.matched(4)) {
-        phrase.weekdays = weekdaysIn(match.group(4), FRConstants::weekdays());
-        if (phrase.weekdays.empty())
-            return std::nullopt;
-    }
-    if (match.matched(6))
-        phrase.monthDay = ENText::decimalValue(match.group(6));
-    if (match.matched(7)) {
-        phrase.tailWeekdays = weekdaysIn(match.group(7), FRConstants::weekdays());
-        if (phrase.tailWeekdays.empty())
-            return std::nullopt;
-    }
-    const std::optional<Recurrence> recurrence = recurrenceOf(phrase);
-    if (!recurrence)
-        return std::nullopt;
-    ParsedResult result = resultFromMatch(ref, match);
-    result.tags.insert(TagUnit::frRecurrenceParser);
-    return repeatingResult(std::move(result), ref, *recurrence);
+    return readRepeatTail(std::move(phrase), ref, match, FRConstants::weekdays(),
+                          TagUnit::frRecurrenceParser);
 }
 
 } // namespace tarvo::kairos

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TarvoKit/Kairos/parsers/ja/JPPeriodParser.h"
 
-#include "TarvoKit/Kairos/TextUtils.h"
 #include "TarvoKit/Kairos/parsers/common/Period.h"
-#include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
 #include "TarvoKit/Kairos/parsers/en/ENText.h"
-#include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
 
 namespace tarvo::kairos {
 
@@ -31,35 +28,18 @@ bool JPPeriodParser::mayMatch(std::u16string_view text) const {
 
 std::optional<ParsedResult> JPPeriodParser::extract(std::u16string_view text, Date ref,
                                                     const RegexMatch& match, const Options&) const {
-    ParsedResult result = wholeMatchResult(ref, match);
-    result.tags.insert(TagUnit::jpPeriodParser);
-    if (match.matched(3)) {
-        // Part of a written date (5月3日) or of a longer number: the date parsers read it.
-        const std::size_t start = static_cast<std::size_t>(match.start(3));
-        if (start > 0 && (text[start - 1] == u'月' || ZHNumber::continuesNumber(text, start)))
-            return std::nullopt;
-        const std::optional<int> day = parseDecimalDigits(match.group(3));
-        return day ? dayOfMonthResult(std::move(result), ref, *day) : std::nullopt;
-    }
-    if (match.matched(4)) {
-        const std::u16string_view when = match.group(4);
-        return shiftedQuarterResult(std::move(result), ref,
-                                    when == u"来"   ? 1
-                                    : when == u"前" ? -1
-                                                    : 0);
-    }
-    if (match.matched(5)) {
-        const std::optional<int> quarter = ZHNumber::value(match.group(5));
-        return quarter ? quarterResult(std::move(result), ref, *quarter, std::nullopt)
-                       : std::nullopt;
-    }
-    const std::u16string_view when = match.group(1);
-    const int periods = when == u"来" ? 1 : when == u"再来" ? 2 : 0;
-    const std::u16string_view period = match.group(2);
-    const PeriodDay day = period == u"月末"   ? PeriodDay::endOfMonth
-                          : period == u"年末" ? PeriodDay::endOfYear
-                                              : PeriodDay::weekend;
-    return periodDayResult(std::move(result), ref, day, periods);
+    static const CjkPeriodSyntax syntax{
+        .tag = TagUnit::jpPeriodParser,
+        .periodsAhead =
+            [](std::u16string_view word) { return word == u"来"     ? 1
+                                                  : word == u"再来" ? 2
+                                                                    : 0; },
+        .quartersAhead =
+            [](std::u16string_view word) { return word == u"来"   ? 1
+                                                  : word == u"前" ? -1
+                                                                  : 0; },
+    };
+    return readCjkPeriod(text, ref, match, syntax);
 }
 
 } // namespace tarvo::kairos

@@ -2,7 +2,6 @@
 #include "TarvoKit/Kairos/parsers/zh/ZHPeriodParser.h"
 
 #include "TarvoKit/Kairos/parsers/common/Period.h"
-#include "TarvoKit/Kairos/parsers/common/WrittenDate.h"
 #include "TarvoKit/Kairos/parsers/en/ENText.h"
 #include "TarvoKit/Kairos/parsers/zh/ZHNumber.h"
 
@@ -34,35 +33,18 @@ bool ZHPeriodParser::mayMatch(std::u16string_view text) const {
 
 std::optional<ParsedResult> ZHPeriodParser::extract(std::u16string_view text, Date ref,
                                                     const RegexMatch& match, const Options&) const {
-    ParsedResult result = wholeMatchResult(ref, match);
-    result.tags.insert(TagUnit::zhHantPeriodParser);
-    if (match.matched(3)) {
-        // Part of a written date (5月3号) or of a longer number: the date parsers read it.
-        const std::size_t start = static_cast<std::size_t>(match.start(3));
-        if (start > 0 && (text[start - 1] == u'月' || ZHNumber::continuesNumber(text, start)))
-            return std::nullopt;
-        const std::optional<int> day = ZHNumber::value(match.group(3));
-        return day ? dayOfMonthResult(std::move(result), ref, *day) : std::nullopt;
-    }
-    if (match.matched(4)) {
-        const std::u16string_view when = match.group(4);
-        return shiftedQuarterResult(std::move(result), ref,
-                                    when.starts_with(u"下")   ? 1
-                                    : when.starts_with(u"上") ? -1
-                                                              : 0);
-    }
-    if (match.matched(5)) {
-        const std::optional<int> quarter = ZHNumber::value(match.group(5));
-        return quarter ? quarterResult(std::move(result), ref, *quarter, std::nullopt)
-                       : std::nullopt;
-    }
-    const std::u16string_view when = match.group(1);
-    const int periods = when.starts_with(u"下") || when == u"明" ? 1 : 0;
-    const std::u16string_view period = match.group(2);
-    const PeriodDay day = period.starts_with(u"月")   ? PeriodDay::endOfMonth
-                          : period.starts_with(u"年") ? PeriodDay::endOfYear
-                                                      : PeriodDay::weekend;
-    return periodDayResult(std::move(result), ref, day, periods);
+    static const CjkPeriodSyntax syntax{
+        .tag = TagUnit::zhHantPeriodParser,
+        .periodsAhead =
+            [](std::u16string_view word) {
+                return word.starts_with(u"下") || word == u"明" ? 1 : 0;
+            },
+        .quartersAhead =
+            [](std::u16string_view word) {
+                return word.starts_with(u"下") ? 1 : word.starts_with(u"上") ? -1 : 0;
+            },
+    };
+    return readCjkPeriod(text, ref, match, syntax);
 }
 
 } // namespace tarvo::kairos
