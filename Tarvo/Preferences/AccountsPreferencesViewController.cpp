@@ -102,8 +102,7 @@ QString AccountsPreferencesViewController::preferencePaneTitle() const {
 }
 
 QIcon AccountsPreferencesViewController::toolbarItemIcon() const {
-    return QIcon::fromTheme(QStringLiteral("folder-sync"),
-                            QIcon::fromTheme(QStringLiteral("network-server")));
+    return QIcon(QStringLiteral(":/tarvo/AccountsPreferences.svg"));
 }
 
 void AccountsPreferencesViewController::showEvent(QShowEvent* event) {

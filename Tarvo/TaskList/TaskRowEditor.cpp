@@ -102,6 +102,7 @@ TaskRowEditor::TaskRowEditor(QWidget* parent)
     m_dueField = new CustomExpandingDatePicker(this);
     m_dueField->setImage(calendarTemplateImage(16, devicePixelRatioF()));
     m_dueField->setFixedHeight(kDueHeight);
+    m_dueField->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_dueField, &CustomExpandingDatePicker::dateChanged, this, [this] {
         if (!m_dueField->date()) {
             // Cleared: the add-date button takes the control's place and the focus.
@@ -356,9 +357,20 @@ void TaskRowEditor::setRepeat(const QString& rule) {
     const QString text = rule.isEmpty() ? tr("Repeat", "Repeat control of a task that does "
                                                        "not repeat")
                                         : QStringLiteral("\u21BB ") + words;
-    m_repeatButton->setText(m_repeatButton->fontMetrics().elidedText(text, Qt::ElideRight, 120));
+    m_repeatLabel = text;
+    showRepeatText();
     m_repeatButton->setAccessibleDescription(words);
     m_repeatButton->setToolTip(rule.isEmpty() ? tr("Does not repeat", "Tooltip") : words);
+}
+
+void TaskRowEditor::showRepeatText() {
+    // The due date keeps its whole width; the repeat rule gives way, down to a word or so.
+    const QFontMetrics metrics = m_repeatButton->fontMetrics();
+    const int buttonMargins = 16;
+    const int room = width() - m_dueField->sizeHint().width() - 2 * kSpacing - buttonMargins;
+    const int least = metrics.horizontalAdvance(QStringLiteral("\u21BB Repeat"));
+    const int shown = std::clamp(room, least, std::max(least, 120));
+    m_repeatButton->setText(metrics.elidedText(m_repeatLabel, Qt::ElideRight, shown));
 }
 
 void TaskRowEditor::fillRepeatMenu() {
@@ -468,6 +480,11 @@ void TaskRowEditor::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::Polish)
         tintAddReminderIcon();
+}
+
+void TaskRowEditor::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    showRepeatText();
 }
 
 void TaskRowEditor::tintAddReminderIcon() {

@@ -86,6 +86,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void revealDueField();
@@ -95,6 +96,8 @@ private:
     void insertTag(const QString& tag);
     void fillRepeatMenu();
     void setRepeat(const QString& rule);
+    // The repeat control's text, cut to the room the due date leaves it.
+    void showRepeatText();
     void chooseCustomRepeat();
     void showDueField(bool shown);
     void focusChanged(QWidget* now);
@@ -117,6 +120,8 @@ private:
     QToolButton* m_addReminderButton = nullptr;
     QToolButton* m_repeatButton = nullptr;
     QString m_repeat;
+    // The repeat control's whole text, before it is cut to fit.
+    QString m_repeatLabel;
     // The title as given: the field holds at most its maximum length.
     QString m_givenTitle;
     bool m_newDatesAtMidnight = false;

@@ -662,6 +662,10 @@ TEST_F(TaskRowTest, TheRepeatControlWritesARuleKeepsOneItCannotShowAndUndoesEach
     EXPECT_EQ(control->text(QAccessible::Name), "Repeat");
     ASSERT_TRUE(chooseRepeat(editor, "Weekly on Saturday"));
     EXPECT_EQ(editor->repeatButton()->toolTip(), "Every week on Saturday");
+    // In the panel's width the due date stays whole and the rule gives way.
+    editor->layout()->activate();
+    EXPECT_GE(editor->dueField()->width(), editor->dueField()->sizeHint().width());
+    EXPECT_LE(editor->repeatButton()->geometry().right(), editor->width());
     QTest::keyClick(editor->titleField(), Qt::Key_Return);
     waitForEditorClosed();
     // The series starts at the due date.

@@ -417,7 +417,12 @@ void Task::setStartDateComponents(const std::optional<DateComponents>& component
 
 bool Task::isNotStartedYet() const {
     const std::optional<QDateTime> start = startDate();
-    return start && *start > brax::Clock::now();
+    if (!start || *start <= brax::Clock::now())
+        return false;
+    // A start at the due date (how a repeating task anchors its series) says nothing about when
+    // work can begin.
+    const std::optional<QDateTime> due = dueDate();
+    return !due || *start < *due;
 }
 
 QStringList Task::categories() const {

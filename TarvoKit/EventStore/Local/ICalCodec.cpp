@@ -762,6 +762,10 @@ ICalCodec::startForDue(const std::optional<DateComponents>& previousStart,
                        const std::optional<DateComponents>& due) {
     if (!start || !due)
         return start;
+    // A start equal to the due date anchors a repeating task's series (a series needs a start):
+    // it moves with the due date, whichever way.
+    if (previousDue && start == previousStart && previousStart == previousDue)
+        return due;
     const std::optional<QDateTime> startMoment = start->date();
     const std::optional<QDateTime> dueMoment = due->date();
     if (!startMoment || !dueMoment || *dueMoment >= *startMoment)

@@ -37,7 +37,8 @@ public:
     // The start a to-do keeps when its due date becomes `due`: a due date is never before the
     // start, so a due date set earlier than `start` takes the start with it, at the distance
     // the two had (`previousStart` to `previousDue`; none when that is unknown or negative),
-    // and a start that is a whole day becomes the due date's day. `start` itself otherwise.
+    // and a start that is a whole day becomes the due date's day. A start that was the due
+    // date and is not changed moves with it. `start` itself otherwise.
     static std::optional<DateComponents>
     startForDue(const std::optional<DateComponents>& previousStart,
                 const std::optional<DateComponents>& previousDue,

@@ -107,6 +107,10 @@ TEST_F(TaskDetailsTest, AStartInTheFutureIsNotStartedAndNeverAfterTheDueDate) {
     EXPECT_FALSE(task->isNotStartedYet());
     task->setStartDate(std::nullopt);
     EXPECT_FALSE(task->reminder().startDateComponents());
+    // A repeating task's series starts at its due date: it can be worked on before then.
+    task->setStartDate(now().addDays(3));
+    EXPECT_FALSE(task->isNotStartedYet());
+    EXPECT_TRUE(Task::filterForStartedTasks()(task));
 }
 
 } // namespace

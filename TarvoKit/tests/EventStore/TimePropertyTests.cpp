@@ -103,6 +103,15 @@ const std::vector<GoldenCase>& goldenCases() {
          [](Reminder& reminder) { reminder.setDueDateComponents(utc(2027, 1, 5, 9, 30)); },
          {},
          "DTSTART:20270105T090000Z\r\nDUE:20270105T093000Z\r\n"},
+        {"a start at the due date, a repeating task's anchor, moves with it either way",
+         {},
+         "DTSTART:20270105T090000Z\r\nDUE:20270105T090000Z\r\nRRULE:FREQ=WEEKLY\r\n",
+         [](Reminder& reminder) {
+             reminder.setDueDateComponents(utc(2027, 1, 4, 12));
+             reminder.setDueDateComponents(utc(2027, 1, 8, 12));
+         },
+         {},
+         "DTSTART:20270108T120000Z\r\nDUE:20270108T120000Z\r\nRRULE:FREQ=WEEKLY\r\n"},
         {"Tarvo's alarm follows a due date another program moved",
          {},
          "DUE:20270105T100000Z\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Case\r\n"
