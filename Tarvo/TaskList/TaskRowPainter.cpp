@@ -373,9 +373,11 @@ int TaskRowPainter::paintDueText(QPainter* painter, const QPalette& palette, con
                                   : label.urgent       ? SemanticColor::SystemRed
                                                        : SemanticColor::SystemGreen,
                                   palette));
-    m_paintCache->drawText(*painter, QRect(x, area.top(), area.right() - x, area.height()),
-                           label.dueText);
-    return x - area.left() + m_paintCache->advance(smallFont, label.dueText);
+    // Cut short where tags follow: never drawn under them.
+    const int drawn =
+        m_paintCache->drawText(*painter, QRect(x, area.top(), area.right() + 1 - x, area.height()),
+                               label.dueText, Qt::AlignLeft, true);
+    return x - area.left() + drawn;
 }
 
 void TaskRowPainter::paintDetails(QPainter* painter, const QStyleOptionViewItem& option, Task* task,
@@ -408,13 +410,14 @@ void TaskRowPainter::paintDetails(QPainter* painter, const QStyleOptionViewItem&
             // Then the due date, told apart from the start.
             const QString shown =
                 text + (label.dueText.isEmpty() ? QString() : QStringLiteral(" \u00B7"));
-            m_paintCache->drawText(
-                *painter, QRect(x, parts.details.top(), right - x, parts.details.height()), shown);
-            x += m_paintCache->advance(smallFont, shown) + 6;
+            x += m_paintCache->drawText(
+                     *painter, QRect(x, parts.details.top(), right - x, parts.details.height()),
+                     shown, Qt::AlignLeft, true) +
+                 6;
         }
     }
 
-    if (!label.dueText.isEmpty()) {
+    if (!label.dueText.isEmpty() && x < right) {
         x += paintDueText(painter, palette, label,
                           QRect(x, parts.details.top(), right - x, parts.details.height()),
                           option.font) +
