@@ -1108,6 +1108,8 @@ MenuItemState TaskListActions::validateMenuItem(MenuAction action) const {
         state.enabled = hasRow;
         break;
     case MenuAction::flag: {
+        // Lists are not flagged: a list's menu does not offer it.
+        state.hidden = isList;
         state.enabled = hasRow && !isList;
         const Task* task = m_model.selectedTask();
         state.title = task && task->flagged() ? unflagTitle() : flagTitle();

@@ -392,8 +392,7 @@ TEST_F(MainViewControllerTest, TheRowMenuFitsTheRow) {
     };
     std::unique_ptr<QMenu> header(view->makeContextMenu(0));
     EXPECT_EQ(visibleTitles(header.get()),
-              QStringList({"Rename", "Flag (off)", "Colour…", "Hide List", "Remove", "New Task",
-                           "New List"}));
+              QStringList({"Rename", "Colour…", "Hide List", "Remove", "New Task", "New List"}));
     std::unique_ptr<QMenu> task(view->makeContextMenu(1));
     EXPECT_EQ(
         visibleTitles(task.get()),

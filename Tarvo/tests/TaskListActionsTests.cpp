@@ -602,7 +602,7 @@ TEST_F(TaskListActionsTest, ValidatesMenuItems) {
         {2, -1, MenuAction::selectColor, {false, true, {}}},
         {-1, 1, MenuAction::flag, {false, true, "Unflag"}},
         {-1, 2, MenuAction::flag, {false, true, "Flag"}},
-        {-1, 0, MenuAction::flag, {false, false, "Flag"}},
+        {-1, 0, MenuAction::flag, {true, false, "Flag"}},
         {-1, -1, MenuAction::newList, {false, true, {}}},
         {-1, -1, MenuAction::purgeCompleted, {false, true, {}}},
     };
