@@ -137,7 +137,8 @@ TEST_F(QuickCommandTest, parsePrintsTheDescriptionAndCreatesNothing) {
 }
 
 TEST_F(QuickCommandTest, quickCreatesTheTaskAloneAndThroughTheRunningApplication) {
-    const Result alone = runTarvo(home, {"quick", "Buy milk tomorrow 5pm #reminders !!"});
+    // A date that reads the same at any hour ("tomorrow" before 2 am is still today).
+    const Result alone = runTarvo(home, {"quick", "Buy milk 6 May 2030 5pm #reminders !!"});
     ASSERT_EQ(alone.status, 0) << alone.errors.toStdString();
     EXPECT_TRUE(alone.output.startsWith("Created \"Buy milk\" in Reminders, due "))
         << alone.output.toStdString();
@@ -179,7 +180,7 @@ TEST_F(QuickCommandTest, quickCreatesTheTaskAloneAndThroughTheRunningApplication
     EXPECT_TRUE(milk["flagged"].toBool());
     EXPECT_EQ(milk["priority"].toInt(), 0);
     EXPECT_EQ(QDateTime::fromString(milk["due"].toString(), Qt::ISODate),
-              QDateTime(QDate::currentDate().addDays(1), QTime(17, 0)));
+              QDateTime(QDate(2030, 5, 6), QTime(17, 0)));
     EXPECT_EQ(call["title"].toString(), "Call mum");
     EXPECT_FALSE(call["flagged"].toBool());
     EXPECT_TRUE(call["due"].isNull());
