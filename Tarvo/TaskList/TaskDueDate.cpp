@@ -126,8 +126,9 @@ std::optional<QTime> parseTimeText(const QString& text, const QLocale& locale) {
         if (time.isValid())
             return QTime(time.hour(), time.minute());
     }
+    // In a time field a lone "a" or "p" (930a, 7p) can only be a.m. or p.m.
     static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{1,2})(?:[:.h]?(\\d{2}))?\\s*(am|pm|a\\.m\\.|p\\.m\\.)?$"),
+        QStringLiteral("^(\\d{1,2})(?:[:.h]?(\\d{2}))?\\s*(am|pm|a\\.m\\.|p\\.m\\.|a|p)?$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(typed);
     if (!match.hasMatch())

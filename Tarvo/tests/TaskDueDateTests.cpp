@@ -81,11 +81,12 @@ TEST_F(TaskDueDateTest, TypedTimesRead) {
     const std::pair<QString, QTime> readable[] = {
         {"17:30", QTime(17, 30)}, {"9", QTime(9, 0)},       {"0930", QTime(9, 30)},
         {"21.15", QTime(21, 15)}, {"9pm", QTime(21, 0)},    {"12 am", QTime(0, 0)},
-        {"9:05 AM", QTime(9, 5)}, {" 7:45 ", QTime(7, 45)},
+        {"9:05 AM", QTime(9, 5)}, {" 7:45 ", QTime(7, 45)}, {"930A", QTime(9, 30)},
+        {"7p", QTime(19, 0)},
     };
     for (const auto& [text, time] : readable)
         EXPECT_EQ(tarvo::app::parseTimeText(text, locale), time) << text.toStdString();
-    for (const QString text : {"", "25:00", "9:75", "13pm", "noon-ish", "12345"})
+    for (const QString text : {"", "25:00", "9:75", "13pm", "13p", "noon-ish", "12345"})
         EXPECT_EQ(tarvo::app::parseTimeText(text, locale), std::nullopt) << text.toStdString();
 }
 
