@@ -409,9 +409,12 @@ struct Runner final : TaskCommand, std::enable_shared_from_this<Runner> {
             target = applyEdits(task);
         }
         try {
-            engine->save(task, false);
+            // Edits and a move to another list are written together: a list that refuses
+            // either leaves the task unwritten.
             if (target && target->calendarId() != task->calendarId())
                 engine->move(task, target);
+            else
+                engine->save(task, false);
         } catch (...) {
             restore();
             throw;
@@ -576,6 +579,8 @@ struct Runner final : TaskCommand, std::enable_shared_from_this<Runner> {
             if (title.isEmpty())
                 throw UsageError(
                     QCoreApplication::translate("CommandLine", "the list name is empty"));
+            // Refused by its old name, before the new one is set.
+            CalendarIO::requireChangeable(*list);
             const QString previous = list->title();
             list->setTitle(title);
             try {

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -749,6 +750,63 @@ TEST_F(ProcessTest, EverydayVerbsWorkAloneAndThroughTheRunningApplication) {
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
     // It lets refreshes under way finish for up to 30 s before it ends.
     ASSERT_TRUE(app.waitForFinished(60000));
+}
+
+// Every file of the tasks folder with its text, to tell that nothing was written.
+QMap<QString, QByteArray> folderContents(const QString& root) {
+    QMap<QString, QByteArray> contents;
+    QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        contents.insert(file.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
+    }
+    return contents;
+}
+
+// A list whose server refuses changes (the sync marks its folder) is refused by every command
+// that would change it or its tasks, with the panel's words, and nothing is written; reading it
+// and changing other lists still work.
+TEST_F(ProcessTest, CommandsRefuseToChangeAReadOnlyList) {
+    ASSERT_EQ(runTarvo(home, {"list-add", "Shared"}).status, 0);
+    ASSERT_EQ(runTarvo(home, {"add", "Theirs", "--list", "Shared"}).status, 0);
+    ASSERT_EQ(runTarvo(home, {"add", "Done there", "--list", "Shared"}).status, 0);
+    ASSERT_EQ(runTarvo(home, {"complete", "Done there"}).status, 0);
+    ASSERT_EQ(runTarvo(home, {"add", "Mine"}).status, 0);
+    const QString root = home.dataHome() + "/tarvo/Tarvo/Reminders";
+    QString shared;
+    for (const QFileInfo& folder : QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(folder.filePath() + "/displayname");
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Shared")
+            shared = folder.filePath();
+    }
+    ASSERT_FALSE(shared.isEmpty());
+    QFile marker(shared + "/.read-only");
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    const QMap<QString, QByteArray> before = folderContents(root);
+
+    const QStringList refused[] = {
+        {"complete", "Theirs"},
+        {"uncomplete", "Done there"},
+        {"edit", "Theirs", "--title", "Mine now"},
+        {"edit", "Theirs", "--list", "Reminders"},
+        {"edit", "Mine", "--title", "Mine, moved", "--list", "Shared"},
+        {"move", "Theirs", "Reminders"},
+        {"move", "Mine", "Shared"},
+        {"delete", "Theirs"},
+        {"add", "New", "--list", "Shared"},
+        {"list-rename", "Shared", "Ours"},
+        {"list-delete", "Shared", "--yes"},
+    };
+    for (const QStringList& arguments : refused) {
+        const Result result = runTarvo(home, arguments);
+        EXPECT_EQ(result.status, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(result.errors, "tarvo: The list \"Shared\" is read-only.\n")
+            << arguments.join(' ').toStdString();
+    }
+    EXPECT_EQ(folderContents(root), before);
+    EXPECT_EQ(taskTitled(listJson(home, {"--list", "Shared"}), "Theirs")["list"], "Shared");
+    EXPECT_EQ(runTarvo(home, {"complete", "Mine"}).status, 0);
 }
 
 // On a German desktop the command line speaks German, dates included; what scripts read (--json)

@@ -170,11 +170,15 @@ public:
     // without a context.
     void reloadTask(Task* task, std::function<void(bool stillStored)> completion);
     // Write a list's or a task's change to the store, move a task into another list, remove a
-    // task. Throw EventStoreError, also for a task or list that is no longer stored.
+    // task. Throw EventStoreError, also for a task or list that is no longer stored, and for a
+    // list that takes no changes (its server refuses them).
     void save(List* list);
     void save(Task* task, bool batch);
     void commit();
     void move(Task* task, List* list);
+    // Throws the EventStoreError every write to `list` would, when it takes no changes: for a
+    // caller that changes the list in memory before saving it.
+    static void requireChangeable(const List& list);
     void remove(Task* task, bool commit);
     // Removes the list with all its tasks and answers what was removed (read from the store just
     // before), for restoreList. Throws; when the tasks cannot be read, nothing is removed.

@@ -52,6 +52,7 @@ QList<Reminder> readAllReminders(EventStore& store, const Calendar& calendar) {
 RemovedList CalendarIO::remove(List* list) {
     const Private::WriteMark written{d.get()};
     const Calendar calendar = storedCalendar(*list);
+    engine::requireChangeable(calendar);
     RemovedList removed;
     removed.identifier = calendar.calendarIdentifier();
     removed.title = calendar.title();

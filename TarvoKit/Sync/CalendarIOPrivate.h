@@ -63,6 +63,8 @@ QSet<int> numbersInUse(brax::ManagedObjectContext& context, const Task* except =
 // longer there (removed by another program since it was read): it cannot be written.
 Reminder storedReminder(const Task& task);
 Calendar storedCalendar(const List& list);
+// Throws EventStoreError when `calendar` takes no changes.
+void requireChangeable(const Calendar& calendar);
 
 } // namespace engine
 

@@ -40,6 +40,17 @@ Calendar storedCalendar(const List& list) {
     return calendar;
 }
 
+// Refuses every change of a list that does not take changes (its server refuses them): of its
+// name and colour, of its tasks, and adding or moving a task into or out of it. Every write of
+// the engine passes here before the store is asked, so that the panel, the command line and
+// the reminders say the same and nothing is written.
+void requireChangeable(const Calendar& calendar) {
+    if (!calendar.isNull() && !calendar.allowsContentModifications())
+        throw EventStoreError(
+            EventStoreError::Code::invalidObject,
+            QStringLiteral("The list \"%1\" is read-only.").arg(calendar.title()));
+}
+
 } // namespace engine
 
 List* CalendarIO::createList(const QString& title) {
@@ -90,19 +101,6 @@ Source CalendarIO::Private::defaultSource() const {
     return source.value_or(Source());
 }
 
-namespace {
-
-// Refuses to add or move a task into or out of a list that does not take changes (its server
-// refuses them).
-void requireChangeable(const Calendar& calendar) {
-    if (!calendar.isNull() && !calendar.allowsContentModifications())
-        throw EventStoreError(
-            EventStoreError::Code::invalidObject,
-            QStringLiteral("The list \"%1\" is read-only.").arg(calendar.title()));
-}
-
-} // namespace
-
 Task* CalendarIO::createTask(const QString& title, List* list, const std::optional<QString>& notes,
                              bool flagged, int priority, const std::optional<QDateTime>& dueDate,
                              const QString& recurrenceRule, const NewTaskDetails& details) {
@@ -130,7 +128,7 @@ Task* CalendarIO::createTask(const QString& title, List* list, const std::option
                "reminders";
         return nullptr;
     }
-    requireChangeable(calendar);
+    engine::requireChangeable(calendar);
 
     Reminder reminder = d->eventStore->newReminder();
     reminder.setCalendar(calendar);
@@ -171,6 +169,7 @@ Task* CalendarIO::restoreTask(const Reminder& removed) {
     const Private::WriteMark written{d.get()};
     // A copy that the store takes for a new item, written over the text it was last read from,
     // so that its identifier and every property Tarvo does not know come back with it.
+    engine::requireChangeable(removed.calendar());
     Reminder reminder = removed.detachedCopy();
     reminder.setStorage({QString(), QByteArray(), removed.storage().data});
     ++d->writesStarted;
@@ -201,9 +200,14 @@ Task* CalendarIO::Private::mirrorRestored(const Reminder& reminder) {
     return task;
 }
 
+void CalendarIO::requireChangeable(const List& list) {
+    engine::requireChangeable(list.calendar());
+}
+
 void CalendarIO::save(List* list) {
     const Private::WriteMark written{d.get()};
     const Calendar calendar = storedCalendar(*list);
+    engine::requireChangeable(calendar);
     ++d->writesStarted;
     d->eventStore->saveCalendar(calendar, true);
     list->setCalendar(d->eventStore->calendarWithIdentifier(calendar.calendarIdentifier()));
@@ -212,6 +216,7 @@ void CalendarIO::save(List* list) {
 void CalendarIO::save(Task* task, bool batch) {
     const Private::WriteMark written{d.get()};
     const Reminder reminder = storedReminder(*task);
+    engine::requireChangeable(reminder.calendar());
     ++d->writesStarted;
     d->eventStore->saveReminder(reminder, !batch);
 }
@@ -225,15 +230,22 @@ void CalendarIO::commit() {
 void CalendarIO::move(Task* task, List* list) {
     const Calendar calendar = storedCalendar(*list);
     Reminder reminder = storedReminder(*task);
-    requireChangeable(reminder.calendar());
-    requireChangeable(calendar);
+    engine::requireChangeable(reminder.calendar());
+    engine::requireChangeable(calendar);
+    const Calendar before = reminder.calendar();
     reminder.setCalendar(calendar);
-    save(task, false);
+    try {
+        save(task, false);
+    } catch (...) {
+        reminder.setCalendar(before);
+        throw;
+    }
 }
 
 void CalendarIO::remove(Task* task, bool commit) {
     const Private::WriteMark written{d.get()};
     const Reminder reminder = storedReminder(*task);
+    engine::requireChangeable(reminder.calendar());
     // The file first: when it cannot be removed, the task stays everywhere.
     ++d->writesStarted;
     d->eventStore->removeReminder(reminder, commit);
@@ -251,9 +263,10 @@ void CalendarIO::remove(Task* task, bool commit) {
 
 void CalendarIO::purgeCompleted(PurgeCompletion completion) {
     QList<Calendar> calendars;
+    // Lists that take no changes keep their completed tasks.
     for (const List* list : lists()) {
         const Calendar calendar = list->calendar();
-        if (!calendar.isNull())
+        if (!calendar.isNull() && calendar.allowsContentModifications())
             calendars.append(calendar);
     }
     const auto predicate =
