@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DavClient.h"
 
-#include <QAuthenticator>
+#include "HttpAuthentication.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -34,7 +35,10 @@ struct DavClient::Pending {
     DavRequest request;
     QUrl url;
     int redirects = 0;
-    bool authenticationGiven = false;
+    // Sent with credentials made for a challenge this request was given: a 401 to them (other
+    // than a stale nonce) means they are wrong.
+    bool freshCredentials = false;
+    int challenges = 0;
     QStringList sslErrors;
     QNetworkReply* reply = nullptr;
     bool finished = false;
@@ -43,22 +47,9 @@ struct DavClient::Pending {
 };
 
 DavClient::DavClient(QString user, QString password)
-    : m_user(std::move(user))
-    , m_password(std::move(password))
+    : m_authentication(std::make_unique<HttpAuthentication>(std::move(user), std::move(password)))
     , m_network(std::make_unique<QNetworkAccessManager>()) {
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    QObject::connect(m_network.get(), &QNetworkAccessManager::authenticationRequired,
-                     [this](QNetworkReply* reply, QAuthenticator* authenticator) {
-                         auto* pending =
-                             static_cast<Pending*>(reply->property("tarvoPending").value<void*>());
-                         // Credentials are offered once per request: a second question means they
-                         // were refused, and the request ends with 401.
-                         if (!pending || pending->authenticationGiven)
-                             return;
-                         pending->authenticationGiven = true;
-                         authenticator->setUser(m_user);
-                         authenticator->setPassword(m_password);
-                     });
 }
 
 DavClient::~DavClient() = default;
@@ -73,7 +64,18 @@ void DavClient::start(Pending& pending) {
         request.setRawHeader(name, value);
     if (!pending.request.depth.isEmpty())
         request.setRawHeader("Depth", pending.request.depth);
-    pending.authenticationGiven = false;
+    // The request's target as the network layer writes it, which Digest signs.
+    QUrl::FormattingOptions target =
+        QUrl::FullyEncoded | QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment;
+    QUrl signedUrl = pending.url;
+    if (signedUrl.path().isEmpty())
+        signedUrl.setPath(QStringLiteral("/"));
+    else
+        target |= QUrl::NormalizePathSegments;
+    const QByteArray authorization =
+        m_authentication->authorizationFor(pending.request.method, signedUrl.toEncoded(target));
+    if (!authorization.isEmpty())
+        request.setRawHeader("Authorization", authorization);
     pending.reply =
         m_network->sendCustomRequest(request, pending.request.method, pending.request.body);
     pending.reply->setProperty("tarvoPending", QVariant::fromValue<void*>(&pending));
@@ -132,6 +134,9 @@ std::vector<DavResponse> DavClient::sendAll(const std::vector<DavRequest>& reque
                 DavError::Kind::offline,
                 QCoreApplication::translate("tarvo::caldav::DavClient", "Could not reach %1: %2")
                     .arg(host, reply->errorString()));
+        } else if (status == 401 && challengeAgain(item, *reply)) {
+            start(item);
+            return false;
         } else if (status == 401) {
             item.error = DavError(
                 DavError::Kind::unauthorized,
@@ -186,6 +191,20 @@ std::vector<DavResponse> DavClient::sendAll(const std::vector<DavRequest>& reque
         responses.push_back(std::move(item->response));
     }
     return responses;
+}
+
+bool DavClient::challengeAgain(Pending& pending, const QNetworkReply& reply) {
+    QList<QByteArray> challenges;
+    for (const auto& [name, value] : reply.rawHeaderPairs()) {
+        if (name.compare("WWW-Authenticate", Qt::CaseInsensitive) == 0)
+            challenges += value.split('\n');
+    }
+    bool stale = false;
+    if (!m_authentication->takeChallenges(challenges, &stale) || ++pending.challenges > 3 ||
+        (pending.freshCredentials && !stale))
+        return false;
+    pending.freshCredentials = true;
+    return true;
 }
 
 DavResponse DavClient::send(const DavRequest& request) {

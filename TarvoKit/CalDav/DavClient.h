@@ -12,8 +12,11 @@
 #include <vector>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace tarvo::caldav {
+
+class HttpAuthentication;
 
 // Why a request got no usable answer. `offline` covers what passes by itself (no network, server
 // down or answering 5xx, time-outs): the changes wait for the next sync. The others need the
@@ -63,9 +66,11 @@ struct DavResponse {
 };
 
 // HTTP with the WebDAV verbs for one account, over QNetworkAccessManager: Basic and Digest
-// authentication with the account's credentials (given only when the server asks, once per
-// request, so wrong credentials end in 401 instead of a loop), redirects followed only on the
-// same origin, TLS with the system's certificates and no exception for a certificate that fails.
+// authentication with the account's credentials (HttpAuthentication: sent once the server asked,
+// and again within a request only when the server's nonce went stale or it had been sent for an
+// older challenge, so that wrong credentials end in 401 instead of a loop), redirects followed
+// only on the same origin, TLS with the system's certificates and no exception for a
+// certificate that fails.
 // Calls block the calling thread in a local event loop until the answers are in; one client
 // belongs to one thread.
 class DavClient {
@@ -88,9 +93,10 @@ public:
 private:
     struct Pending;
     void start(Pending& pending);
+    // Takes the challenges of a 401 to `pending`; whether to send it again with them.
+    bool challengeAgain(Pending& pending, const QNetworkReply& reply);
 
-    QString m_user;
-    QString m_password;
+    std::unique_ptr<HttpAuthentication> m_authentication;
     int m_timeoutMs = 90000;
     std::unique_ptr<QNetworkAccessManager> m_network;
 };

@@ -6,6 +6,7 @@
 #include "../EventStore/EventStoreTestSupport.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProcess>
 
 using namespace tarvo;
@@ -102,6 +103,84 @@ TEST_F(CalDavSyncTest, AListTheServerDoesNotLetChangeIsReadOnlyHere) {
     EXPECT_FALSE(allowsChanges());
     accounts().removeAccount(account.name, true);
     EXPECT_TRUE(allowsChanges());
+}
+
+// Every message logged while it lives, at every level.
+class LogCapture {
+public:
+    LogCapture() {
+        captured().clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
+                                               const QString& message) { captured() << message; });
+    }
+    ~LogCapture() {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    static QStringList& captured() {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    QtMessageHandler m_previous = nullptr;
+};
+
+// A server that asks for HTTP Digest (in front of Radicale): the sync authenticates with each
+// algorithm the server may prefer, goes on when a nonce goes stale, stops at a wrong password,
+// and the password travels in no header and appears in no log.
+TEST_F(CalDavSyncTest, DigestAuthenticationSyncsAndNeverShowsThePassword) {
+    for (const QString& task : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+        putOnServer(task + QStringLiteral(".ics"), taskText(task, task.toUpper()));
+    // Each round adds its tasks to the server's.
+    qsizetype onServer = 3;
+    for (const QString& algorithms :
+         {QStringLiteral("MD5"), QStringLiteral("SHA-256,MD5"), QStringLiteral("SHA-256")}) {
+        SCOPED_TRACE(algorithms.toStdString());
+        QTemporaryDir work;
+        const QString log = work.filePath(QStringLiteral("authorization.log"));
+        FakeDav proxy({QStringLiteral("digest"), m_server.baseUrl(), QStringLiteral("user"),
+                       QStringLiteral("secret"), algorithms, log});
+        ASSERT_GT(proxy.port(), 0);
+        const QString url = QStringLiteral("http://127.0.0.1:%1/user/").arg(proxy.port());
+        caldav::AccountManager manager(work.filePath(QStringLiteral("Tarvo.sqlite")),
+                                       work.filePath(QStringLiteral("Reminders")),
+                                       std::make_unique<MemoryPasswords>());
+        const LogCapture logs;
+        const QString refused = failureOf(
+            [&] { manager.addAccount(url, QStringLiteral("user"), QStringLiteral("Wr0ngPass")); });
+        EXPECT_TRUE(refused.contains(QStringLiteral("refused the user name or password")))
+            << refused.toStdString();
+        const AccountSummary account =
+            manager.addAccount(url, QStringLiteral("user"), QStringLiteral("secret"));
+        const QString folder = work.filePath(QStringLiteral("Reminders/")) +
+                               QDir(work.filePath(QStringLiteral("Reminders")))
+                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                   .value(0);
+        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.ics")}, QDir::Files).size(), onServer);
+        // More requests than a nonce lasts.
+        for (int round = 0; round < 4; ++round) {
+            const QString name = QStringLiteral("%1-%2").arg(algorithms.left(3)).arg(round);
+            writeFile(folder + u'/' + name + QStringLiteral(".ics"), taskText(name, name));
+            const std::vector<SyncSummary> summaries = manager.syncAll();
+            ASSERT_EQ(summaries.size(), 1u);
+            EXPECT_EQ(summaries.front().error, QString());
+            EXPECT_EQ(summaries.front().uploaded, 1);
+            ++onServer;
+        }
+        EXPECT_FALSE(getFromServer(algorithms.left(3) + QStringLiteral("-3.ics")).isEmpty());
+        manager.removeAccount(account.name, false);
+
+        const QString sent = QString::fromUtf8(readFile(log));
+        EXPECT_TRUE(sent.contains(QStringLiteral("Digest username=\"user\"")));
+        EXPECT_TRUE(sent.contains(QStringLiteral("\nstale\n")));
+        EXPECT_FALSE(sent.contains(QStringLiteral("Basic")));
+        for (const QString& word : {QStringLiteral("secret"), QStringLiteral("Wr0ngPass")}) {
+            EXPECT_FALSE(sent.contains(word));
+            EXPECT_FALSE(LogCapture::captured().join(u'\n').contains(word));
+        }
+    }
 }
 
 TEST_F(CalDavSyncTest, RedirectsToAnotherSiteAndUnverifiedCertificatesAreRefused) {

@@ -8,7 +8,18 @@
 #                                     with 403, as a shared calendar one may only read
 #   fake_dav.py redirect TARGET       sends every request to TARGET (another origin) with 301
 #   fake_dav.py tls CERT KEY          HTTPS with the given (self-signed) certificate
+#   fake_dav.py digest TARGET USER PASSWORD ALGORITHMS LOG
+#                                     a proxy to the server at TARGET (which takes USER and
+#                                     PASSWORD by Basic) that asks its clients for HTTP Digest
+#                                     (RFC 7616, qop=auth) with the ALGORITHMS given ("SHA-256,MD5",
+#                                     the first preferred); a nonce goes stale after 2 requests.
+#                                     Every Authorization header it is sent goes to the file LOG,
+#                                     and a line "stale" for each nonce it found too old.
+import base64
+import hashlib
 import http.server
+import secrets
+import threading
 import re
 import socketserver
 import ssl
@@ -37,8 +48,57 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(data)
 
+    def digest_refusal(self):
+        """None when the request carries valid Digest credentials, else the 401 to send."""
+        user, password, algorithms, log = sys.argv[3], sys.argv[4], sys.argv[5].split(","), sys.argv[6]
+        header = self.headers.get("Authorization") or ""
+        with lock:
+            with open(log, "a") as written:
+                written.write(header + "\n")
+        stale = False
+        if header.startswith("Digest "):
+            fields = dict((key, value.strip('"')) for key, value in re.findall(
+                r'(\w+)=("[^"]*"|[^,\s]*)', header[7:]))
+            algorithm = fields.get("algorithm", "MD5")
+            hashing = {"MD5": hashlib.md5, "SHA-256": hashlib.sha256}.get(algorithm)
+            def h(text):
+                return hashing(text.encode()).hexdigest()
+            nonce = fields.get("nonce", "")
+            with lock:
+                uses = nonces.get(nonce)
+                counted = (nonce, fields.get("nc"), fields.get("cnonce"))
+                replayed = counted in seen
+                seen.add(counted)
+                if uses is not None:
+                    nonces[nonce] = uses + 1
+            if (hashing and algorithm in algorithms and uses is not None and not replayed
+                    and fields.get("username") == user and fields.get("qop") == "auth"
+                    and fields.get("uri") == self.path and fields.get("opaque") == opaque):
+                expected = h(":".join([h(f"{user}:{realm}:{password}"), nonce, fields["nc"],
+                                       fields.get("cnonce", ""), "auth",
+                                       h(f"{self.command}:{self.path}")]))
+                if fields.get("response") == expected:
+                    if uses < 2:
+                        return None
+                    stale = True
+                    with lock:
+                        with open(log, "a") as written:
+                            written.write("stale\n")
+        with lock:
+            nonce = secrets.token_hex(16)
+            nonces[nonce] = 0
+        challenges = [("WWW-Authenticate",
+                       f'Digest realm="{realm}", qop="auth", algorithm={algorithm}, '
+                       f'nonce="{nonce}", opaque="{opaque}"' + (", stale=true" if stale else ""))
+                      for algorithm in algorithms]
+        return challenges
+
     def handle_any(self):
         data = self.body()
+        if mode == "digest":
+            refusal = self.digest_refusal()
+            if refusal is not None:
+                return self.answer(401, b"unauthorized", refusal)
         if mode == "redirect":
             return self.answer(301, headers=[("Location", sys.argv[2].rstrip("/") + self.path)])
         if mode == "tls":
@@ -53,6 +113,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         for name in ("Authorization", "Depth", "Content-Type", "If-Match", "If-None-Match"):
             if self.headers.get(name) is not None:
                 request.add_header(name, self.headers.get(name))
+        if mode == "digest":
+            basic = base64.b64encode(f"{sys.argv[3]}:{sys.argv[4]}".encode()).decode()
+            request.add_header("Authorization", "Basic " + basic)
         try:
             response = urllib.request.urlopen(request)
             status, answer, headers = response.status, response.read(), response.headers
@@ -73,6 +136,11 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
 
 
+lock = threading.Lock()
+nonces = {}
+seen = set()
+realm = "tasks@127.0.0.1"
+opaque = secrets.token_hex(8)
 server = Server(("127.0.0.1", 0), Handler)
 if mode == "tls":
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
