@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <termios.h>
@@ -220,6 +221,36 @@ int remove(QStringList arguments) {
     return 0;
 }
 
+int moveList(const QStringList& arguments) {
+    if (arguments.isEmpty() || arguments.size() > 2 ||
+        std::any_of(arguments.begin(), arguments.end(),
+                    [](const QString& argument) { return argument.startsWith(u'-'); }))
+        return usageError(QCoreApplication::translate(
+            "AccountCommands", "usage: tarvo account move-list LIST [ACCOUNT]"));
+    const QString list =
+        CommandInput::checkedText(arguments.front(), CommandInput::TextKind::listName);
+    const auto service = openService();
+    QString account = arguments.value(1);
+    if (account.isEmpty()) {
+        const std::vector<AccountSummary> all = service->accounts();
+        if (all.size() != 1)
+            return usageError(
+                all.empty() ? QCoreApplication::translate(
+                                  "AccountCommands",
+                                  "there is no account; add one with 'tarvo account add'")
+                            : QCoreApplication::translate(
+                                  "AccountCommands",
+                                  "there are several accounts; name the one to move the list to"));
+        account = all.front().name;
+    }
+    const SyncSummary summary = service->moveList(list, account);
+    //: %1 is the list, %2 the account
+    print(QCoreApplication::translate("AccountCommands", "Moved the list %1 to %2.\n")
+              .arg(CommandInput::printable(list), account),
+          stdout);
+    return report({summary}, false) ? 0 : 1;
+}
+
 int sync(QStringList arguments) {
     const bool json = arguments.removeAll(QStringLiteral("--json")) > 0;
     if (!arguments.isEmpty())
@@ -248,6 +279,8 @@ QString AccountCommands::usage() {
         "    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists\n"
         "    on this computer; the password goes to the desktop's secret store\n"
         "  tarvo account list | account remove NAME [--keep-tasks]\n"
+        "  tarvo account move-list LIST [ACCOUNT]\n"
+        "    puts a list of this computer on an account, with its tasks\n"
         "  tarvo sync [--json]\n"
         "    syncs every account now and says what went each way\n");
 }
@@ -260,6 +293,7 @@ QString AccountCommands::help(const QString& command) {
             "Usage: tarvo account add URL --user NAME [--password-stdin]\n"
             "       tarvo account list\n"
             "       tarvo account remove NAME [--keep-tasks]\n"
+            "       tarvo account move-list LIST [ACCOUNT]\n"
             "\n"
             "add finds the task lists of the CalDAV account at URL (for Nextcloud\n"
             "https://SERVER/remote.php/dav, with an app password), stores the password in the\n"
@@ -270,7 +304,11 @@ QString AccountCommands::help(const QString& command) {
             "list shows the accounts, their lists, the last sync and its error.\n"
             "remove forgets an account and its password and removes its lists from this\n"
             "computer (with --keep-tasks they stay, as lists of this computer only); the\n"
-            "server keeps its tasks.\n");
+            "server keeps its tasks.\n"
+            "move-list puts a list that is on this computer only (made before the first\n"
+            "account, or kept when one was removed) on the account (the only one when none is\n"
+            "named): the server gets a new list and every task of it. Lists made while an\n"
+            "account exists go to the first account by themselves.\n");
     if (command == u"sync")
         //: "TITLE (conflict copy)" stands for the title the sync gives such a task: write it as
         //: the translation of "%1 (conflict copy)" has it
@@ -298,8 +336,10 @@ int AccountCommands::runFromTerminal(const QStringList& arguments) {
             return list();
         if (action == u"remove")
             return remove(arguments.mid(2));
-        return usageError(
-            QCoreApplication::translate("AccountCommands", "'account' needs add, list or remove"));
+        if (action == u"move-list")
+            return moveList(arguments.mid(2));
+        return usageError(QCoreApplication::translate(
+            "AccountCommands", "'account' needs add, list, remove or move-list"));
     } catch (const std::exception& error) {
         print(QStringLiteral("tarvo: %1\n").arg(QString::fromUtf8(error.what())), stderr);
         return 1;

@@ -33,8 +33,8 @@ protected:
             QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
             GTEST_SKIP() << "gnome-keyring-daemon or dbus-daemon is not installed";
         ASSERT_TRUE(m_server.isReady());
-        ASSERT_TRUE(m_server.makeCalendar(QStringLiteral("/user/tasks/"),
-                                          QStringLiteral("Server tasks")));
+        ASSERT_TRUE(
+            m_server.makeCalendar(QStringLiteral("/user/tasks/"), QStringLiteral("Server tasks")));
         QDir().mkpath(m_home.path() + QStringLiteral("/runtime"));
         QFile::setPermissions(m_home.path() + QStringLiteral("/runtime"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -105,6 +105,12 @@ TEST_F(AccountCommandTest, AddSyncListAndRemoveAnAccountWithThePasswordInTheKeyr
                   "DTSTAMP:20260101T000000Z\r\nSUMMARY:From the server\r\nEND:VTODO\r\n"
                   "END:VCALENDAR\r\n");
     const QString name = QStringLiteral("user@127.0.0.1:%1").arg(m_server.port());
+    // A list older than the account: it stays here until it is moved.
+    ASSERT_EQ(tarvo({QStringLiteral("list-add"), QStringLiteral("Home")}).status, 0);
+    ASSERT_EQ(tarvo({QStringLiteral("add"), QStringLiteral("Fix the tap"), QStringLiteral("--list"),
+                     QStringLiteral("Home")})
+                  .status,
+              0);
 
     EXPECT_EQ(tarvo({QStringLiteral("account"), QStringLiteral("add"), accountUrl(),
                      QStringLiteral("--user"), QStringLiteral("user"),
@@ -126,15 +132,25 @@ TEST_F(AccountCommandTest, AddSyncListAndRemoveAnAccountWithThePasswordInTheKeyr
               0);
     const Result synced = tarvo({QStringLiteral("sync"), QStringLiteral("--json")});
     ASSERT_EQ(synced.status, 0) << synced.errors.toStdString();
-    const QJsonObject summary = QJsonDocument::fromJson(synced.output.toUtf8()).array()[0].toObject();
+    const QJsonObject summary =
+        QJsonDocument::fromJson(synced.output.toUtf8()).array()[0].toObject();
     EXPECT_EQ(summary[QLatin1String("account")].toString(), name);
     EXPECT_EQ(summary[QLatin1String("toServer")].toInt(), 1);
     EXPECT_TRUE(m_server.itemsOnDisk(QStringLiteral("/user/tasks"))
                     .contains("SUMMARY:From the command line"));
 
+    EXPECT_FALSE(m_server.itemsOnDisk(QStringLiteral("/user")).contains("SUMMARY:Fix the tap"));
+    const Result moved =
+        tarvo({QStringLiteral("account"), QStringLiteral("move-list"), QStringLiteral("home")});
+    EXPECT_EQ(moved.status, 0) << moved.errors.toStdString();
+    EXPECT_TRUE(moved.output.startsWith(QStringLiteral("Moved the list home to %1.\n").arg(name)))
+        << moved.output.toStdString();
+    EXPECT_TRUE(m_server.itemsOnDisk(QStringLiteral("/user")).contains("SUMMARY:Fix the tap"));
+
     const Result accounts = tarvo({QStringLiteral("account"), QStringLiteral("list")});
     EXPECT_TRUE(accounts.output.startsWith(name)) << accounts.output.toStdString();
-    EXPECT_TRUE(accounts.output.contains(QStringLiteral("lists: Server tasks")));
+    EXPECT_TRUE(accounts.output.contains(QStringLiteral("lists: Server tasks, Home")))
+        << accounts.output.toStdString();
 
     // An unreachable server: the sync fails, says why, and the account remembers it.
     m_server.kill();

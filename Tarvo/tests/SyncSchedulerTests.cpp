@@ -30,6 +30,7 @@ public:
     }
     std::vector<AccountSummary> accounts() override { return {}; }
     void removeAccount(const QString&, bool) override {}
+    SyncSummary moveList(const QString&, const QString&) override { return {}; }
     std::vector<SyncSummary> syncAll() override {
         ++m_syncs;
         SyncSummary summary;

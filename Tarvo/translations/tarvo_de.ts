@@ -121,57 +121,6 @@ Siehe &apos;tarvo help account&apos; und &apos;tarvo help sync&apos;.
 </translation>
     </message>
     <message>
-        <source>  tarvo account add URL --user NAME [--password-stdin]
-    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
-    on this computer; the password goes to the desktop&apos;s secret store
-  tarvo account list | account remove NAME [--keep-tasks]
-  tarvo sync [--json]
-    syncs every account now and says what went each way
-</source>
-        <translation>  tarvo account add URL --user NAME [--password-stdin]
-    hält die Listen eines CalDAV-Kontos (Nextcloud, Radicale …) mit Listen auf
-    diesem Computer abgeglichen; das Passwort kommt in den Schlüsselbund der
-    Arbeitsumgebung
-  tarvo account list | account remove NAME [--keep-tasks]
-  tarvo sync [--json]
-    gleicht jetzt alle Konten ab und sagt, was in welche Richtung ging
-</translation>
-    </message>
-    <message>
-        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
-       tarvo account list
-       tarvo account remove NAME [--keep-tasks]
-
-add finds the task lists of the CalDAV account at URL (for Nextcloud
-https://SERVER/remote.php/dav, with an app password), stores the password in the
-desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
-each and syncs them. The password is read from the terminal, or with
---password-stdin as the first line of standard input; never give it as an
-argument. An account without task lists gets one, &quot;Tasks&quot;.
-list shows the accounts, their lists, the last sync and its error.
-remove forgets an account and its password and removes its lists from this
-computer (with --keep-tasks they stay, as lists of this computer only); the
-server keeps its tasks.
-</source>
-        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
-        <translation>Usage: tarvo account add URL --user NAME [--password-stdin]
-       tarvo account list
-       tarvo account remove NAME [--keep-tasks]
-
-add sucht die Aufgabenlisten des CalDAV-Kontos unter URL (bei Nextcloud
-https://SERVER/remote.php/dav, mit einem App-Passwort), legt das Passwort im
-Schlüsselbund der Arbeitsumgebung ab (GNOME Keyring, KWallet), legt für jede
-eine Liste auf diesem Computer an und gleicht sie ab. Das Passwort wird im
-Terminal abgefragt oder mit --password-stdin als erste Zeile der Standardeingabe
-gelesen; geben Sie es nie als Argument an. Ein Konto ohne Aufgabenlisten bekommt
-eine, „Aufgaben“.
-list zeigt die Konten, ihre Listen, den letzten Abgleich und dessen Fehler.
-remove vergisst ein Konto und sein Passwort und entfernt seine Listen von diesem
-Computer (mit --keep-tasks bleiben sie, als Listen nur dieses Computers); der
-Server behält seine Aufgaben.
-</translation>
-    </message>
-    <message>
         <source>Usage: tarvo sync [--json]
 
 Syncs every account now: what changed here goes to the server, what changed
@@ -195,8 +144,93 @@ nächsten Abgleich).
 </translation>
     </message>
     <message>
-        <source>&apos;account&apos; needs add, list or remove</source>
-        <translation>&apos;account&apos; braucht add, list oder remove</translation>
+        <source>usage: tarvo account move-list LIST [ACCOUNT]</source>
+        <translation>Aufruf: tarvo account move-list LISTE [KONTO]</translation>
+    </message>
+    <message>
+        <source>there is no account; add one with &apos;tarvo account add&apos;</source>
+        <translation>es gibt kein Konto; fügen Sie eines mit &apos;tarvo account add&apos; hinzu</translation>
+    </message>
+    <message>
+        <source>there are several accounts; name the one to move the list to</source>
+        <translation>es gibt mehrere Konten; nennen Sie das, auf das die Liste soll</translation>
+    </message>
+    <message>
+        <source>Moved the list %1 to %2.
+</source>
+        <extracomment>%1 is the list, %2 the account</extracomment>
+        <translation>Die Liste %1 ist jetzt auf %2.
+</translation>
+    </message>
+    <message>
+        <source>  tarvo account add URL --user NAME [--password-stdin]
+    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
+    on this computer; the password goes to the desktop&apos;s secret store
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo account move-list LIST [ACCOUNT]
+    puts a list of this computer on an account, with its tasks
+  tarvo sync [--json]
+    syncs every account now and says what went each way
+</source>
+        <translation>  tarvo account add URL --user NAME [--password-stdin]
+    hält die Listen eines CalDAV-Kontos (Nextcloud, Radicale …) mit Listen auf
+    diesem Computer abgeglichen; das Passwort kommt in den Schlüsselbund der
+    Arbeitsumgebung
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo account move-list LISTE [KONTO]
+    bringt eine Liste dieses Computers mit ihren Aufgaben auf ein Konto
+  tarvo sync [--json]
+    gleicht jetzt alle Konten ab und sagt, was in welche Richtung ging
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+       tarvo account move-list LIST [ACCOUNT]
+
+add finds the task lists of the CalDAV account at URL (for Nextcloud
+https://SERVER/remote.php/dav, with an app password), stores the password in the
+desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
+each and syncs them. The password is read from the terminal, or with
+--password-stdin as the first line of standard input; never give it as an
+argument. An account without task lists gets one, &quot;Tasks&quot;.
+list shows the accounts, their lists, the last sync and its error.
+remove forgets an account and its password and removes its lists from this
+computer (with --keep-tasks they stay, as lists of this computer only); the
+server keeps its tasks.
+move-list puts a list that is on this computer only (made before the first
+account, or kept when one was removed) on the account (the only one when none is
+named): the server gets a new list and every task of it. Lists made while an
+account exists go to the first account by themselves.
+</source>
+        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
+        <translation>Usage: tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+       tarvo account move-list LISTE [KONTO]
+
+add sucht die Aufgabenlisten des CalDAV-Kontos unter URL (bei Nextcloud
+https://SERVER/remote.php/dav, mit einem App-Passwort), legt das Passwort im
+Schlüsselbund der Arbeitsumgebung ab (GNOME Keyring, KWallet), legt für jede
+eine Liste auf diesem Computer an und gleicht sie ab. Das Passwort wird im
+Terminal abgefragt oder mit --password-stdin als erste Zeile der Standardeingabe
+gelesen; geben Sie es nie als Argument an. Ein Konto ohne Aufgabenlisten bekommt
+eine, „Aufgaben“.
+list zeigt die Konten, ihre Listen, den letzten Abgleich und dessen Fehler.
+remove vergisst ein Konto und sein Passwort und entfernt seine Listen von diesem
+Computer (mit --keep-tasks bleiben sie, als Listen nur dieses Computers); der
+Server behält seine Aufgaben.
+move-list bringt eine Liste, die nur auf diesem Computer ist (angelegt vor dem
+ersten Konto oder behalten, als ein Konto entfernt wurde), auf das Konto (das
+einzige, wenn keines genannt ist): Der Server bekommt eine neue Liste und jede
+ihrer Aufgaben. Listen, die angelegt werden, während es ein Konto gibt, kommen
+von selbst auf das erste Konto.
+</translation>
+    </message>
+    <message>
+        <source>&apos;account&apos; needs add, list, remove or move-list</source>
+        <translation>&apos;account&apos; braucht add, list, remove oder move-list</translation>
     </message>
 </context>
 <context>
@@ -3486,6 +3520,14 @@ verschieden geschriebenes Schlagwort zählt einmal, in seiner häufigsten Schrei
     <message>
         <source>The list &quot;%1&quot; stays on this computer: the account&apos;s address is one collection, where no list can be made.</source>
         <translation>Die Liste „%1“ bleibt auf diesem Computer: die Adresse des Kontos ist eine einzelne Sammlung, in der keine Liste angelegt werden kann.</translation>
+    </message>
+    <message>
+        <source>There is no list &quot;%1&quot; that is on this computer only.</source>
+        <translation>Es gibt keine Liste „%1“, die nur auf diesem Computer ist.</translation>
+    </message>
+    <message>
+        <source>Several lists are named &quot;%1&quot;; give the exact name.</source>
+        <translation>Mehrere Listen heißen „%1“; geben Sie den genauen Namen an.</translation>
     </message>
 </context>
 <context>

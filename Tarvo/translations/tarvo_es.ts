@@ -121,57 +121,6 @@ Vea &apos;tarvo help account&apos; y &apos;tarvo help sync&apos;.
 </translation>
     </message>
     <message>
-        <source>  tarvo account add URL --user NAME [--password-stdin]
-    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
-    on this computer; the password goes to the desktop&apos;s secret store
-  tarvo account list | account remove NAME [--keep-tasks]
-  tarvo sync [--json]
-    syncs every account now and says what went each way
-</source>
-        <translation>  tarvo account add URL --user NAME [--password-stdin]
-    mantiene sincronizadas las listas de una cuenta CalDAV (Nextcloud,
-    Radicale...) con listas de este equipo; la contraseña va al almacén de
-    secretos del escritorio
-  tarvo account list | account remove NAME [--keep-tasks]
-  tarvo sync [--json]
-    sincroniza ahora todas las cuentas y dice qué fue en cada sentido
-</translation>
-    </message>
-    <message>
-        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
-       tarvo account list
-       tarvo account remove NAME [--keep-tasks]
-
-add finds the task lists of the CalDAV account at URL (for Nextcloud
-https://SERVER/remote.php/dav, with an app password), stores the password in the
-desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
-each and syncs them. The password is read from the terminal, or with
---password-stdin as the first line of standard input; never give it as an
-argument. An account without task lists gets one, &quot;Tasks&quot;.
-list shows the accounts, their lists, the last sync and its error.
-remove forgets an account and its password and removes its lists from this
-computer (with --keep-tasks they stay, as lists of this computer only); the
-server keeps its tasks.
-</source>
-        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
-        <translation>Uso:   tarvo account add URL --user NAME [--password-stdin]
-       tarvo account list
-       tarvo account remove NAME [--keep-tasks]
-
-add busca las listas de tareas de la cuenta CalDAV en URL (en Nextcloud
-https://SERVER/remote.php/dav, con una contraseña de aplicación), guarda la
-contraseña en el almacén de secretos del escritorio (GNOME Keyring, KWallet),
-crea una lista en este equipo para cada una y las sincroniza. La contraseña se
-pide en el terminal, o con --password-stdin se lee como primera línea de la
-entrada estándar; nunca la dé como argumento. Una cuenta sin listas de tareas
-recibe una, «Tareas».
-list muestra las cuentas, sus listas, la última sincronización y su error.
-remove olvida una cuenta y su contraseña y quita sus listas de este equipo (con
---keep-tasks se quedan, como listas solo de este equipo); el servidor conserva
-sus tareas.
-</translation>
-    </message>
-    <message>
         <source>Usage: tarvo sync [--json]
 
 Syncs every account now: what changed here goes to the server, what changed
@@ -194,8 +143,92 @@ la próxima sincronización).
 </translation>
     </message>
     <message>
-        <source>&apos;account&apos; needs add, list or remove</source>
-        <translation>&apos;account&apos; necesita add, list o remove</translation>
+        <source>usage: tarvo account move-list LIST [ACCOUNT]</source>
+        <translation>uso: tarvo account move-list LISTA [CUENTA]</translation>
+    </message>
+    <message>
+        <source>there is no account; add one with &apos;tarvo account add&apos;</source>
+        <translation>no hay ninguna cuenta; añada una con &apos;tarvo account add&apos;</translation>
+    </message>
+    <message>
+        <source>there are several accounts; name the one to move the list to</source>
+        <translation>hay varias cuentas; nombre aquella a la que llevar la lista</translation>
+    </message>
+    <message>
+        <source>Moved the list %1 to %2.
+</source>
+        <extracomment>%1 is the list, %2 the account</extracomment>
+        <translation>La lista %1 está ahora en %2.
+</translation>
+    </message>
+    <message>
+        <source>  tarvo account add URL --user NAME [--password-stdin]
+    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
+    on this computer; the password goes to the desktop&apos;s secret store
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo account move-list LIST [ACCOUNT]
+    puts a list of this computer on an account, with its tasks
+  tarvo sync [--json]
+    syncs every account now and says what went each way
+</source>
+        <translation>  tarvo account add URL --user NAME [--password-stdin]
+    mantiene sincronizadas las listas de una cuenta CalDAV (Nextcloud,
+    Radicale...) con listas de este equipo; la contraseña va al almacén de
+    secretos del escritorio
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo account move-list LISTA [CUENTA]
+    lleva una lista de este equipo a una cuenta, con sus tareas
+  tarvo sync [--json]
+    sincroniza ahora todas las cuentas y dice qué fue en cada sentido
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+       tarvo account move-list LIST [ACCOUNT]
+
+add finds the task lists of the CalDAV account at URL (for Nextcloud
+https://SERVER/remote.php/dav, with an app password), stores the password in the
+desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
+each and syncs them. The password is read from the terminal, or with
+--password-stdin as the first line of standard input; never give it as an
+argument. An account without task lists gets one, &quot;Tasks&quot;.
+list shows the accounts, their lists, the last sync and its error.
+remove forgets an account and its password and removes its lists from this
+computer (with --keep-tasks they stay, as lists of this computer only); the
+server keeps its tasks.
+move-list puts a list that is on this computer only (made before the first
+account, or kept when one was removed) on the account (the only one when none is
+named): the server gets a new list and every task of it. Lists made while an
+account exists go to the first account by themselves.
+</source>
+        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
+        <translation>Uso:   tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+       tarvo account move-list LISTA [CUENTA]
+
+add busca las listas de tareas de la cuenta CalDAV en URL (en Nextcloud
+https://SERVER/remote.php/dav, con una contraseña de aplicación), guarda la
+contraseña en el almacén de secretos del escritorio (GNOME Keyring, KWallet),
+crea una lista en este equipo para cada una y las sincroniza. La contraseña se
+pide en el terminal, o con --password-stdin se lee como primera línea de la
+entrada estándar; nunca la dé como argumento. Una cuenta sin listas de tareas
+recibe una, «Tareas».
+list muestra las cuentas, sus listas, la última sincronización y su error.
+remove olvida una cuenta y su contraseña y quita sus listas de este equipo (con
+--keep-tasks se quedan, como listas solo de este equipo); el servidor conserva
+sus tareas.
+move-list lleva una lista que está solo en este equipo (creada antes de la
+primera cuenta, o conservada al quitar una) a la cuenta (la única, si no se
+nombra ninguna): el servidor recibe una lista nueva y cada una de sus tareas.
+Las listas creadas mientras existe una cuenta van solas a la primera cuenta.
+</translation>
+    </message>
+    <message>
+        <source>&apos;account&apos; needs add, list, remove or move-list</source>
+        <translation>&apos;account&apos; necesita add, list, remove o move-list</translation>
     </message>
 </context>
 <context>
@@ -3483,6 +3516,14 @@ escrita de varias formas cuenta una vez, con su forma más común.
     <message>
         <source>The list &quot;%1&quot; stays on this computer: the account&apos;s address is one collection, where no list can be made.</source>
         <translation>La lista «%1» se queda en este equipo: la dirección de la cuenta es una sola colección, en la que no se pueden crear listas.</translation>
+    </message>
+    <message>
+        <source>There is no list &quot;%1&quot; that is on this computer only.</source>
+        <translation>No hay ninguna lista «%1» que esté solo en este equipo.</translation>
+    </message>
+    <message>
+        <source>Several lists are named &quot;%1&quot;; give the exact name.</source>
+        <translation>Varias listas se llaman «%1»; dé el nombre exacto.</translation>
     </message>
 </context>
 <context>

@@ -121,58 +121,6 @@ Voir &apos;tarvo help account&apos; et &apos;tarvo help sync&apos;.
 </translation>
     </message>
     <message>
-        <source>  tarvo account add URL --user NAME [--password-stdin]
-    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
-    on this computer; the password goes to the desktop&apos;s secret store
-  tarvo account list | account remove NAME [--keep-tasks]
-  tarvo sync [--json]
-    syncs every account now and says what went each way
-</source>
-        <translation>  tarvo account add URL --user NAME [--password-stdin]
-    synchronise les listes d’un compte CalDAV (Nextcloud, Radicale…) avec des
-    listes de cet ordinateur ; le mot de passe va dans le trousseau du bureau
-  tarvo account list | account remove NAME [--keep-tasks]
-  tarvo sync [--json]
-    synchronise maintenant tous les comptes et dit ce qui est allé dans chaque
-    sens
-</translation>
-    </message>
-    <message>
-        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
-       tarvo account list
-       tarvo account remove NAME [--keep-tasks]
-
-add finds the task lists of the CalDAV account at URL (for Nextcloud
-https://SERVER/remote.php/dav, with an app password), stores the password in the
-desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
-each and syncs them. The password is read from the terminal, or with
---password-stdin as the first line of standard input; never give it as an
-argument. An account without task lists gets one, &quot;Tasks&quot;.
-list shows the accounts, their lists, the last sync and its error.
-remove forgets an account and its password and removes its lists from this
-computer (with --keep-tasks they stay, as lists of this computer only); the
-server keeps its tasks.
-</source>
-        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
-        <translation>Usage : tarvo account add URL --user NAME [--password-stdin]
-        tarvo account list
-        tarvo account remove NAME [--keep-tasks]
-
-add trouve les listes de tâches du compte CalDAV à l’URL (pour Nextcloud
-https://SERVER/remote.php/dav, avec un mot de passe d’application), range le mot
-de passe dans le trousseau du bureau (GNOME Keyring, KWallet), crée une liste
-sur cet ordinateur pour chacune et les synchronise. Le mot de passe est demandé
-dans le terminal, ou lu avec --password-stdin comme première ligne de l’entrée
-standard ; ne le donnez jamais en argument. Un compte sans liste de tâches en
-reçoit une, « Tâches ».
-list montre les comptes, leurs listes, la dernière synchronisation et son
-erreur.
-remove oublie un compte et son mot de passe et supprime ses listes de cet
-ordinateur (avec --keep-tasks, elles restent, comme listes de cet ordinateur
-seulement) ; le serveur garde ses tâches.
-</translation>
-    </message>
-    <message>
         <source>Usage: tarvo sync [--json]
 
 Syncs every account now: what changed here goes to the server, what changed
@@ -196,8 +144,94 @@ synchronisation).
 </translation>
     </message>
     <message>
-        <source>&apos;account&apos; needs add, list or remove</source>
-        <translation>&apos;account&apos; demande add, list ou remove</translation>
+        <source>usage: tarvo account move-list LIST [ACCOUNT]</source>
+        <translation>usage : tarvo account move-list LISTE [COMPTE]</translation>
+    </message>
+    <message>
+        <source>there is no account; add one with &apos;tarvo account add&apos;</source>
+        <translation>il n’y a aucun compte ; ajoutez-en un avec &apos;tarvo account add&apos;</translation>
+    </message>
+    <message>
+        <source>there are several accounts; name the one to move the list to</source>
+        <translation>il y a plusieurs comptes ; nommez celui où mettre la liste</translation>
+    </message>
+    <message>
+        <source>Moved the list %1 to %2.
+</source>
+        <extracomment>%1 is the list, %2 the account</extracomment>
+        <translation>La liste %1 est maintenant sur %2.
+</translation>
+    </message>
+    <message>
+        <source>  tarvo account add URL --user NAME [--password-stdin]
+    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
+    on this computer; the password goes to the desktop&apos;s secret store
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo account move-list LIST [ACCOUNT]
+    puts a list of this computer on an account, with its tasks
+  tarvo sync [--json]
+    syncs every account now and says what went each way
+</source>
+        <translation>  tarvo account add URL --user NAME [--password-stdin]
+    synchronise les listes d’un compte CalDAV (Nextcloud, Radicale…) avec des
+    listes de cet ordinateur ; le mot de passe va dans le trousseau du bureau
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo account move-list LISTE [COMPTE]
+    met une liste de cet ordinateur sur un compte, avec ses tâches
+  tarvo sync [--json]
+    synchronise maintenant tous les comptes et dit ce qui est allé dans chaque
+    sens
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+       tarvo account move-list LIST [ACCOUNT]
+
+add finds the task lists of the CalDAV account at URL (for Nextcloud
+https://SERVER/remote.php/dav, with an app password), stores the password in the
+desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
+each and syncs them. The password is read from the terminal, or with
+--password-stdin as the first line of standard input; never give it as an
+argument. An account without task lists gets one, &quot;Tasks&quot;.
+list shows the accounts, their lists, the last sync and its error.
+remove forgets an account and its password and removes its lists from this
+computer (with --keep-tasks they stay, as lists of this computer only); the
+server keeps its tasks.
+move-list puts a list that is on this computer only (made before the first
+account, or kept when one was removed) on the account (the only one when none is
+named): the server gets a new list and every task of it. Lists made while an
+account exists go to the first account by themselves.
+</source>
+        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
+        <translation>Usage : tarvo account add URL --user NAME [--password-stdin]
+        tarvo account list
+        tarvo account remove NAME [--keep-tasks]
+        tarvo account move-list LISTE [COMPTE]
+
+add trouve les listes de tâches du compte CalDAV à l’URL (pour Nextcloud
+https://SERVER/remote.php/dav, avec un mot de passe d’application), range le mot
+de passe dans le trousseau du bureau (GNOME Keyring, KWallet), crée une liste
+sur cet ordinateur pour chacune et les synchronise. Le mot de passe est demandé
+dans le terminal, ou lu avec --password-stdin comme première ligne de l’entrée
+standard ; ne le donnez jamais en argument. Un compte sans liste de tâches en
+reçoit une, « Tâches ».
+list montre les comptes, leurs listes, la dernière synchronisation et son
+erreur.
+remove oublie un compte et son mot de passe et supprime ses listes de cet
+ordinateur (avec --keep-tasks, elles restent, comme listes de cet ordinateur
+seulement) ; le serveur garde ses tâches.
+move-list met une liste qui est seulement sur cet ordinateur (créée avant le
+premier compte, ou gardée quand un compte a été supprimé) sur le compte (le seul
+quand aucun n’est nommé) : le serveur reçoit une nouvelle liste et chacune de ses
+tâches. Les listes créées alors qu’un compte existe vont d’elles-mêmes sur le
+premier compte.
+</translation>
+    </message>
+    <message>
+        <source>&apos;account&apos; needs add, list, remove or move-list</source>
+        <translation>&apos;account&apos; demande add, list, remove ou move-list</translation>
     </message>
 </context>
 <context>
@@ -3487,6 +3521,14 @@ in several ways counts once, under its most common spelling.
     <message>
         <source>The list &quot;%1&quot; stays on this computer: the account&apos;s address is one collection, where no list can be made.</source>
         <translation>La liste « %1 » reste sur cet ordinateur : l’adresse du compte est une seule collection, où aucune liste ne peut être créée.</translation>
+    </message>
+    <message>
+        <source>There is no list &quot;%1&quot; that is on this computer only.</source>
+        <translation>Il n’y a pas de liste « %1 » qui soit seulement sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Several lists are named &quot;%1&quot;; give the exact name.</source>
+        <translation>Plusieurs listes s’appellent « %1 » ; donnez le nom exact.</translation>
     </message>
 </context>
 <context>

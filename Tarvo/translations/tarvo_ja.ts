@@ -119,58 +119,6 @@ See &apos;tarvo help account&apos; and &apos;tarvo help sync&apos;.
 </translation>
     </message>
     <message>
-        <source>  tarvo account add URL --user NAME [--password-stdin]
-    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
-    on this computer; the password goes to the desktop&apos;s secret store
-  tarvo account list | account remove NAME [--keep-tasks]
-  tarvo sync [--json]
-    syncs every account now and says what went each way
-</source>
-        <translation>  tarvo account add URL --user NAME [--password-stdin]
-    CalDAV アカウント (Nextcloud、Radicale など) のリストをこのコンピューター
-    上のリストと同期させます。パスワードはデスクトップのシークレット
-    ストアに保存されます
-  tarvo account list | account remove NAME [--keep-tasks]
-  tarvo sync [--json]
-    すべてのアカウントを今すぐ同期し、それぞれの方向に何が送られたかを
-    表示します
-</translation>
-    </message>
-    <message>
-        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
-       tarvo account list
-       tarvo account remove NAME [--keep-tasks]
-
-add finds the task lists of the CalDAV account at URL (for Nextcloud
-https://SERVER/remote.php/dav, with an app password), stores the password in the
-desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
-each and syncs them. The password is read from the terminal, or with
---password-stdin as the first line of standard input; never give it as an
-argument. An account without task lists gets one, &quot;Tasks&quot;.
-list shows the accounts, their lists, the last sync and its error.
-remove forgets an account and its password and removes its lists from this
-computer (with --keep-tasks they stay, as lists of this computer only); the
-server keeps its tasks.
-</source>
-        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
-        <translation>使い方: tarvo account add URL --user NAME [--password-stdin]
-        tarvo account list
-        tarvo account remove NAME [--keep-tasks]
-
-add は URL にある CalDAV アカウントのタスクリストを探し (Nextcloud では
-https://SERVER/remote.php/dav とアプリパスワード)、パスワードをデスクトップ
-のシークレットストア (GNOME Keyring、KWallet) に保存し、それぞれについて
-このコンピューター上にリストを作って同期します。パスワードは端末で尋ね
-られるか、--password-stdin を付けると標準入力の 1 行目から読まれます。
-引数で渡してはいけません。タスクリストのないアカウントには 「タスク」 が
-1 つ作られます。
-list はアカウント、そのリスト、最終同期とそのエラーを表示します。
-remove はアカウントとそのパスワードを削除し、そのリストをこのコンピュー
-ターから削除します (--keep-tasks ではこのコンピューターだけのリストとして
-残ります)。サーバーのタスクはそのまま残ります。
-</translation>
-    </message>
-    <message>
         <source>Usage: tarvo sync [--json]
 
 Syncs every account now: what changed here goes to the server, what changed
@@ -193,8 +141,94 @@ could not be synced (its changes wait for the next sync).
 </translation>
     </message>
     <message>
-        <source>&apos;account&apos; needs add, list or remove</source>
-        <translation>&apos;account&apos; には add、list、remove のいずれかが必要です</translation>
+        <source>usage: tarvo account move-list LIST [ACCOUNT]</source>
+        <translation>使い方: tarvo account move-list リスト [アカウント]</translation>
+    </message>
+    <message>
+        <source>there is no account; add one with &apos;tarvo account add&apos;</source>
+        <translation>アカウントがありません。&apos;tarvo account add&apos; で追加してください</translation>
+    </message>
+    <message>
+        <source>there are several accounts; name the one to move the list to</source>
+        <translation>アカウントが複数あります。リストの移動先を指定してください</translation>
+    </message>
+    <message>
+        <source>Moved the list %1 to %2.
+</source>
+        <extracomment>%1 is the list, %2 the account</extracomment>
+        <translation>リスト %1 を %2 に移しました。
+</translation>
+    </message>
+    <message>
+        <source>  tarvo account add URL --user NAME [--password-stdin]
+    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
+    on this computer; the password goes to the desktop&apos;s secret store
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo account move-list LIST [ACCOUNT]
+    puts a list of this computer on an account, with its tasks
+  tarvo sync [--json]
+    syncs every account now and says what went each way
+</source>
+        <translation>  tarvo account add URL --user NAME [--password-stdin]
+    CalDAV アカウント (Nextcloud、Radicale など) のリストをこのコンピューター
+    上のリストと同期させます。パスワードはデスクトップのシークレット
+    ストアに保存されます
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo account move-list リスト [アカウント]
+    このコンピューターのリストをタスクごとアカウントに移します
+  tarvo sync [--json]
+    すべてのアカウントを今すぐ同期し、それぞれの方向に何が送られたかを
+    表示します
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+       tarvo account move-list LIST [ACCOUNT]
+
+add finds the task lists of the CalDAV account at URL (for Nextcloud
+https://SERVER/remote.php/dav, with an app password), stores the password in the
+desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
+each and syncs them. The password is read from the terminal, or with
+--password-stdin as the first line of standard input; never give it as an
+argument. An account without task lists gets one, &quot;Tasks&quot;.
+list shows the accounts, their lists, the last sync and its error.
+remove forgets an account and its password and removes its lists from this
+computer (with --keep-tasks they stay, as lists of this computer only); the
+server keeps its tasks.
+move-list puts a list that is on this computer only (made before the first
+account, or kept when one was removed) on the account (the only one when none is
+named): the server gets a new list and every task of it. Lists made while an
+account exists go to the first account by themselves.
+</source>
+        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
+        <translation>使い方: tarvo account add URL --user NAME [--password-stdin]
+        tarvo account list
+        tarvo account remove NAME [--keep-tasks]
+        tarvo account move-list リスト [アカウント]
+
+add は URL にある CalDAV アカウントのタスクリストを探し (Nextcloud では
+https://SERVER/remote.php/dav とアプリパスワード)、パスワードをデスクトップ
+のシークレットストア (GNOME Keyring、KWallet) に保存し、それぞれについて
+このコンピューター上にリストを作って同期します。パスワードは端末で尋ね
+られるか、--password-stdin を付けると標準入力の 1 行目から読まれます。
+引数で渡してはいけません。タスクリストのないアカウントには 「タスク」 が
+1 つ作られます。
+list はアカウント、そのリスト、最終同期とそのエラーを表示します。
+remove はアカウントとそのパスワードを削除し、そのリストをこのコンピュー
+ターから削除します (--keep-tasks ではこのコンピューターだけのリストとして
+残ります)。サーバーのタスクはそのまま残ります。
+move-list はこのコンピューターだけにあるリスト (最初のアカウントより前に
+作ったもの、またはアカウントを削除したときに残したもの) をアカウント (指定が
+なければ唯一のアカウント) に移します。サーバーに新しいリストが作られ、その
+タスクがすべて送られます。アカウントがある間に作ったリストは自動的に最初の
+アカウントに作られます。
+</translation>
+    </message>
+    <message>
+        <source>&apos;account&apos; needs add, list, remove or move-list</source>
+        <translation>&apos;account&apos; には add、list、remove、move-list のいずれかが必要です</translation>
     </message>
 </context>
 <context>
@@ -3452,6 +3486,14 @@ in several ways counts once, under its most common spelling.
     <message>
         <source>The list &quot;%1&quot; stays on this computer: the account&apos;s address is one collection, where no list can be made.</source>
         <translation>リスト「%1」はこのコンピューターに残ります: アカウントのアドレスは単一のコレクションで、リストを作成できません。</translation>
+    </message>
+    <message>
+        <source>There is no list &quot;%1&quot; that is on this computer only.</source>
+        <translation>このコンピューターだけにあるリスト「%1」はありません。</translation>
+    </message>
+    <message>
+        <source>Several lists are named &quot;%1&quot;; give the exact name.</source>
+        <translation>「%1」という名前のリストが複数あります。正確な名前を指定してください。</translation>
     </message>
 </context>
 <context>

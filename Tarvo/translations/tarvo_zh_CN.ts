@@ -119,53 +119,6 @@ See &apos;tarvo help account&apos; and &apos;tarvo help sync&apos;.
 </translation>
     </message>
     <message>
-        <source>  tarvo account add URL --user NAME [--password-stdin]
-    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
-    on this computer; the password goes to the desktop&apos;s secret store
-  tarvo account list | account remove NAME [--keep-tasks]
-  tarvo sync [--json]
-    syncs every account now and says what went each way
-</source>
-        <translation>  tarvo account add URL --user NAME [--password-stdin]
-    使 CalDAV 帐户（Nextcloud、Radicale 等）的列表与本机上的列表保持同步；
-    密码保存在桌面的密钥存储中
-  tarvo account list | account remove NAME [--keep-tasks]
-  tarvo sync [--json]
-    立即同步所有帐户，并说明双向各传送了什么
-</translation>
-    </message>
-    <message>
-        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
-       tarvo account list
-       tarvo account remove NAME [--keep-tasks]
-
-add finds the task lists of the CalDAV account at URL (for Nextcloud
-https://SERVER/remote.php/dav, with an app password), stores the password in the
-desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
-each and syncs them. The password is read from the terminal, or with
---password-stdin as the first line of standard input; never give it as an
-argument. An account without task lists gets one, &quot;Tasks&quot;.
-list shows the accounts, their lists, the last sync and its error.
-remove forgets an account and its password and removes its lists from this
-computer (with --keep-tasks they stay, as lists of this computer only); the
-server keeps its tasks.
-</source>
-        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
-        <translation>用法： tarvo account add URL --user NAME [--password-stdin]
-       tarvo account list
-       tarvo account remove NAME [--keep-tasks]
-
-add 查找位于 URL 的 CalDAV 帐户的任务列表（Nextcloud 为
-https://SERVER/remote.php/dav，并使用应用密码），将密码保存到桌面的密钥存储
-（GNOME Keyring、KWallet），为每个列表在本机上创建一个列表并进行同步。密码
-在终端中询问，或使用 --password-stdin 从标准输入的第一行读取；切勿以参数形式
-给出。没有任务列表的帐户会得到一个列表“任务”。
-list 显示各帐户、其列表、上次同步及其错误。
-remove 删除帐户及其密码，并从本机移除其列表（使用 --keep-tasks 时列表保留，
-作为仅在本机上的列表）；服务器保留其任务。
-</translation>
-    </message>
-    <message>
         <source>Usage: tarvo sync [--json]
 
 Syncs every account now: what changed here goes to the server, what changed
@@ -186,8 +139,87 @@ could not be synced (its changes wait for the next sync).
 </translation>
     </message>
     <message>
-        <source>&apos;account&apos; needs add, list or remove</source>
-        <translation>“account”需要 add、list 或 remove</translation>
+        <source>usage: tarvo account move-list LIST [ACCOUNT]</source>
+        <translation>用法：tarvo account move-list 列表 [帐户]</translation>
+    </message>
+    <message>
+        <source>there is no account; add one with &apos;tarvo account add&apos;</source>
+        <translation>没有帐户；请用“tarvo account add”添加一个</translation>
+    </message>
+    <message>
+        <source>there are several accounts; name the one to move the list to</source>
+        <translation>有多个帐户；请指定要把列表移到哪一个</translation>
+    </message>
+    <message>
+        <source>Moved the list %1 to %2.
+</source>
+        <extracomment>%1 is the list, %2 the account</extracomment>
+        <translation>已将列表 %1 移到 %2。
+</translation>
+    </message>
+    <message>
+        <source>  tarvo account add URL --user NAME [--password-stdin]
+    keeps the lists of a CalDAV account (Nextcloud, Radicale...) in sync with lists
+    on this computer; the password goes to the desktop&apos;s secret store
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo account move-list LIST [ACCOUNT]
+    puts a list of this computer on an account, with its tasks
+  tarvo sync [--json]
+    syncs every account now and says what went each way
+</source>
+        <translation>  tarvo account add URL --user NAME [--password-stdin]
+    使 CalDAV 帐户（Nextcloud、Radicale 等）的列表与本机上的列表保持同步；
+    密码保存在桌面的密钥存储中
+  tarvo account list | account remove NAME [--keep-tasks]
+  tarvo account move-list 列表 [帐户]
+    将本机上的一个列表连同其任务移到帐户上
+  tarvo sync [--json]
+    立即同步所有帐户，并说明双向各传送了什么
+</translation>
+    </message>
+    <message>
+        <source>Usage: tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+       tarvo account move-list LIST [ACCOUNT]
+
+add finds the task lists of the CalDAV account at URL (for Nextcloud
+https://SERVER/remote.php/dav, with an app password), stores the password in the
+desktop&apos;s secret store (GNOME Keyring, KWallet), makes a list on this computer for
+each and syncs them. The password is read from the terminal, or with
+--password-stdin as the first line of standard input; never give it as an
+argument. An account without task lists gets one, &quot;Tasks&quot;.
+list shows the accounts, their lists, the last sync and its error.
+remove forgets an account and its password and removes its lists from this
+computer (with --keep-tasks they stay, as lists of this computer only); the
+server keeps its tasks.
+move-list puts a list that is on this computer only (made before the first
+account, or kept when one was removed) on the account (the only one when none is
+named): the server gets a new list and every task of it. Lists made while an
+account exists go to the first account by themselves.
+</source>
+        <extracomment>&quot;Tasks&quot; is the list the sync makes: write it as its own translation has it</extracomment>
+        <translation>用法： tarvo account add URL --user NAME [--password-stdin]
+       tarvo account list
+       tarvo account remove NAME [--keep-tasks]
+       tarvo account move-list 列表 [帐户]
+
+add 查找位于 URL 的 CalDAV 帐户的任务列表（Nextcloud 为
+https://SERVER/remote.php/dav，并使用应用密码），将密码保存到桌面的密钥存储
+（GNOME Keyring、KWallet），为每个列表在本机上创建一个列表并进行同步。密码
+在终端中询问，或使用 --password-stdin 从标准输入的第一行读取；切勿以参数形式
+给出。没有任务列表的帐户会得到一个列表“任务”。
+list 显示各帐户、其列表、上次同步及其错误。
+remove 删除帐户及其密码，并从本机移除其列表（使用 --keep-tasks 时列表保留，
+作为仅在本机上的列表）；服务器保留其任务。
+move-list 将仅在本机上的列表（在第一个帐户之前创建，或移除帐户时保留的）移到
+该帐户（未指定时为唯一的帐户）：服务器得到一个新列表及其每个任务。存在帐户时
+创建的列表会自动放到第一个帐户上。
+</translation>
+    </message>
+    <message>
+        <source>&apos;account&apos; needs add, list, remove or move-list</source>
+        <translation>“account”需要 add、list、remove 或 move-list</translation>
     </message>
 </context>
 <context>
@@ -3432,6 +3464,14 @@ in several ways counts once, under its most common spelling.
     <message>
         <source>The list &quot;%1&quot; stays on this computer: the account&apos;s address is one collection, where no list can be made.</source>
         <translation>列表“%1”保留在本机上：该帐户的地址是单个集合，无法在其中创建列表。</translation>
+    </message>
+    <message>
+        <source>There is no list &quot;%1&quot; that is on this computer only.</source>
+        <translation>没有仅在本机上的列表“%1”。</translation>
+    </message>
+    <message>
+        <source>Several lists are named &quot;%1&quot;; give the exact name.</source>
+        <translation>有多个列表名为“%1”；请给出确切的名称。</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <QSet>
 
 #include <fcntl.h>
+#include <optional>
 #include <stdexcept>
 #include <sys/file.h>
 #include <unistd.h>
@@ -322,6 +323,78 @@ void AccountManager::createNewLists(DavClient& client, const AccountRecord& acco
         m_state->saveCollection(collection);
         transaction.commit();
     }
+}
+
+SyncSummary AccountManager::moveList(const QString& list, const QString& accountName) {
+    {
+        SyncLock lock(m_databasePath);
+        const auto account = m_state->account(accountName);
+        if (!account || account->root != m_root)
+            failWith(QCoreApplication::translate("tarvo::caldav::AccountManager",
+                                                 "There is no account %1 (see 'tarvo account "
+                                                 "list').")
+                         .arg(accountName));
+        // The list by its exact name, else the only one whose name matches ignoring case.
+        std::optional<CollectionRecord> exact;
+        std::vector<CollectionRecord> alike;
+        QString title;
+        local::WarningLog warnings;
+        for (const CollectionRecord& marker : m_state->collections(localListsOf(m_root))) {
+            const QString path = m_root + u'/' + marker.folder;
+            if (!local::isDirectory(path))
+                continue;
+            const QString name = local::readMetadata(path, local::kDisplayNameFile, warnings)
+                                     .value_or(marker.folder);
+            if (name == list)
+                exact = marker;
+            else if (name.compare(list, Qt::CaseInsensitive) == 0)
+                alike.push_back(marker);
+            if (name.compare(list, Qt::CaseInsensitive) == 0)
+                title = name;
+        }
+        if (!exact && alike.size() != 1)
+            failWith(alike.empty() ? QCoreApplication::translate(
+                                         "tarvo::caldav::AccountManager",
+                                         "There is no list \"%1\" that is on this computer only.")
+                                         .arg(list)
+                                   : QCoreApplication::translate(
+                                         "tarvo::caldav::AccountManager",
+                                         "Several lists are named \"%1\"; give the exact name.")
+                                         .arg(list));
+        const CollectionRecord marker = exact ? *exact : alike.front();
+        if (exact)
+            title = list;
+        const QString path = m_root + u'/' + marker.folder;
+        const QString color = normalizedColor(
+            local::readMetadata(path, local::kColorFile, warnings).value_or(QString()));
+
+        CollectionRecord collection;
+        try {
+            DavClient client(account->user, m_passwords->read(account->name));
+            client.setTimeout(m_timeoutMs);
+            const QUrl home = discoverCollections(client, QUrl(account->url)).home;
+            if (home.isEmpty())
+                failWith(QCoreApplication::translate(
+                             "tarvo::caldav::AccountManager",
+                             "The list \"%1\" stays on this computer: the account's address is "
+                             "one collection, where no list can be made.")
+                             .arg(title));
+            collection.url = createCollection(client, home, title, color).toString();
+        } catch (const DavError& error) {
+            failWith(error.message());
+        }
+        // From here the list is the account's: the sync uploads its tasks, now or, when it
+        // fails, at the next sync.
+        collection.account = account->name;
+        collection.folder = marker.folder;
+        collection.displayName = title;
+        collection.color = color;
+        SyncTransaction transaction(*m_state);
+        m_state->removeCollection(marker.id);
+        m_state->saveCollection(collection);
+        transaction.commit();
+    }
+    return sync(accountName);
 }
 
 std::vector<SyncSummary> AccountManager::syncAll() {

@@ -29,6 +29,7 @@ public:
     std::vector<AccountSummary> accounts() override;
     void removeAccount(const QString& name, bool keepTasks) override;
     std::vector<SyncSummary> syncAll() override;
+    SyncSummary moveList(const QString& list, const QString& account) override;
 
     // One account's sync.
     SyncSummary sync(const QString& name);

@@ -51,6 +51,11 @@ public:
     virtual void removeAccount(const QString& name, bool keepTasks) = 0;
     // Syncs every account of the folder.
     virtual std::vector<SyncSummary> syncAll() = 0;
+    // Puts the list named `list` that is on this computer only (made before the first account,
+    // or left by a removed one) on the account `account`: makes a collection for it on the
+    // server and syncs, which uploads its tasks. The folder stays as it is: a task the server
+    // does not take stays here and goes at the next sync. Answers the sync's summary.
+    virtual SyncSummary moveList(const QString& list, const QString& account) = 0;
 };
 
 // The accounts of the task folder `root`, whose sync state is in the mirror `databasePath`. The

@@ -74,10 +74,13 @@ TEST_F(CalDavSyncTest, AServerWithoutSyncTokensIsSyncedByComparingETags) {
 
 // A collection whose server refuses changes: its list folder is marked, the local store offers
 // the list read-only, and the server's tasks still come down. Kept as a list on this computer,
-// it takes changes again.
+// it takes changes again. A list of this computer the server refuses to make stays here.
 TEST_F(CalDavSyncTest, AListTheServerDoesNotLetChangeIsReadOnlyHere) {
     FakeDav proxy({QStringLiteral("read-only"), m_server.baseUrl()});
     ASSERT_GT(proxy.port(), 0);
+    makeListFolder(root(), QStringLiteral("mine"), QStringLiteral("Mine"));
+    writeFile(root() + QStringLiteral("/mine/m.ics"),
+              taskText(QStringLiteral("m"), QStringLiteral("Mine")));
     putOnServer(QStringLiteral("a.ics"), taskText(QStringLiteral("a"), QStringLiteral("A")));
     const AccountSummary account =
         accounts().addAccount(QStringLiteral("http://127.0.0.1:%1/user/").arg(proxy.port()),
@@ -101,6 +104,10 @@ TEST_F(CalDavSyncTest, AListTheServerDoesNotLetChangeIsReadOnlyHere) {
         return true;
     };
     EXPECT_FALSE(allowsChanges());
+    EXPECT_THROW(accounts().moveList(QStringLiteral("Mine"), account.name), std::runtime_error);
+    EXPECT_EQ(sync().error, QString());
+    EXPECT_EQ(accounts().accounts().front().lists, QStringList{QStringLiteral("Server tasks")});
+    EXPECT_TRUE(QFile::exists(root() + QStringLiteral("/mine/m.ics")));
     accounts().removeAccount(account.name, true);
     EXPECT_TRUE(allowsChanges());
 }

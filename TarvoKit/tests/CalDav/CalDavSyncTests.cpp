@@ -332,6 +332,8 @@ TEST_F(CalDavSyncTest, RemovingAnAccountRemovesItsListsUnlessTheTasksAreKept) {
     EXPECT_EQ(serverItems(), QStringList{QStringLiteral("a.ics")});
 }
 
+// Lists older than the first account stay on this computer until the user moves one to the
+// account: then it is made on the server with every task, and its folder stays as it was.
 TEST_F(CalDavSyncTest, AListMadeHereAfterTheAccountIsMadeOnTheServerAndOlderListsStayHere) {
     makeListFolder(root(), QStringLiteral("older"), QStringLiteral("Older"));
     writeFile(root() + QStringLiteral("/older/o.ics"),
@@ -365,4 +367,20 @@ TEST_F(CalDavSyncTest, AListMadeHereAfterTheAccountIsMadeOnTheServerAndOlderList
                    QStringLiteral("Depth: 1"), accountUrl()},
                   {}, &listing);
     EXPECT_TRUE(listing.contains("Shopping"));
+
+    const QString name = accounts().accounts().front().name;
+    EXPECT_THROW(accounts().moveList(QStringLiteral("Shopping"), name), std::runtime_error);
+    EXPECT_THROW(accounts().moveList(QStringLiteral("Older"), QStringLiteral("nobody@nowhere")),
+                 std::runtime_error);
+    const SyncSummary moved = accounts().moveList(QStringLiteral("older"), name);
+    EXPECT_EQ(moved.error, QString());
+    EXPECT_EQ(moved.uploaded, 1);
+    EXPECT_TRUE(m_server.itemsOnDisk(QStringLiteral("/user")).contains("SUMMARY:Stays here"));
+    EXPECT_TRUE(QFile::exists(root() + QStringLiteral("/older/o.ics")));
+    EXPECT_EQ(accounts().accounts().front().lists,
+              (QStringList{QStringLiteral("Server tasks"), QStringLiteral("Shopping"),
+                           QStringLiteral("Older")}));
+    const SyncSummary idle = sync();
+    EXPECT_EQ(idle.uploaded + idle.downloaded + idle.removedHere + idle.removedOnServer, 0);
+    EXPECT_THROW(accounts().moveList(QStringLiteral("Older"), name), std::runtime_error);
 }
