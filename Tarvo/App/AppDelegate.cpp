@@ -7,6 +7,7 @@
 #include "Tarvo/App/CommandLine.h"
 #include "Tarvo/App/Defaults.h"
 #include "Tarvo/App/LoginItem.h"
+#include "Tarvo/App/MemoryRelease.h"
 #include "Tarvo/App/ProgramFiles.h"
 #include "Tarvo/Backups/TaskBackups.h"
 #include "Tarvo/Notifications/FreedesktopNotifications.h"
@@ -185,6 +186,16 @@ void AppDelegate::applicationDidFinishLaunching() {
                                            if (self)
                                                self->showStoreConnectionLost(body);
                                        });
+                                   }));
+
+    // 5. A refresh replaces every task's reminder: what the old ones held goes back to the
+    //    system.
+    m_memoryRelease = std::make_unique<MemoryRelease>();
+    m_refreshedObserver = brax::ObserverGuard(
+        center, center.addObserver(QString::fromLatin1(CalendarIO::refreshedNotification),
+                                   [self](const brax::Notification&) {
+                                       if (self && self->m_memoryRelease)
+                                           self->m_memoryRelease->schedule();
                                    }));
 }
 
@@ -569,9 +580,12 @@ void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::Comma
     }
     // A command may leave the engine's cache in the other completion mode ("list --completed");
     // the panel and the badge expect the mode of "ShowCompletedTasks" back.
-    auto restoreMode = [done = std::move(done)](int status, const QString& output,
-                                                const QString& errors) {
+    auto restoreMode = [done = std::move(done), self = QPointer<AppDelegate>(this)](
+                           int status, const QString& output, const QString& errors) {
         done(status, output, errors);
+        // A listing of every task is some megabytes of text, copied on its way to the bus.
+        if (self && self->m_memoryRelease)
+            self->m_memoryRelease->schedule();
         const bool showCompleted = brax::UserDefaults::standard().boolValue(kShowCompletedTasks);
         CalendarIO& engine = CalendarIO::shared();
         if (engine.cachedResults().completedOnly != showCompleted)
@@ -618,6 +632,8 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
         qobject_cast<MainViewPanel*>(watched)) {
         *m_mainPanelVisible = event->type() == QEvent::Show;
+        if (event->type() == QEvent::Hide && m_memoryRelease)
+            m_memoryRelease->schedule();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -27,6 +27,7 @@ namespace tarvo::app {
 class AppStore;
 class AutomaticBackups;
 class ClockWatcher;
+class MemoryRelease;
 class ReminderScheduler;
 class ServiceProvider;
 class StatusItemController;
@@ -154,6 +155,9 @@ private:
     brax::UserDefaults::Token m_launchAtLoginObserver = 0;
     brax::UserDefaults::Token m_appearanceObserver = 0;
     brax::ObserverGuard m_storeConnectionLostObserver;
+    // Gives back what refreshes, commands and the panel freed.
+    std::unique_ptr<MemoryRelease> m_memoryRelease;
+    brax::ObserverGuard m_refreshedObserver;
     // Whether the main panel is shown: read by the sync engine on its own threads, which may
     // still ask while the delegate goes.
     std::shared_ptr<std::atomic<bool>> m_mainPanelVisible =

@@ -1,0 +1,101 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The tray application's resident memory over a folder of COUNT tasks in 20 lists, started
+# under Xvfb on a private session bus with everything in a temporary home: 15 s after start
+# with the panel closed, with the panel open, and after COMMANDS commands handed to it by the
+# command line and OPENINGS openings and closings of the panel (RSS and the largest RSS, from
+# /proc/PID/status; with smaps_rollup's split into anonymous and file-backed pages).
+#   bench/tray-memory.sh [COUNT] [COMMANDS] [OPENINGS] [DISPLAY]   (after a release build)
+set -eu
+if [ -z "${TRAY_MEMORY_BUS:-}" ]; then
+    TRAY_MEMORY_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+count=${1:-10000}
+commands=${2:-400}
+openings=${3:-20}
+display=${4:-:85}
+tarvo=${TARVO:-./build-release/Tarvo/tarvo}
+work=$(mktemp -d)
+app= xvfb=
+trap '[ -z "$app" ] || kill "$app" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+python3 - "$work/tasks" "$count" <<'PY'
+import datetime, os, sys
+root, count, lists = sys.argv[1], int(sys.argv[2]), 20
+now = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)
+stamp = lambda moment: moment.strftime("%Y%m%dT%H%M%SZ")
+for n in range(lists):
+    folder = f"{root}/list-{n:02d}"
+    os.makedirs(folder)
+    open(f"{folder}/displayname", "w").write(f"List {n}")
+    open(f"{folder}/color", "w").write("#%06x" % (0x204080 + n * 0x060A03))
+for i in range(count):
+    text = ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//Bench//EN\r\nBEGIN:VTODO\r\n"
+            f"UID:task-{i}\r\nDTSTAMP:20261201T080000Z\r\n"
+            f"CREATED:{stamp(now - datetime.timedelta(minutes=i))}\r\n"
+            f"SUMMARY:Task number {i} of an ordinary length\r\nPRIORITY:{i % 10}\r\n"
+            "STATUS:NEEDS-ACTION\r\n")
+    if i % 3:
+        due = now + datetime.timedelta(days=i % 31 - 10, hours=i % 24)
+        text += f"DUE:{stamp(due)}\r\n"
+    text += "END:VTODO\r\nEND:VCALENDAR\r\n"
+    open(f"{root}/list-{i % lists:02d}/task-{i}.ics", "w", newline="").write(text)
+PY
+
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+export DISPLAY="$display"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+report() {
+    rss=$(awk '/^VmRSS/ {print $2}' "/proc/$app/status")
+    hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$app/status")
+    anon=$(awk '/^Anonymous/ {print $2}' "/proc/$app/smaps_rollup")
+    file=$(awk '/^Rss_File/ {print $2}' "/proc/$app/smaps_rollup" 2>/dev/null || echo -)
+    printf '%-40s RSS %6d KB (%5.1f MB)  anonymous %6d KB  max %6d KB\n' "$1" "$rss" \
+        "$(echo "$rss / 1024" | bc -l)" "$anon" "$hwm"
+}
+toggle() {
+    dbus-send --session --print-reply --dest=org.tarvo.Tarvo /org/tarvo/Tarvo \
+        org.tarvo.Tarvo.TogglePanel >/dev/null
+}
+
+"$tarvo" --folder "$work/tasks" 2>"$work/app.log" &
+app=$!
+sleep 15
+report "15 s after start, panel closed"
+toggle
+sleep 3
+report "panel open"
+toggle
+sleep 2
+report "panel closed again"
+
+i=0
+for _ in $(seq "$commands"); do
+    case $((i % 4)) in
+    0) "$tarvo" list --json >/dev/null ;;
+    1) "$tarvo" list >/dev/null ;;
+    2) "$tarvo" lists >/dev/null ;;
+    3) "$tarvo" list --completed >/dev/null ;;
+    esac
+    i=$((i + 1))
+done
+sleep 2
+report "after $commands commands"
+for _ in $(seq "$openings"); do
+    toggle
+    sleep 1
+    toggle
+    sleep 0.5
+done
+sleep 2
+report "after $openings panel openings (closed)"
+toggle
+sleep 3
+report "panel open again"
