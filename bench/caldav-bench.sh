@@ -43,14 +43,21 @@ for COUNT in "${@:-1000 10000}"; do
 
     echo "== $COUNT tasks"
     T="$WORK/tarvo$COUNT"; mkdir -p "$T"
-    echo secret | "$BENCH" add "$BASE/user/$COLLECTION/" user "$T/Tarvo.sqlite" "$T/Reminders"
-    echo secret | "$BENCH" sync "$T/Tarvo.sqlite" "$T/Reminders" | sed 's/^/nothing changed, /'
+    # Each step also with the whole process's time, start-up included, as vdirsyncer's is.
+    step() {
+        local start output
+        start=$(now)
+        output=$(echo secret | "$BENCH" "$@")
+        echo "$output (whole process: $(ms "$start") ms)"
+    }
+    step add "$BASE/user/$COLLECTION/" user "$T/Tarvo.sqlite" "$T/Reminders"
+    step sync "$T/Tarvo.sqlite" "$T/Reminders" | sed 's/^/nothing changed, /'
     LIST=$(ls -d "$T"/Reminders/*/ | head -1)
     sed -i 's/SUMMARY:Task 1\(\r\?\)$/SUMMARY:Task 1 changed here\1/' "$LIST/t1.ics"
-    echo secret | "$BENCH" sync "$T/Tarvo.sqlite" "$T/Reminders" | sed 's/^/one change here, /'
+    step sync "$T/Tarvo.sqlite" "$T/Reminders" | sed 's/^/one change here, /'
     task t2 "Task 2 changed there" | curl -s -o /dev/null -u user:secret -X PUT \
         -H 'Content-Type: text/calendar' --data-binary @- "$BASE/user/$COLLECTION/t2.ics"
-    echo secret | "$BENCH" sync "$T/Tarvo.sqlite" "$T/Reminders" | sed 's/^/one change there, /'
+    step sync "$T/Tarvo.sqlite" "$T/Reminders" | sed 's/^/one change there, /'
 
     if command -v vdirsyncer >/dev/null; then
         V="$WORK/vdirsyncer$COUNT"; mkdir -p "$V/status" "$V/tasks"

@@ -268,9 +268,12 @@ void CollectionSync::run() {
     p.folderPath = m_root + u'/' + m_collection.folder;
 
     // With a token from the last sync the server is known to have them: its changes come from
-    // the REPORT alone.
+    // the REPORT alone. The first sync tries the REPORT too (without asking for the token first,
+    // which servers compute from every item); a server that refuses it is asked for its ctag
+    // then, and from then on.
     const bool incremental = !m_collection.syncToken.isEmpty();
-    RemoteCollection remote = readCollection(m_client, p.collectionUrl, !incremental);
+    const bool first = !incremental && m_collection.ctag.isEmpty();
+    RemoteCollection remote = readCollection(m_client, p.collectionUrl, !incremental && !first);
     if (incremental)
         remote.syncToken = m_collection.syncToken;
     if (remote.readOnly)
@@ -330,9 +333,11 @@ void CollectionSync::run() {
             p.files.insert(QFile::decodeName(name), *version);
     });
 
-    // What changed on the server since the last sync: hrefs with their new ETags, and hrefs gone.
+    // What changed on the server since the last sync: hrefs with their new ETags, and hrefs gone;
+    // the texts the listing brought along.
     QHash<QString, QString> changed;
     QSet<QString> gone;
+    QHash<QString, std::pair<QString, QByteArray>> fetched;
     QString newToken = m_collection.syncToken;
     const auto takeListing = [&](const Multistatus& listing, bool complete) {
         QSet<QString> listed;
@@ -347,8 +352,13 @@ void CollectionSync::run() {
             listed.insert(path);
             const QString etag = resource.text(kDavNs, QStringLiteral("getetag")).trimmed();
             const auto known = p.byHref.constFind(path);
-            if (known == p.byHref.cend() || known->etag != etag || etag.isEmpty())
+            if (known == p.byHref.cend() || known->etag != etag || etag.isEmpty()) {
                 changed.insert(path, etag);
+                if (const DavProperty* data =
+                        resource.property(kCalDavNs, QStringLiteral("calendar-data"));
+                    data && !data->text.isEmpty() && !etag.isEmpty())
+                    fetched.insert(path, {etag, data->text.toUtf8()});
+            }
         }
         if (complete) {
             for (auto it = p.byHref.cbegin(); it != p.byHref.cend(); ++it) {
@@ -357,20 +367,33 @@ void CollectionSync::run() {
             }
         }
     };
-    if (!remote.syncToken.isEmpty()) {
-        const auto report = [&](const QString& token) {
-            return m_client.send({"REPORT",
-                                  p.collectionUrl,
-                                  "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:sync-collection "
-                                  "xmlns:d=\"DAV:\"><d:sync-token>" +
-                                      xmlEscaped(token) +
-                                      "</d:sync-token><d:sync-level>1</d:sync-level><d:prop>"
-                                      "<d:getetag/></d:prop></d:sync-collection>",
-                                  {{"Content-Type", kXmlType}},
-                                  "0"});
-        };
+    // The changes by sync-collection, with their texts where the server sends them along (a
+    // first sync then takes one request).
+    const auto report = [&](const QString& token) {
+        return m_client.send({"REPORT",
+                              p.collectionUrl,
+                              "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:sync-collection "
+                              "xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"
+                              "<d:sync-token>" +
+                                  xmlEscaped(token) +
+                                  "</d:sync-token><d:sync-level>1</d:sync-level><d:prop>"
+                                  "<d:getetag/><c:calendar-data/></d:prop></d:sync-collection>",
+                              {{"Content-Type", kXmlType}},
+                              "0"});
+    };
+    std::optional<DavResponse> firstListing;
+    if (first) {
+        firstListing = report(QString());
+        if (firstListing->status != 207) {
+            const RemoteCollection withState = readCollection(m_client, p.collectionUrl, true);
+            remote.syncToken = withState.syncToken;
+            remote.ctag = withState.ctag;
+            firstListing.reset();
+        }
+    }
+    if (firstListing || !remote.syncToken.isEmpty()) {
         bool complete = m_collection.syncToken.isEmpty();
-        DavResponse response = report(m_collection.syncToken);
+        DavResponse response = firstListing ? *firstListing : report(m_collection.syncToken);
         if (!complete &&
             (response.status == 403 || response.status == 409 || response.status == 400)) {
             // The server no longer knows the token: start over from a complete listing.
@@ -405,10 +428,13 @@ void CollectionSync::run() {
         takeListing(parseMultistatus(response.body), true);
     }
 
-    // The texts of what changed, a batch at a time.
-    QHash<QString, std::pair<QString, QByteArray>> fetched;
+    // The texts of what changed that the listing did not bring, a batch at a time.
     {
-        const QStringList paths(changed.keyBegin(), changed.keyEnd());
+        QStringList paths;
+        for (auto it = changed.keyBegin(); it != changed.keyEnd(); ++it) {
+            if (!fetched.contains(*it))
+                paths << *it;
+        }
         std::vector<DavRequest> requests;
         for (qsizetype start = 0; start < paths.size(); start += kMultigetBatch) {
             QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?><c:calendar-multiget "

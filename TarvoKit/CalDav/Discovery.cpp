@@ -11,14 +11,24 @@
 namespace tarvo::caldav {
 namespace {
 
+// What discovery asks of the account's address and of every collection in its home: not their
+// sync-tokens and ctags, which servers compute from every item of every collection.
 const QByteArray kCollectionProperties =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+    "<d:propfind xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\" "
+    "xmlns:a=\"http://apple.com/ns/ical/\" xmlns:n=\"http://nextcloud.com/ns\"><d:prop>"
+    "<d:resourcetype/><d:displayname/><d:current-user-privilege-set/>"
+    "<d:current-user-principal/><c:calendar-home-set/><c:supported-calendar-component-set/>"
+    "<a:calendar-color/><n:calendar-color/></d:prop></d:propfind>";
+
+// The same with the sync-token and ctag, for a sync that needs them.
+const QByteArray kCollectionSyncProperties =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
     "<d:propfind xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\" "
     "xmlns:a=\"http://apple.com/ns/ical/\" xmlns:cs=\"http://calendarserver.org/ns/\" "
     "xmlns:n=\"http://nextcloud.com/ns\"><d:prop>"
     "<d:resourcetype/><d:displayname/><d:current-user-privilege-set/><d:sync-token/>"
-    "<d:current-user-principal/><c:calendar-home-set/><c:supported-calendar-component-set/>"
-    "<a:calendar-color/><n:calendar-color/><cs:getctag/>"
+    "<c:supported-calendar-component-set/><a:calendar-color/><n:calendar-color/><cs:getctag/>"
     "</d:prop></d:propfind>";
 
 // What a sync asks of a collection whose sync-token it holds: the server computes its token
@@ -177,7 +187,7 @@ QUrl createCollection(DavClient& client, const QUrl& home, const QString& title,
 
 RemoteCollection readCollection(DavClient& client, const QUrl& url, bool withSyncState) {
     const Multistatus answer = propfind(
-        client, url, "0", withSyncState ? kCollectionProperties : kCollectionLookProperties);
+        client, url, "0", withSyncState ? kCollectionSyncProperties : kCollectionLookProperties);
     if (answer.resources.empty())
         throw DavError(DavError::Kind::protocol,
                        QCoreApplication::translate("tarvo::caldav::Discovery",
