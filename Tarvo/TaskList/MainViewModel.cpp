@@ -51,7 +51,8 @@ MainViewModel::MainViewModel(CalendarIO& calendarIO, brax::UserDefaults& default
     : m_calendarIO(calendarIO)
     , m_defaults(defaults)
     , m_table(table)
-    , m_ui(ui) {}
+    , m_ui(ui)
+    , m_undo(*this) {}
 
 MainViewModel::~MainViewModel() {
     for (brax::UserDefaults::Token token : m_observers)
@@ -366,31 +367,6 @@ void MainViewModel::reloadRefusedTask(Task* task, const QString& title) {
                           .arg(title));
         });
     });
-}
-
-void MainViewModel::recordTaskChange(const QString& name, Task* task, const TaskState& before,
-                                     const void* mergeKey) {
-    PanelUndo& undo = m_undo;
-    const PanelUndo::TaskHandle handle = undo.handleFor(task);
-    MainViewModel* model = this;
-    const auto apply = [model, handle](const TaskState& state, const TaskState& other) {
-        Task* target = *handle;
-        const QString title = target->title().value_or(QString());
-        state.applyTo(*target, other);
-        try {
-            model->calendarIO().save(target, false);
-        } catch (const EventStoreError& error) {
-            if (error.code() != EventStoreError::Code::conflict)
-                throw;
-            model->reloadRefusedTask(target, title);
-            throw PanelUndo::Refused();
-        }
-        model->ui().saveContext();
-        model->taskChanged(target);
-    };
-    const TaskState after = TaskState::of(*task);
-    undo.push({name, [apply, before, after] { apply(before, after); },
-               [apply, before, after] { apply(after, before); }, mergeKey});
 }
 
 bool MainViewModel::takeEngineTasks() {

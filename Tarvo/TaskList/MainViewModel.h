@@ -111,10 +111,6 @@ public:
     // Reads every task again from the store (after a write was refused because another program
     // changed a task first) and shows what is stored.
     void reloadFromStore();
-    // One undo step from `before` to the task's state now, reaching the store both ways; each
-    // way writes only the fields the step changed.
-    void recordTaskChange(const QString& name, Task* task, const TaskState& before,
-                          const void* mergeKey = nullptr);
     // A write of `task` was refused because another program changed it first: reads that task
     // again from the store, shows it as stored (or drops its row when it is gone), and tells the
     // user in plain words, naming the task by `title`, the title the user knew.

@@ -21,6 +21,8 @@ class Task;
 
 namespace tarvo::app {
 
+class MainViewModel;
+
 // What a panel command can change on one task: its reminder (a detached copy, with the text it
 // was read from, so that a deleted task comes back with its identifier and every property Tarvo
 // does not know) and the mirror's flag and colour.
@@ -40,12 +42,18 @@ struct TaskState {
 };
 
 // The panel's undo and redo: every change made from the panel is one named step ("Delete
-// Task") whose undo and redo reach the event store. A step that fails to undo (or redo) stays
-// where it was and its error goes to the caller.
+// Task") whose undo and redo reach the event store and bring the panel's rows along. The
+// commands ask for their steps here (the record… functions) once they are done. A step that
+// fails to undo (or redo) stays where it was and its error goes to the caller.
 class PanelUndo {
     Q_DECLARE_TR_FUNCTIONS(PanelUndo)
 
 public:
+    // The steps change tasks and lists through `model`, which owns the undo stack.
+    explicit PanelUndo(MainViewModel& model);
+    PanelUndo(const PanelUndo&) = delete;
+    PanelUndo& operator=(const PanelUndo&) = delete;
+
     using Action = std::function<void()>;
     // Thrown by a step that could not be taken and has told the user why already.
     struct Refused : std::exception {
@@ -101,7 +109,28 @@ public:
     ListHandle handleFor(List* list);
     void replaceList(const ListHandle& handle, List* list);
 
+    // A task changed from `before` to its state now; each way writes only the fields the step
+    // changed. `mergeKey` as in Step.
+    void recordTaskChange(const QString& name, Task* task, const TaskState& before,
+                          const void* mergeKey = nullptr);
+    // A task made (`present`) or removed, from its state `state` and its `position` among the
+    // model's tasks: it comes back as it was read, in its place among tasks that sort equal.
+    void recordTaskInsertion(const QString& name, Task* task, bool present, const TaskState& state,
+                             std::size_t position);
+    // A list just made: undone only while the list is empty.
+    void recordListCreation(const QString& name, List* list);
+    void recordListRename(const QString& name, List* list, const QString& before,
+                          const QString& after);
+    // A list just shown (`visible`) or hidden.
+    void recordListVisibility(const QString& name, List* list, bool visible);
+    // A list moved from the place `before` among the lists to `after`.
+    void recordListMove(const QString& name, List* list, int before, int after);
+    // The step that deletes the list with its tasks (its redo) and brings them back (its undo).
+    // The command deletes the list by taking the redo, then pushes the step.
+    Step listDeletion(const QString& name, List* list);
+
 private:
+    MainViewModel& m_model;
     std::vector<Step> m_undoStack;
     std::vector<Step> m_redoStack;
     QDateTime m_lastStepTime;

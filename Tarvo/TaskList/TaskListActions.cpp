@@ -3,8 +3,6 @@
 
 #include "Tarvo/App/Defaults.h"
 
-#include <stdexcept>
-
 #include "MainViewModel.h"
 #include "PanelUndo.h"
 #include "TaskDueDate.h"
@@ -28,7 +26,6 @@
 #include <stdexcept>
 
 namespace tarvo::app {
-namespace {} // namespace
 
 TaskListActions::TaskListActions(MainViewModel& model)
     : m_model(model) {}
@@ -101,52 +98,55 @@ bool TaskListActions::commitTaskChange(const std::function<void()>& operation, T
     return true;
 }
 
-void TaskListActions::recordTaskInsertion(const QString& name, Task* task, bool present,
-                                          const TaskState& state, std::size_t position) {
-    PanelUndo& undo = m_model.undoStack();
-    const PanelUndo::TaskHandle handle = undo.handleFor(task);
-    MainViewModel* model = &m_model;
-    // What the task was when it went, and where among the tasks, so that it comes back as it was
-    // read, in its place among tasks that sort equal.
-    auto removed = std::make_shared<TaskState>(state);
-    auto place = std::make_shared<std::size_t>(position);
-    const auto remove = [model, handle, removed, place] {
-        Task* target = *handle;
-        *removed = TaskState::of(*target);
-        *place = std::size_t(std::find(model->tasks.begin(), model->tasks.end(), target) -
-                             model->tasks.begin());
-        try {
-            model->calendarIO().remove(target, true);
-        } catch (const EventStoreError& error) {
-            if (error.code() != EventStoreError::Code::conflict)
-                throw;
-            model->reloadRefusedTask(target, target->title().value_or(QString()));
-            throw PanelUndo::Refused();
-        }
-        model->ui().saveContext();
-        std::erase(model->tasks, target);
-        model->updateFilter();
-        model->table().reloadData();
+bool TaskListActions::saveOrRevert(Task* task, const TaskState& before,
+                                   const std::function<void()>& write) {
+    const auto save = [&] {
+        if (write)
+            write();
+        else
+            m_model.calendarIO().save(task, false);
     };
-    const auto restore = [model, handle, removed, place, stack = &undo] {
-        Task* restored = model->calendarIO().restoreTask(removed->reminder);
-        if (!restored)
-            return;
-        restored->setFlagged(removed->flagged);
-        restored->setHexColor(removed->hexColor);
-        model->calendarIO().restoreNumber(restored, removed->number);
-        stack->replaceTask(handle, restored);
-        model->ui().saveContext();
-        if (restored->isCompleted() == model->defaults().boolValue(kShowCompletedTasks))
-            model->tasks.insert(model->tasks.begin() +
-                                    std::ptrdiff_t(std::min(*place, model->tasks.size())),
-                                restored);
-        model->taskChanged(restored);
-    };
-    if (present)
-        undo.push({name, remove, restore, nullptr, handle.get()});
-    else
-        undo.push({name, restore, remove, nullptr, handle.get()});
+    if (runReportingErrors(save, task, before.reminder.title()))
+        return true;
+    before.applyTo(*task);
+    return false;
+}
+
+bool TaskListActions::commitOrRevert(Task* task, const TaskState& before,
+                                     const std::function<void()>& write) {
+    if (!saveOrRevert(task, before, write)) {
+        m_model.taskChanged(task);
+        return false;
+    }
+    m_model.ui().saveContext();
+    return true;
+}
+
+Task* TaskListActions::createTask(const std::function<Task*()>& create) {
+    Task* task = nullptr;
+    if (!runReportingErrors([&] { task = create(); }))
+        return nullptr;
+    return task;
+}
+
+void TaskListActions::addCreatedTask(Task* task, const QString& name) {
+    m_model.ui().saveContext();
+    m_model.undoStack().recordTaskInsertion(name, task, true, TaskState::of(*task),
+                                            m_model.tasks.size());
+    m_model.tasks.push_back(task);
+    m_model.updateFilter();
+}
+
+void TaskListActions::editNewTask(Task* task) {
+    m_newTask = task;
+    const int row = m_model.rowOf(task);
+    if (row == -1)
+        return;
+    TaskTable& table = m_model.table();
+    table.insertRow(row, TaskTable::slideDown);
+    table.selectRow(row);
+    table.scrollRowToVisible(row);
+    table.editRow(row, true);
 }
 
 bool TaskListActions::refusedAsReadOnly(const Item* item) {
@@ -194,29 +194,14 @@ void TaskListActions::newItem(int buttonRow) {
         break;
     }
 
-    Task* task = nullptr;
-    if (!runReportingErrors([&] {
-            task = calendarIO.createTask(newTaskTitle(), list, std::nullopt, flagged, priority,
-                                         dueDate);
-        }))
-        return;
+    Task* task = createTask([&] {
+        return calendarIO.createTask(newTaskTitle(), list, std::nullopt, flagged, priority,
+                                     dueDate);
+    });
     if (!task)
         return;
-    m_model.ui().saveContext();
-    recordTaskInsertion(tr("New Task", "Undo step"), task, true, TaskState::of(*task),
-                        m_model.tasks.size());
-    m_newTask = task;
-
-    m_model.tasks.push_back(task);
-    m_model.updateFilter();
-    const int row = m_model.rowOf(task);
-    if (row == -1)
-        return;
-    TaskTable& table = m_model.table();
-    table.insertRow(row, TaskTable::slideDown);
-    table.selectRow(row);
-    table.scrollRowToVisible(row);
-    table.editRow(row, true);
+    addCreatedTask(task, tr("New Task", "Undo step"));
+    editNewTask(task);
 }
 
 void TaskListActions::newSubtask(int row) {
@@ -224,32 +209,19 @@ void TaskListActions::newSubtask(int row) {
     if (!parent || parent->isCompleted() || refusedAsReadOnly(parent))
         return;
     List* list = m_model.listForRow(row);
-    Task* task = nullptr;
     CalendarIO::NewTaskDetails details;
     details.parentIdentifier = parent->externalIdentifier();
-    if (!runReportingErrors([&] {
-            task = m_model.calendarIO().createTask(newTaskTitle(), list, std::nullopt, false, 0,
-                                                   std::nullopt, QString(), details);
-        }))
-        return;
+    Task* task = createTask([&] {
+        return m_model.calendarIO().createTask(newTaskTitle(), list, std::nullopt, false, 0,
+                                               std::nullopt, QString(), details);
+    });
     if (!task)
         return;
-    m_model.ui().saveContext();
-    recordTaskInsertion(tr("New Subtask", "Undo step"), task, true, TaskState::of(*task),
-                        m_model.tasks.size());
-    m_newTask = task;
+    // The parent unfolds to show its new subtask.
     if (m_model.placeOf(parent).collapsed)
         m_model.setCollapsed(parent, false);
-    m_model.tasks.push_back(task);
-    m_model.updateFilter();
-    const int at = m_model.rowOf(task);
-    if (at == -1)
-        return;
-    TaskTable& table = m_model.table();
-    table.insertRow(at, TaskTable::slideDown);
-    table.selectRow(at);
-    table.scrollRowToVisible(at);
-    table.editRow(at, true);
+    addCreatedTask(task, tr("New Subtask", "Undo step"));
+    editNewTask(task);
 }
 
 void TaskListActions::duplicate(int row) {
@@ -261,22 +233,16 @@ void TaskListActions::duplicate(int row) {
     details.categories = reminder.categories();
     details.parentIdentifier = reminder.parentIdentifier();
     details.start = reminder.startDateComponents();
-    Task* task = nullptr;
-    if (!runReportingErrors([&] {
-            task = m_model.calendarIO().createTask(
-                original->title().value_or(QString()), m_model.listForRow(row), original->notes(),
-                original->flagged(), original->priority(), original->dueDate(),
-                reminder.recurrenceRule(), details);
-        }))
-        return;
+    Task* task = createTask([&] {
+        return m_model.calendarIO().createTask(
+            original->title().value_or(QString()), m_model.listForRow(row), original->notes(),
+            original->flagged(), original->priority(), original->dueDate(),
+            reminder.recurrenceRule(), details);
+    });
     if (!task)
         return;
     task->setHexColor(original->hexColor());
-    m_model.ui().saveContext();
-    recordTaskInsertion(tr("Duplicate Task", "Undo step"), task, true, TaskState::of(*task),
-                        m_model.tasks.size());
-    m_model.tasks.push_back(task);
-    m_model.updateFilter();
+    addCreatedTask(task, tr("Duplicate Task", "Undo step"));
     m_model.table().reloadData();
     if (const int at = m_model.rowOf(task); at != -1) {
         m_model.table().selectRow(at);
@@ -292,13 +258,9 @@ void TaskListActions::moveTo(int row, List* list) {
     const TaskState before = TaskState::of(*task);
     // A subtask does not take its parent along: it becomes a task of its own there.
     task->setParentIdentifier({});
-    if (!commitTaskChange([&] { m_model.calendarIO().move(task, list); }, task,
-                          before.reminder.title())) {
-        before.applyTo(*task);
-        m_model.taskChanged(task);
+    if (!commitOrRevert(task, before, [&] { m_model.calendarIO().move(task, list); }))
         return;
-    }
-    m_model.recordTaskChange(tr("Move Task", "Undo step"), task, before);
+    m_model.undoStack().recordTaskChange(tr("Move Task", "Undo step"), task, before);
     m_model.updateFilter();
     m_model.table().reloadData();
     if (const int at = m_model.rowOf(task); at != -1) {
@@ -341,23 +303,16 @@ bool TaskListActions::makeSubtask(int row, int parentRow) {
         return false;
     const TaskState before = TaskState::of(*task);
     task->setParentIdentifier(parentUid);
-    if (!commitTaskChange(
-            [&] {
-                if (movesList) {
-                    List* list = m_model.listForRow(parentRow);
-                    m_model.calendarIO().move(task, list);
-                } else {
-                    m_model.calendarIO().save(task, false);
-                }
-            },
-            task, before.reminder.title())) {
-        before.applyTo(*task);
-        m_model.taskChanged(task);
+    if (!commitOrRevert(task, before, [&] {
+            if (movesList)
+                m_model.calendarIO().move(task, m_model.listForRow(parentRow));
+            else
+                m_model.calendarIO().save(task, false);
+        }))
         return false;
-    }
-    m_model.recordTaskChange(parent ? tr("Make Subtask", "Undo step")
-                                    : tr("Make Task of Its Own", "Undo step"),
-                             task, before);
+    m_model.undoStack().recordTaskChange(parent ? tr("Make Subtask", "Undo step")
+                                                : tr("Make Task of Its Own", "Undo step"),
+                                         task, before);
     if (parent && m_model.placeOf(parent).collapsed)
         m_model.setCollapsed(parent, false);
     m_model.updateFilter();
@@ -372,7 +327,7 @@ void TaskListActions::newList() {
     if (!runReportingErrors([&] { list = m_model.calendarIO().createList(newListTitle()); }))
         return;
     if (list)
-        recordListCreation(list);
+        m_model.undoStack().recordListCreation(tr("New List", "Undo step"), list);
     m_model.updateFilter();
     m_model.table().reloadData();
     const int row = m_model.rowOf(list);
@@ -380,40 +335,6 @@ void TaskListActions::newList() {
         return;
     m_model.table().scrollRowToVisible(row);
     m_model.table().editRow(row, true);
-}
-
-void TaskListActions::recordListCreation(List* created) {
-    // The list may be made again by a redo: the steps refer to it through this handle.
-    const PanelUndo::ListHandle handle = m_model.undoStack().handleFor(created);
-    MainViewModel* model = &m_model;
-    const auto remove = [model, handle] {
-        List* list = *handle;
-        const QString calendarId = list->calendarId();
-        const auto inList = [&](const Task* task) { return task->calendarId() == calendarId; };
-        const std::vector<Task*> cached = model->calendarIO().cachedResults().tasks;
-        // Only while it is empty: tasks put into it since stay where they are.
-        if (std::any_of(model->tasks.begin(), model->tasks.end(), inList) ||
-            std::any_of(cached.begin(), cached.end(), inList)) {
-            model->ui().presentError(tr("\"%1\" has tasks now, so making it is not undone.",
-                                        "Error when undoing New List; %1 is the list's title")
-                                         .arg(list->title()));
-            throw PanelUndo::Refused();
-        }
-        model->calendarIO().remove(list);
-        model->ui().saveContext();
-        model->updateFilter();
-        model->table().reloadData();
-    };
-    const auto make = [model, handle, title = created->title()] {
-        List* list = model->calendarIO().createList(title);
-        if (!list)
-            return;
-        model->undoStack().replaceList(handle, list);
-        model->ui().saveContext();
-        model->updateFilter();
-        model->table().reloadData();
-    };
-    m_model.undoStack().push({tr("New List", "Undo step"), remove, make});
 }
 
 void TaskListActions::removeTaskRow(Task* task, int row) {
@@ -444,17 +365,10 @@ void TaskListActions::deleteItem(int senderRow) {
                                                 deleted));
             return;
         }
-        const TaskState before = TaskState::of(*task);
-        const auto position = std::size_t(
-            std::find(m_model.tasks.begin(), m_model.tasks.end(), task) - m_model.tasks.begin());
-        removeTaskRow(task, row);
-        if (!commitTaskChange([&] { m_model.calendarIO().remove(task, true); }, task,
-                              before.reminder.title())) {
+        if (!removeTask(task, tr("Delete Task", "Undo step"), [&] { removeTaskRow(task, row); })) {
             m_model.taskChanged(task);
             return;
         }
-        // Taken before the removal, so that undoing it brings back the task as it was read.
-        recordTaskInsertion(tr("Delete Task", "Undo step"), task, false, before, position);
         m_model.ui().showUndoMessage(tr("Task deleted", "Message after deleting a task"));
         return;
     }
@@ -488,75 +402,10 @@ void TaskListActions::deleteItem(int senderRow) {
 
 void TaskListActions::deleteList(List* list) {
     PanelUndo& undo = m_model.undoStack();
-    const PanelUndo::ListHandle handle = undo.handleFor(list);
-    MainViewModel* model = &m_model;
-    // What the list held when it went, and the steps' handles of its tasks, each with the
-    // identifier and file of its task, to give them the tasks that come back.
-    struct Gone {
-        RemovedList contents;
-        std::vector<std::pair<QString, PanelUndo::TaskHandle>> handles;
-    };
-    auto gone = std::make_shared<Gone>();
-    const auto key = [](const Reminder& reminder) {
-        return reminder.calendarItemExternalIdentifier() + u'/' + reminder.calendarItemIdentifier();
-    };
-    const auto remove = [model, handle, gone, key] {
-        List* target = *handle;
-        const QString calendarId = target->calendarId();
-        const auto inList = [&](const Task* task) { return task->calendarId() == calendarId; };
-        std::vector<Task*> shown;
-        std::copy_if(model->tasks.begin(), model->tasks.end(), std::back_inserter(shown), inList);
-        gone->contents = model->calendarIO().remove(target);
-        gone->handles.clear();
-        for (auto& [task, taskHandle] : model->undoStack().detachTasks(inList))
-            gone->handles.emplace_back(key(task->reminder()), std::move(taskHandle));
-        std::erase_if(model->tasks, [&](Task* task) {
-            return std::find(shown.begin(), shown.end(), task) != shown.end();
-        });
-        model->ui().saveContext();
-        model->updateFilter();
-        model->table().reloadData();
-    };
-    const auto restore = [model, handle, gone, key] {
-        const RestoredList back = model->calendarIO().restoreList(gone->contents);
-        if (back.list)
-            model->undoStack().replaceList(handle, back.list);
-        std::size_t found = 0;
-        for (auto& [taskKey, taskHandle] : gone->handles) {
-            for (std::size_t i = 0; i < back.tasks.size(); ++i) {
-                if (back.tasks[i] && key(gone->contents.tasks[i].reminder) == taskKey) {
-                    model->undoStack().replaceTask(taskHandle, back.tasks[i]);
-                    ++found;
-                    break;
-                }
-            }
-        }
-        const bool showsCompleted = model->defaults().boolValue(kShowCompletedTasks);
-        for (Task* task : back.tasks) {
-            if (task && task->isCompleted() == showsCompleted)
-                model->tasks.push_back(task);
-        }
-        model->ui().saveContext();
-        model->updateFilter();
-        model->table().reloadData();
-        if (const int row = model->rowOf(back.list); row != -1) {
-            model->table().selectRow(row);
-            model->table().scrollRowToVisible(row);
-        }
-        if (!back.failures.isEmpty()) {
-            model->ui().presentError(
-                tr("\"%1\" is back, but %n of its tasks could not be restored: %2",
-                   "Error after undoing Delete List; %1 is the list's title",
-                   int(back.failures.size()))
-                    .arg(gone->contents.title, back.failures.join(u' ')));
-        }
-        // The steps about a task that did not come back can no longer be taken.
-        if (found != gone->handles.size())
-            model->undoStack().clear();
-    };
-    if (!runReportingErrors(remove))
+    PanelUndo::Step step = undo.listDeletion(tr("Delete List", "Undo step"), list);
+    if (!runReportingErrors(step.redo))
         return;
-    undo.push({tr("Delete List", "Undo step"), restore, remove, nullptr, handle.get()});
+    undo.push(std::move(step));
     m_model.ui().showUndoMessage(tr("List deleted", "Message after deleting a list"));
 }
 
@@ -582,17 +431,28 @@ void TaskListActions::purgeCompleted() {
     });
 }
 
+bool TaskListActions::removeTask(Task* task, const QString& name,
+                                 const std::function<void()>& beforeWrite) {
+    // Taken before the removal, so that undoing it brings back the task as it was read, in its
+    // place.
+    const TaskState before = TaskState::of(*task);
+    const auto position = std::size_t(std::find(m_model.tasks.begin(), m_model.tasks.end(), task) -
+                                      m_model.tasks.begin());
+    if (beforeWrite)
+        beforeWrite();
+    if (!commitTaskChange([&] { m_model.calendarIO().remove(task, true); }, task,
+                          before.reminder.title()))
+        return false;
+    m_model.undoStack().recordTaskInsertion(name, task, false, before, position);
+    return true;
+}
+
 int TaskListActions::deleteTasks(const std::vector<Task*>& doomed, const QString& name) {
     int deleted = 0;
     for (Task* task : doomed) {
-        const TaskState before = TaskState::of(*task);
-        const auto position = std::size_t(
-            std::find(m_model.tasks.begin(), m_model.tasks.end(), task) - m_model.tasks.begin());
-        if (!commitTaskChange([&] { m_model.calendarIO().remove(task, true); }, task,
-                              before.reminder.title()))
+        if (!removeTask(task, name))
             break;
         std::erase(m_model.tasks, task);
-        recordTaskInsertion(name, task, false, before, position);
         ++deleted;
     }
     m_model.undoStack().combineLast(std::size_t(deleted), name);
@@ -610,12 +470,10 @@ void TaskListActions::completeWithSubtasks(Task* task, const std::vector<Task*>&
     for (Task* each : all) {
         const TaskState before = TaskState::of(*each);
         each->setIsCompleted(true);
-        if (!commitTaskChange([&] { m_model.calendarIO().save(each, false); }, each,
-                              before.reminder.title())) {
-            before.applyTo(*each);
+        if (!saveOrRevert(each, before))
             break;
-        }
-        m_model.recordTaskChange(name, each, before);
+        m_model.ui().saveContext();
+        m_model.undoStack().recordTaskChange(name, each, before);
         ++steps;
     }
     m_model.undoStack().combineLast(steps, name);
@@ -656,15 +514,11 @@ void TaskListActions::markCompleted(int row) {
     const bool movedOn = completing && !task->isCompleted();
     if (!movedOn)
         removeTaskRow(task, row);
-    if (!commitTaskChange([&] { m_model.calendarIO().save(task, false); }, task,
-                          before.reminder.title())) {
-        before.applyTo(*task);
-        m_model.taskChanged(task);
+    if (!commitOrRevert(task, before))
         return;
-    }
-    m_model.recordTaskChange(completing ? tr("Complete Task", "Undo step")
-                                        : tr("Mark Task Incomplete", "Undo step"),
-                             task, before);
+    m_model.undoStack().recordTaskChange(completing ? tr("Complete Task", "Undo step")
+                                                    : tr("Mark Task Incomplete", "Undo step"),
+                                         task, before);
     if (movedOn) {
         m_model.taskChanged(task);
         const std::optional<DueDate> next = dueDateOf(*task);
@@ -688,13 +542,9 @@ void TaskListActions::skipOccurrence(int row) {
             tr("This is the series' last occurrence", "Message when skipping is not possible"));
         return;
     }
-    if (!commitTaskChange([&] { m_model.calendarIO().save(task, false); }, task,
-                          before.reminder.title())) {
-        before.applyTo(*task);
-        m_model.taskChanged(task);
+    if (!commitOrRevert(task, before))
         return;
-    }
-    m_model.recordTaskChange(tr("Skip Occurrence", "Undo step"), task, before);
+    m_model.undoStack().recordTaskChange(tr("Skip Occurrence", "Undo step"), task, before);
     m_model.taskChanged(task);
     if (const std::optional<DueDate> next = dueDateOf(*task))
         m_model.ui().showUndoMessage(
@@ -710,13 +560,9 @@ void TaskListActions::completeSeries(int row) {
     const TaskState before = TaskState::of(*task);
     task->completeSeries();
     removeTaskRow(task, row);
-    if (!commitTaskChange([&] { m_model.calendarIO().save(task, false); }, task,
-                          before.reminder.title())) {
-        before.applyTo(*task);
-        m_model.taskChanged(task);
+    if (!commitOrRevert(task, before))
         return;
-    }
-    m_model.recordTaskChange(tr("Complete Series", "Undo step"), task, before);
+    m_model.undoStack().recordTaskChange(tr("Complete Series", "Undo step"), task, before);
     m_model.ui().showUndoMessage(
         tr("Series completed", "Message after completing a repeating task as a whole"));
 }
@@ -739,7 +585,7 @@ void TaskListActions::flag(int row, bool flagged) {
     // session that ends without the panel closing.
     if (commitTaskChange([&] { m_model.calendarIO().save(task, false); }, task,
                          before.reminder.title()))
-        m_model.recordTaskChange(
+        m_model.undoStack().recordTaskChange(
             flagged ? tr("Flag Task", "Undo step") : tr("Unflag Task", "Undo step"), task, before);
 }
 
@@ -758,13 +604,10 @@ bool TaskListActions::changePriority(Task* task, int priority) {
         return false;
     const TaskState before = TaskState::of(*task);
     task->setPriority(priority);
-    if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); }, task,
-                            before.reminder.title())) {
-        before.applyTo(*task);
+    if (!saveOrRevert(task, before))
         return false;
-    }
     if (before.reminder.priority() != task->reminder().priority())
-        m_model.recordTaskChange(tr("Change Priority", "Undo step"), task, before);
+        m_model.undoStack().recordTaskChange(tr("Change Priority", "Undo step"), task, before);
     return true;
 }
 
@@ -814,12 +657,9 @@ bool TaskListActions::renameItem(int row, const QString& title) {
             return true;
         const TaskState before = TaskState::of(*task);
         task->setTitle(title);
-        if (!runReportingErrors([&] { m_model.calendarIO().save(task, false); }, task,
-                                before.reminder.title())) {
-            before.applyTo(*task);
+        if (!saveOrRevert(task, before))
             return false;
-        }
-        m_model.recordTaskChange(tr("Rename Task", "Undo step"), task, before);
+        m_model.undoStack().recordTaskChange(tr("Rename Task", "Undo step"), task, before);
         return true;
     }
     if (List* list = m_model.listAt(row)) {
@@ -833,38 +673,10 @@ bool TaskListActions::renameItem(int row, const QString& title) {
             m_model.table().reloadData();
             return false;
         }
-        recordListRename(list, before, title);
+        m_model.undoStack().recordListRename(tr("Rename List", "Undo step"), list, before, title);
         return true;
     }
     return false;
-}
-
-void TaskListActions::recordListRename(List* list, const QString& before, const QString& after) {
-    // By calendar, not by mirror: the list is found again when the step is taken (through its
-    // handle, as a redo of New List makes it anew).
-    MainViewModel* model = &m_model;
-    const auto rename = [model,
-                         handle = m_model.undoStack().handleFor(list)](const QString& title) {
-        const QString calendarId = (*handle)->calendarId();
-        for (List* shown : model->calendarIO().lists()) {
-            if (shown->calendarId() != calendarId)
-                continue;
-            const QString previous = shown->title();
-            shown->setTitle(title);
-            try {
-                model->calendarIO().save(shown);
-            } catch (...) {
-                shown->setTitle(previous);
-                throw;
-            }
-            model->ui().saveContext();
-            model->table().reloadData();
-            return;
-        }
-        throw std::runtime_error(tr("The list no longer exists.", "Undo error").toStdString());
-    };
-    m_model.undoStack().push({tr("Rename List", "Undo step"), [rename, before] { rename(before); },
-                              [rename, after] { rename(after); }});
 }
 
 void TaskListActions::editingCancelled(int row) {
@@ -892,16 +704,12 @@ void TaskListActions::setDueDate(int row, const std::optional<QDateTime>& dueDat
     if (!task || refusedAsReadOnly(task))
         return;
     const TaskState before = TaskState::of(*task);
-    if (!runReportingErrors(
-            [&] {
-                task->setDueDate(dueDate);
-                m_model.calendarIO().save(task, false);
-            },
-            task, before.reminder.title())) {
-        before.applyTo(*task);
+    if (!saveOrRevert(task, before, [&] {
+            task->setDueDate(dueDate);
+            m_model.calendarIO().save(task, false);
+        }))
         return;
-    }
-    m_model.recordTaskChange(tr("Change Due Date", "Undo step"), task, before);
+    m_model.undoStack().recordTaskChange(tr("Change Due Date", "Undo step"), task, before);
 }
 
 bool TaskListActions::editTask(int row, const TaskRowValues& values) {
@@ -939,31 +747,26 @@ bool TaskListActions::editTask(int row, const TaskRowValues& values) {
     if (edited.notes != old.notes)
         task->setNotes(edited.notes.isEmpty() ? std::nullopt
                                               : std::optional<QString>(edited.notes));
-    if (!runReportingErrors(
-            [&] {
-                if (edited.due != old.due) {
-                    // A series that starts at the due date (as Tarvo makes them) starts at the new
-                    // one.
-                    Reminder reminder = task->reminder();
-                    const bool startsAtDue =
-                        !old.repeat.isEmpty() &&
-                        reminder.startDateComponents() == reminder.dueDateComponents();
-                    setDueDateOf(*task, edited.due);
-                    if (startsAtDue && reminder.dueDateComponents())
-                        reminder.setStartDateComponents(reminder.dueDateComponents());
-                }
-                if (edited.repeat != old.repeat)
-                    setRepeatOf(*task, edited.repeat);
-                if (edited.start != old.start)
-                    setStartDateOf(*task, edited.start);
-                if (edited.tags != old.tags)
-                    task->setCategories(edited.tags);
-                m_model.calendarIO().save(task, false);
-            },
-            task, before.reminder.title())) {
-        before.applyTo(*task);
+    if (!saveOrRevert(task, before, [&] {
+            if (edited.due != old.due) {
+                // A series that starts at the due date (as Tarvo makes them) starts at the new
+                // one.
+                Reminder reminder = task->reminder();
+                const bool startsAtDue = !old.repeat.isEmpty() && reminder.startDateComponents() ==
+                                                                      reminder.dueDateComponents();
+                setDueDateOf(*task, edited.due);
+                if (startsAtDue && reminder.dueDateComponents())
+                    reminder.setStartDateComponents(reminder.dueDateComponents());
+            }
+            if (edited.repeat != old.repeat)
+                setRepeatOf(*task, edited.repeat);
+            if (edited.start != old.start)
+                setStartDateOf(*task, edited.start);
+            if (edited.tags != old.tags)
+                task->setCategories(edited.tags);
+            m_model.calendarIO().save(task, false);
+        }))
         return false;
-    }
     const int changed = int(edited.title != old.title) + int(edited.notes != old.notes) +
                         int(edited.due != old.due) + int(edited.repeat != old.repeat) +
                         int(edited.tags != old.tags) + int(edited.start != old.start);
@@ -980,7 +783,7 @@ bool TaskListActions::editTask(int row, const TaskRowValues& values) {
         name = tr("Change Start", "Undo step");
     else if (changed == 1)
         name = tr("Change Notes", "Undo step");
-    m_model.recordTaskChange(name, task, before);
+    m_model.undoStack().recordTaskChange(name, task, before);
     return true;
 }
 
@@ -991,8 +794,8 @@ void TaskListActions::selectSpecificColor(const QString& hexColor, bool mergesWi
         const TaskState before = TaskState::of(*task);
         task->setHexColor(hexColor);
         m_model.ui().saveContext();
-        m_model.recordTaskChange(tr("Change Colour", "Undo step"), task, before,
-                                 mergesWithLastColor ? task : nullptr);
+        m_model.undoStack().recordTaskChange(tr("Change Colour", "Undo step"), task, before,
+                                             mergesWithLastColor ? task : nullptr);
         return;
     }
     if (List* list = m_model.selectedList()) {
@@ -1005,19 +808,13 @@ void TaskListActions::selectSpecificColor(const QString& hexColor, bool mergesWi
 }
 
 void TaskListActions::hideList() {
-    List* list = m_model.selectedList();
-    if (!list)
-        return;
-    setListVisible(list, false);
-    MainViewModel* model = &m_model;
-    const auto show = [model, handle = m_model.undoStack().handleFor(list)](bool visible) {
-        (*handle)->setVisible(visible);
-        model->ui().saveContext();
-        model->updateFilter();
-        model->table().reloadData();
-    };
-    m_model.undoStack().push(
-        {tr("Hide List", "Undo step"), [show] { show(true); }, [show] { show(false); }});
+    if (List* list = m_model.selectedList())
+        setListVisible(list, false);
+}
+
+void TaskListActions::selectListsToShow(List* list, bool visible) {
+    if (list && list->visible() != visible)
+        setListVisible(list, visible);
 }
 
 void TaskListActions::setListVisible(List* list, bool visible) {
@@ -1026,22 +823,8 @@ void TaskListActions::setListVisible(List* list, bool visible) {
     m_model.updateFilter();
     m_model.table().reloadData();
     m_model.previousSelection = -1;
-}
-
-void TaskListActions::selectListsToShow(List* list, bool visible) {
-    if (!list || list->visible() == visible)
-        return;
-    setListVisible(list, visible);
-    MainViewModel* model = &m_model;
-    const auto show = [model, handle = m_model.undoStack().handleFor(list)](bool visible) {
-        (*handle)->setVisible(visible);
-        model->ui().saveContext();
-        model->updateFilter();
-        model->table().reloadData();
-    };
-    m_model.undoStack().push({visible ? tr("Show List", "Undo step") : tr("Hide List", "Undo step"),
-                              [show, visible] { show(!visible); },
-                              [show, visible] { show(visible); }});
+    m_model.undoStack().recordListVisibility(
+        visible ? tr("Show List", "Undo step") : tr("Hide List", "Undo step"), list, visible);
 }
 
 void TaskListActions::listingMode(int mode) {

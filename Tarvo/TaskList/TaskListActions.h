@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -143,27 +142,36 @@ private:
     // it by `title`.
     bool runReportingErrors(const std::function<void()>& operation, Task* task = nullptr,
                             const QString& title = QString());
+    // Saves (with `write`, else a plain save) the change made to `task` since `before`. A
+    // refused write is shown and the task gets `before` back; answers whether it was taken.
+    bool saveOrRevert(Task* task, const TaskState& before, const std::function<void()>& write = {});
+    // The same, then the application's save; a refused write also shows the task's row again
+    // (for a command that took it away).
+    bool commitOrRevert(Task* task, const TaskState& before,
+                        const std::function<void()>& write = {});
+    // Runs `create`; a refused creation is shown and answers null.
+    Task* createTask(const std::function<Task*()>& create);
+    // A task just made by a command joins the model's tasks as one undoable step named `name`.
+    void addCreatedTask(Task* task, const QString& name);
+    // The new task's row is shown, selected and edited; an empty title drops the task again.
+    void editNewTask(Task* task);
     void removeTaskRow(Task* task, int row);
     bool changePriority(Task* task, int priority);
     // True, after telling the user why, when `item` (a list, or a task through its list) cannot
     // be changed.
     bool refusedAsReadOnly(const Item* item);
+    // Shows or hides a list as one undoable step.
     void setListVisible(List* list, bool visible);
     void discardNewTask(Task* task);
     // Deletes the list with its tasks as one undoable step.
     void deleteList(List* list);
+    // Removes the task from the store as an undoable step named `name`, running `beforeWrite`
+    // (the row leaving) first; a refused removal is shown and answers false.
+    bool removeTask(Task* task, const QString& name, const std::function<void()>& beforeWrite = {});
     // Deletes tasks as one undoable step named `name`; answers how many went.
     int deleteTasks(const std::vector<Task*>& tasks, const QString& name);
     // Completes the task and its open subtasks as one undoable step.
     void completeWithSubtasks(Task* task, const std::vector<Task*>& subtasks);
-    // One undo step for a list's new name.
-    void recordListRename(List* list, const QString& before, const QString& after);
-    // One undo step for a list just made: undone only while the list is empty.
-    void recordListCreation(List* list);
-    // One undo step for a task made (`present`) or removed, from its state `state` and its
-    // `position` among the model's tasks.
-    void recordTaskInsertion(const QString& name, Task* task, bool present, const TaskState& state,
-                             std::size_t position);
 
     MainViewModel& m_model;
     // The task made by the last New Task while its title is being edited.

@@ -144,21 +144,9 @@ bool TaskListDragAndDrop::acceptDrop(const QByteArray& payload, int row, DropOpe
         // The list keeps showing where it was: no scrolling back to the top.
         m_model.table().reloadData();
         m_model.ui().stopSpinner();
-        // Back and forth: to the list that stands where this one is to go, which puts it there.
-        MainViewModel* model = &m_model;
-        const auto moveTo = [model, handle = m_model.undoStack().handleFor(list)](int position) {
-            List* list = *handle;
-            const std::vector<List*> lists = model->calendarIO().lists();
-            if (position < 0 || position >= int(lists.size()) || lists[size_t(position)] == list)
-                return;
-            model->calendarIO().reorder(list, lists[size_t(position)]);
-            model->ui().saveContext();
-            model->updateFilter();
-            model->table().reloadData();
-        };
-        m_model.undoStack().push(
-            {QCoreApplication::translate("TaskListDragAndDrop", "Move List", "Undo step"),
-             [moveTo, before] { moveTo(before); }, [moveTo, after] { moveTo(after); }});
+        m_model.undoStack().recordListMove(
+            QCoreApplication::translate("TaskListDragAndDrop", "Move List", "Undo step"), list,
+            before, after);
         return true;
     }
 
@@ -190,7 +178,7 @@ bool TaskListDragAndDrop::acceptDrop(const QByteArray& payload, int row, DropOpe
     }
     if (task->calendarId() != before.reminder.calendar().calendarIdentifier() ||
         !before.reminder.parentIdentifier().isEmpty())
-        m_model.recordTaskChange(
+        m_model.undoStack().recordTaskChange(
             QCoreApplication::translate("TaskListDragAndDrop", "Move Task", "Undo step"), task,
             before);
     m_model.updateFilter();

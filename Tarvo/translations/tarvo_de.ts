@@ -1043,6 +1043,24 @@ verschieden geschriebenes Schlagwort zählt einmal, in seiner häufigsten Schrei
         <comment>Menu item; %1 names the step</comment>
         <translation>%1 wiederholen</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
+        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
+        <translation>„%1“ enthält jetzt Aufgaben, daher wird das Anlegen nicht rückgängig gemacht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
+        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
+        <translation>
+            <numerusform>„%1“ ist wieder da, aber %n seiner Aufgaben konnte nicht wiederhergestellt werden: %2</numerusform>
+            <numerusform>„%1“ ist wieder da, aber %n seiner Aufgaben konnten nicht wiederhergestellt werden: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list no longer exists.</source>
+        <comment>Undo error</comment>
+        <translation>Die Liste gibt es nicht mehr.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1499,11 +1517,6 @@ verschieden geschriebenes Schlagwort zählt einmal, in seiner häufigsten Schrei
         <translation>Neue Aufgabe</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
-        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
-        <translation>„%1“ enthält jetzt Aufgaben, daher wird das Anlegen nicht rückgängig gemacht.</translation>
-    </message>
-    <message>
         <source>New List</source>
         <comment>Undo step</comment>
         <translation>Neue Liste</translation>
@@ -1537,14 +1550,6 @@ verschieden geschriebenes Schlagwort zählt einmal, in seiner häufigsten Schrei
         <source>Cancel</source>
         <comment>Alert action button</comment>
         <translation>Abbrechen</translation>
-    </message>
-    <message numerus="yes">
-        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
-        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
-        <translation>
-            <numerusform>„%1“ ist wieder da, aber %n seiner Aufgaben konnte nicht wiederhergestellt werden: %2</numerusform>
-            <numerusform>„%1“ ist wieder da, aber %n seiner Aufgaben konnten nicht wiederhergestellt werden: %2</numerusform>
-        </translation>
     </message>
     <message>
         <source>Delete List</source>
@@ -1610,11 +1615,6 @@ verschieden geschriebenes Schlagwort zählt einmal, in seiner häufigsten Schrei
         <source>Rename Task</source>
         <comment>Undo step</comment>
         <translation>Aufgabe umbenennen</translation>
-    </message>
-    <message>
-        <source>The list no longer exists.</source>
-        <comment>Undo error</comment>
-        <translation>Die Liste gibt es nicht mehr.</translation>
     </message>
     <message>
         <source>Rename List</source>

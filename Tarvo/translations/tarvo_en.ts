@@ -51,7 +51,7 @@
     </message>
 </context>
 <context>
-    <name>TaskListActions</name>
+    <name>PanelUndo</name>
     <message numerus="yes">
         <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
         <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
@@ -60,6 +60,9 @@
             <numerusform>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TaskListActions</name>
     <message numerus="yes">
         <source>%n task(s) deleted</source>
         <comment>Message after deleting a task with its subtasks</comment>

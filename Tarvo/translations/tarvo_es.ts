@@ -1040,6 +1040,24 @@ escrita de varias formas cuenta una vez, con su forma más común.
         <comment>Menu item; %1 names the step</comment>
         <translation>Rehacer %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
+        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
+        <translation>«%1» ya tiene tareas, así que su creación no se deshace.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
+        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
+        <translation>
+            <numerusform>«%1» ha vuelto, pero no se pudo restaurar %n de sus tareas: %2</numerusform>
+            <numerusform>«%1» ha vuelto, pero no se pudieron restaurar %n de sus tareas: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list no longer exists.</source>
+        <comment>Undo error</comment>
+        <translation>La lista ya no existe.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1495,11 +1513,6 @@ escrita de varias formas cuenta una vez, con su forma más común.
         <translation>Tarea nueva</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
-        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
-        <translation>«%1» ya tiene tareas, así que su creación no se deshace.</translation>
-    </message>
-    <message>
         <source>New List</source>
         <comment>Undo step</comment>
         <translation>Lista nueva</translation>
@@ -1533,14 +1546,6 @@ escrita de varias formas cuenta una vez, con su forma más común.
         <source>Cancel</source>
         <comment>Alert action button</comment>
         <translation>Cancelar</translation>
-    </message>
-    <message numerus="yes">
-        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
-        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
-        <translation>
-            <numerusform>«%1» ha vuelto, pero no se pudo restaurar %n de sus tareas: %2</numerusform>
-            <numerusform>«%1» ha vuelto, pero no se pudieron restaurar %n de sus tareas: %2</numerusform>
-        </translation>
     </message>
     <message>
         <source>Delete List</source>
@@ -1606,11 +1611,6 @@ escrita de varias formas cuenta una vez, con su forma más común.
         <source>Rename Task</source>
         <comment>Undo step</comment>
         <translation>Renombrar tarea</translation>
-    </message>
-    <message>
-        <source>The list no longer exists.</source>
-        <comment>Undo error</comment>
-        <translation>La lista ya no existe.</translation>
     </message>
     <message>
         <source>Rename List</source>

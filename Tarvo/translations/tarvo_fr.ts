@@ -1045,6 +1045,24 @@ in several ways counts once, under its most common spelling.
         <comment>Menu item; %1 names the step</comment>
         <translation>Rétablir « %1 »</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
+        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
+        <translation>« %1 » contient maintenant des tâches ; sa création n’est donc pas annulée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
+        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
+        <translation>
+            <numerusform>« %1 » est de retour, mais %n de ses tâches n’a pas pu être restaurée : %2</numerusform>
+            <numerusform>« %1 » est de retour, mais %n de ses tâches n’ont pas pu être restaurées : %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list no longer exists.</source>
+        <comment>Undo error</comment>
+        <translation>La liste n’existe plus.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1500,11 +1518,6 @@ in several ways counts once, under its most common spelling.
         <translation>Nouvelle tâche</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
-        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
-        <translation>« %1 » contient maintenant des tâches ; sa création n’est donc pas annulée.</translation>
-    </message>
-    <message>
         <source>New List</source>
         <comment>Undo step</comment>
         <translation>Nouvelle liste</translation>
@@ -1538,14 +1551,6 @@ in several ways counts once, under its most common spelling.
         <source>Cancel</source>
         <comment>Alert action button</comment>
         <translation>Annuler</translation>
-    </message>
-    <message numerus="yes">
-        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
-        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
-        <translation>
-            <numerusform>« %1 » est de retour, mais %n de ses tâches n’a pas pu être restaurée : %2</numerusform>
-            <numerusform>« %1 » est de retour, mais %n de ses tâches n’ont pas pu être restaurées : %2</numerusform>
-        </translation>
     </message>
     <message>
         <source>Delete List</source>
@@ -1611,11 +1616,6 @@ in several ways counts once, under its most common spelling.
         <source>Rename Task</source>
         <comment>Undo step</comment>
         <translation>Renommer la tâche</translation>
-    </message>
-    <message>
-        <source>The list no longer exists.</source>
-        <comment>Undo error</comment>
-        <translation>La liste n’existe plus.</translation>
     </message>
     <message>
         <source>Rename List</source>

@@ -1033,6 +1033,23 @@ in several ways counts once, under its most common spelling.
         <comment>Menu item; %1 names the step</comment>
         <translation>%1 をやり直す</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
+        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
+        <translation>「%1」には既にタスクがあるため、作成は取り消されません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
+        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
+        <translation>
+            <numerusform>「%1」は元に戻りましたが、そのうち %n 件のタスクを復元できませんでした: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list no longer exists.</source>
+        <comment>Undo error</comment>
+        <translation>リストはもう存在しません。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1488,11 +1505,6 @@ in several ways counts once, under its most common spelling.
         <translation>新規タスク</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
-        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
-        <translation>「%1」には既にタスクがあるため、作成は取り消されません。</translation>
-    </message>
-    <message>
         <source>New List</source>
         <comment>Undo step</comment>
         <translation>新規リスト</translation>
@@ -1526,13 +1538,6 @@ in several ways counts once, under its most common spelling.
         <source>Cancel</source>
         <comment>Alert action button</comment>
         <translation>キャンセル</translation>
-    </message>
-    <message numerus="yes">
-        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
-        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
-        <translation>
-            <numerusform>「%1」は元に戻りましたが、そのうち %n 件のタスクを復元できませんでした: %2</numerusform>
-        </translation>
     </message>
     <message>
         <source>Delete List</source>
@@ -1598,11 +1603,6 @@ in several ways counts once, under its most common spelling.
         <source>Rename Task</source>
         <comment>Undo step</comment>
         <translation>タスク名の変更</translation>
-    </message>
-    <message>
-        <source>The list no longer exists.</source>
-        <comment>Undo error</comment>
-        <translation>リストはもう存在しません。</translation>
     </message>
     <message>
         <source>Rename List</source>

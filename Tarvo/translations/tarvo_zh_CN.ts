@@ -1012,6 +1012,23 @@ in several ways counts once, under its most common spelling.
         <comment>Menu item; %1 names the step</comment>
         <translation>重做%1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
+        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
+        <translation>“%1”现在已有任务，因此不撤销其创建。</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
+        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
+        <translation>
+            <numerusform>“%1”已恢复，但其中 %n 个任务无法恢复：%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list no longer exists.</source>
+        <comment>Undo error</comment>
+        <translation>该列表已不存在。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1466,11 +1483,6 @@ in several ways counts once, under its most common spelling.
         <translation>新任务</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; has tasks now, so making it is not undone.</source>
-        <comment>Error when undoing New List; %1 is the list&apos;s title</comment>
-        <translation>“%1”现在已有任务，因此不撤销其创建。</translation>
-    </message>
-    <message>
         <source>New List</source>
         <comment>Undo step</comment>
         <translation>新列表</translation>
@@ -1504,13 +1516,6 @@ in several ways counts once, under its most common spelling.
         <source>Cancel</source>
         <comment>Alert action button</comment>
         <translation>取消</translation>
-    </message>
-    <message numerus="yes">
-        <source>&quot;%1&quot; is back, but %n of its tasks could not be restored: %2</source>
-        <comment>Error after undoing Delete List; %1 is the list&apos;s title</comment>
-        <translation>
-            <numerusform>“%1”已恢复，但其中 %n 个任务无法恢复：%2</numerusform>
-        </translation>
     </message>
     <message>
         <source>Delete List</source>
@@ -1576,11 +1581,6 @@ in several ways counts once, under its most common spelling.
         <source>Rename Task</source>
         <comment>Undo step</comment>
         <translation>重命名任务</translation>
-    </message>
-    <message>
-        <source>The list no longer exists.</source>
-        <comment>Undo error</comment>
-        <translation>该列表已不存在。</translation>
     </message>
     <message>
         <source>Rename List</source>
