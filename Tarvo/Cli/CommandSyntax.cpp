@@ -183,13 +183,6 @@ const Command* find(const QString& name) {
 
 } // namespace
 
-QStringList commandNames() {
-    QStringList names;
-    for (const Command& command : table())
-        names << command.name;
-    return names;
-}
-
 bool isCommand(const QString& name) {
     return find(name) != nullptr;
 }

@@ -37,8 +37,6 @@ struct Invocation {
 // options and arguments, and the help that describes each.
 namespace CommandSyntax {
 
-// The store commands, in the order the help shows them.
-QStringList commandNames();
 bool isCommand(const QString& name);
 
 // Reads `arguments` (the command's name first). Throws UsageError.

@@ -16,6 +16,13 @@
 #include <algorithm>
 
 namespace tarvo::app {
+namespace {
+
+constexpr qreal kBorderRadius = 4.0;
+// Around the image, and the room the fields keep from the edges.
+constexpr int kImagePadding = 4;
+
+} // namespace
 
 CustomExpandingDatePicker::CustomExpandingDatePicker(QWidget* parent)
     : QWidget(parent) {
@@ -128,43 +135,18 @@ void CustomExpandingDatePicker::setTimeError(bool error) {
               : QString());
 }
 
-void CustomExpandingDatePicker::setBackgroundColor(const QColor& color) {
-    m_backgroundColor = color;
-    update();
-}
-
-void CustomExpandingDatePicker::setBorderRadius(qreal radius) {
-    m_borderRadius = radius;
-    update();
-}
-
 void CustomExpandingDatePicker::setImage(const QImage& image) {
     m_image = image;
     layoutFields();
     update();
 }
 
-QColor CustomExpandingDatePicker::imageColor() const {
-    return m_imageColor.isValid() ? m_imageColor : palette().color(QPalette::ButtonText);
-}
-
-void CustomExpandingDatePicker::setImageColor(const QColor& color) {
-    m_imageColor = color;
-    update();
-}
-
-void CustomExpandingDatePicker::setImagePadding(qreal padding) {
-    m_imagePadding = padding;
-    layoutFields();
-    update();
-}
-
 int CustomExpandingDatePicker::imageSide() const {
-    return m_image.isNull() ? 0 : std::max(0, height() - 2 * int(m_imagePadding));
+    return m_image.isNull() ? 0 : std::max(0, height() - 2 * kImagePadding);
 }
 
 QSize CustomExpandingDatePicker::sizeHint() const {
-    const int padding = int(m_imagePadding);
+    const int padding = kImagePadding;
     const QSize date = m_textualDatePicker->sizeHint();
     const int timeWidth = timeFieldWidth();
     const int height = std::max(date.height(), m_textualTimePicker->sizeHint().height());
@@ -190,7 +172,7 @@ void CustomExpandingDatePicker::changeEvent(QEvent* event) {
 }
 
 void CustomExpandingDatePicker::layoutFields() {
-    const int padding = int(m_imagePadding);
+    const int padding = kImagePadding;
     const int image = imageSide();
     int x = image > 0 ? image + 2 * padding : padding;
     const int clearSide = std::min(height(), 13 + 2 * padding);
@@ -210,19 +192,16 @@ void CustomExpandingDatePicker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    QColor background = m_backgroundColor;
-    if (!background.isValid()) {
-        background = palette().color(QPalette::Text);
-        background.setAlphaF(0.1f);
-    }
+    QColor background = palette().color(QPalette::Text);
+    background.setAlphaF(0.1f);
     painter.setBrush(background);
-    painter.drawRoundedRect(QRectF(rect()), m_borderRadius, m_borderRadius);
+    painter.drawRoundedRect(QRectF(rect()), kBorderRadius, kBorderRadius);
     const int side = imageSide();
     if (side > 0) {
-        const QRect square{int(m_imagePadding), int(m_imagePadding), side, side};
+        const QRect square{kImagePadding, kImagePadding, side, side};
         const QImage scaled = m_image.scaled(square.size() * devicePixelRatioF(),
                                              Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QImage tinted = brax::ui::tinted(scaled, imageColor());
+        QImage tinted = brax::ui::tinted(scaled, palette().color(QPalette::ButtonText));
         tinted.setDevicePixelRatio(devicePixelRatioF());
         painter.drawImage(square.topLeft(), tinted);
     }

@@ -3,7 +3,6 @@
 
 #include "TaskDueDate.h"
 
-#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -32,17 +31,9 @@ public:
     // Shows `date` without reporting it.
     void setDate(const std::optional<DueDate>& date);
 
-    QColor backgroundColor() const { return m_backgroundColor; }
-    void setBackgroundColor(const QColor& color);
-    qreal borderRadius() const { return m_borderRadius; }
-    void setBorderRadius(qreal radius);
-    // A template image drawn at the left in imageColor(); none leaves its place out.
-    QImage image() const { return m_image; }
+    // A template image drawn at the left in the palette's button text colour; none leaves its
+    // place out.
     void setImage(const QImage& image);
-    QColor imageColor() const;
-    void setImageColor(const QColor& color);
-    qreal imagePadding() const { return m_imagePadding; }
-    void setImagePadding(qreal padding);
 
     ExpandingDatePicker* textualDatePicker() const { return m_textualDatePicker; }
     QLineEdit* textualTimePicker() const { return m_textualTimePicker; }
@@ -73,11 +64,7 @@ private:
     int timeFieldWidth() const;
 
     std::optional<DueDate> m_date;
-    QColor m_backgroundColor;
-    qreal m_borderRadius = 4.0;
     QImage m_image;
-    QColor m_imageColor;
-    qreal m_imagePadding = 4.0;
     bool m_timeError = false;
     bool m_showing = false;
 

@@ -186,7 +186,6 @@ private:
     void updateViewModeButtons();
     QAction* addCommand(QMenu* menu, const QString& title, MenuAction validation,
                         std::function<void()> command);
-    void runWithClickedRow(int row, const std::function<void()>& command);
 
     std::unique_ptr<MainViewModel> m_model;
     std::unique_ptr<TaskListActions> m_actions;
