@@ -368,18 +368,25 @@ void CollectionSync::run() {
         }
     };
     // The changes by sync-collection, with their texts where the server sends them along (a
-    // first sync then takes one request).
+    // first sync then takes one request). A server that refuses to send texts in the report is
+    // asked again for the ETags alone.
     const auto report = [&](const QString& token) {
-        return m_client.send({"REPORT",
-                              p.collectionUrl,
-                              "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:sync-collection "
-                              "xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"
-                              "<d:sync-token>" +
-                                  xmlEscaped(token) +
-                                  "</d:sync-token><d:sync-level>1</d:sync-level><d:prop>"
-                                  "<d:getetag/><c:calendar-data/></d:prop></d:sync-collection>",
-                              {{"Content-Type", kXmlType}},
-                              "0"});
+        const auto send = [&](const QByteArray& properties) {
+            return m_client.send({"REPORT",
+                                  p.collectionUrl,
+                                  "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:sync-collection "
+                                  "xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"
+                                  "<d:sync-token>" +
+                                      xmlEscaped(token) +
+                                      "</d:sync-token><d:sync-level>1</d:sync-level><d:prop>" +
+                                      properties + "</d:prop></d:sync-collection>",
+                                  {{"Content-Type", kXmlType}},
+                                  "0"});
+        };
+        const DavResponse withTexts = send("<d:getetag/><c:calendar-data/>");
+        if (withTexts.status == 207 || withTexts.status == 404 || withTexts.status == 405)
+            return withTexts;
+        return send("<d:getetag/>");
     };
     std::optional<DavResponse> firstListing;
     if (first) {

@@ -46,30 +46,44 @@ QString failureOf(const std::function<void()>& action) {
 
 } // namespace
 
-TEST_F(CalDavSyncTest, AServerWithoutSyncTokensIsSyncedByComparingETags) {
-    FakeDav proxy({QStringLiteral("no-sync-token"), m_server.baseUrl()});
-    ASSERT_GT(proxy.port(), 0);
-    putOnServer(QStringLiteral("a.ics"), taskText(QStringLiteral("a"), QStringLiteral("A")));
-    putOnServer(QStringLiteral("b.ics"), taskText(QStringLiteral("b"), QStringLiteral("B")));
-    accounts().addAccount(QStringLiteral("http://127.0.0.1:%1/user/").arg(proxy.port()),
-                          QStringLiteral("user"), QStringLiteral("secret"));
-    EXPECT_EQ(itemFiles(), (QStringList{QStringLiteral("a.ics"), QStringLiteral("b.ics")}));
+// The sync-collection report asks for the texts too; a server that refuses that (no-texts-in-sync)
+// is synced with ETags and multigets, one without sync-tokens (no-sync-token) by comparing ETags.
+TEST_F(CalDavSyncTest, AServerWithoutSyncTokensOrTextsInItsReportIsSynced) {
+    const auto syncAgainst = [&](const QString& mode) {
+        FakeDav proxy({mode, m_server.baseUrl()});
+        ASSERT_GT(proxy.port(), 0);
+        putOnServer(QStringLiteral("a.ics"), taskText(QStringLiteral("a"), QStringLiteral("A")));
+        putOnServer(QStringLiteral("b.ics"), taskText(QStringLiteral("b"), QStringLiteral("B")));
+        accounts().addAccount(QStringLiteral("http://127.0.0.1:%1/user/").arg(proxy.port()),
+                              QStringLiteral("user"), QStringLiteral("secret"));
+        EXPECT_EQ(itemFiles(), (QStringList{QStringLiteral("a.ics"), QStringLiteral("b.ics")}));
 
-    putOnServer(QStringLiteral("a.ics"), taskText(QStringLiteral("a"), QStringLiteral("A there")));
-    deleteOnServer(QStringLiteral("b.ics"));
-    writeItem(QStringLiteral("c.ics"), taskText(QStringLiteral("c"), QStringLiteral("C here")));
-    const SyncSummary summary = sync();
-    EXPECT_EQ(summary.error, QString());
-    EXPECT_EQ(summary.downloaded, 1);
-    EXPECT_EQ(summary.removedHere, 1);
-    EXPECT_EQ(summary.uploaded, 1);
-    EXPECT_TRUE(readItem(QStringLiteral("a.ics")).contains("SUMMARY:A there"));
-    EXPECT_EQ(serverItems(), (QStringList{QStringLiteral("a.ics"), QStringLiteral("c.ics")}));
-    EXPECT_EQ(itemFiles(), serverItems());
+        putOnServer(QStringLiteral("a.ics"),
+                    taskText(QStringLiteral("a"), QStringLiteral("A there")));
+        deleteOnServer(QStringLiteral("b.ics"));
+        writeItem(QStringLiteral("c.ics"), taskText(QStringLiteral("c"), QStringLiteral("C here")));
+        const SyncSummary summary = sync();
+        EXPECT_EQ(summary.error, QString());
+        EXPECT_EQ(summary.downloaded, 1);
+        EXPECT_EQ(summary.removedHere, 1);
+        EXPECT_EQ(summary.uploaded, 1);
+        EXPECT_TRUE(readItem(QStringLiteral("a.ics")).contains("SUMMARY:A there"));
+        EXPECT_EQ(serverItems(), (QStringList{QStringLiteral("a.ics"), QStringLiteral("c.ics")}));
+        EXPECT_EQ(itemFiles(), serverItems());
 
-    const SyncSummary idle = sync();
-    EXPECT_EQ(idle.error, QString());
-    EXPECT_EQ(idle.uploaded + idle.downloaded + idle.removedHere + idle.removedOnServer, 0);
+        const SyncSummary idle = sync();
+        EXPECT_EQ(idle.error, QString());
+        EXPECT_EQ(idle.uploaded + idle.downloaded + idle.removedHere + idle.removedOnServer, 0);
+    };
+    for (const QString& mode :
+         {QStringLiteral("no-sync-token"), QStringLiteral("no-texts-in-sync")}) {
+        SCOPED_TRACE(mode.toStdString());
+        for (const AccountSummary& account : accounts().accounts())
+            accounts().removeAccount(account.name, false);
+        for (const QString& item : serverItems())
+            deleteOnServer(item);
+        syncAgainst(mode);
+    }
 }
 
 // A collection whose server refuses changes: its list folder is marked, the local store offers

@@ -4,6 +4,9 @@
 # the first line of standard output):
 #   fake_dav.py no-sync-token TARGET  a proxy to the server at TARGET that hides its sync-tokens
 #                                     and refuses sync-collection, as servers without RFC 6578 do
+#   fake_dav.py no-texts-in-sync TARGET
+#                                     a proxy to the server at TARGET that refuses (400) a
+#                                     sync-collection report asking for calendar-data
 #   fake_dav.py read-only TARGET      a proxy to the server at TARGET that refuses every change
 #                                     with 403, as a shared calendar one may only read
 #   fake_dav.py redirect TARGET       sends every request to TARGET (another origin) with 301
@@ -106,6 +109,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                                [("Content-Type", "application/xml")])
         if mode == "read-only" and self.command in ("PUT", "DELETE", "PROPPATCH", "MKCALENDAR"):
             return self.answer(403, b"read only")
+        if (mode == "no-texts-in-sync" and self.command == "REPORT" and b"sync-collection" in data
+                and b"calendar-data" in data):
+            return self.answer(400, b"no calendar-data in sync-collection here")
         if mode == "no-sync-token" and self.command == "REPORT" and b"sync-collection" in data:
             return self.answer(403, b"no sync-collection here")
         request = urllib.request.Request(sys.argv[2].rstrip("/") + self.path, data=data or None,
