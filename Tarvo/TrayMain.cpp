@@ -5,6 +5,7 @@
 #include "Tarvo/App/AppDelegate.h"
 #include "Tarvo/App/ApplicationBus.h"
 #include "Tarvo/App/CommandLine.h"
+#include "Tarvo/App/MemoryRelease.h"
 #include "Tarvo/App/QuitSignals.h"
 #include "Tarvo/App/SingleInstance.h"
 #include "Tarvo/Services/SelectionReader.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    MemoryRelease::keepLargeBlocksApart();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("tarvo"));
     QApplication::setApplicationName(QStringLiteral("Tarvo"));

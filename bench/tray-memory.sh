@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The tray application's resident memory over a folder of COUNT tasks in 20 lists, started
-# under Xvfb on a private session bus with everything in a temporary home: 15 s after start
-# with the panel closed, with the panel open, and after COMMANDS commands handed to it by the
+# under Xvfb (with trayer as the system tray, so that the panel starts closed) on a private
+# session bus with everything in a temporary home, after a first start that made the mirror and
+# the parse cache: 15 s after start with the panel closed, with the panel open, and after COMMANDS commands handed to it by the
 # command line and OPENINGS openings and closings of the panel (RSS and the largest RSS, from
 # /proc/PID/status; with smaps_rollup's split into anonymous and file-backed pages).
 #   bench/tray-memory.sh [COUNT] [COMMANDS] [OPENINGS] [DISPLAY]   (after a release build)
@@ -16,8 +17,8 @@ openings=${3:-20}
 display=${4:-:85}
 tarvo=${TARVO:-./build-release/Tarvo/tarvo}
 work=$(mktemp -d)
-app= xvfb=
-trap '[ -z "$app" ] || kill "$app" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+app= xvfb= tray=
+trap '[ -z "$app" ] || kill "$app" 2>/dev/null; [ -z "$tray" ] || kill "$tray" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR"
@@ -51,6 +52,10 @@ xvfb=$!
 sleep 1
 export DISPLAY="$display"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# Without a tray the application opens its panel as a window at start.
+trayer --edge top --align right --widthtype request >/dev/null 2>&1 &
+tray=$!
+sleep 1
 
 report() {
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$app/status")
@@ -65,6 +70,16 @@ toggle() {
         org.tarvo.Tarvo.TogglePanel >/dev/null
 }
 
+# The first start makes the mirror and the parse cache, as any later start finds them.
+"$tarvo" --folder "$work/tasks" 2>"$work/first.log" &
+app=$!
+sleep 15
+if ! kill "$app"; then
+    echo "the first start ended early:" >&2
+    tail -5 "$work/first.log" >&2
+    exit 1
+fi
+wait "$app" || true
 "$tarvo" --folder "$work/tasks" 2>"$work/app.log" &
 app=$!
 sleep 15

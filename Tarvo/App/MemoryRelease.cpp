@@ -14,6 +14,8 @@ namespace {
 // Long enough that the work's last frees are done, short enough that the memory goes while the
 // user still looks.
 constexpr int kDelayMs = 1000;
+// Twice glibc's starting bound; set, it no longer rises.
+constexpr int kLargeBlock = 256 * 1024;
 
 } // namespace
 
@@ -27,6 +29,12 @@ MemoryRelease::MemoryRelease(QObject* parent)
         brax::dispatchGlobal([] { malloc_trim(0); });
 #endif
     });
+}
+
+void MemoryRelease::keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 void MemoryRelease::schedule() {

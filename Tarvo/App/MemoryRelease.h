@@ -15,6 +15,12 @@ class MemoryRelease : public QObject {
 public:
     explicit MemoryRelease(QObject* parent = nullptr);
 
+    // Once, at the start of a long-running process: blocks of 256 KiB and more (a listing's
+    // text, a refresh's tables) get pages of their own, which go back to the system when they
+    // are freed. glibc otherwise raises that bound to the largest block freed so far, after
+    // which such blocks are carved from the heaps and leave them fragmented.
+    static void keepLargeBlocksApart();
+
     // Releases the free memory a second from now, on a thread of the shared pool; during a
     // burst of work at most once a second.
     void schedule();
