@@ -1,9 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# tarvo_add_test(NAME name SOURCES ... LIBS ... [GUI])
+include(GoogleTest)
+
+# tarvo_add_test(NAME name SOURCES ... LIBS ... [WHOLE] [PROPERTIES prop value ...])
 # Builds a GoogleTest executable and registers it with CTest. Every test runs with a pinned
 # locale and time zone and with its own temporary XDG folders (see tests' main or fixtures).
+# Each case is a CTest test of its own, "name.Suite.Case", found when CTest runs: one case can be
+# run and timed alone (ctest -R). WHOLE registers the program as one test instead, for programs
+# whose set-up outweighs their cases (a desktop store or a server started per process, other
+# programs started per case): run one of their cases with the program's --gtest_filter.
+# PROPERTIES are CTest properties given to every test of the program (LABELS, RESOURCE_LOCK...).
 function(tarvo_add_test)
-    cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "GUI;WHOLE" "NAME" "SOURCES;LIBS;PROPERTIES" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
     if(NOT "GTest::gtest_main" IN_LIST T_LIBS AND NOT "TestSupport" IN_LIST T_LIBS
@@ -11,8 +18,19 @@ function(tarvo_add_test)
         target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
     endif()
     set(env "LC_ALL=C.UTF-8;LANG=C.UTF-8;TZ=Europe/Berlin;QT_QPA_PLATFORM=offscreen")
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+    if(T_WHOLE)
+        add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+        set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600
+                             ${T_PROPERTIES})
+    else()
+        # Listed when CTest starts (and again only after a rebuild), not at build time: listing
+        # starts the program, which the build should not wait for.
+        gtest_discover_tests(${T_NAME}
+            TEST_PREFIX "${T_NAME}."
+            DISCOVERY_MODE PRE_TEST
+            DISCOVERY_TIMEOUT 120
+            PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600 ${T_PROPERTIES})
+    endif()
 endfunction()
 
 # tarvo_install_library(target)

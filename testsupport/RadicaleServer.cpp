@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RadicaleServer.h"
 
-#include <QDeadlineTimer>
+#include "RunProcess.h"
+#include "WaitUntil.h"
+
 #include <QDirIterator>
 #include <QFile>
-#include <QThread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -70,15 +71,9 @@ bool RadicaleServer::start() {
     m_ready = false;
     if (!m_process.waitForStarted(10000))
         return false;
-    const QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired()) {
-        // Any HTTP answer means it listens.
-        if (curl({QStringLiteral("-X"), QStringLiteral("OPTIONS"), baseUrl()}) != 0) {
-            m_ready = true;
-            break;
-        }
-        QThread::msleep(50);
-    }
+    // Any HTTP answer means it listens.
+    m_ready = waitUntil(
+        [&] { return curl({QStringLiteral("-X"), QStringLiteral("OPTIONS"), baseUrl()}) != 0; });
     return m_ready;
 }
 
@@ -95,12 +90,9 @@ int RadicaleServer::curl(const QStringList& arguments, const QByteArray& body,
         all << QStringLiteral("--data-binary") << QStringLiteral("@-");
     if (!m_user.isEmpty())
         all << QStringLiteral("-u") << m_user + u':' + m_password;
-    QProcess process;
-    process.start(QStringLiteral("curl"), all + arguments);
-    process.write(body);
-    process.closeWriteChannel();
-    process.waitForFinished(30000);
-    QByteArray answer = process.readAllStandardOutput();
+    const QByteArray answer =
+        runProcess(QStringLiteral("curl"), all + arguments, {.input = body, .timeoutMs = 30000})
+            .outputBytes;
     const qsizetype split = answer.lastIndexOf('\n');
     const int status = answer.mid(split + 1).toInt();
     if (output)

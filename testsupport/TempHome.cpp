@@ -30,3 +30,11 @@ TempHome::~TempHome()
             qputenv(kVariables[i], m_saved[i]);
     }
 }
+
+QProcessEnvironment TempHome::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (int i = 0; i < 4; ++i)
+        env.insert(QLatin1String(kVariables[i]), m_dir.path() + u'/' + QLatin1String(kFolders[i]));
+    return env;
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -16,6 +17,8 @@ public:
     QString path() const { return m_dir.path(); }
     QString dataHome() const { return m_dir.path() + QStringLiteral("/data"); }
     QString configHome() const { return m_dir.path() + QStringLiteral("/config"); }
+    // This process's environment with the XDG folders of this home, for a program the test starts.
+    QProcessEnvironment environment() const;
 
 private:
     QTemporaryDir m_dir;

@@ -94,9 +94,8 @@ TEST(Helvane, SearchGoesThroughTheMatches) {
     EXPECT_EQ(controller.searchStatus(), QString("%1 of %1").arg(count));
 
     controller.searchField()->setText("no such words anywhere");
-    QTest::qWait(500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.searchStatus() == "Not found"; }, 10000));
     EXPECT_EQ(controller.currentMatch(), -1);
-    EXPECT_EQ(controller.searchStatus(), "Not found");
 }
 
 // A chapter chosen in the outline starts at the top of the view, not its page: two chapters
@@ -124,6 +123,6 @@ TEST(Helvane, AnOutlineEntryPutsItsHeadingAtTheTop) {
     QTest::qWait(50);
     const int firstTop = bar->value();
     ASSERT_TRUE(controller.selectTopic(second));
-    QTest::qWait(50);
-    EXPECT_GT(bar->value(), firstTop + 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() > firstTop + 20; }, 2000))
+        << bar->value() << " after " << firstTop;
 }

@@ -2,6 +2,7 @@
 // `tarvo account` and `tarvo sync` as a user runs them: a real process against Radicale on
 // 127.0.0.1, with the password in GNOME Keyring on a session bus of the test's own.
 #include <RadicaleServer.h>
+#include <RunProcess.h>
 #include <TempHome.h>
 
 #include <QDir>
@@ -20,12 +21,6 @@ namespace {
 const QString program = QStringLiteral(TARVO_PROGRAM);
 const QString password = QStringLiteral("not-in-any-file-7f3a");
 
-struct Result {
-    int status = -1;
-    QString output;
-    QString errors;
-};
-
 class AccountCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,26 +28,20 @@ protected:
             QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
             GTEST_SKIP() << "gnome-keyring-daemon or dbus-daemon is not installed";
         ASSERT_TRUE(m_server.isReady());
-        ASSERT_TRUE(
-            m_server.makeCalendar(QStringLiteral("/user/tasks/"), QStringLiteral("Server tasks")));
-        QDir().mkpath(m_home.path() + QStringLiteral("/runtime"));
-        QFile::setPermissions(m_home.path() + QStringLiteral("/runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ExeOwner);
+        ASSERT_TRUE(m_server.makeCalendar(QStringLiteral("/user/tasks/"),
+                                          QStringLiteral("Server tasks")));
         m_bus.start(QStringLiteral("dbus-daemon"),
                     {QStringLiteral("--session"), QStringLiteral("--nofork"),
                      QStringLiteral("--print-address=1")});
         ASSERT_TRUE(m_bus.waitForReadyRead(10000));
         m_address = QString::fromUtf8(m_bus.readLine().trimmed());
         // The login keyring, made and unlocked with a known password.
-        QProcess keyring;
-        keyring.setProcessEnvironment(environment());
-        keyring.start(QStringLiteral("gnome-keyring-daemon"),
-                      {QStringLiteral("--unlock"), QStringLiteral("--components=secrets"),
-                       QStringLiteral("--daemonize")});
-        keyring.write("keyring-password");
-        keyring.closeWriteChannel();
-        ASSERT_TRUE(keyring.waitForFinished(20000));
+        const ProcessResult keyring = runProcess(
+            QStringLiteral("gnome-keyring-daemon"),
+            {QStringLiteral("--unlock"), QStringLiteral("--components=secrets"),
+             QStringLiteral("--daemonize")},
+            {.environment = environment(), .input = "keyring-password", .timeoutMs = 20000});
+        ASSERT_FALSE(keyring.timedOut);
     }
     void TearDown() override {
         m_bus.kill();
@@ -60,29 +49,15 @@ protected:
     }
 
     QProcessEnvironment environment() const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = m_home.environment();
         env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.dataHome());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.configHome());
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.path() + QStringLiteral("/cache"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path() + QStringLiteral("/runtime"));
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
         return env;
     }
 
-    Result tarvo(const QStringList& arguments, const QByteArray& input = {}) {
-        QProcess process;
-        process.setProcessEnvironment(environment());
-        process.start(program, arguments);
-        process.write(input);
-        process.closeWriteChannel();
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            return {};
-        }
-        const Result result{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                            QString::fromUtf8(process.readAllStandardError())};
+    ProcessResult tarvo(const QStringList& arguments, const QByteArray& input = {}) {
+        const ProcessResult result = runProcess(
+            program, arguments, {.environment = environment(), .input = input, .timeoutMs = 120000});
         m_said += result.output + result.errors;
         return result;
     }
@@ -117,20 +92,20 @@ TEST_F(AccountCommandTest, AddSyncListAndRemoveAnAccountWithThePasswordInTheKeyr
                      QStringLiteral("--password=") + password})
                   .status,
               2);
-    const Result added = tarvo({QStringLiteral("account"), QStringLiteral("add"), accountUrl(),
+    const ProcessResult added = tarvo({QStringLiteral("account"), QStringLiteral("add"), accountUrl(),
                                 QStringLiteral("--user"), QStringLiteral("user"),
                                 QStringLiteral("--password-stdin")},
                                password.toUtf8() + '\n');
     ASSERT_EQ(added.status, 0) << added.errors.toStdString();
     EXPECT_EQ(added.output, QStringLiteral("Added %1 with 1 list: Server tasks\n").arg(name));
 
-    const Result listed = tarvo({QStringLiteral("list")});
+    const ProcessResult listed = tarvo({QStringLiteral("list")});
     EXPECT_TRUE(listed.output.contains(QStringLiteral("From the server")));
     ASSERT_EQ(tarvo({QStringLiteral("add"), QStringLiteral("From the command line"),
                      QStringLiteral("--list"), QStringLiteral("Server tasks")})
                   .status,
               0);
-    const Result synced = tarvo({QStringLiteral("sync"), QStringLiteral("--json")});
+    const ProcessResult synced = tarvo({QStringLiteral("sync"), QStringLiteral("--json")});
     ASSERT_EQ(synced.status, 0) << synced.errors.toStdString();
     const QJsonObject summary =
         QJsonDocument::fromJson(synced.output.toUtf8()).array()[0].toObject();
@@ -140,21 +115,21 @@ TEST_F(AccountCommandTest, AddSyncListAndRemoveAnAccountWithThePasswordInTheKeyr
                     .contains("SUMMARY:From the command line"));
 
     EXPECT_FALSE(m_server.itemsOnDisk(QStringLiteral("/user")).contains("SUMMARY:Fix the tap"));
-    const Result moved =
+    const ProcessResult moved =
         tarvo({QStringLiteral("account"), QStringLiteral("move-list"), QStringLiteral("home")});
     EXPECT_EQ(moved.status, 0) << moved.errors.toStdString();
     EXPECT_TRUE(moved.output.startsWith(QStringLiteral("Moved the list home to %1.\n").arg(name)))
         << moved.output.toStdString();
     EXPECT_TRUE(m_server.itemsOnDisk(QStringLiteral("/user")).contains("SUMMARY:Fix the tap"));
 
-    const Result accounts = tarvo({QStringLiteral("account"), QStringLiteral("list")});
+    const ProcessResult accounts = tarvo({QStringLiteral("account"), QStringLiteral("list")});
     EXPECT_TRUE(accounts.output.startsWith(name)) << accounts.output.toStdString();
     EXPECT_TRUE(accounts.output.contains(QStringLiteral("lists: Server tasks, Home")))
         << accounts.output.toStdString();
 
     // An unreachable server: the sync fails, says why, and the account remembers it.
     m_server.kill();
-    const Result offline = tarvo({QStringLiteral("sync")});
+    const ProcessResult offline = tarvo({QStringLiteral("sync")});
     EXPECT_EQ(offline.status, 1);
     EXPECT_TRUE(offline.errors.contains(QStringLiteral("Could not reach")));
     EXPECT_TRUE(tarvo({QStringLiteral("account"), QStringLiteral("list")})
@@ -171,7 +146,7 @@ TEST_F(AccountCommandTest, AddSyncListAndRemoveAnAccountWithThePasswordInTheKeyr
     }
     EXPECT_FALSE(m_said.contains(password));
 
-    const Result removed = tarvo({QStringLiteral("account"), QStringLiteral("remove"), name});
+    const ProcessResult removed = tarvo({QStringLiteral("account"), QStringLiteral("remove"), name});
     EXPECT_EQ(removed.status, 0) << removed.errors.toStdString();
     EXPECT_FALSE(tarvo({QStringLiteral("lists")}).output.contains(QStringLiteral("Server tasks")));
     EXPECT_EQ(tarvo({QStringLiteral("account"), QStringLiteral("list")}).output, QString());

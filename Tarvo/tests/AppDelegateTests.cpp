@@ -132,6 +132,7 @@ TEST_F(AppDelegateTest, EveryFifthLaunchAsksForARatingOnce) {
 
     defaults.set("LaunchCount", 4);
     s_delegate->countLaunch();
+    // A request not planned leaves no mark: only the two seconds passing show that none comes.
     waitUntil([] { return false; }, 2500);
     EXPECT_EQ(s_reviewRequests, 1);
     EXPECT_EQ(defaults.integer("LaunchCount"), 5);

@@ -6,7 +6,9 @@
 
 #include <BraxCore/UserDefaults.h>
 
-#include <TempHome.h>
+#include "TarvoProcess.h"
+
+#include <WaitUntil.h>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -25,7 +27,9 @@ using tarvo::app::AutomaticBackups;
 
 namespace {
 
-const QString program = QStringLiteral(TARVO_PROGRAM);
+using tarvo::testing::applicationIsRegistered;
+using tarvo::testing::environment;
+using tarvo::testing::program;
 
 TEST(AutomaticBackupsTest, IsDueADayAfterTheNewestBackup) {
     const QDateTime now(QDate(2026, 12, 13), QTime(12, 0));
@@ -63,49 +67,11 @@ TEST(AutomaticBackupsTest, ACountThatIsNotPositiveReadsAsTheDefault) {
     }
 }
 
-QProcessEnvironment environment(const TempHome& home) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_DATA_HOME", home.dataHome());
-    env.insert("XDG_CONFIG_HOME", home.configHome());
-    env.insert("XDG_CACHE_HOME", home.path() + "/cache");
-    env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
-    return env;
-}
-
-struct Result {
-    int status = -1;
-    QString output;
-    QString errors;
-};
-
-Result runTarvo(const TempHome& home, const QStringList& arguments) {
+// Runs tarvo in `home`, which is also its working folder (where relative paths lead).
+ProcessResult runTarvo(const TempHome& home, const QStringList& arguments) {
     QProcess process;
-    process.setProcessEnvironment(environment(home));
     process.setWorkingDirectory(home.path());
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(25);
-    }
-    return true;
-}
-
-bool applicationIsRegistered() {
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered("org.tarvo.Tarvo");
+    return runProcess(process, program, arguments, {.environment = environment(home)});
 }
 
 std::map<QString, QByteArray> contents(const QString& root) {
@@ -152,26 +118,26 @@ TEST_F(BackupCommandsTest, BackupListAndRestoreWithoutTheApplication) {
     ASSERT_EQ(runTarvo(home, {"list"}).status, 0);
     const auto saved = contents(reminders);
 
-    const Result backup = runTarvo(home, {"backup"});
+    const ProcessResult backup = runTarvo(home, {"backup"});
     ASSERT_EQ(backup.status, 0) << backup.errors.toStdString();
     const QString archive = backup.output.trimmed();
     EXPECT_TRUE(archive.startsWith(data + "/Backups/Tarvo-")) << archive.toStdString();
     EXPECT_TRUE(QFileInfo(archive).isFile());
 
-    const Result listed = runTarvo(home, {"backups"});
+    const ProcessResult listed = runTarvo(home, {"backups"});
     EXPECT_EQ(listed.status, 0);
     EXPECT_TRUE(listed.output.contains(QFileInfo(archive).fileName()))
         << listed.output.toStdString();
 
     // A folder given relative to the working folder.
     QDir(home.path()).mkdir("elsewhere");
-    const Result elsewhere = runTarvo(home, {"backup", "elsewhere"});
+    const ProcessResult elsewhere = runTarvo(home, {"backup", "elsewhere"});
     EXPECT_EQ(elsewhere.status, 0) << elsewhere.errors.toStdString();
     EXPECT_TRUE(elsewhere.output.startsWith(home.path() + "/elsewhere/"));
 
     write(reminders + "/home/task-3.ics", "changed");
     QFile::remove(reminders + "/home/task-4.ics");
-    const Result restored = runTarvo(home, {"restore", archive});
+    const ProcessResult restored = runTarvo(home, {"restore", archive});
     ASSERT_EQ(restored.status, 0) << restored.errors.toStdString();
     EXPECT_EQ(contents(reminders), saved);
     EXPECT_TRUE(restored.output.contains(data + "/Replaced/"));
@@ -180,10 +146,10 @@ TEST_F(BackupCommandsTest, BackupListAndRestoreWithoutTheApplication) {
     // Refusals say why and change nothing.
     write(home.path() + "/bogus.zip", "not a backup");
     const auto before = contents(data);
-    const Result bogus = runTarvo(home, {"restore", "bogus.zip"});
+    const ProcessResult bogus = runTarvo(home, {"restore", "bogus.zip"});
     EXPECT_EQ(bogus.status, 1);
     EXPECT_TRUE(bogus.errors.contains("Nothing was changed")) << bogus.errors.toStdString();
-    const Result missing = runTarvo(home, {"backup", home.path() + "/no-such-folder"});
+    const ProcessResult missing = runTarvo(home, {"backup", home.path() + "/no-such-folder"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.errors.contains("does not exist")) << missing.errors.toStdString();
     EXPECT_EQ(contents(data), before);
@@ -195,21 +161,21 @@ TEST_F(BackupCommandsTest, RestoreWaitsForTheRunningApplicationToQuit) {
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start(program, {});
     ASSERT_TRUE(app.waitForStarted());
-    ASSERT_TRUE(waitFor(applicationIsRegistered));
-    Result backup;
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitUntil(applicationIsRegistered));
+    ProcessResult backup;
+    ASSERT_TRUE(waitUntil([&] {
         backup = runTarvo(home, {"backup"});
         return !backup.errors.contains("still starting");
     }));
     ASSERT_EQ(backup.status, 0) << backup.errors.toStdString();
     const QString archive = backup.output.trimmed();
 
-    const Result refused = runTarvo(home, {"restore", archive});
+    const ProcessResult refused = runTarvo(home, {"restore", archive});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.errors.contains("--quit")) << refused.errors.toStdString();
     EXPECT_TRUE(applicationIsRegistered());
 
-    const Result restored = runTarvo(home, {"restore", archive, "--quit"});
+    const ProcessResult restored = runTarvo(home, {"restore", archive, "--quit"});
     EXPECT_EQ(restored.status, 0) << restored.errors.toStdString();
     EXPECT_TRUE(app.waitForFinished(10000));
     EXPECT_FALSE(applicationIsRegistered());

@@ -5,6 +5,7 @@
 #include <BraxCore/UserDefaults.h>
 
 #include <TempHome.h>
+#include <WaitUntil.h>
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -206,10 +207,21 @@ TEST(X11ShortcutBackend, aPressedKeyReachesTheActionWhateverTheLocksAndAHeldKeyI
     keyboard.type({controlL, altL, 'k'});
     ASSERT_TRUE(activated.wait(3000));
     activated.clear();
+    // A bound key typed after the one under test: the server handles keys in order, so once its
+    // action comes, the key before it has had its chance.
+    backend.bind("Probe", QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_L));
+    const auto onlyTheProbeCame = [&] {
+        keyboard.type({controlL, altL, 'l'});
+        if (!waitUntil([&] { return !activated.isEmpty() && activated.last().at(0).toString() == "Probe"; },
+                       3000))
+            return false;
+        const bool alone = activated.size() == 1;
+        activated.clear();
+        return alone;
+    };
     // Without Alt it is another combination.
     keyboard.type({controlL, 'k'});
-    QTest::qWait(200);
-    EXPECT_TRUE(activated.isEmpty());
+    EXPECT_TRUE(onlyTheProbeCame());
 
     // Another program holds Ctrl+Alt+J: binding it says so in words.
     XClient other(server.display());
@@ -225,8 +237,7 @@ TEST(X11ShortcutBackend, aPressedKeyReachesTheActionWhateverTheLocksAndAHeldKeyI
     keyboard.type({capsLock});
     keyboard.type({numLock});
     keyboard.type({controlL, altL, 'k'});
-    QTest::qWait(200);
-    EXPECT_TRUE(activated.isEmpty());
+    EXPECT_TRUE(onlyTheProbeCame());
 }
 
 } // namespace

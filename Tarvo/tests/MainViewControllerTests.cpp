@@ -39,9 +39,8 @@ protected:
         view->resize(380, 500);
         view->show();
         // The rows may show from the engine's cache before the panel's own fetch has answered.
-        waitUntil([&] {
-            return view->tableModel()->rowCount() == 4 && !view->progressIndicator()->isVisible();
-        });
+        ASSERT_WAIT_UNTIL(view->tableModel()->rowCount() == 4 &&
+                          !view->progressIndicator()->isVisible());
     }
     void TearDown() override { view.reset(); }
 
@@ -126,7 +125,7 @@ TEST_F(MainViewControllerTest, DeleteIsUndoneAndRedoneFromTheKeyboard) {
     file.close();
     refresh();
     view->model().refetchTasks();
-    waitUntil([&] { return view->model().taskAt(3) != nullptr; });
+    ASSERT_WAIT_UNTIL(view->model().taskAt(3) != nullptr);
 
     view->tableView()->setFocus();
     view->tableView()->setCurrentIndex(view->tableModel()->index(3));
@@ -210,7 +209,7 @@ TEST_F(MainViewControllerTest, ADoubleClickOnTheTrashDeletesOneTask) {
     makeTask("h2", view->model().listAt(0));
     refresh();
     view->model().refetchTasks();
-    waitUntil([&] { return view->tableModel()->rowCount() == 5; });
+    ASSERT_WAIT_UNTIL(view->tableModel()->rowCount() == 5);
     ASSERT_EQ(shownRows(), QStringList({"[Home]", "h1", "h2", "[Work]", "w1"}));
 
     QWidget* viewport = view->tableView()->viewport();
@@ -256,7 +255,7 @@ TEST_F(MainViewControllerTest, UndoOutlivesClosingThePanel) {
         view->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
         view->searchField()->setFocus();
-        waitUntil([&] { return !view->progressIndicator()->isVisible(); });
+        ASSERT_WAIT_UNTIL(!view->progressIndicator()->isVisible());
     };
     reopenAfter(60);
     EXPECT_FALSE(view->undoMessage()->isHidden());
@@ -305,7 +304,7 @@ TEST_F(MainViewControllerTest, TheSelectionFollowsItsTaskWhenRowsMove) {
     // "w1" moves above "w2" when its priority rises; the selection goes with it.
     makeTask("w2", listNamed("Work"), 2);
     view->model().refetchTasks();
-    waitUntil([&] { return shownRows().size() == 5; });
+    ASSERT_WAIT_UNTIL(shownRows().size() == 5);
     ASSERT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]", "w2", "w1"}));
     view->tableView()->setFocus();
     view->tableView()->setCurrentIndex(view->tableModel()->index(4));
@@ -323,7 +322,7 @@ TEST_F(MainViewControllerTest, KeysActOnTheSelectedRow) {
 
     view->tableView()->setCurrentIndex(view->tableModel()->index(1));
     QTest::keyClick(view->tableView(), Qt::Key_Delete);
-    waitUntil([&] { return shownRows() == QStringList({"[Home]", "[Work]"}); });
+    ASSERT_WAIT_UNTIL(shownRows() == QStringList({"[Home]", "[Work]"}));
 }
 
 TEST_F(MainViewControllerTest, ANewTaskIsNamedInPlace) {
@@ -335,7 +334,7 @@ TEST_F(MainViewControllerTest, ANewTaskIsNamedInPlace) {
     QTest::keyClicks(editor, "Buy milk");
     QTest::keyClick(editor, Qt::Key_Return);
     // The editor commits on the next turn of the event loop.
-    waitUntil([&] { return shownRows().contains("Buy milk"); });
+    ASSERT_WAIT_UNTIL(shownRows().contains("Buy milk"));
     EXPECT_EQ(shownRows(), QStringList({"[Home]", "h1", "[Work]", "w1", "Buy milk"}));
     EXPECT_EQ(view->model().tasks.back()->reminder().title(), "Buy milk");
 }
@@ -355,7 +354,7 @@ TEST_F(MainViewControllerTest, EscapeOrAnEmptyTitleTakesANewTaskBack) {
             editor->clear();
             QTest::keyClick(editor, Qt::Key_Return);
         }
-        waitUntil([&] { return !shownRows().contains("New Task"); });
+        ASSERT_WAIT_UNTIL(!shownRows().contains("New Task"));
         EXPECT_EQ(count(), before);
         EXPECT_FALSE(view->model().undoStack().canRedo());
     }
@@ -415,7 +414,7 @@ TEST_F(MainViewControllerTest, AnOpenPanelShowsTasksAddedMeanwhile) {
     // As "tarvo add" handed over to the running application writes it.
     calendarIO->createTask("from the command line", home, std::nullopt, false, 0, std::nullopt);
     context->save();
-    waitUntil([&] { return shownRows().contains("from the command line"); });
+    ASSERT_WAIT_UNTIL(shownRows().contains("from the command line"));
     EXPECT_EQ(view->model().selectedTask()->title(), "w1");
 
     // Another program writes into the folder.
@@ -427,7 +426,7 @@ TEST_F(MainViewControllerTest, AnOpenPanelShowsTasksAddedMeanwhile) {
         other->saveReminder(reminder, true);
     };
     writeElsewhere("from todoman");
-    waitUntil([&] { return shownRows().contains("from todoman"); });
+    ASSERT_WAIT_UNTIL(shownRows().contains("from todoman"));
     EXPECT_EQ(view->model().selectedTask()->title(), "w1");
 
     // While a row is edited, the change waits; it shows once the edit is done.
@@ -437,12 +436,12 @@ TEST_F(MainViewControllerTest, AnOpenPanelShowsTasksAddedMeanwhile) {
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     writeElsewhere("while editing");
-    waitUntil([&] { return view->storeFollower()->hasWaitingChanges(); });
+    ASSERT_WAIT_UNTIL(view->storeFollower()->hasWaitingChanges());
     EXPECT_FALSE(shownRows().contains("while editing"));
     EXPECT_EQ(QApplication::focusWidget(), editor);
     editor->setText("w1 renamed");
     QTest::keyClick(editor, Qt::Key_Return);
-    waitUntil([&] { return shownRows().contains("while editing"); });
+    ASSERT_WAIT_UNTIL(shownRows().contains("while editing"));
     EXPECT_TRUE(shownRows().contains("w1 renamed"));
     EXPECT_FALSE(view->storeFollower()->hasWaitingChanges());
 }

@@ -274,7 +274,7 @@ TEST_F(MainViewModelTest, RefetchesOpenOrCompletedTasksOfAllLists) {
     model->tasks.clear();
 
     model->refetchTasks();
-    waitUntil([&] { return ui.log.contains("stop"); });
+    ASSERT_WAIT_UNTIL(ui.log.contains("stop"));
     // Lists keep the order they were made in.
     EXPECT_EQ(rows(), QStringList({"[Work]", "open", "[Home]"}));
     EXPECT_EQ(ui.log, QStringList({"spin", "stop", "focus"}));
@@ -283,7 +283,7 @@ TEST_F(MainViewModelTest, RefetchesOpenOrCompletedTasksOfAllLists) {
     ui.log.clear();
     defaults->set("ShowCompletedTasks", true);
     model->refetchTasks();
-    waitUntil([&] { return ui.log.contains("stop"); });
+    ASSERT_WAIT_UNTIL(ui.log.contains("stop"));
     EXPECT_EQ(rows(), QStringList({"[Work]", "[Home]", "done"}));
 }
 

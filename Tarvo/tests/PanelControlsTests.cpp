@@ -45,7 +45,7 @@ TEST_F(PanelControlsTest, EveryControlOfThePanelHasARoleAndAName) {
     panel.setFrame(QRect(0, 0, 380, 500));
     panel.show();
     auto* content = static_cast<MainViewController*>(panel.content());
-    waitUntil([&] { return content->tableModel()->rowCount() == 2; });
+    ASSERT_WAIT_UNTIL(content->tableModel()->rowCount() == 2);
     content->searchField()->setText("h");
     EXPECT_EQ(unnamedControls(&panel), QStringList());
 }
@@ -56,7 +56,7 @@ TEST_F(PanelControlsTest, CompletingTheSelectedTaskByKeySelectsTheNextTask) {
     makeTask("Second", home);
     makeTask("Third", home);
     open();
-    waitUntil([&] { return view->tableModel()->rowCount() == 4; });
+    ASSERT_WAIT_UNTIL(view->tableModel()->rowCount() == 4);
     const auto titleAt = [&](int row) {
         auto* task = view->model().taskAt(row);
         return task ? task->title().value_or(QString()) : QStringLiteral("(heading)");
@@ -73,7 +73,7 @@ TEST_F(PanelControlsTest, CompletingTheSelectedTaskByKeySelectsTheNextTask) {
         view->tableView()->selectionModel()->setCurrentIndex(view->tableModel()->index(row),
                                                              QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(view->tableView(), Qt::Key_Return, Qt::ControlModifier);
-        waitUntil([&] { return view->tableModel()->rowCount() == count - 1; });
+        ASSERT_WAIT_UNTIL(view->tableModel()->rowCount() == count - 1);
         EXPECT_EQ(selectedTitle(), expected) << row;
     }
 }
@@ -81,7 +81,7 @@ TEST_F(PanelControlsTest, CompletingTheSelectedTaskByKeySelectsTheNextTask) {
 TEST_F(PanelControlsTest, TabStopsOnEveryChoiceAndChoosesWithTheKeyboard) {
     makeTask("h1", makeList("Home"));
     open();
-    waitUntil([&] { return view->tableModel()->rowCount() == 2; });
+    ASSERT_WAIT_UNTIL(view->tableModel()->rowCount() == 2);
     view->searchField()->setFocus(Qt::TabFocusReason);
     QStringList stops;
     for (int i = 0; i < 14 && !stops.contains("Flagged"); ++i) {
@@ -129,7 +129,7 @@ TEST_F(PanelControlsTest, TabStopsOnEveryChoiceAndChoosesWithTheKeyboard) {
 TEST_F(PanelControlsTest, AnEmptyListSaysHowToAddATask) {
     makeList("Home");
     open();
-    waitUntil([&] { return view->emptyHintLabel()->isVisible(); });
+    ASSERT_WAIT_UNTIL(view->emptyHintLabel()->isVisible());
     EXPECT_TRUE(view->emptyHintLabel()->text().startsWith("Add a task with + or Ctrl+N"));
     EXPECT_FALSE(view->emptyHintLabel()->text().contains("quick entry"));
 
@@ -139,14 +139,14 @@ TEST_F(PanelControlsTest, AnEmptyListSaysHowToAddATask) {
     // A list of completed tasks is not filled by adding one.
     defaults->set("ShowCompletedTasks", true);
     view->actions().toggleDone();
-    waitUntil([&] { return view->emptyHintLabel()->text() == "No completed tasks"; });
+    ASSERT_WAIT_UNTIL(view->emptyHintLabel()->text() == "No completed tasks");
     defaults->set("ShowCompletedTasks", false);
     view->actions().toggleDone();
-    waitUntil([&] { return view->emptyHintLabel()->text().startsWith("Add a task"); });
+    ASSERT_WAIT_UNTIL(view->emptyHintLabel()->text().startsWith("Add a task"));
 
     // Gone with the first task, and while a search finds nothing.
     view->actions().newItem();
-    waitUntil([&] { return view->tableModel()->rowCount() == 2; });
+    ASSERT_WAIT_UNTIL(view->tableModel()->rowCount() == 2);
     EXPECT_FALSE(view->emptyHintLabel()->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 }
@@ -154,7 +154,7 @@ TEST_F(PanelControlsTest, AnEmptyListSaysHowToAddATask) {
 TEST_F(PanelControlsTest, TheSwatchOffersNamedColoursCustomAndNone) {
     makeTask("h1", makeList("Home"));
     open();
-    waitUntil([&] { return view->tableModel()->rowCount() == 2; });
+    ASSERT_WAIT_UNTIL(view->tableModel()->rowCount() == 2);
     tarvo::Task* task = view->model().taskAt(1);
 
     view->selectColor(1);

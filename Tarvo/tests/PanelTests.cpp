@@ -77,6 +77,7 @@ TEST(Panels, EscapeClosesTheMainAndQuickPanelsButNotThePopover) {
         QWidget* target = panel->content() ? panel->content() : panel;
         QTest::keyClick(target, Qt::Key_Escape);
         if (panel == &popover) {
+            // A panel that stays shows no sign of it but the fade's time passing.
             QTest::qWait(MainViewPanel::fadeDurationMs * 2);
             EXPECT_TRUE(panel->isVisible());
         } else {
@@ -118,6 +119,7 @@ TEST(Panels, MainPanelClosesOnLosingActivationOnlyWhenAllowed) {
             EXPECT_TRUE(waitHidden(&panel));
             EXPECT_EQ(closed, 1);
         } else {
+            // As above: only the fade's time passing shows that it stays.
             QTest::qWait(MainViewPanel::fadeDurationMs * 2);
             EXPECT_TRUE(panel.isVisible());
             EXPECT_EQ(closed, 0);
@@ -157,6 +159,7 @@ TEST(Panels, ShowDuringTheFadeKeepsThePanelOpen) {
     panel.close();
     EXPECT_TRUE(panel.isVisible()) << "closing fades out first";
     panel.show();
+    // The fade that would end in closing: only its time passing shows it was stopped.
     QTest::qWait(MainViewPanel::fadeDurationMs * 2);
     EXPECT_TRUE(panel.isVisible());
     EXPECT_EQ(panel.windowOpacity(), 1.0);

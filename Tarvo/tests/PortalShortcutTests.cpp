@@ -212,6 +212,8 @@ TEST_F(PortalTest, boundShortcutsReachTheirActionsAndFollowTheSettings) {
     portal.activate("QuickTaskShortcut");
     portal.activate("GlobalShortcut");
     ASSERT_TRUE(waitUntil([&] { return panel == 1; }));
+    // The ignored activations leave no mark, and the one bound shortcut cannot tell them apart
+    // from the last: a moment more shows they did nothing.
     QTest::qWait(100);
     EXPECT_EQ(panel, 1);
     EXPECT_EQ(quick, 1);
@@ -231,6 +233,7 @@ TEST_F(PortalTest, aRefusalIsReportedInWordsAndLeavesTheShortcutUnbound) {
         EXPECT_TRUE(reported[0].contains("Ctrl+Alt+") && reported[0].contains(reason))
             << reported[0].toStdString();
         portal.activate("QuickTaskShortcut");
+        // An ignored activation leaves no mark: a moment shows it did nothing.
         QTest::qWait(100);
         EXPECT_EQ(quick, 0) << code;
     }

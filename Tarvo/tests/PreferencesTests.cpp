@@ -180,7 +180,7 @@ protected:
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : controller->window(), Qt::Key(key), modifiers);
-        waitUntil([&] { return !controller->isAnimating(); });
+        ASSERT_WAIT_UNTIL(!controller->isAnimating());
     }
     void TearDown() override { controller.reset(); }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tarvo program as a user runs it: a real process on a private session bus, with its own
 // temporary XDG folders.
-#include <TempHome.h>
+#include "TarvoProcess.h"
+
+#include <WaitUntil.h>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -38,37 +40,9 @@
 
 namespace {
 
-const QString program = QStringLiteral(TARVO_PROGRAM);
-
-QProcessEnvironment environment(const TempHome& home) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_DATA_HOME", home.dataHome());
-    env.insert("XDG_CONFIG_HOME", home.configHome());
-    env.insert("XDG_CACHE_HOME", home.path() + "/cache");
-    env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
-    return env;
-}
-
-bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(25);
-    }
-    return true;
-}
-
-bool applicationIsRegistered() {
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered("org.tarvo.Tarvo");
-}
-
-struct Result {
-    int status = -1;
-    QString output;
-    QString errors;
-};
+using tarvo::testing::applicationIsRegistered;
+using tarvo::testing::environment;
+using tarvo::testing::program;
 
 // As from cron or ssh: no session bus.
 QProcessEnvironment environmentWithoutBus(const TempHome& home) {
@@ -77,24 +51,11 @@ QProcessEnvironment environmentWithoutBus(const TempHome& home) {
     return env;
 }
 
-// Starts `process` on the program and collects what it answered; nothing when it hangs.
-Result finish(QProcess& process, const QStringList& arguments, int timeout) {
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeout)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-Result runTarvo(const TempHome& home, const QStringList& arguments, int timeout = 60000,
-                bool withBus = true) {
-    QProcess process;
-    process.setProcessEnvironment(withBus ? environment(home) : environmentWithoutBus(home));
-    return finish(process, arguments, timeout);
+ProcessResult runTarvo(const TempHome& home, const QStringList& arguments, int timeout = 60000,
+                       bool withBus = true) {
+    return runProcess(program, arguments,
+                      {.environment = withBus ? environment(home) : environmentWithoutBus(home),
+                       .timeoutMs = timeout});
 }
 
 class ProcessTest : public ::testing::Test {
@@ -116,12 +77,12 @@ TEST_F(ProcessTest, ASecondCopyHandsOverAndExitsAndTheFirstQuitsOnSigterm) {
     first.setProcessChannelMode(QProcess::ForwardedChannels);
     first.start(program, {});
     ASSERT_TRUE(first.waitForStarted());
-    ASSERT_TRUE(waitFor(applicationIsRegistered)) << "the first copy never registered";
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitUntil(applicationIsRegistered)) << "the first copy never registered";
+    ASSERT_TRUE(waitUntil([&] {
         return QFileInfo::exists(home.dataHome() + "/tarvo/Tarvo/Tarvo.sqlite");
     })) << "the first copy did not open its database";
 
-    const Result second = runTarvo(home, {}, 20000);
+    const ProcessResult second = runTarvo(home, {}, 20000);
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(first.state(), QProcess::Running);
 
@@ -133,23 +94,21 @@ TEST_F(ProcessTest, ASecondCopyHandsOverAndExitsAndTheFirstQuitsOnSigterm) {
 }
 
 TEST_F(ProcessTest, WithoutADisplayItSaysSoInOneLine) {
-    QProcess process;
     QProcessEnvironment env = environment(home);
     env.remove("QT_QPA_PLATFORM");
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
-    process.setProcessEnvironment(env);
-    process.start(program, {});
-    ASSERT_TRUE(process.waitForFinished(20000));
-    EXPECT_NE(process.exitCode(), 0);
-    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    const ProcessResult result = runProcess(program, {}, {.environment = env, .timeoutMs = 20000});
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_NE(result.status, 0);
+    const QString& errors = result.errors;
     EXPECT_TRUE(errors.contains("no graphical display")) << errors.toStdString();
     EXPECT_EQ(errors.count(u'\n'), 1) << errors.toStdString();
 }
 
 TEST_F(ProcessTest, CommandLineWorksOnTheStoreAloneAndThroughTheRunningApplication) {
     // Alone: the first command creates the store and says so once.
-    Result added = runTarvo(home, {"add", "Pay rent", "--due", "2027-01-05T09:00", "--priority",
+    ProcessResult added = runTarvo(home, {"add", "Pay rent", "--due", "2027-01-05T09:00", "--priority",
                                    "3", "--notes", "by transfer"});
     ASSERT_EQ(added.status, 0) << added.errors.toStdString();
     EXPECT_TRUE(added.errors.contains("created the reminders folder"))
@@ -157,7 +116,7 @@ TEST_F(ProcessTest, CommandLineWorksOnTheStoreAloneAndThroughTheRunningApplicati
     const QString rentId = added.output.trimmed();
     ASSERT_FALSE(rentId.isEmpty());
 
-    Result listed = runTarvo(home, {"list", "--json"});
+    ProcessResult listed = runTarvo(home, {"list", "--json"});
     ASSERT_EQ(listed.status, 0) << listed.errors.toStdString();
     EXPECT_TRUE(listed.errors.isEmpty()) << listed.errors.toStdString();
     const QJsonArray tasks = QJsonDocument::fromJson(listed.output.toUtf8()).array();
@@ -183,7 +142,7 @@ TEST_F(ProcessTest, CommandLineWorksOnTheStoreAloneAndThroughTheRunningApplicati
         {{"frobnicate"}, 2},
     };
     for (const auto& [arguments, status] : failures) {
-        const Result result = runTarvo(home, arguments);
+        const ProcessResult result = runTarvo(home, arguments);
         EXPECT_EQ(result.status, status) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.errors.startsWith("tarvo: ")) << result.errors.toStdString();
     }
@@ -193,21 +152,21 @@ TEST_F(ProcessTest, CommandLineWorksOnTheStoreAloneAndThroughTheRunningApplicati
     app.setProcessEnvironment(environment(home));
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start(program, {});
-    ASSERT_TRUE(waitFor(applicationIsRegistered));
-    Result flagged = Result{};
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitUntil(applicationIsRegistered));
+    ProcessResult flagged = ProcessResult{};
+    ASSERT_TRUE(waitUntil([&] {
         flagged = runTarvo(home, {"add", "Water plants", "--flag"});
         return !flagged.errors.contains("still starting");
     }));
     ASSERT_EQ(flagged.status, 0) << flagged.errors.toStdString();
     EXPECT_FALSE(flagged.errors.contains("created")) << flagged.errors.toStdString();
 
-    Result completed = runTarvo(home, {"complete", rentId.left(8)});
+    ProcessResult completed = runTarvo(home, {"complete", rentId.left(8)});
     EXPECT_EQ(completed.status, 0) << completed.errors.toStdString();
-    Result text = runTarvo(home, {"list"});
+    ProcessResult text = runTarvo(home, {"list"});
     EXPECT_TRUE(text.output.contains("Water plants")) << text.output.toStdString();
     EXPECT_FALSE(text.output.contains("Pay rent")) << text.output.toStdString();
-    Result done = runTarvo(home, {"list", "--completed", "--json"});
+    ProcessResult done = runTarvo(home, {"list", "--completed", "--json"});
     EXPECT_EQ(QJsonDocument::fromJson(done.output.toUtf8()).array().size(), 1);
 
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
@@ -215,11 +174,11 @@ TEST_F(ProcessTest, CommandLineWorksOnTheStoreAloneAndThroughTheRunningApplicati
     ASSERT_TRUE(app.waitForFinished(60000));
 
     // Alone again, the application's changes are there.
-    Result after = runTarvo(home, {"list", "--json"});
+    ProcessResult after = runTarvo(home, {"list", "--json"});
     const QJsonArray open = QJsonDocument::fromJson(after.output.toUtf8()).array();
     ASSERT_EQ(open.size(), 1);
     EXPECT_TRUE(open[0].toObject()["flagged"].toBool());
-    const Result deleted = runTarvo(home, {"delete", open[0].toObject()["id"].toString()});
+    const ProcessResult deleted = runTarvo(home, {"delete", open[0].toObject()["id"].toString()});
     EXPECT_EQ(deleted.status, 0) << deleted.errors.toStdString();
     EXPECT_EQ(
         QJsonDocument::fromJson(runTarvo(home, {"list", "--json"}).output.toUtf8()).array().size(),
@@ -235,7 +194,7 @@ TEST_F(ProcessTest, ADatabaseThatCannotBeOpenedIsNamedAndLeftAlone) {
     database.write(garbage);
     database.close();
 
-    const Result result = runTarvo(home, {"list"});
+    const ProcessResult result = runTarvo(home, {"list"});
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.errors.contains(database.fileName())) << result.errors.toStdString();
     EXPECT_TRUE(result.errors.contains("not a database")) << result.errors.toStdString();
@@ -257,7 +216,7 @@ struct OrdinaryUser {
             ::lchown(QFile::encodeName(entries.next()).constData(), uid, gid);
     }
 
-    Result run(const TempHome& home, const QStringList& arguments) const {
+    ProcessResult run(const TempHome& home, const QStringList& arguments) const {
         QProcess process;
         process.setProcessEnvironment(environmentWithoutBus(home));
         if (dropping) {
@@ -267,7 +226,7 @@ struct OrdinaryUser {
                     ::_exit(126);
             });
         }
-        return finish(process, arguments, 60000);
+        return runProcess(process, program, arguments);
     }
 
     bool dropping = false;
@@ -282,12 +241,12 @@ TEST_F(ProcessTest, ADatabaseReadOnlyForAMomentRecoversOrNamesTheBlockingFile) {
     const QString database = home.dataHome() + "/tarvo/Tarvo/Tarvo.sqlite";
     QDir().mkpath(home.path() + "/runtime");
     const OrdinaryUser user(home);
-    const Result added = user.run(home, {"add", "Survives"});
+    const ProcessResult added = user.run(home, {"add", "Survives"});
     ASSERT_EQ(added.status, 0) << added.errors.toStdString();
 
     const auto makeReadOnlyForAMoment = [&] {
         QFile::setPermissions(database, QFile::ReadOwner);
-        const Result refused = user.run(home, {"list"});
+        const ProcessResult refused = user.run(home, {"list"});
         EXPECT_EQ(refused.status, 1);
         EXPECT_TRUE(refused.errors.contains(database + "\": the file is read-only"))
             << refused.errors.toStdString();
@@ -302,7 +261,7 @@ TEST_F(ProcessTest, ADatabaseReadOnlyForAMomentRecoversOrNamesTheBlockingFile) {
     };
 
     makeReadOnlyForAMoment();
-    const Result recovered = user.run(home, {"list"});
+    const ProcessResult recovered = user.run(home, {"list"});
     EXPECT_EQ(recovered.status, 0) << recovered.errors.toStdString();
     EXPECT_TRUE(recovered.output.contains("Survives"));
 
@@ -310,7 +269,7 @@ TEST_F(ProcessTest, ADatabaseReadOnlyForAMomentRecoversOrNamesTheBlockingFile) {
         return;
     makeReadOnlyForAMoment();
     ::lchown(QFile::encodeName(database + "-wal").constData(), 0, 0);
-    const Result blocked = user.run(home, {"list"});
+    const ProcessResult blocked = user.run(home, {"list"});
     EXPECT_EQ(blocked.status, 1);
     EXPECT_TRUE(blocked.errors.contains(
         QStringLiteral("its journal file %1-wal belongs to another user").arg(database)))
@@ -324,7 +283,7 @@ TEST_F(ProcessTest, ADatabaseReadOnlyForAMomentRecoversOrNamesTheBlockingFile) {
 TEST_F(ProcessTest, AReadOnlyRemindersFolderEndsEveryCommandWithItsError) {
     QDir().mkpath(home.path() + "/runtime");
     const OrdinaryUser user(home);
-    const Result added = user.run(home, {"add", "Kept"});
+    const ProcessResult added = user.run(home, {"add", "Kept"});
     ASSERT_EQ(added.status, 0) << added.errors.toStdString();
     const QString folder = home.dataHome() + "/tarvo/Tarvo/Reminders";
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
@@ -332,7 +291,7 @@ TEST_F(ProcessTest, AReadOnlyRemindersFolderEndsEveryCommandWithItsError) {
     ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
     for (int round = 0; round < 5; ++round) {
         for (const QStringList& command : {QStringList{"list"}, QStringList{"complete", "1"}}) {
-            const Result result = user.run(home, command);
+            const ProcessResult result = user.run(home, command);
             ASSERT_EQ(result.status, 1) << command.join(u' ').toStdString() << " in round " << round
                                         << ": " << result.errors.toStdString();
             EXPECT_TRUE(result.errors.contains(folder + " cannot be read and written"))
@@ -347,16 +306,16 @@ TEST_F(ProcessTest, ACommandHandedToTheRunningApplicationCreatesAMissingStore) {
     app.setProcessEnvironment(environment(home));
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start(program, {});
-    ASSERT_TRUE(waitFor(applicationIsRegistered));
-    Result added;
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitUntil(applicationIsRegistered));
+    ProcessResult added;
+    ASSERT_TRUE(waitUntil([&] {
         added = runTarvo(home, {"add", "First task"});
         return !added.errors.contains("still starting");
     }));
     EXPECT_EQ(added.status, 0) << added.errors.toStdString();
     EXPECT_TRUE(added.errors.contains("created the reminders folder"))
         << added.errors.toStdString();
-    const Result listed = runTarvo(home, {"list", "--json"});
+    const ProcessResult listed = runTarvo(home, {"list", "--json"});
     EXPECT_EQ(QJsonDocument::fromJson(listed.output.toUtf8()).array().size(), 1);
 
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
@@ -370,7 +329,7 @@ TEST_F(ProcessTest, ACommandHandedToTheRunningApplicationCreatesAMissingStore) {
 TEST_F(ProcessTest, ConcurrentCommandsAllLandThroughTheOwnerOfTheDatabase) {
     const auto openTitles = [&] {
         QStringList titles;
-        const Result listed = runTarvo(home, {"list", "--json"});
+        const ProcessResult listed = runTarvo(home, {"list", "--json"});
         for (const QJsonValue& task : QJsonDocument::fromJson(listed.output.toUtf8()).array())
             titles << task.toObject()["title"].toString();
         titles.sort();
@@ -406,8 +365,8 @@ TEST_F(ProcessTest, ConcurrentCommandsAllLandThroughTheOwnerOfTheDatabase) {
     std::vector<std::unique_ptr<QProcess>> beside;
     startAdds("Beside ", 6, beside);
     expectAllSucceeded(beside);
-    ASSERT_TRUE(waitFor(applicationIsRegistered));
-    const Result withoutBus = runTarvo(home, {"add", "From cron"}, 60000, false);
+    ASSERT_TRUE(waitUntil(applicationIsRegistered));
+    const ProcessResult withoutBus = runTarvo(home, {"add", "From cron"}, 60000, false);
     EXPECT_EQ(withoutBus.status, 0) << withoutBus.errors.toStdString();
 
     QStringList expected{"From cron"};
@@ -428,7 +387,7 @@ TEST_F(ProcessTest, ConcurrentCommandsAllLandThroughTheOwnerOfTheDatabase) {
 // Bad input is a usage error (status 2) that writes nothing and starts no application; what is
 // printed cannot drive the terminal.
 TEST_F(ProcessTest, BadInputIsRefusedAndPrintedTextIsEscaped) {
-    const Result kept = runTarvo(home, {"add", "Keep me"});
+    const ProcessResult kept = runTarvo(home, {"add", "Keep me"});
     ASSERT_EQ(kept.status, 0) << kept.errors.toStdString();
     const QStringList refused[] = {
         {"delete", ""},
@@ -445,16 +404,16 @@ TEST_F(ProcessTest, BadInputIsRefusedAndPrintedTextIsEscaped) {
     };
     const QRegularExpression hint(QStringLiteral("Try 'tarvo ([^']+)'\\.\n$"));
     for (const QStringList& arguments : refused) {
-        const Result result = runTarvo(home, arguments, 20000);
+        const ProcessResult result = runTarvo(home, arguments, 20000);
         EXPECT_EQ(result.status, 2) << arguments.join(' ').left(80).toStdString();
         EXPECT_TRUE(result.errors.startsWith("tarvo: ")) << result.errors.left(200).toStdString();
         // The help it points at, if any, exists.
         if (const QRegularExpressionMatch match = hint.match(result.errors); match.hasMatch()) {
-            const Result help = runTarvo(home, match.captured(1).split(u' '));
+            const ProcessResult help = runTarvo(home, match.captured(1).split(u' '));
             EXPECT_EQ(help.status, 0) << match.captured(1).toStdString();
         }
     }
-    const Result listed = runTarvo(home, {"list", "--json"});
+    const ProcessResult listed = runTarvo(home, {"list", "--json"});
     const QJsonArray open = QJsonDocument::fromJson(listed.output.toUtf8()).array();
     ASSERT_EQ(open.size(), 1) << listed.output.toStdString();
     EXPECT_EQ(open[0].toObject()["title"].toString(), "Keep me");
@@ -466,7 +425,7 @@ TEST_F(ProcessTest, BadInputIsRefusedAndPrintedTextIsEscaped) {
     ASSERT_TRUE(name.open(QIODevice::WriteOnly));
     name.write("Evil\x1b]0;title\x07\nSecond line");
     name.close();
-    const Result lists = runTarvo(home, {"lists"});
+    const ProcessResult lists = runTarvo(home, {"lists"});
     EXPECT_EQ(lists.status, 0);
     EXPECT_FALSE(lists.output.contains(QChar(0x1b)));
     EXPECT_EQ(lists.output.count(u'\n'), 2) << lists.output.toStdString();
@@ -488,7 +447,7 @@ TEST_F(ProcessTest, ADatabaseFailureAfterTheFileIsWrittenIsAWarning) {
     };
     execute("CREATE TRIGGER refuse BEFORE INSERT ON \"Task\" "
             "BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
-    const Result added = runTarvo(home, {"add", "Second"});
+    const ProcessResult added = runTarvo(home, {"add", "Second"});
     EXPECT_EQ(added.status, 0) << added.errors.toStdString();
     EXPECT_TRUE(added.errors.contains("warning")) << added.errors.toStdString();
     EXPECT_TRUE(added.errors.contains("injected failure")) << added.errors.toStdString();
@@ -496,7 +455,7 @@ TEST_F(ProcessTest, ADatabaseFailureAfterTheFileIsWrittenIsAWarning) {
 
     execute("DROP TRIGGER refuse");
     QStringList titles;
-    const Result listed = runTarvo(home, {"list", "--json"});
+    const ProcessResult listed = runTarvo(home, {"list", "--json"});
     for (const QJsonValue& task : QJsonDocument::fromJson(listed.output.toUtf8()).array())
         titles << task.toObject()["title"].toString();
     titles.sort();
@@ -524,13 +483,13 @@ TEST_F(ProcessTest, TheDataFolderTheDatabaseAndNewTaskFilesAreTheUsersAlone) {
     EXPECT_EQ(mode(QFileInfo(tasks[0]).path()), 0700u); // the list's folder
 
     // Backups hold the same tasks, and a restore brings them back as private as they were.
-    const Result backup = runTarvo(home, {"backup"});
+    const ProcessResult backup = runTarvo(home, {"backup"});
     ASSERT_EQ(backup.status, 0) << backup.errors.toStdString();
     const QStringList archives = QDir(folder + "/Backups").entryList({"*.zip"});
     ASSERT_EQ(archives.size(), 1);
     EXPECT_EQ(mode(folder + "/Backups"), 0700u);
     EXPECT_EQ(mode(folder + "/Backups/" + archives[0]), 0600u);
-    const Result restored = runTarvo(home, {"restore", folder + "/Backups/" + archives[0]});
+    const ProcessResult restored = runTarvo(home, {"restore", folder + "/Backups/" + archives[0]});
     ASSERT_EQ(restored.status, 0) << restored.errors.toStdString();
     EXPECT_EQ(mode(folder + "/Tarvo.sqlite"), 0600u);
     EXPECT_EQ(mode(folder + "/Reminders"), 0700u);
@@ -639,7 +598,7 @@ TEST_F(ProcessTest, KilledAndConcurrentCommandsLeaveTheDiskAsReported) {
     sqlite3_close(db);
 
     // The commands alone read the same tasks, each once.
-    const Result listed = runTarvo(home, {"list", "--json"});
+    const ProcessResult listed = runTarvo(home, {"list", "--json"});
     QStringList listedTitles;
     for (const QJsonValue& task : QJsonDocument::fromJson(listed.output.toUtf8()).array())
         listedTitles << task.toObject()["title"].toString();
@@ -651,7 +610,7 @@ TEST_F(ProcessTest, KilledAndConcurrentCommandsLeaveTheDiskAsReported) {
 namespace {
 
 QJsonArray listJson(const TempHome& home, const QStringList& extra = {}) {
-    const Result result = runTarvo(home, QStringList{"list", "--json"} + extra);
+    const ProcessResult result = runTarvo(home, QStringList{"list", "--json"} + extra);
     EXPECT_EQ(result.status, 0) << result.errors.toStdString();
     return QJsonDocument::fromJson(result.output.toUtf8()).array();
 }
@@ -681,7 +640,7 @@ void runEverydayVerbs(const TempHome& home) {
     EXPECT_EQ(due.toLocalTime().time(), QTime(17, 0));
 
     // An ambiguous title prefix names the candidates and changes nothing.
-    const Result ambiguous = runTarvo(home, {"complete", "buy"});
+    const ProcessResult ambiguous = runTarvo(home, {"complete", "buy"});
     EXPECT_EQ(ambiguous.status, 2);
     EXPECT_TRUE(ambiguous.errors.contains("Buy milk") && ambiguous.errors.contains("Buy bread"))
         << ambiguous.errors.toStdString();
@@ -701,7 +660,7 @@ void runEverydayVerbs(const TempHome& home) {
         {{"list-delete", "Shopping"}, 2},
     };
     for (const auto& [arguments, status] : steps) {
-        const Result result = runTarvo(home, arguments);
+        const ProcessResult result = runTarvo(home, arguments);
         EXPECT_EQ(result.status, status)
             << arguments.join(' ').toStdString() << ": " << result.errors.toStdString();
     }
@@ -723,7 +682,7 @@ void runEverydayVerbs(const TempHome& home) {
     EXPECT_EQ(listJson(home, {"--list", "Reminders"}).size(), 0);
     EXPECT_EQ(runTarvo(home, {"list", "--due", "someday"}).status, 2);
 
-    const Result text = runTarvo(home, {"list", "--notes"});
+    const ProcessResult text = runTarvo(home, {"list", "--notes"});
     EXPECT_TRUE(text.output.contains("two cartons")) << text.output.toStdString();
     EXPECT_TRUE(text.output.contains("2027-03-01\u0020")) << "a whole-day due date has no time";
     EXPECT_FALSE(text.output.contains(QChar(0x1b))) << "no colours when not on a terminal";
@@ -743,9 +702,9 @@ TEST_F(ProcessTest, EverydayVerbsWorkAloneAndThroughTheRunningApplication) {
     app.setProcessEnvironment(environment(other));
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start(program, {});
-    ASSERT_TRUE(waitFor(applicationIsRegistered));
+    ASSERT_TRUE(waitUntil(applicationIsRegistered));
     ASSERT_TRUE(
-        waitFor([&] { return !runTarvo(other, {"lists"}).errors.contains("still starting"); }));
+        waitUntil([&] { return !runTarvo(other, {"lists"}).errors.contains("still starting"); }));
     runEverydayVerbs(other);
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
     // It lets refreshes under way finish for up to 30 s before it ends.
@@ -818,9 +777,9 @@ TEST_F(ProcessTest, TheCommandLineSpeaksTheDesktopsLanguage) {
     const auto run = [&env](const QStringList& arguments) {
         QProcess process;
         process.setProcessEnvironment(env);
-        return finish(process, arguments, 60000);
+        return runProcess(process, program, arguments);
     };
-    const Result help = run({"--help"});
+    const ProcessResult help = run({"--help"});
     EXPECT_TRUE(help.output.startsWith("Aufruf: tarvo")) << help.output.toStdString();
     EXPECT_TRUE(help.output.contains(QStringLiteral("Rückgabewert"))) << help.output.toStdString();
     EXPECT_TRUE(run({"help", "move"}).output.contains("Verschiebt eine offene Aufgabe"));
@@ -830,21 +789,21 @@ TEST_F(ProcessTest, TheCommandLineSpeaksTheDesktopsLanguage) {
     ASSERT_EQ(run({"add", "Milch kaufen", "--due", today.addDays(1).toString(day)}).status, 0);
     ASSERT_EQ(run({"add", "Steuer", "--due", today.addDays(-1).toString(day)}).status, 0);
     ASSERT_EQ(run({"add", "Blumen", "--due", today.addDays(3).toString(day)}).status, 0);
-    const Result listed = run({"list"});
+    const ProcessResult listed = run({"list"});
     EXPECT_EQ(listed.status, 0);
     const QString weekday = QLocale(QLocale::German).dayName(today.addDays(3).dayOfWeek());
     for (const QString& word : {QStringLiteral("morgen"), QStringLiteral("gestern"), weekday})
         EXPECT_TRUE(listed.output.contains(word)) << word.toStdString() << " in\n"
                                                   << listed.output.toStdString();
 
-    const Result refused = run({"list", "--due", "bald"});
+    const ProcessResult refused = run({"list", "--due", "bald"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_TRUE(refused.errors.contains("--due nimmt today, overdue oder week, nicht 'bald'"))
         << refused.errors.toStdString();
     EXPECT_TRUE(run({"list", "--json"}).output.contains("\"due\": \""));
 
     env.insert("LANG", "ru_RU.UTF-8");
-    const Result english = run({"list"});
+    const ProcessResult english = run({"list"});
     EXPECT_TRUE(english.output.contains("tomorrow")) << english.output.toStdString();
     EXPECT_TRUE(
         english.output.contains(QLocale(QLocale::English).dayName(today.addDays(3).dayOfWeek())));
@@ -855,12 +814,12 @@ TEST_F(ProcessTest, TheRunningApplicationListsWhatAnotherProgramChangedAMomentAg
     app.setProcessEnvironment(environment(home));
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start(program, {});
-    ASSERT_TRUE(waitFor(applicationIsRegistered));
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitUntil(applicationIsRegistered));
+    ASSERT_TRUE(waitUntil([&] {
         return !runTarvo(home, {"add", "Call Anna"}).errors.contains("still starting");
     }));
     const auto listedTitle = [&] {
-        const Result listed = runTarvo(home, {"list", "--json"});
+        const ProcessResult listed = runTarvo(home, {"list", "--json"});
         EXPECT_EQ(listed.status, 0) << listed.errors.toStdString();
         return QJsonDocument::fromJson(listed.output.toUtf8())[0]["title"].toString();
     };
@@ -907,7 +866,7 @@ TEST_F(ProcessTest, AFolderOfAnotherToolIsUsedInPlaceAndItsTextPrintedSafely) {
                "DUE;VALUE=DATE:20270301\r\nSTATUS:NEEDS-ACTION\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
     item.close();
 
-    const Result listed = runTarvo(home, {"--folder", root, "list", "--color=always"});
+    const ProcessResult listed = runTarvo(home, {"--folder", root, "list", "--color=always"});
     ASSERT_EQ(listed.status, 0) << listed.errors.toStdString();
     EXPECT_TRUE(listed.output.contains("@Work")) << listed.output.toStdString();
     EXPECT_TRUE(listed.output.contains("Review \\x1b[31mred\\x1b[0m text"))
@@ -938,7 +897,7 @@ TEST_F(ProcessTest, ARepeatingTaskIsMarkedAndCompletingItMovesItToTheNextOccurre
                "UID:once\r\nSUMMARY:Book the hall\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
     once.close();
 
-    const Result text = runTarvo(home, {"--folder", root, "list"});
+    const ProcessResult text = runTarvo(home, {"--folder", root, "list"});
     ASSERT_EQ(text.status, 0) << text.errors.toStdString();
     // A list folder without a displayname, as todoman makes them, is nothing to warn about.
     EXPECT_EQ(text.errors, QString()) << text.errors.toStdString();
@@ -949,7 +908,7 @@ TEST_F(ProcessTest, ARepeatingTaskIsMarkedAndCompletingItMovesItToTheNextOccurre
         QStringList arguments{"--folder", root, "list", "--json"};
         if (completed)
             arguments << "--completed";
-        const Result json = runTarvo(home, arguments);
+        const ProcessResult json = runTarvo(home, arguments);
         for (const QJsonValue task : QJsonDocument::fromJson(json.output.toUtf8()).array())
             byTitle.insert(task["title"].toString(), task.toObject());
         return byTitle;
@@ -957,7 +916,7 @@ TEST_F(ProcessTest, ARepeatingTaskIsMarkedAndCompletingItMovesItToTheNextOccurre
     EXPECT_EQ(listed()["Put the bins out"]["repeats"].toString(), "FREQ=WEEKLY;COUNT=2");
     EXPECT_TRUE(listed()["Book the hall"]["repeats"].isNull());
 
-    const Result first = runTarvo(home, {"--folder", root, "complete", "bins"});
+    const ProcessResult first = runTarvo(home, {"--folder", root, "complete", "bins"});
     ASSERT_EQ(first.status, 0) << first.errors.toStdString();
     EXPECT_TRUE(first.output.contains("next due 2037-03-09")) << first.output.toStdString();
     const QJsonObject moved = listed()["Put the bins out"];
@@ -985,7 +944,7 @@ TEST_F(ProcessTest, StatusesAndRepeatsAreShownAndSetFromTheCommandLine) {
                    "DTSTART;VALUE=DATE:20370301\r\nDUE;VALUE=DATE:20370305\r\n");
     const auto listed = [&](const QStringList& extra = {}) {
         QHash<QString, QJsonObject> byTitle;
-        const Result json = runTarvo(home, QStringList{"--folder", root, "list", "--json"} + extra);
+        const ProcessResult json = runTarvo(home, QStringList{"--folder", root, "list", "--json"} + extra);
         for (const QJsonValue task : QJsonDocument::fromJson(json.output.toUtf8()).array())
             byTitle.insert(task["title"].toString(), task.toObject());
         return byTitle;
@@ -1005,7 +964,7 @@ TEST_F(ProcessTest, StatusesAndRepeatsAreShownAndSetFromTheCommandLine) {
     EXPECT_EQ(gala["status"].toString(), "cancelled");
     EXPECT_FALSE(gala["completed"].toBool());
     EXPECT_TRUE(gala["percent"].isNull());
-    const Result done = runTarvo(home, {"--folder", root, "list", "--completed"});
+    const ProcessResult done = runTarvo(home, {"--folder", root, "list", "--completed"});
     EXPECT_TRUE(done.output.contains(QRegularExpression("\\[-\\] .*Plan the gala")))
         << done.output.toStdString();
     EXPECT_TRUE(runTarvo(home, {"--folder", root, "list"}).output.contains("in progress 40 %"));
@@ -1015,7 +974,7 @@ TEST_F(ProcessTest, StatusesAndRepeatsAreShownAndSetFromTheCommandLine) {
     EXPECT_EQ(listed()["Plan the gala"]["status"].toString(), "needs-action");
 
     // A rule given with a due date; its words in the list.
-    const Result added = runTarvo(home, {"--folder", root, "add", "Put the bins out", "--due",
+    const ProcessResult added = runTarvo(home, {"--folder", root, "add", "Put the bins out", "--due",
                                          "2037-03-02", "--repeat", "freq=weekly;byday=mo"});
     ASSERT_EQ(added.status, 0) << added.errors.toStdString();
     const QJsonObject bins = listed()["Put the bins out"];
@@ -1044,7 +1003,7 @@ TEST_F(ProcessTest, StatusesAndRepeatsAreShownAndSetFromTheCommandLine) {
         {"Sport", "jeden Montag", "FREQ=WEEKLY;BYDAY=MO"},
     };
     for (const auto& repeat : spoken) {
-        const Result result =
+        const ProcessResult result =
             runTarvo(home, {"--folder", root, "add", repeat.title, "--repeat", repeat.words});
         ASSERT_EQ(result.status, 0) << repeat.words << ": " << result.errors.toStdString();
         const QJsonObject task = listed()[repeat.title];
@@ -1066,7 +1025,7 @@ TEST_F(ProcessTest, StatusesAndRepeatsAreShownAndSetFromTheCommandLine) {
         {{"edit", "paint", "--repeat", "FREQ=DAILY", "--no-repeat"}, "either --repeat"},
     };
     for (const auto& attempt : refused) {
-        const Result result = runTarvo(home, QStringList{"--folder", root} + attempt.arguments);
+        const ProcessResult result = runTarvo(home, QStringList{"--folder", root} + attempt.arguments);
         EXPECT_EQ(result.status, 2) << attempt.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.errors.contains(attempt.fault)) << result.errors.toStdString();
     }
@@ -1085,12 +1044,12 @@ bool startTray(QProcess& app, const TempHome& home, bool withBus = true) {
     app.setProcessEnvironment(withBus ? environment(home) : environmentWithoutBus(home));
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start(program, {});
-    return app.waitForStarted() && waitFor([&] {
+    return app.waitForStarted() && waitUntil([&] {
                return QFileInfo::exists(socketPath(home)) &&
                       (!withBus || applicationIsRegistered());
            }) &&
-           waitFor([&] {
-               const Result lists = runTarvo(home, {"lists"}, 60000, withBus);
+           waitUntil([&] {
+               const ProcessResult lists = runTarvo(home, {"lists"}, 60000, withBus);
                return lists.status == 0 && !lists.errors.contains("still starting");
            });
 }
@@ -1162,13 +1121,15 @@ TEST_F(ProcessTest, ACommandWhoseBusGoesAwayEndsAsNotAnswered) {
         QDBusConnection::disconnectFromBus("process-test-probe");
         return found;
     };
-    ASSERT_TRUE(waitFor(registered));
+    ASSERT_TRUE(waitUntil(registered));
     // Stopped, it takes the command and never answers.
     ::kill(static_cast<pid_t>(app.processId()), SIGSTOP);
     QProcess command;
     command.setProcessEnvironment(env);
     command.start(program, {"list"});
     ASSERT_TRUE(command.waitForStarted());
+    // Time for the command to reach its call and wait for the answer: nothing outside the
+    // command shows that moment.
     QThread::sleep(2);
     bus.kill();
     bus.waitForFinished();
@@ -1213,7 +1174,7 @@ TEST_F(ProcessTest, SubtasksTagsNotesAndStartsOnTheCommandLine) {
         return byTitle;
     };
 
-    const Result text = run({"list", "--color", "never"});
+    const ProcessResult text = run({"list", "--color", "never"});
     ASSERT_EQ(text.status, 0) << text.errors.toStdString();
     const QStringList lines = text.output.split(u'\n', Qt::SkipEmptyParts);
     const auto lineOf = [&](const QString& title) {
@@ -1239,7 +1200,7 @@ TEST_F(ProcessTest, SubtasksTagsNotesAndStartsOnTheCommandLine) {
     EXPECT_EQ(tasks["Move house"]["tags"].toArray(), QJsonArray());
 
     // A subtask with tags and a start; it goes into its parent's list.
-    const Result added = run({"add", "Buy tape", "--parent", "Move house", "--tag", "home", "--tag",
+    const ProcessResult added = run({"add", "Buy tape", "--parent", "Move house", "--tag", "home", "--tag",
                               "Shop", "--tag", "SHOP", "--start", "2037-01-01"});
     ASSERT_EQ(added.status, 0) << added.errors.toStdString();
     tasks = listed();
@@ -1256,7 +1217,7 @@ TEST_F(ProcessTest, SubtasksTagsNotesAndStartsOnTheCommandLine) {
     EXPECT_TRUE(packText.contains("CATEGORIES:Home,Urgent\r\n")) << packText.toStdString();
     EXPECT_TRUE(packText.contains("RELATED-TO:move\r\n"));
 
-    const Result byTag = run({"list", "--tag", "HOME"});
+    const ProcessResult byTag = run({"list", "--tag", "HOME"});
     EXPECT_TRUE(byTag.output.contains("Pack books"));
     EXPECT_TRUE(byTag.output.contains("Buy tape"));
     EXPECT_FALSE(byTag.output.contains("Move house"));
@@ -1279,7 +1240,7 @@ TEST_F(ProcessTest, SubtasksTagsNotesAndStartsOnTheCommandLine) {
         {{"edit", "Pack books", "--tag", "x", "--no-tag", "X"}, "either to --tag"},
     };
     for (const auto& c : refused) {
-        const Result result = run(c.arguments);
+        const ProcessResult result = run(c.arguments);
         EXPECT_EQ(result.status, 2) << c.fault;
         EXPECT_TRUE(result.errors.contains(QLatin1String(c.fault))) << result.errors.toStdString();
     }
@@ -1301,7 +1262,7 @@ TEST_F(ProcessTest, OneTrayOwnsTheDataAndLaterOnesHandOverWithoutTouchingItsSock
     EXPECT_EQ(inodeOf(socketPath(home)), socket);
     EXPECT_EQ(first.state(), QProcess::Running);
     for (const bool withBus : {false, true}) {
-        const Result added = runTarvo(home, {"add", "Through the first"}, 60000, withBus);
+        const ProcessResult added = runTarvo(home, {"add", "Through the first"}, 60000, withBus);
         EXPECT_EQ(added.status, 0) << added.errors.toStdString();
     }
     stopTray(first);
@@ -1319,7 +1280,7 @@ TEST_F(ProcessTest, OneTrayOwnsTheDataAndLaterOnesHandOverWithoutTouchingItsSock
             return tray->state() != QProcess::NotRunning;
         });
     };
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(waitUntil(
         [&] {
             for (auto& tray : trays)
                 tray->waitForFinished(10);
@@ -1332,7 +1293,7 @@ TEST_F(ProcessTest, OneTrayOwnsTheDataAndLaterOnesHandOverWithoutTouchingItsSock
             EXPECT_EQ(tray->exitCode(), 0);
         }
     }
-    const Result lists = runTarvo(other, {"lists"});
+    const ProcessResult lists = runTarvo(other, {"lists"});
     EXPECT_EQ(lists.status, 0) << lists.errors.toStdString();
     for (auto& tray : trays) {
         if (tray->state() != QProcess::NotRunning)
@@ -1395,12 +1356,12 @@ TEST_F(ProcessTest, IdsAndNamesOfOtherProgramsArePrintedEscaped) {
     bad.write("not a calendar");
     bad.close();
 
-    const Result listed = runTarvo(home, {"list"});
+    const ProcessResult listed = runTarvo(home, {"list"});
     EXPECT_EQ(listed.status, 0) << listed.errors.toStdString();
-    const Result ambiguous = runTarvo(home, {"complete", "Theirs"});
+    const ProcessResult ambiguous = runTarvo(home, {"complete", "Theirs"});
     EXPECT_EQ(ambiguous.status, 2);
     EXPECT_TRUE(ambiguous.errors.contains("matches 2 tasks")) << ambiguous.errors.toStdString();
-    for (const Result& result : {listed, ambiguous}) {
+    for (const ProcessResult& result : {listed, ambiguous}) {
         EXPECT_FALSE(result.output.contains(QChar(0x1b))) << result.output.toStdString();
         EXPECT_FALSE(result.errors.contains(QChar(0x1b))) << result.errors.toStdString();
         EXPECT_FALSE(result.errors.contains(QChar(0x07))) << result.errors.toStdString();
@@ -1432,20 +1393,20 @@ TEST_F(ProcessTest, CompletedTasksAreFoundByWhatListCompletedShows) {
                     "END:VCALENDAR\r\n");
     lookalike.close();
 
-    const Result edited = runTarvo(home, {"edit", number, "--title", "Alpha, done"});
+    const ProcessResult edited = runTarvo(home, {"edit", number, "--title", "Alpha, done"});
     EXPECT_EQ(edited.status, 0) << edited.errors.toStdString();
-    const Result again = runTarvo(home, {"complete", number});
+    const ProcessResult again = runTarvo(home, {"complete", number});
     EXPECT_EQ(again.status, 0) << again.errors.toStdString();
     EXPECT_TRUE(again.output.contains("already completed")) << again.output.toStdString();
-    const Result deleted = runTarvo(home, {"delete", "Alpha"});
+    const ProcessResult deleted = runTarvo(home, {"delete", "Alpha"});
     EXPECT_EQ(deleted.status, 0) << deleted.errors.toStdString();
     const QJsonArray open =
         QJsonDocument::fromJson(runTarvo(home, {"list", "--json"}).output.toUtf8()).array();
     ASSERT_EQ(open.size(), 1);
     EXPECT_EQ(open[0].toObject()["title"].toString(), "Lookalike");
-    const Result deletedCompleted = runTarvo(home, {"delete", doneId.left(8)});
+    const ProcessResult deletedCompleted = runTarvo(home, {"delete", doneId.left(8)});
     EXPECT_EQ(deletedCompleted.status, 0) << deletedCompleted.errors.toStdString();
-    const Result none = runTarvo(home, {"delete", "Alpha"});
+    const ProcessResult none = runTarvo(home, {"delete", "Alpha"});
     EXPECT_EQ(none.status, 1);
     EXPECT_TRUE(none.errors.contains("no task matches")) << none.errors.toStdString();
 }
@@ -1479,7 +1440,7 @@ TEST_F(ProcessTest, RunOptionsNamingTheRunningStoreAreTaken) {
         {{"--folder", home.path() + "/elsewhere", "lists"}, 1},
     };
     for (const auto& [arguments, status] : cases) {
-        const Result result = runTarvo(home, arguments);
+        const ProcessResult result = runTarvo(home, arguments);
         EXPECT_EQ(result.status, status)
             << arguments.join(' ').toStdString() << ": " << result.errors.toStdString();
         if (status != 0) {
@@ -1492,21 +1453,21 @@ TEST_F(ProcessTest, RunOptionsNamingTheRunningStoreAreTaken) {
 
 // Every way in checks a new task as `add` does, with one limit and words that say it.
 TEST_F(ProcessTest, EveryDoorChecksANewTaskAsAddDoes) {
-    const Result longTitle = runTarvo(home, {"add", QString(10001, u'x')});
+    const ProcessResult longTitle = runTarvo(home, {"add", QString(10001, u'x')});
     EXPECT_EQ(longTitle.status, 2);
     EXPECT_TRUE(longTitle.errors.contains("a title may have at most 10000"))
         << longTitle.errors.toStdString();
-    const Result longLine = runTarvo(home, {"quick", QString(120000, u'x')});
+    const ProcessResult longLine = runTarvo(home, {"quick", QString(120000, u'x')});
     EXPECT_EQ(longLine.status, 2);
     EXPECT_TRUE(longLine.errors.contains("at most 10000")) << longLine.errors.toStdString();
-    const Result escape = runTarvo(home, {"quick", "Clear\x1b[2J tomorrow"});
+    const ProcessResult escape = runTarvo(home, {"quick", "Clear\x1b[2J tomorrow"});
     EXPECT_EQ(escape.status, 2);
     // A date that cannot be a due date stays in the title.
-    const Result rent = runTarvo(home, {"quick", "pay rent 0000-01-01"});
+    const ProcessResult rent = runTarvo(home, {"quick", "pay rent 0000-01-01"});
     EXPECT_EQ(rent.status, 0) << rent.errors.toStdString();
     EXPECT_TRUE(rent.output.startsWith("Created \"pay rent 0000-01-01\" in Reminders  id:"))
         << rent.output.toStdString();
-    const Result parsed = runTarvo(home, {"parse", "--json", "0000-00-00"});
+    const ProcessResult parsed = runTarvo(home, {"parse", "--json", "0000-00-00"});
     EXPECT_EQ(QJsonDocument::fromJson(parsed.output.toUtf8()).object()["due"].type(),
               QJsonValue::Null)
         << parsed.output.toStdString();
@@ -1536,7 +1497,7 @@ TEST_F(ProcessTest, EveryDoorChecksANewTaskAsAddDoes) {
     ASSERT_TRUE(selection.waitForFinished(60000));
     EXPECT_EQ(selection.exitCode(), 0) << selection.readAllStandardError().toStdString();
     QJsonObject piped;
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitUntil([&] {
         for (const QJsonValue& task :
              QJsonDocument::fromJson(runTarvo(home, {"list", "--json", "--notes"}).output.toUtf8())
                  .array()) {

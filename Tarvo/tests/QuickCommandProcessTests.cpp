@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarvo quick and tarvo parse as a user runs them: real processes on a private session bus, with
 // their own temporary XDG folders, alone and through the running application.
-#include <TempHome.h>
+#include "TarvoProcess.h"
+
+#include <WaitUntil.h>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -19,53 +21,12 @@
 
 namespace {
 
-const QString program = QStringLiteral(TARVO_PROGRAM);
+using tarvo::testing::applicationIsRegistered;
+using tarvo::testing::environment;
+using tarvo::testing::program;
+using tarvo::testing::runTarvo;
 
-QProcessEnvironment environment(const TempHome& home) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_DATA_HOME", home.dataHome());
-    env.insert("XDG_CONFIG_HOME", home.configHome());
-    env.insert("XDG_CACHE_HOME", home.path() + "/cache");
-    env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
-    return env;
-}
-
-struct Result {
-    int status = -1;
-    QString output;
-    QString errors;
-};
-
-Result runTarvo(const TempHome& home, const QStringList& arguments) {
-    QProcess process;
-    process.setProcessEnvironment(environment(home));
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-bool applicationIsRegistered() {
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered("org.tarvo.Tarvo");
-}
-
-bool waitFor(const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(20000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(25);
-    }
-    return true;
-}
-
-QJsonObject parsedObject(const Result& result) {
+QJsonObject parsedObject(const ProcessResult& result) {
     EXPECT_EQ(result.status, 0) << result.errors.toStdString();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(result.output.toUtf8(), &error);
@@ -130,7 +91,7 @@ TEST_F(QuickCommandTest, parsePrintsTheDescriptionAndCreatesNothing) {
         {{"quick"}, 2},           {{"quick", "  ", "!!"}, 2},
     };
     for (const auto& [arguments, status] : failures) {
-        const Result result = runTarvo(home, arguments);
+        const ProcessResult result = runTarvo(home, arguments);
         EXPECT_EQ(result.status, status) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.errors.contains("tarvo: ")) << result.errors.toStdString();
     }
@@ -138,7 +99,7 @@ TEST_F(QuickCommandTest, parsePrintsTheDescriptionAndCreatesNothing) {
 
 TEST_F(QuickCommandTest, quickCreatesTheTaskAloneAndThroughTheRunningApplication) {
     // A date that reads the same at any hour ("tomorrow" before 2 am is still today).
-    const Result alone = runTarvo(home, {"quick", "Buy milk 6 May 2030 5pm #reminders !!"});
+    const ProcessResult alone = runTarvo(home, {"quick", "Buy milk 6 May 2030 5pm #reminders !!"});
     ASSERT_EQ(alone.status, 0) << alone.errors.toStdString();
     EXPECT_TRUE(alone.output.startsWith("Created \"Buy milk\" in Reminders, due "))
         << alone.output.toStdString();
@@ -148,9 +109,9 @@ TEST_F(QuickCommandTest, quickCreatesTheTaskAloneAndThroughTheRunningApplication
     app.setProcessEnvironment(environment(home));
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start(program, {});
-    ASSERT_TRUE(waitFor(applicationIsRegistered));
-    Result handed;
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitUntil(applicationIsRegistered));
+    ProcessResult handed;
+    ASSERT_TRUE(waitUntil([&] {
         handed = runTarvo(home, {"quick", "Call", "mum", "#nolist"});
         return !handed.errors.contains("still starting");
     }));
@@ -161,17 +122,17 @@ TEST_F(QuickCommandTest, quickCreatesTheTaskAloneAndThroughTheRunningApplication
 
     // The switches a desktop's key bindings run.
     for (const char* toggle : {"--toggle-quick-entry", "--toggle-panel"}) {
-        const Result toggled = runTarvo(home, {toggle});
+        const ProcessResult toggled = runTarvo(home, {toggle});
         EXPECT_EQ(toggled.status, 0) << toggled.errors.toStdString();
     }
 
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
     ASSERT_TRUE(app.waitForFinished(20000));
-    const Result notRunning = runTarvo(home, {"--toggle-quick-entry"});
+    const ProcessResult notRunning = runTarvo(home, {"--toggle-quick-entry"});
     EXPECT_EQ(notRunning.status, 1);
     EXPECT_TRUE(notRunning.errors.contains("not running")) << notRunning.errors.toStdString();
 
-    const Result listed = runTarvo(home, {"list", "--json"});
+    const ProcessResult listed = runTarvo(home, {"list", "--json"});
     const QJsonArray tasks = QJsonDocument::fromJson(listed.output.toUtf8()).array();
     ASSERT_EQ(tasks.size(), 2);
     QJsonObject milk, call;

@@ -3,6 +3,8 @@
 // its next one, undo puts the file back, and another task tool reads the result.
 #include "TaskListFixture.h"
 
+#include <RunProcess.h>
+
 #include <Tarvo/TaskList/PanelUndo.h>
 #include <Tarvo/TaskList/TaskListActions.h>
 
@@ -10,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
@@ -60,12 +61,11 @@ protected:
                        .arg(store->rootPath(), home.path())
                        .toUtf8());
         file.close();
-        QProcess process;
-        process.start(todoman, {"--config", config, "--porcelain", "list", "--status", "ANY"});
-        EXPECT_TRUE(process.waitForFinished(30000));
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        for (const QJsonValue task :
-             QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
+        const ProcessResult listed =
+            runProcess(todoman, {"--config", config, "--porcelain", "list", "--status", "ANY"},
+                       {.timeoutMs = 30000});
+        EXPECT_EQ(listed.status, 0) << listed.errors.toStdString();
+        for (const QJsonValue task : QJsonDocument::fromJson(listed.outputBytes).array()) {
             if (task["summary"].toString() == summary)
                 return task.toObject();
         }

@@ -3,7 +3,8 @@
 // bus, which starts the application when needed, with a notification server of the test's own.
 #include "FakeNotificationServer.h"
 
-#include <TempHome.h>
+#include "TarvoProcess.h"
+
 #include <WaitUntil.h>
 
 #include <QDBusConnection>
@@ -17,50 +18,18 @@
 
 namespace {
 
-const QString program = QStringLiteral(TARVO_PROGRAM);
-
-QProcessEnvironment environment(const TempHome& home) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_DATA_HOME", home.dataHome());
-    env.insert("XDG_CONFIG_HOME", home.configHome());
-    env.insert("XDG_CACHE_HOME", home.path() + "/cache");
-    env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
-    return env;
-}
-
-bool applicationIsRegistered() {
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered("org.tarvo.Tarvo");
-}
-
-struct Result {
-    int status = -1;
-    QString output;
-    QString errors;
-};
+using tarvo::testing::applicationIsRegistered;
+using tarvo::testing::environment;
 
 // Runs tarvo to its end while this process keeps answering on the bus; with `display` set as
 // its DISPLAY (the offscreen platform still draws nothing anywhere).
-Result runTarvo(const TempHome& home, const QStringList& arguments, const QByteArray& input = {},
-                const QString& display = {}) {
-    QProcess process;
+ProcessResult runTarvo(const TempHome& home, const QStringList& arguments,
+                       const QByteArray& input = {}, const QString& display = {}) {
     QProcessEnvironment env = environment(home);
     if (!display.isEmpty())
         env.insert("DISPLAY", display);
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!waitUntil([&] { return process.state() == QProcess::NotRunning; }, 60000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return tarvo::testing::runTarvo(home, arguments,
+                                    {.environment = env, .input = input, .serveEvents = true});
 }
 
 void quitApplication() {
@@ -89,7 +58,7 @@ protected:
 TEST_F(AddSelectionProcessTest, StartsTheApplicationAndMakesATaskWithItsNotes) {
     ASSERT_EQ(runTarvo(home, {"lists"}).status, 0); // creates the reminders folder
 
-    const Result added =
+    const ProcessResult added =
         runTarvo(home, {"add-selection", "--from", "stdin"}, "Pay rent\nby card\n");
     ASSERT_EQ(added.status, 0) << added.errors.toStdString();
     EXPECT_TRUE(added.output.isEmpty());
@@ -99,14 +68,14 @@ TEST_F(AddSelectionProcessTest, StartsTheApplicationAndMakesATaskWithItsNotes) {
     EXPECT_EQ(server.shown[0].summary, "Task Created");
     EXPECT_EQ(server.shown[0].body, QString::fromUtf8("\u201cPay rent\u201d added to Reminders"));
 
-    const Result listed = runTarvo(home, {"list", "--json"});
+    const ProcessResult listed = runTarvo(home, {"list", "--json"});
     const QJsonArray tasks = QJsonDocument::fromJson(listed.output.toUtf8()).array();
     ASSERT_EQ(tasks.size(), 1) << listed.output.toStdString();
     EXPECT_EQ(tasks[0].toObject()["title"].toString(), "Pay rent");
     EXPECT_EQ(tasks[0].toObject()["notes"].toString(), "by card");
 
     // Only line breaks: nothing is made and nothing is said.
-    const Result empty = runTarvo(home, {"add-selection", "--from=stdin"}, "\n\r\n");
+    const ProcessResult empty = runTarvo(home, {"add-selection", "--from=stdin"}, "\n\r\n");
     EXPECT_EQ(empty.status, 0);
     EXPECT_TRUE(empty.errors.isEmpty()) << empty.errors.toStdString();
     QCoreApplication::processEvents();
@@ -117,7 +86,7 @@ TEST_F(AddSelectionProcessTest, StartsTheApplicationAndMakesATaskWithItsNotes) {
 // to the tray program, which does.
 TEST_F(AddSelectionProcessTest, ReadsTheDisplaysSelectionThroughTheTrayProgram) {
     for (const char* from : {"clipboard", "primary"}) {
-        const Result result = runTarvo(home, {"add-selection", "--from", from}, {}, ":97");
+        const ProcessResult result = runTarvo(home, {"add-selection", "--from", from}, {}, ":97");
         // The offscreen platform's clipboard is empty: nothing to make a task of.
         EXPECT_EQ(result.status, 0) << from << ": " << result.errors.toStdString();
         EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
@@ -129,7 +98,7 @@ TEST_F(AddSelectionProcessTest, RefusesBadOptionsWithAUsageError) {
     for (const QStringList& arguments :
          {QStringList{"add-selection", "--from", "mouse"}, QStringList{"add-selection", "--from"},
           QStringList{"add-selection", "--loud"}}) {
-        const Result result = runTarvo(home, arguments);
+        const ProcessResult result = runTarvo(home, arguments);
         EXPECT_EQ(result.status, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.errors.startsWith("tarvo: ")) << result.errors.toStdString();
     }

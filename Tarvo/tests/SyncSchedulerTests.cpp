@@ -61,7 +61,8 @@ protected:
         return std::make_unique<SyncScheduler>(
             [this] { return std::make_unique<CountingService>(syncs, offline); }, timing());
     }
-    // Lets the event loop run for `milliseconds`.
+    // Lets the event loop run for `milliseconds`. The scheduler's waits are timers: a sync that
+    // does not come shows only as time passing without it.
     static void pass(int milliseconds) {
         QElapsedTimer timer;
         timer.start();

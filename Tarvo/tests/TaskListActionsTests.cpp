@@ -34,7 +34,7 @@ protected:
             result = r;
             answered = true;
         });
-        waitUntil([&] { return answered; });
+        ASSERT_WAIT_UNTIL(answered);
         return result.value_or(QList<tarvo::Reminder>());
     }
 
@@ -209,7 +209,7 @@ TEST_F(TaskListActionsTest, AnUndoneDeletionPutsTheTaskBackInItsPlace) {
     // Also once the panel takes the engine's tasks again.
     ui.log.clear();
     model->refetchTasks();
-    waitUntil([&] { return ui.log.contains("stop"); });
+    ASSERT_WAIT_UNTIL(ui.log.contains("stop"));
     EXPECT_EQ(rows(), before);
 }
 
@@ -296,7 +296,7 @@ TEST_F(TaskListActionsTest, AFailedStoreOperationIsShownAndStopsTheCommand) {
     // The task alone is read again, with the other program's change; the message names it in
     // plain words, without file paths or identifiers, and the list is not reloaded under the
     // user.
-    waitUntil([&] { return ui.errors.size() == 1; });
+    ASSERT_WAIT_UNTIL(ui.errors.size() == 1);
     EXPECT_TRUE(ui.errors.first().startsWith("\"task\" was changed by another program"))
         << ui.errors.first().toStdString();
     EXPECT_FALSE(ui.errors.first().contains(".ics"));
@@ -319,7 +319,7 @@ TEST_F(TaskListActionsTest, AFailedStoreOperationIsShownAndStopsTheCommand) {
     // the step stays to be tried again.
     touchFileOf(task);
     EXPECT_THROW(model->undoStack().undo(), tarvo::app::PanelUndo::Refused);
-    waitUntil([&] { return ui.errors.size() == 2; });
+    ASSERT_WAIT_UNTIL(ui.errors.size() == 2);
     EXPECT_TRUE(ui.errors.last().startsWith("\"Changed elsewhere task\" was changed"));
     EXPECT_EQ(model->undoStack().undoMenuTitle(), "Undo Change Priority");
     model->undoStack().undo();
@@ -329,7 +329,7 @@ TEST_F(TaskListActionsTest, AFailedStoreOperationIsShownAndStopsTheCommand) {
     tarvo::Task* gone = shownTask("other");
     ASSERT_TRUE(QFile::remove(gone->reminder().storage().location));
     actions.renameItem(model->rowOf(gone), "renamed");
-    waitUntil([&] { return ui.errors.size() == 3; });
+    ASSERT_WAIT_UNTIL(ui.errors.size() == 3);
     EXPECT_EQ(ui.errors.last(),
               "\"other\" was deleted by another program, so your change was not saved.");
     EXPECT_EQ(rows(), QStringList({"[Inbox]", "Changed elsewhere Changed elsewhere task"}));

@@ -18,6 +18,7 @@
 #include <BraxCore/UserDefaults.h>
 
 #include <TempHome.h>
+#include <WaitUntil.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -128,26 +129,18 @@ protected:
         // what they queued on the main thread run, before the engine goes.
         // A refresh still queued is not yet "refreshing": wait for every one in flight.
         calendarIO->waitForWorkUnderWay();
-        waitUntil([&] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
+        ASSERT_WAIT_UNTIL(QThreadPool::globalInstance()->activeThreadCount() == 0);
         for (int turn = 0; turn < 3; ++turn)
             QCoreApplication::processEvents();
         model.reset();
         brax::Clock::reset();
     }
 
-    // Runs the event loop until `done` answers true (at most five seconds).
-    static void waitUntil(const std::function<bool()>& done) {
-        QDeadlineTimer deadline(5000);
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_TRUE(done()) << "timed out";
-    }
-
     // Loads the lists as a refresh does and waits for the open tasks of all lists.
     void refresh() {
         bool done = false;
         calendarIO->refresh(true, [&] { done = true; });
-        waitUntil([&] { return done; });
+        ASSERT_WAIT_UNTIL(done);
         model->tasks = calendarIO->cachedResults().tasks;
     }
 

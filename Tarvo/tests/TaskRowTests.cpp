@@ -58,9 +58,8 @@ protected:
         view->show();
         QApplication::setActiveWindow(view.get());
         // The rows may show from the engine's cache before the panel's own fetch has answered.
-        waitUntil([&] {
-            return view->tableModel()->rowCount() == 2 && !view->progressIndicator()->isVisible();
-        });
+        ASSERT_WAIT_UNTIL(view->tableModel()->rowCount() == 2 &&
+                          !view->progressIndicator()->isVisible());
     }
     void TearDown() override { view.reset(); }
 
@@ -83,7 +82,7 @@ protected:
         return nullptr;
     }
     void waitForEditorClosed() {
-        waitUntil([&] { return openedEditor() == nullptr; });
+        ASSERT_WAIT_UNTIL(openedEditor() == nullptr);
         QCoreApplication::processEvents();
     }
 
@@ -203,7 +202,7 @@ TEST_F(TaskRowTest, ARefusedSaveShowsTheErrorAndPutsTheRowBack) {
     // The task is read again: the row shows what the other program wrote, and the message
     // names the task the user knew.
     QMessageBox* error = nullptr;
-    waitUntil([&] { return (error = view->window()->findChild<QMessageBox*>()) != nullptr; });
+    ASSERT_WAIT_UNTIL((error = view->window()->findChild<QMessageBox*>()) != nullptr);
     EXPECT_TRUE(error->text().startsWith("\"Buy milk\" was changed by another program"))
         << error->text().toStdString();
     EXPECT_EQ(task->title(), "Buy milk elsewhere");
@@ -235,7 +234,7 @@ TEST_F(TaskRowTest, AHeaderIsRenamedInPlaceAndTheRenameUndone) {
     name->selectAll();
     QTest::keyClicks(name, "House");
     QTest::keyClick(name, Qt::Key_Return);
-    waitUntil([&] { return storedNames() == QStringList({"House"}); });
+    ASSERT_WAIT_UNTIL(storedNames() == QStringList({"House"}));
     EXPECT_EQ(view->tableModel()->index(0).data().toString(), "House");
 
     view->undo();
@@ -317,7 +316,7 @@ TEST_F(TaskRowTest, EveryControlOfTheEditorAndTheCalendarIsNamed) {
     TaskRowEditor* editor = openEditor(true);
     // Asked for the due date, the editor opens its calendar.
     ExpandingDatePicker* picker = editor->dueField()->textualDatePicker();
-    waitUntil([&] { return picker->panel() != nullptr; });
+    ASSERT_WAIT_UNTIL(picker->panel() != nullptr);
     EXPECT_EQ(accessibleNames(picker->panel()), QStringList({"Due date", "Calendar", "Days"}));
     picker->closePanel(false);
 
@@ -388,7 +387,7 @@ TEST_F(TaskRowTest, ARowTellsItsStateAndOffersItsCommands) {
     EXPECT_TRUE(row()->text(QAccessible::Description).contains("Flagged"));
     EXPECT_EQ(row()->actionInterface()->actionNames().at(1), "Unflag");
     row()->actionInterface()->doAction("Complete");
-    waitUntil([&] { return fileOf(task).contains("STATUS:COMPLETED"); });
+    ASSERT_WAIT_UNTIL(fileOf(task).contains("STATUS:COMPLETED"));
     EXPECT_TRUE(fileOf(task).contains("STATUS:COMPLETED")) << fileOf(task).toStdString();
 
     // Rows of a hidden panel are not showing.

@@ -55,6 +55,8 @@ public:
     }
 
     std::atomic<bool> hostRegistered = false;
+    // The questions answered so far.
+    std::atomic<int> answered = 0;
 
     QString introspect(const QString&) const override {
         return "<interface name=\"org.kde.StatusNotifierWatcher\">"
@@ -68,6 +70,7 @@ public:
             return false;
         m_connection.send(
             message.createReply(QVariant::fromValue(QDBusVariant(bool(hostRegistered)))));
+        ++answered;
         return true;
     }
 
@@ -85,7 +88,11 @@ TEST(TrayHostWatcher, FollowsTheHostAsTheWatcherAndItsHostsComeAndGo) {
     FakeStatusNotifierWatcher fake;
     // A watcher without a host (waybar's tray module not yet loaded) is no tray.
     ASSERT_TRUE(fake.start(false));
-    waitUntil([] { return false; }, 300);
+    ASSERT_WAIT_UNTIL(fake.answered > 0, 3000);
+    // The watcher asked and was answered; a round trip through the bus gives the answer time to
+    // arrive (the watcher shows no sign of having read it).
+    QDBusConnection::sessionBus().interface()->isServiceRegistered(TrayHostWatcher::watcherService);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(watcher.hasHost());
 
     fake.setHost(true);

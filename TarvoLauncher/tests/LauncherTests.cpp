@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <TarvoLauncher/Launcher.h>
 
+#include <WaitUntil.h>
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,5 @@ TEST(Launcher, StartsNothingWhileTheApplicationRuns) {
     EXPECT_FALSE(launchUnlessRunning("org.tarvo.ProbeLauncher", dir.filePath("tarvo-launcher")));
     bus.unregisterService("org.tarvo.Probe");
     EXPECT_TRUE(launchUnlessRunning("org.tarvo.ProbeLauncher", dir.filePath("tarvo-launcher")));
-    QDeadlineTimer deadline(10000);
-    while (!QFile::exists(marker) && !deadline.hasExpired())
-        QThread::msleep(20);
-    EXPECT_TRUE(QFile::exists(marker));
+    EXPECT_WAIT_UNTIL(QFile::exists(marker));
 }

@@ -4,12 +4,14 @@
 // writers (todoman) between syncs.
 #include "CalDavTestSupport.h"
 
+#include <RunProcess.h>
+#include <WaitUntil.h>
+
 #include "../EventStore/EventStoreTestSupport.h"
 
 #include <TarvoKit/CalDav/ItemText.h>
 #include <TarvoKit/EventStore/LocalEventStore.h>
 
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <thread>
@@ -146,8 +148,7 @@ TEST_F(CalDavSyncTest, AServerThatGoesAwayMidSyncLosesNothingAndTheNextSyncFinis
     SyncSummary interrupted;
     std::thread syncing([&] { interrupted = accounts().syncAll().front(); });
     // Kill the server once part of the uploads are in.
-    for (int waited = 0; serverItems().size() < 40 && waited < 20000; waited += 5)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    waitUntil([&] { return serverItems().size() >= 40; });
     m_server.kill();
     syncing.join();
     EXPECT_TRUE(interrupted.offline) << interrupted.error.toStdString();
@@ -297,10 +298,9 @@ TEST_F(CalDavSyncTest, TodomanEditsBetweenSyncsReachTheServer) {
                           .arg(root(), m_dir.path())
                           .toUtf8());
     const auto run = [&](const QStringList& arguments) {
-        QProcess process;
-        process.start(todoman, QStringList{QStringLiteral("--config"), config} + arguments);
-        process.waitForFinished(30000);
-        return process.exitCode();
+        return runProcess(todoman, QStringList{QStringLiteral("--config"), config} + arguments,
+                          {.timeoutMs = 30000})
+            .status;
     };
     ASSERT_EQ(run({QStringLiteral("new"), QStringLiteral("--list"), QStringLiteral("Server tasks"),
                    QStringLiteral("Made by todoman")}),

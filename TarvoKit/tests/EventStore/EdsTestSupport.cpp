@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EdsTestSupport.h"
 
+#include <RunProcess.h>
 #include <WaitUntil.h>
 
 #include <QDir>
@@ -58,16 +59,13 @@ EdsSession::~EdsSession() {
 }
 
 QByteArray EdsSession::runClient(const QStringList& arguments, const QByteArray& input) const {
-    QProcess client;
-    client.start(QStringLiteral("/usr/bin/python3"),
-                 QStringList{QStringLiteral(TARVO_EDS_CLIENT_SCRIPT)} + arguments);
-    client.write(input);
-    client.closeWriteChannel();
-    const bool finished = client.waitForFinished(60000);
-    EXPECT_TRUE(finished && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0)
-        << "eds_client.py " << arguments.join(u' ').toStdString() << ": "
-        << client.readAllStandardError().toStdString();
-    return client.readAllStandardOutput();
+    const ProcessResult client =
+        runProcess(QStringLiteral("/usr/bin/python3"),
+                   QStringList{QStringLiteral(TARVO_EDS_CLIENT_SCRIPT)} + arguments,
+                   {.input = input});
+    EXPECT_EQ(client.status, 0) << "eds_client.py " << arguments.join(u' ').toStdString() << ": "
+                                << client.errors.toStdString();
+    return client.outputBytes;
 }
 
 void keepOnlyEdsList(EventStore& store, const QString& title) {

@@ -510,6 +510,8 @@ TEST_F(LocalEventStoreTest, ChangesByOtherProgramsAreAnnouncedOnceAndOwnWritesAr
         step.change();
         ++expected;
         EXPECT_TRUE(changes.waitFor(expected, 1000ms)) << step.what;
+        // A second announcement would come from the same change: nothing but time shows that
+        // none follows.
         std::this_thread::sleep_for(400ms);
         EXPECT_EQ(changes.count(), expected) << step.what << " was announced more than once";
         expected = changes.count();

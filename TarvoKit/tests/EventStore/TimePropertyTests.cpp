@@ -5,6 +5,8 @@
 // accepts.
 #include "EventStoreTestSupport.h"
 
+#include <RunProcess.h>
+
 #include <RadicaleServer.h>
 
 #include <TarvoKit/Reminders/ReminderPlanner.h>
@@ -14,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -325,14 +326,12 @@ TEST(TimePropertyTest, ASaveWritesOnlyTheLinesItChangesInAFormOthersRead) {
                   QStringLiteral("path = \"%1/*\"\ncache_path = \"%2/todoman.sqlite3\"\n")
                       .arg(root, dir.path())
                       .toUtf8());
-        QProcess process;
-        process.start(todoman,
-                      {QStringLiteral("--config"), dir.path() + QStringLiteral("/config.py"),
-                       QStringLiteral("--porcelain"), QStringLiteral("list"),
-                       QStringLiteral("--status"), QStringLiteral("ANY")});
-        ASSERT_TRUE(process.waitForFinished(60000));
-        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        const QJsonArray listed = QJsonDocument::fromJson(process.readAllStandardOutput()).array();
+        const ProcessResult result =
+            runProcess(todoman, {QStringLiteral("--config"), dir.path() + QStringLiteral("/config.py"),
+                                 QStringLiteral("--porcelain"), QStringLiteral("list"),
+                                 QStringLiteral("--status"), QStringLiteral("ANY")});
+        ASSERT_EQ(result.status, 0) << result.errors.toStdString();
+        const QJsonArray listed = QJsonDocument::fromJson(result.outputBytes).array();
         QStringList summaries;
         for (const QJsonValue& task : listed) {
             summaries << task[QLatin1String("summary")].toString();

@@ -2,10 +2,11 @@
 // Interoperability with todoman, a task tool that reads and writes the same folder layout.
 #include "EventStoreTestSupport.h"
 
+#include <RunProcess.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -37,13 +38,13 @@ protected:
 
     // Runs todoman with the test's configuration; answers its standard output.
     QByteArray todoman(const QStringList& arguments) {
-        QProcess process;
-        process.start(m_todoman, QStringList{QStringLiteral("--config"),
-                                             m_dir.path() + QStringLiteral("/config.py")} +
-                                     arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        return process.readAllStandardOutput();
+        const ProcessResult result = runProcess(
+            m_todoman,
+            QStringList{QStringLiteral("--config"), m_dir.path() + QStringLiteral("/config.py")} +
+                arguments,
+            {.timeoutMs = 30000});
+        EXPECT_EQ(result.status, 0) << result.errors.toStdString();
+        return result.outputBytes;
     }
 
     // todoman's own view of its open tasks (or of all tasks).

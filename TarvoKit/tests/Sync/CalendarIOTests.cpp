@@ -109,6 +109,13 @@ protected:
         m_engine->setManagedContext(&m_container->viewContext());
     }
 
+    // Lets the engine's work under way end and the answers it posted arrive: after it, an answer
+    // not given is one that does not come.
+    void settle() {
+        ASSERT_TRUE(m_engine->waitForWorkUnderWay());
+        QCoreApplication::processEvents();
+    }
+
     // Runs a forced refresh with the cached lists and mode and waits for it.
     void refresh() {
         bool done = false;
@@ -166,7 +173,7 @@ TEST_P(CalendarIOTest, RefreshRequestsFollowAuthorisationAndNeed) {
     m_engine->refresh(true, [&] { called = true; });
     std::optional<std::vector<Task*>> fetched;
     m_engine->fetch(std::nullopt, false, [&](const std::vector<Task*>& tasks) { fetched = tasks; });
-    waitUntil([] { return false; }, 200);
+    settle();
     EXPECT_FALSE(called);
     EXPECT_FALSE(fetched.has_value());
     EXPECT_EQ(log.count("Not refreshing: no access to the event store"), 2);
@@ -175,7 +182,7 @@ TEST_P(CalendarIOTest, RefreshRequestsFollowAuthorisationAndNeed) {
     refresh();
     EXPECT_FALSE(m_engine->needsRefresh());
     m_engine->refresh(false, [&] { called = true; });
-    waitUntil([] { return false; }, 100);
+    settle();
     EXPECT_FALSE(called);
     EXPECT_EQ(log.count("Refresh was requested but not needed or forced"), 1);
     refresh(); // forced refreshes always run
@@ -444,7 +451,7 @@ TEST_P(CalendarIOTest, PurgeCompletedWithNothingToPurgeDoesNotCallBack) {
     addReminder("Open", "Reminders");
     bool called = false;
     m_engine->purgeCompleted([&](const QString&) { called = true; });
-    waitUntil([] { return false; }, 300);
+    settle();
     EXPECT_FALSE(called);
 
     addReminder("Done", "Reminders", true);
