@@ -29,7 +29,15 @@ function(tarvo_add_test)
             TEST_PREFIX "${T_NAME}."
             DISCOVERY_MODE PRE_TEST
             DISCOVERY_TIMEOUT 120
-            PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600 ${T_PROPERTIES})
+            PROPERTIES TIMEOUT 600 ${T_PROPERTIES})
+        # The environment is a list, which the discovery's properties would split: it is set
+        # on the listed cases by a script CTest reads after the list.
+        set(environment_script "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_environment.cmake")
+        file(WRITE "${environment_script}"
+             "foreach(test IN LISTS ${T_NAME}_TESTS)\n"
+             "    set_tests_properties(\"\${test}\" PROPERTIES ENVIRONMENT \"${env}\")\n"
+             "endforeach()\n")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${environment_script}")
     endif()
 endfunction()
 

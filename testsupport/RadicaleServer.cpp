@@ -72,8 +72,9 @@ bool RadicaleServer::start() {
     if (!m_process.waitForStarted(10000))
         return false;
     // Any HTTP answer means it listens.
-    m_ready = waitUntil(
-        [&] { return curl({QStringLiteral("-X"), QStringLiteral("OPTIONS"), baseUrl()}) != 0; });
+    m_ready = waitUntil([&] {
+        return curl({QStringLiteral("-X"), QStringLiteral("OPTIONS"), baseUrl()}) != 0;
+    });
     return m_ready;
 }
 
@@ -90,9 +91,9 @@ int RadicaleServer::curl(const QStringList& arguments, const QByteArray& body,
         all << QStringLiteral("--data-binary") << QStringLiteral("@-");
     if (!m_user.isEmpty())
         all << QStringLiteral("-u") << m_user + u':' + m_password;
-    const QByteArray answer =
-        runProcess(QStringLiteral("curl"), all + arguments, {.input = body, .timeoutMs = 30000})
-            .outputBytes;
+    const QByteArray answer = runProcess(QStringLiteral("curl"), all + arguments,
+                                         RunOptions().input(body).timeoutMs(30000))
+                                  .outputBytes;
     const qsizetype split = answer.lastIndexOf('\n');
     const int status = answer.mid(split + 1).toInt();
     if (output)

@@ -16,14 +16,14 @@ ProcessResult runProcess(QProcess& process, const QString& program, const QStrin
     process.start(program, arguments);
     if (!process.waitForStarted())
         return {};
-    if (options.input) {
-        process.write(*options.input);
+    if (options.standardInput) {
+        process.write(*options.standardInput);
         process.closeWriteChannel();
     }
     const bool finished =
-        options.serveEvents
-            ? waitUntil([&] { return process.state() == QProcess::NotRunning; }, options.timeoutMs)
-            : process.waitForFinished(options.timeoutMs);
+        options.servesEvents
+            ? waitUntil([&] { return process.state() == QProcess::NotRunning; }, options.timeout)
+            : process.waitForFinished(options.timeout);
     ProcessResult result;
     if (!finished) {
         process.kill();

@@ -20,18 +20,36 @@ struct ProcessResult {
     bool timedOut = false;
 };
 
+// How runProcess runs a program, set field by field or in a chain:
+// RunOptions().input(text).timeoutMs(30000).
 struct RunOptions {
     // The program's environment; this process's when empty.
     QProcessEnvironment environment;
     // Written to the program's standard input, which then closes; without it the input stays
     // open and empty.
-    std::optional<QByteArray> input;
-    int timeoutMs = 60000;
+    std::optional<QByteArray> standardInput;
+    int timeout = 60000;
     // Runs this process's event loop while waiting, for a program that calls back into it (over
     // the session bus, say); otherwise the wait blocks.
-    bool serveEvents = false;
-};
+    bool servesEvents = false;
 
+    RunOptions& env(QProcessEnvironment value) {
+        environment = std::move(value);
+        return *this;
+    }
+    RunOptions& input(QByteArray value) {
+        standardInput = std::move(value);
+        return *this;
+    }
+    RunOptions& timeoutMs(int value) {
+        timeout = value;
+        return *this;
+    }
+    RunOptions& serveEvents() {
+        servesEvents = true;
+        return *this;
+    }
+};
 // Runs `program` to its end and collects its standard output, standard error and exit code. A
 // program still running at the time limit is killed.
 ProcessResult runProcess(const QString& program, const QStringList& arguments,

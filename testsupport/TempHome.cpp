@@ -9,8 +9,7 @@ const char* const kVariables[4] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACH
 const char* const kFolders[4] = {"data", "config", "cache", "runtime"};
 } // namespace
 
-TempHome::TempHome()
-{
+TempHome::TempHome() {
     for (int i = 0; i < 4; ++i) {
         m_saved[i] = qgetenv(kVariables[i]);
         const QString folder = m_dir.path() + u'/' + QLatin1String(kFolders[i]);
@@ -21,8 +20,7 @@ TempHome::TempHome()
     }
 }
 
-TempHome::~TempHome()
-{
+TempHome::~TempHome() {
     for (int i = 0; i < 4; ++i) {
         if (m_saved[i].isNull())
             qunsetenv(kVariables[i]);
@@ -31,8 +29,7 @@ TempHome::~TempHome()
     }
 }
 
-QProcessEnvironment TempHome::environment() const
-{
+QProcessEnvironment TempHome::environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (int i = 0; i < 4; ++i)
         env.insert(QLatin1String(kVariables[i]), m_dir.path() + u'/' + QLatin1String(kFolders[i]));

@@ -15,8 +15,7 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Listing the cases (as CTest does before a run) runs none: it needs no application object,
     // and a widget program could not make one without a display.
     for (int i = 1; i < argc; ++i) {

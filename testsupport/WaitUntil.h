@@ -26,11 +26,11 @@ inline bool waitUntil(const std::function<bool()>& condition, int milliseconds =
 // Runs the event loop until `condition` (an expression, evaluated again each turn) holds, and
 // fails the test, naming the condition, when it does not within the time (milliseconds, 20000 when
 // left out). ASSERT_ ends the test there, EXPECT_ lets it go on.
-#define ASSERT_WAIT_UNTIL(condition, ...)                                                         \
-    ASSERT_TRUE(::waitUntil([&] { return static_cast<bool>(condition); } __VA_OPT__(, )          \
-                                __VA_ARGS__))                                                      \
+#define ASSERT_WAIT_UNTIL(condition, ...)                                                          \
+    ASSERT_TRUE(                                                                                   \
+        ::waitUntil([&] { return static_cast<bool>(condition); } __VA_OPT__(, ) __VA_ARGS__))      \
         << "timed out waiting until " #condition
-#define EXPECT_WAIT_UNTIL(condition, ...)                                                         \
-    EXPECT_TRUE(::waitUntil([&] { return static_cast<bool>(condition); } __VA_OPT__(, )          \
-                                __VA_ARGS__))                                                      \
+#define EXPECT_WAIT_UNTIL(condition, ...)                                                          \
+    EXPECT_TRUE(                                                                                   \
+        ::waitUntil([&] { return static_cast<bool>(condition); } __VA_OPT__(, ) __VA_ARGS__))      \
         << "timed out waiting until " #condition

@@ -28,19 +28,19 @@ protected:
             QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
             GTEST_SKIP() << "gnome-keyring-daemon or dbus-daemon is not installed";
         ASSERT_TRUE(m_server.isReady());
-        ASSERT_TRUE(m_server.makeCalendar(QStringLiteral("/user/tasks/"),
-                                          QStringLiteral("Server tasks")));
+        ASSERT_TRUE(
+            m_server.makeCalendar(QStringLiteral("/user/tasks/"), QStringLiteral("Server tasks")));
         m_bus.start(QStringLiteral("dbus-daemon"),
                     {QStringLiteral("--session"), QStringLiteral("--nofork"),
                      QStringLiteral("--print-address=1")});
         ASSERT_TRUE(m_bus.waitForReadyRead(10000));
         m_address = QString::fromUtf8(m_bus.readLine().trimmed());
         // The login keyring, made and unlocked with a known password.
-        const ProcessResult keyring = runProcess(
-            QStringLiteral("gnome-keyring-daemon"),
-            {QStringLiteral("--unlock"), QStringLiteral("--components=secrets"),
-             QStringLiteral("--daemonize")},
-            {.environment = environment(), .input = "keyring-password", .timeoutMs = 20000});
+        const ProcessResult keyring =
+            runProcess(QStringLiteral("gnome-keyring-daemon"),
+                       {QStringLiteral("--unlock"), QStringLiteral("--components=secrets"),
+                        QStringLiteral("--daemonize")},
+                       RunOptions().env(environment()).input("keyring-password").timeoutMs(20000));
         ASSERT_FALSE(keyring.timedOut);
     }
     void TearDown() override {
@@ -57,7 +57,7 @@ protected:
 
     ProcessResult tarvo(const QStringList& arguments, const QByteArray& input = {}) {
         const ProcessResult result = runProcess(
-            program, arguments, {.environment = environment(), .input = input, .timeoutMs = 120000});
+            program, arguments, RunOptions().env(environment()).input(input).timeoutMs(120000));
         m_said += result.output + result.errors;
         return result;
     }
@@ -92,10 +92,10 @@ TEST_F(AccountCommandTest, AddSyncListAndRemoveAnAccountWithThePasswordInTheKeyr
                      QStringLiteral("--password=") + password})
                   .status,
               2);
-    const ProcessResult added = tarvo({QStringLiteral("account"), QStringLiteral("add"), accountUrl(),
-                                QStringLiteral("--user"), QStringLiteral("user"),
-                                QStringLiteral("--password-stdin")},
-                               password.toUtf8() + '\n');
+    const ProcessResult added = tarvo({QStringLiteral("account"), QStringLiteral("add"),
+                                       accountUrl(), QStringLiteral("--user"),
+                                       QStringLiteral("user"), QStringLiteral("--password-stdin")},
+                                      password.toUtf8() + '\n');
     ASSERT_EQ(added.status, 0) << added.errors.toStdString();
     EXPECT_EQ(added.output, QStringLiteral("Added %1 with 1 list: Server tasks\n").arg(name));
 
@@ -146,7 +146,8 @@ TEST_F(AccountCommandTest, AddSyncListAndRemoveAnAccountWithThePasswordInTheKeyr
     }
     EXPECT_FALSE(m_said.contains(password));
 
-    const ProcessResult removed = tarvo({QStringLiteral("account"), QStringLiteral("remove"), name});
+    const ProcessResult removed =
+        tarvo({QStringLiteral("account"), QStringLiteral("remove"), name});
     EXPECT_EQ(removed.status, 0) << removed.errors.toStdString();
     EXPECT_FALSE(tarvo({QStringLiteral("lists")}).output.contains(QStringLiteral("Server tasks")));
     EXPECT_EQ(tarvo({QStringLiteral("account"), QStringLiteral("list")}).output, QString());

@@ -71,7 +71,7 @@ TEST(AutomaticBackupsTest, ACountThatIsNotPositiveReadsAsTheDefault) {
 ProcessResult runTarvo(const TempHome& home, const QStringList& arguments) {
     QProcess process;
     process.setWorkingDirectory(home.path());
-    return runProcess(process, program, arguments, {.environment = environment(home)});
+    return runProcess(process, program, arguments, RunOptions().env(environment(home)));
 }
 
 std::map<QString, QByteArray> contents(const QString& root) {

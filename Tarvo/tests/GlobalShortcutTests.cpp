@@ -212,8 +212,11 @@ TEST(X11ShortcutBackend, aPressedKeyReachesTheActionWhateverTheLocksAndAHeldKeyI
     backend.bind("Probe", QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_L));
     const auto onlyTheProbeCame = [&] {
         keyboard.type({controlL, altL, 'l'});
-        if (!waitUntil([&] { return !activated.isEmpty() && activated.last().at(0).toString() == "Probe"; },
-                       3000))
+        if (!waitUntil(
+                [&] {
+                    return !activated.isEmpty() && activated.last().at(0).toString() == "Probe";
+                },
+                3000))
             return false;
         const bool alone = activated.size() == 1;
         activated.clear();

@@ -54,8 +54,9 @@ QProcessEnvironment environmentWithoutBus(const TempHome& home) {
 ProcessResult runTarvo(const TempHome& home, const QStringList& arguments, int timeout = 60000,
                        bool withBus = true) {
     return runProcess(program, arguments,
-                      {.environment = withBus ? environment(home) : environmentWithoutBus(home),
-                       .timeoutMs = timeout});
+                      RunOptions()
+                          .env(withBus ? environment(home) : environmentWithoutBus(home))
+                          .timeoutMs(timeout));
 }
 
 class ProcessTest : public ::testing::Test {
@@ -98,7 +99,7 @@ TEST_F(ProcessTest, WithoutADisplayItSaysSoInOneLine) {
     env.remove("QT_QPA_PLATFORM");
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
-    const ProcessResult result = runProcess(program, {}, {.environment = env, .timeoutMs = 20000});
+    const ProcessResult result = runProcess(program, {}, RunOptions().env(env).timeoutMs(20000));
     ASSERT_FALSE(result.timedOut);
     EXPECT_NE(result.status, 0);
     const QString& errors = result.errors;
@@ -108,8 +109,8 @@ TEST_F(ProcessTest, WithoutADisplayItSaysSoInOneLine) {
 
 TEST_F(ProcessTest, CommandLineWorksOnTheStoreAloneAndThroughTheRunningApplication) {
     // Alone: the first command creates the store and says so once.
-    ProcessResult added = runTarvo(home, {"add", "Pay rent", "--due", "2027-01-05T09:00", "--priority",
-                                   "3", "--notes", "by transfer"});
+    ProcessResult added = runTarvo(home, {"add", "Pay rent", "--due", "2027-01-05T09:00",
+                                          "--priority", "3", "--notes", "by transfer"});
     ASSERT_EQ(added.status, 0) << added.errors.toStdString();
     EXPECT_TRUE(added.errors.contains("created the reminders folder"))
         << added.errors.toStdString();
@@ -944,7 +945,8 @@ TEST_F(ProcessTest, StatusesAndRepeatsAreShownAndSetFromTheCommandLine) {
                    "DTSTART;VALUE=DATE:20370301\r\nDUE;VALUE=DATE:20370305\r\n");
     const auto listed = [&](const QStringList& extra = {}) {
         QHash<QString, QJsonObject> byTitle;
-        const ProcessResult json = runTarvo(home, QStringList{"--folder", root, "list", "--json"} + extra);
+        const ProcessResult json =
+            runTarvo(home, QStringList{"--folder", root, "list", "--json"} + extra);
         for (const QJsonValue task : QJsonDocument::fromJson(json.output.toUtf8()).array())
             byTitle.insert(task["title"].toString(), task.toObject());
         return byTitle;
@@ -974,8 +976,9 @@ TEST_F(ProcessTest, StatusesAndRepeatsAreShownAndSetFromTheCommandLine) {
     EXPECT_EQ(listed()["Plan the gala"]["status"].toString(), "needs-action");
 
     // A rule given with a due date; its words in the list.
-    const ProcessResult added = runTarvo(home, {"--folder", root, "add", "Put the bins out", "--due",
-                                         "2037-03-02", "--repeat", "freq=weekly;byday=mo"});
+    const ProcessResult added =
+        runTarvo(home, {"--folder", root, "add", "Put the bins out", "--due", "2037-03-02",
+                        "--repeat", "freq=weekly;byday=mo"});
     ASSERT_EQ(added.status, 0) << added.errors.toStdString();
     const QJsonObject bins = listed()["Put the bins out"];
     EXPECT_EQ(bins["repeats"].toString(), "FREQ=WEEKLY;BYDAY=MO");
@@ -1025,7 +1028,8 @@ TEST_F(ProcessTest, StatusesAndRepeatsAreShownAndSetFromTheCommandLine) {
         {{"edit", "paint", "--repeat", "FREQ=DAILY", "--no-repeat"}, "either --repeat"},
     };
     for (const auto& attempt : refused) {
-        const ProcessResult result = runTarvo(home, QStringList{"--folder", root} + attempt.arguments);
+        const ProcessResult result =
+            runTarvo(home, QStringList{"--folder", root} + attempt.arguments);
         EXPECT_EQ(result.status, 2) << attempt.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.errors.contains(attempt.fault)) << result.errors.toStdString();
     }
@@ -1200,8 +1204,8 @@ TEST_F(ProcessTest, SubtasksTagsNotesAndStartsOnTheCommandLine) {
     EXPECT_EQ(tasks["Move house"]["tags"].toArray(), QJsonArray());
 
     // A subtask with tags and a start; it goes into its parent's list.
-    const ProcessResult added = run({"add", "Buy tape", "--parent", "Move house", "--tag", "home", "--tag",
-                              "Shop", "--tag", "SHOP", "--start", "2037-01-01"});
+    const ProcessResult added = run({"add", "Buy tape", "--parent", "Move house", "--tag", "home",
+                                     "--tag", "Shop", "--tag", "SHOP", "--start", "2037-01-01"});
     ASSERT_EQ(added.status, 0) << added.errors.toStdString();
     tasks = listed();
     EXPECT_EQ(tasks["Buy tape"]["parent"].toString(), "move");

@@ -63,7 +63,7 @@ protected:
         file.close();
         const ProcessResult listed =
             runProcess(todoman, {"--config", config, "--porcelain", "list", "--status", "ANY"},
-                       {.timeoutMs = 30000});
+                       RunOptions().timeoutMs(30000));
         EXPECT_EQ(listed.status, 0) << listed.errors.toStdString();
         for (const QJsonValue task : QJsonDocument::fromJson(listed.outputBytes).array()) {
             if (task["summary"].toString() == summary)

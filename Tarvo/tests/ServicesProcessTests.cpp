@@ -29,7 +29,7 @@ ProcessResult runTarvo(const TempHome& home, const QStringList& arguments,
     if (!display.isEmpty())
         env.insert("DISPLAY", display);
     return tarvo::testing::runTarvo(home, arguments,
-                                    {.environment = env, .input = input, .serveEvents = true});
+                                    RunOptions().env(env).input(input).serveEvents());
 }
 
 void quitApplication() {

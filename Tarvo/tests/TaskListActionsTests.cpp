@@ -34,7 +34,7 @@ protected:
             result = r;
             answered = true;
         });
-        ASSERT_WAIT_UNTIL(answered);
+        EXPECT_WAIT_UNTIL(answered);
         return result.value_or(QList<tarvo::Reminder>());
     }
 

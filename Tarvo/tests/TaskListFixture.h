@@ -129,7 +129,7 @@ protected:
         // what they queued on the main thread run, before the engine goes.
         // A refresh still queued is not yet "refreshing": wait for every one in flight.
         calendarIO->waitForWorkUnderWay();
-        ASSERT_WAIT_UNTIL(QThreadPool::globalInstance()->activeThreadCount() == 0);
+        EXPECT_WAIT_UNTIL(QThreadPool::globalInstance()->activeThreadCount() == 0);
         for (int turn = 0; turn < 3; ++turn)
             QCoreApplication::processEvents();
         model.reset();

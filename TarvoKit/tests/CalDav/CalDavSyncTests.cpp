@@ -299,7 +299,7 @@ TEST_F(CalDavSyncTest, TodomanEditsBetweenSyncsReachTheServer) {
                           .toUtf8());
     const auto run = [&](const QStringList& arguments) {
         return runProcess(todoman, QStringList{QStringLiteral("--config"), config} + arguments,
-                          {.timeoutMs = 30000})
+                          RunOptions().timeoutMs(30000))
             .status;
     };
     ASSERT_EQ(run({QStringLiteral("new"), QStringLiteral("--list"), QStringLiteral("Server tasks"),

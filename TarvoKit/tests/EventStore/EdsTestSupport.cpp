@@ -62,7 +62,7 @@ QByteArray EdsSession::runClient(const QStringList& arguments, const QByteArray&
     const ProcessResult client =
         runProcess(QStringLiteral("/usr/bin/python3"),
                    QStringList{QStringLiteral(TARVO_EDS_CLIENT_SCRIPT)} + arguments,
-                   {.input = input});
+                   RunOptions().input(input));
     EXPECT_EQ(client.status, 0) << "eds_client.py " << arguments.join(u' ').toStdString() << ": "
                                 << client.errors.toStdString();
     return client.outputBytes;

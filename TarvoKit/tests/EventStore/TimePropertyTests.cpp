@@ -326,10 +326,10 @@ TEST(TimePropertyTest, ASaveWritesOnlyTheLinesItChangesInAFormOthersRead) {
                   QStringLiteral("path = \"%1/*\"\ncache_path = \"%2/todoman.sqlite3\"\n")
                       .arg(root, dir.path())
                       .toUtf8());
-        const ProcessResult result =
-            runProcess(todoman, {QStringLiteral("--config"), dir.path() + QStringLiteral("/config.py"),
-                                 QStringLiteral("--porcelain"), QStringLiteral("list"),
-                                 QStringLiteral("--status"), QStringLiteral("ANY")});
+        const ProcessResult result = runProcess(
+            todoman, {QStringLiteral("--config"), dir.path() + QStringLiteral("/config.py"),
+                      QStringLiteral("--porcelain"), QStringLiteral("list"),
+                      QStringLiteral("--status"), QStringLiteral("ANY")});
         ASSERT_EQ(result.status, 0) << result.errors.toStdString();
         const QJsonArray listed = QJsonDocument::fromJson(result.outputBytes).array();
         QStringList summaries;

@@ -42,7 +42,7 @@ protected:
             m_todoman,
             QStringList{QStringLiteral("--config"), m_dir.path() + QStringLiteral("/config.py")} +
                 arguments,
-            {.timeoutMs = 30000});
+            RunOptions().timeoutMs(30000));
         EXPECT_EQ(result.status, 0) << result.errors.toStdString();
         return result.outputBytes;
     }
