@@ -467,11 +467,11 @@ std::vector<ManagedObject*> ManagedObjectContext::fetch(const FetchRequest& requ
     std::sort(results.begin(), results.end(), [&](ManagedObject* a, ManagedObject* b) {
         for (std::size_t i = 0; i < sortAttributes.size(); ++i) {
             const AttributeDescription& attribute = entity.attributes()[sortAttributes[i]];
-            const int order =
+            const int compared =
                 Predicate::compareStorage(attribute.toStorage(a->m_values[sortAttributes[i]]),
                                           attribute.toStorage(b->m_values[sortAttributes[i]]));
-            if (order != 0)
-                return request.sortDescriptors[i].ascending ? order < 0 : order > 0;
+            if (compared != 0)
+                return request.sortDescriptors[i].ascending ? compared < 0 : compared > 0;
         }
         return a->m_id < b->m_id;
     });

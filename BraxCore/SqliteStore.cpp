@@ -299,9 +299,9 @@ void SqliteStore::open() {
     // quarter of a million of them to read ten thousand rows) is left out.
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (exists ? 0 : SQLITE_OPEN_CREATE);
-    int code = sqlite3_open_v2(m_filePath.toUtf8().constData(), &m_db, flags, nullptr);
-    if (code != SQLITE_OK)
-        refuse(reasonFor(code, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code),
+    const int opened = sqlite3_open_v2(m_filePath.toUtf8().constData(), &m_db, flags, nullptr);
+    if (opened != SQLITE_OK)
+        refuse(reasonFor(opened, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(opened),
                          m_db ? sqlite3_system_errno(m_db) : 0));
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 5000);

@@ -759,7 +759,7 @@ TEST_F(ProcessTest, CommandsRefuseToChangeAReadOnlyList) {
         {"list-delete", "Shared", "--yes"},
     };
     for (const QStringList& arguments : refused) {
-        const Result result = runTarvo(home, arguments);
+        const ProcessResult result = runTarvo(home, arguments);
         EXPECT_EQ(result.status, 1) << arguments.join(' ').toStdString();
         EXPECT_EQ(result.errors, "tarvo: The list \"Shared\" is read-only.\n")
             << arguments.join(' ').toStdString();
