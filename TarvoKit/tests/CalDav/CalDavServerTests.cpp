@@ -216,14 +216,14 @@ TEST_F(CalDavSyncTest, RedirectsToAnotherSiteAndUnverifiedCertificatesAreRefused
     EXPECT_TRUE(redirected.contains(QStringLiteral("another site"))) << redirected.toStdString();
 
     QTemporaryDir keys;
-    const ProcessResult openssl = runProcess(
-        QStringLiteral("openssl"),
-        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-         QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-         QStringLiteral("-keyout"), keys.filePath(QStringLiteral("key.pem")),
-         QStringLiteral("-out"), keys.filePath(QStringLiteral("cert.pem"))},
-        RunOptions().timeoutMs(30000));
+    const ProcessResult openssl =
+        runProcess(QStringLiteral("openssl"),
+                   {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                    QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                    QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                    QStringLiteral("-keyout"), keys.filePath(QStringLiteral("key.pem")),
+                    QStringLiteral("-out"), keys.filePath(QStringLiteral("cert.pem"))},
+                   RunOptions().timeoutMs(30000));
     ASSERT_EQ(openssl.status, 0) << openssl.errors.toStdString();
     FakeDav tls({QStringLiteral("tls"), keys.filePath(QStringLiteral("cert.pem")),
                  keys.filePath(QStringLiteral("key.pem"))});
