@@ -13,8 +13,8 @@
 
 namespace tarvo::launcher {
 
-QString mainApplicationId(const QString& launcherId) {
-    QString id = launcherId;
+QString mainApplicationId(const QString& identifier) {
+    QString id = identifier;
     return id.remove(QStringLiteral("Launcher"), Qt::CaseSensitive);
 }
 
@@ -42,9 +42,9 @@ static bool isRunning(const QString& applicationId) {
     return socket.waitForConnected(500);
 }
 
-bool launchUnlessRunning(const QString& launcherId, const QString& launcherPath) {
+bool launchUnlessRunning(const QString& identifier, const QString& launcherPath) {
     const auto& log = brax::logCategory("Main");
-    const QString applicationId = mainApplicationId(launcherId);
+    const QString applicationId = mainApplicationId(identifier);
     if (applicationId.isEmpty() || isRunning(applicationId))
         return false;
     const QString program = applicationPath(launcherPath);

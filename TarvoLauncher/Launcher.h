@@ -9,7 +9,7 @@ namespace tarvo::launcher {
 inline constexpr const char* launcherId = "org.tarvo.TarvoLauncher";
 
 // The main application's identifier: every occurrence of "Launcher" removed (case-sensitive).
-QString mainApplicationId(const QString& launcherId);
+QString mainApplicationId(const QString& identifier);
 
 // The application program that belongs to a launcher at `launcherPath`: "tarvo" beside it, in
 // the build tree, or in bin/ of the installation (the launcher is in libexec/tarvo/); empty when
@@ -18,6 +18,6 @@ QString applicationPath(const QString& launcherPath);
 
 // Starts the application unless a copy already runs on this session. Answers true when it
 // started one.
-bool launchUnlessRunning(const QString& launcherId, const QString& launcherPath);
+bool launchUnlessRunning(const QString& identifier, const QString& launcherPath);
 
 } // namespace tarvo::launcher

@@ -450,9 +450,9 @@ void AppDelegate::countLaunch() {
                 return;
             // Recorded before the invitation shows, so that quitting while it is up does not
             // bring it back at the next fifth start.
-            auto& defaults = brax::UserDefaults::standard();
-            defaults.set(kLaunchCount, 0);
-            defaults.set(kAlreadyReviewed, true);
+            auto& settings = brax::UserDefaults::standard();
+            settings.set(kLaunchCount, 0);
+            settings.set(kAlreadyReviewed, true);
             if (self->requestReview)
                 self->requestReview();
         });

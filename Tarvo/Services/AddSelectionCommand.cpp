@@ -203,9 +203,9 @@ int AddSelectionCommand::runFromTerminal(int argc, char** argv) {
         // Nothing to make a task of: nothing happens, as for an empty selection in a menu.
         if (!CommandInput::taskFromText(text))
             return 0;
-    } catch (const CommandInputError& error) {
+    } catch (const CommandInputError& refusal) {
         return failure(QCoreApplication::translate("AddSelectionCommand", "%1; nothing was added")
-                           .arg(error.message()));
+                           .arg(refusal.message()));
     }
     return handOver(text);
 }

@@ -427,7 +427,8 @@ MainViewModel::Sorter MainViewModel::sorter() const {
     return sorterForSortMode(m_sortMode);
 }
 
-std::vector<Task*> MainViewModel::sorted(const std::vector<Task*>& tasks, bool overdueOnTop) const {
+std::vector<Task*> MainViewModel::sorted(const std::vector<Task*>& unsorted,
+                                         bool overdueOnTop) const {
     // The task sorters read a task's properties through its reminder on every comparison;
     // reading them once per task keeps building the rows linear in the reads.
     struct Keyed {
@@ -439,9 +440,9 @@ std::vector<Task*> MainViewModel::sorted(const std::vector<Task*>& tasks, bool o
     };
     const bool byDueDate = m_sortMode == 2 || m_sortMode == 3;
     std::vector<Keyed> keyed;
-    keyed.reserve(tasks.size());
+    keyed.reserve(unsorted.size());
     const qint64 missing = m_sortModeSetAt.toMSecsSinceEpoch();
-    for (Task* task : tasks) {
+    for (Task* task : unsorted) {
         Keyed key;
         key.task = task;
         if (byDueDate || overdueOnTop) {

@@ -65,11 +65,11 @@ bool TaskListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
 
 void TaskListView::startDrag(Qt::DropActions) {
     const QModelIndexList indexes = selectedIndexes();
-    QMimeData* data = model()->mimeData(indexes);
-    if (!data)
+    QMimeData* payload = model()->mimeData(indexes);
+    if (!payload)
         return;
     auto* drag = new QDrag(this);
-    drag->setMimeData(data);
+    drag->setMimeData(payload);
     if (indexes.size() == 1) {
         const QRect rect = visualRect(indexes.front());
         QPixmap pixmap(rect.size() * devicePixelRatioF());

@@ -36,13 +36,13 @@ private:
 
 struct DavRequest {
     using Headers = QList<QPair<QByteArray, QByteArray>>;
-    DavRequest(QByteArray method, QUrl url, QByteArray body = {}, Headers headers = {},
-               QByteArray depth = {})
-        : method(std::move(method))
-        , url(std::move(url))
-        , body(std::move(body))
-        , headers(std::move(headers))
-        , depth(std::move(depth)) {}
+    DavRequest(QByteArray verb, QUrl target, QByteArray content = {}, Headers extraHeaders = {},
+               QByteArray depthHeader = {})
+        : method(std::move(verb))
+        , url(std::move(target))
+        , body(std::move(content))
+        , headers(std::move(extraHeaders))
+        , depth(std::move(depthHeader)) {}
     void addHeader(const QByteArray& name, const QByteArray& value) {
         headers.append(qMakePair(name, value));
     }

@@ -49,10 +49,10 @@ int compareTitles(const QString& a, const QString& b) {
 
 } // namespace
 
-Task::CompoundFilter::CompoundFilter(const std::vector<std::optional<Filter>>& filters) {
-    for (const auto& filter : filters) {
+Task::CompoundFilter::CompoundFilter(const std::vector<std::optional<Filter>>& parts) {
+    for (const auto& filter : parts) {
         if (filter)
-            this->filters.push_back(*filter);
+            filters.push_back(*filter);
     }
 }
 

@@ -28,15 +28,15 @@ QDate DateComponents::calendarDate() const {
 }
 
 std::optional<QDateTime> DateComponents::date() const {
-    const QDate day = calendarDate();
-    if (!day.isValid())
+    const QDate calendarDay = calendarDate();
+    if (!calendarDay.isValid())
         return std::nullopt;
     const QTime time(hour.value_or(0), minute.value_or(0), second.value_or(0));
     if (!time.isValid())
         return std::nullopt;
     if (timeZone && timeZone->isValid())
-        return QDateTime(day, time, *timeZone);
-    return QDateTime(day, time, Qt::LocalTime);
+        return QDateTime(calendarDay, time, *timeZone);
+    return QDateTime(calendarDay, time, Qt::LocalTime);
 }
 
 } // namespace tarvo

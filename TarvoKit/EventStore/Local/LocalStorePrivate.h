@@ -23,10 +23,10 @@ namespace tarvo {
 // The state of a LocalEventStore, shared by its reading side (LocalEventStore.cpp) and its
 // writing side (LocalStoreCommit.cpp).
 struct LocalEventStore::Private {
-    Private(LocalEventStore* store, const QString& rootPath, Watching watching)
+    Private(LocalEventStore* store, const QString& rootPath, Watching watchingMode)
         : q(store)
         , root(QDir::cleanPath(QDir(rootPath).absolutePath()))
-        , watching(watching)
+        , watching(watchingMode)
         , snapshot(root) {}
 
     LocalEventStore* q;
