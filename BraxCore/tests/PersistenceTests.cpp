@@ -132,12 +132,12 @@ TEST_F(Persistence, PredicatesGiveTheSameAnswerFromMemoryAndFromTheDatabase) {
     note(context, QVariant(), -1);
     note(context, "Ünïcode café", 5, true);
 
-    const auto check = [&](ManagedObjectContext& context, const char* stage) {
+    const auto check = [&](ManagedObjectContext& fetched, const char* stage) {
         for (const Case& c : cases) {
             FetchRequest request("Note", c.predicate);
-            EXPECT_EQ(titles(context.fetch<Note>(request)), c.expected)
+            EXPECT_EQ(titles(fetched.fetch<Note>(request)), c.expected)
                 << stage << ": " << c.name << " " << c.predicate.description().toStdString();
-            EXPECT_EQ(context.count(request), c.expected.size()) << stage << ": " << c.name;
+            EXPECT_EQ(fetched.count(request), c.expected.size()) << stage << ": " << c.name;
         }
     };
     check(context, "unsaved");

@@ -406,13 +406,13 @@ namespace {
 // An open panel takes in tasks written meanwhile: at once what the application writes through
 // its engine, and what another program writes into the folder as soon as no row is edited.
 TEST_F(MainViewControllerTest, AnOpenPanelShowsTasksAddedMeanwhile) {
-    tarvo::List* home = listNamed("Home");
+    tarvo::List* homeList = listNamed("Home");
     // The selected task keeps its selection while rows are added above it.
     view->tableView()->setCurrentIndex(view->tableModel()->index(3));
     ASSERT_EQ(view->model().selectedTask()->title(), "w1");
 
     // As "tarvo add" handed over to the running application writes it.
-    calendarIO->createTask("from the command line", home, std::nullopt, false, 0, std::nullopt);
+    calendarIO->createTask("from the command line", homeList, std::nullopt, false, 0, std::nullopt);
     context->save();
     ASSERT_WAIT_UNTIL(shownRows().contains("from the command line"));
     EXPECT_EQ(view->model().selectedTask()->title(), "w1");
@@ -422,7 +422,7 @@ TEST_F(MainViewControllerTest, AnOpenPanelShowsTasksAddedMeanwhile) {
     const auto writeElsewhere = [&](const QString& title) {
         tarvo::Reminder reminder = other->newReminder();
         reminder.setTitle(title);
-        reminder.setCalendar(other->calendarWithIdentifier(home->calendarId()));
+        reminder.setCalendar(other->calendarWithIdentifier(homeList->calendarId()));
         other->saveReminder(reminder, true);
     };
     writeElsewhere("from todoman");

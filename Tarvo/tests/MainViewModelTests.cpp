@@ -266,9 +266,9 @@ TEST_F(MainViewModelTest, RepositionsARowInOneBatch) {
 
 TEST_F(MainViewModelTest, RefetchesOpenOrCompletedTasksOfAllLists) {
     tarvo::List* work = makeList("Work");
-    tarvo::List* home = makeList("Home");
+    tarvo::List* homeList = makeList("Home");
     makeTask("open", work, 0);
-    tarvo::Task* done = makeTask("done", home, 0);
+    tarvo::Task* done = makeTask("done", homeList, 0);
     done->setIsCompleted(true);
     calendarIO->save(done, false);
     model->tasks.clear();

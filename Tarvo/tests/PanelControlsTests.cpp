@@ -51,10 +51,10 @@ TEST_F(PanelControlsTest, EveryControlOfThePanelHasARoleAndAName) {
 }
 
 TEST_F(PanelControlsTest, CompletingTheSelectedTaskByKeySelectsTheNextTask) {
-    tarvo::List* home = makeList("Home");
-    makeTask("First", home);
-    makeTask("Second", home);
-    makeTask("Third", home);
+    tarvo::List* homeList = makeList("Home");
+    makeTask("First", homeList);
+    makeTask("Second", homeList);
+    makeTask("Third", homeList);
     open();
     ASSERT_WAIT_UNTIL(view->tableModel()->rowCount() == 4);
     const auto titleAt = [&](int row) {

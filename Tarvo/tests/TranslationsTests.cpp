@@ -100,10 +100,10 @@ TEST(TranslationFiles, AreFinishedAndKeepEveryPlaceholder) {
                 EXPECT_EQ(message.forms.size(), pluralForms.at(language))
                     << describe(language, message);
             }
-            const std::string expected = placeholders(message.source, message.numerus);
+            const std::string wanted = placeholders(message.source, message.numerus);
             for (const QString& form : message.forms) {
                 EXPECT_FALSE(form.isEmpty()) << describe(language, message);
-                EXPECT_EQ(placeholders(form), expected)
+                EXPECT_EQ(placeholders(form), wanted)
                     << describe(language, message) << " -> " << form.toStdString();
             }
         }

@@ -98,6 +98,6 @@ TEST_P(RecurrenceTest, EachOccurrenceDoneMovesTheReminderOnUntilTheSeriesEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, RecurrenceTest, ::testing::ValuesIn(kSeries),
-                         [](const ::testing::TestParamInfo<SeriesCase>& info) {
-                             return "Case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<SeriesCase>& param) {
+                             return "Case" + std::to_string(param.index);
                          });

@@ -622,6 +622,6 @@ TEST_P(CalendarIOTest, ARemovedListIsRestoredWithEveryTaskAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CalendarIOTest, ::testing::Values(Backend::local, Backend::eds),
-                         [](const ::testing::TestParamInfo<Backend>& info) {
-                             return info.param == Backend::eds ? "Eds" : "Local";
+                         [](const ::testing::TestParamInfo<Backend>& param) {
+                             return param.param == Backend::eds ? "Eds" : "Local";
                          });
