@@ -3,17 +3,17 @@
 
 namespace tarvo::kairos {
 
-ParsedResult::ParsedResult(Date ref, int index, std::u16string text, TagSet tags,
-                           const std::optional<ComponentValues>& start,
-                           const std::optional<ComponentValues>& end, bool isMoveIndexMode)
-    : ref(ref)
-    , index(index)
-    , text(std::move(text))
-    , tags(tags)
-    , start(start.value_or(ComponentValues{}), ref)
-    , isMoveIndexMode(isMoveIndexMode) {
-    if (end)
-        this->end = ParsedComponents(*end, ref);
+ParsedResult::ParsedResult(Date reference, int at, std::u16string matched, TagSet tagSet,
+                           const std::optional<ComponentValues>& startValues,
+                           const std::optional<ComponentValues>& endValues, bool moveIndexMode)
+    : ref(reference)
+    , index(at)
+    , text(std::move(matched))
+    , tags(tagSet)
+    , start(startValues.value_or(ComponentValues{}), reference)
+    , isMoveIndexMode(moveIndexMode) {
+    if (endValues)
+        end = ParsedComponents(*endValues, reference);
 }
 
 ParsedResult ParsedResult::moveIndexMarker(int index) {

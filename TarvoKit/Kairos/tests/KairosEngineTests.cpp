@@ -86,15 +86,15 @@ TEST_F(ScanLoopTest, ContinuesAfterAResultAsIfTheTextBeganThere) {
 
 TEST_F(ScanLoopTest, ADeclinedMatchMovesOnByOneCharacter) {
     // Declines "12" at 0; the search from 1 finds "2" then "34".
-    const FakeParser parser(u"(^|\\s)(\\d+)", [](Date ref, const RegexMatch& match) {
-        return match.group(2) == u"12" ? std::nullopt : accept()(ref, match);
+    const FakeParser parser(u"(^|\\s)(\\d+)", [](Date at, const RegexMatch& match) {
+        return match.group(2) == u"12" ? std::nullopt : accept()(at, match);
     });
     EXPECT_EQ(texts(parser.execute(u"12 34", ref, {})), (std::vector<std::u16string>{u"2", u"34"}));
 
     // A surrogate pair is one character: declining the match that starts with the emoji moves
     // past the whole pair, and "^" then anchors at "x".
-    const FakeParser prefixed(u"(\\W|^)x", [](Date ref, const RegexMatch& match) {
-        return match.length(1) > 0 ? std::nullopt : accept()(ref, match);
+    const FakeParser prefixed(u"(\\W|^)x", [](Date at, const RegexMatch& match) {
+        return match.length(1) > 0 ? std::nullopt : accept()(at, match);
     });
     EXPECT_EQ(indices(prefixed.execute(u"\U0001F600x", ref, {})), (std::vector<int>{2}));
 }
@@ -102,10 +102,10 @@ TEST_F(ScanLoopTest, ADeclinedMatchMovesOnByOneCharacter) {
 TEST_F(ScanLoopTest, AMoveIndexMarkerSkipsWithoutAResult) {
     // A run of more than two numbers ("1/2/3/4") is skipped as a block.
     const FakeParser parser(u"(\\W|^)(\\d(?:/\\d)+)",
-                            [](Date ref, const RegexMatch& match) -> std::optional<ParsedResult> {
+                            [](Date at, const RegexMatch& match) -> std::optional<ParsedResult> {
                                 if (match.group(2).size() > 3)
                                     return ParsedResult::moveIndexMarker(match.end());
-                                return accept()(ref, match);
+                                return accept()(at, match);
                             });
     EXPECT_EQ(texts(parser.execute(u"1/2/3/4 5/6", ref, {})),
               (std::vector<std::u16string>{u"5/6"}));
@@ -114,7 +114,7 @@ TEST_F(ScanLoopTest, AMoveIndexMarkerSkipsWithoutAResult) {
 TEST_F(ScanLoopTest, AResultThatDoesNotAdvanceCannotStallTheLoop) {
     // An empty result at the text start would restart the search at the same place forever.
     const FakeParser parser(u"a",
-                            [](Date ref, const RegexMatch&) { return ParsedResult(ref, 0, u""); });
+                            [](Date at, const RegexMatch&) { return ParsedResult(at, 0, u""); });
     const auto results = parser.execute(u"aaaa", ref, {});
     EXPECT_EQ(results.size(), 4U);
     EXPECT_EQ(parser.runs, 4);
@@ -122,8 +122,8 @@ TEST_F(ScanLoopTest, AResultThatDoesNotAdvanceCannotStallTheLoop) {
 
 TEST_F(ScanLoopTest, StrictModeDropsImpossibleDates) {
     auto february = [](int dayOfMonth) {
-        return [dayOfMonth](Date ref, const RegexMatch& match) {
-            std::optional<ParsedResult> result = accept()(ref, match);
+        return [dayOfMonth](Date at, const RegexMatch& match) {
+            std::optional<ParsedResult> result = accept()(at, match);
             result->start.assign(month, 2);
             result->start.assign(day, dayOfMonth);
             result->start.assign(year, 2027);
@@ -141,9 +141,9 @@ TEST_F(ScanLoopTest, StrictModeDropsImpossibleDates) {
     // An impossible end drops the result too.
     const FakeParser ranged(
         u"x",
-        [](Date ref, const RegexMatch& match) {
-            std::optional<ParsedResult> result = accept()(ref, match);
-            result->end = ParsedComponents({{month, 2}, {day, 31}}, ref);
+        [](Date at, const RegexMatch& match) {
+            std::optional<ParsedResult> result = accept()(at, match);
+            result->end = ParsedComponents({{month, 2}, {day, 31}}, at);
             return result;
         },
         Language::english, true);
@@ -212,8 +212,8 @@ TEST_F(KairosParseTest, RefinersRunInOrderOnTheSortedResults) {
 // times only.
 TEST_F(KairosParseTest, PreferredLanguageTwoPassRule) {
     auto day = [](TagUnit tag) {
-        return [tag](Date ref, const RegexMatch& match) {
-            std::optional<ParsedResult> result = accept(tag)(ref, match);
+        return [tag](Date at, const RegexMatch& match) {
+            std::optional<ParsedResult> result = accept(tag)(at, match);
             result->start.assign(ComponentUnit::day, 11);
             return result;
         };
