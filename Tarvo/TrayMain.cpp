@@ -8,6 +8,7 @@
 #include "Tarvo/App/MemoryRelease.h"
 #include "Tarvo/App/QuitSignals.h"
 #include "Tarvo/App/SingleInstance.h"
+#include "Tarvo/App/StartupTimeline.h"
 #include "Tarvo/Services/SelectionReader.h"
 #include "Tarvo/StatusItem/StoreChoice.h"
 #include "TaskList/Translations.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     brax::setApplicationId(QString::fromLatin1(applicationId));
     // What the store says names files and folders that any program may have named.
     brax::installPrintableLogHandler();
+    StartupTimeline::mark("main");
 
     const std::optional<QStringList> given = StoreChoice::takeRunOptions(argc, argv);
     if (!given)
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QString::fromLatin1(applicationId));
     QApplication::setQuitOnLastWindowClosed(false);
     installTranslations();
+    StartupTimeline::mark("application made");
+    StartupTimeline::watchFirstPanelPaint();
 
     // The object is on the bus before the name: a call that made the bus start this program
     // comes as soon as the name is claimed, and waits in the object until the delegate is there.
@@ -113,6 +117,7 @@ int main(int argc, char** argv) {
 
     delegate.applicationDidFinishLaunching();
     bus.start();
+    StartupTimeline::mark("event loop starts");
     const int status = app.exec();
     // No thread of the engine runs on while the exit handlers destroy what it uses (a store
     // that hangs keeps its threads: the process then ends around them, as after a kill).

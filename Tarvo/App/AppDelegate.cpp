@@ -9,6 +9,7 @@
 #include "Tarvo/App/LoginItem.h"
 #include "Tarvo/App/MemoryRelease.h"
 #include "Tarvo/App/ProgramFiles.h"
+#include "Tarvo/App/StartupTimeline.h"
 #include "Tarvo/Backups/TaskBackups.h"
 #include "Tarvo/Notifications/FreedesktopNotifications.h"
 #include "Tarvo/Preferences/PreferencesWindow.h"
@@ -231,6 +232,7 @@ void AppDelegate::backgroundStartUp(QPointer<AppDelegate> self, StartUp& startUp
     }
     if (startUp.cancelled)
         return;
+    StartupTimeline::mark("mirror opened");
     brax::ManagedObjectContext* context = store->managedContext();
     // The engine has its context before any command handed over meanwhile runs.
     CalendarIO::shared().setManagedContext(context);
@@ -286,6 +288,7 @@ void AppDelegate::storeFailedToLoad(const QString& message) {
 }
 
 void AppDelegate::finishLaunching() {
+    StartupTimeline::mark("mirrors loaded");
     // 6. Defaults.
     registerDefaults();
 
@@ -329,6 +332,7 @@ void AppDelegate::finishLaunching() {
             brax::dispatchMain([self] {
                 if (!self)
                     return;
+                StartupTimeline::mark("start-up refresh finished");
                 self->statusItemController()->configureStatusItem();
                 self->countLaunch();
                 self->launched();
@@ -342,11 +346,13 @@ void AppDelegate::finishLaunching() {
 
 void AppDelegate::launched() {
     m_launched = true;
+    StartupTimeline::mark("status item shown");
     startReminders();
     startAccountSync();
     for (const QString& text : std::exchange(m_pendingTaskTexts, {}))
         addTaskFromText(text);
     emit launchFinished();
+    StartupTimeline::mark("launched");
 }
 
 PanelInvitation AppDelegate::ratingInvitation() {
@@ -540,6 +546,7 @@ void AppDelegate::activate() {
 }
 
 void AppDelegate::togglePanel() {
+    StartupTimeline::mark("panel toggled");
     if (m_launched)
         statusItemController()->togglePanel();
 }
