@@ -60,6 +60,10 @@ QString ManagedObjectContext::storeFilePath() const {
     return m_store->filePath();
 }
 
+void ManagedObjectContext::closeStore() {
+    m_store->close();
+}
+
 const EntityDescription& ManagedObjectContext::entityNamed(const QString& name) const {
     const EntityDescription* entity = model().entity(name);
     if (!entity)

@@ -54,6 +54,9 @@ public:
 
     const ManagedObjectModel& model() const;
     QString storeFilePath() const;
+    // Closes the database, leaving the objects in memory as they are: for a process about to
+    // end, which need not take them apart one by one. Nothing may be read or saved afterwards.
+    void closeStore();
 
     // Inserts a new object of a concrete entity, with the attributes' default values, and calls
     // its awakeFromInsert(). Throws std::invalid_argument for an unknown or abstract entity.

@@ -239,9 +239,16 @@ SqliteStore::SqliteStore(const QString& filePath, std::shared_ptr<const ManagedO
 }
 
 SqliteStore::~SqliteStore() {
+    close();
+}
+
+void SqliteStore::close() {
+    // A statement left unfinalized would keep the connection open.
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
+    m_statements.clear();
     sqlite3_close_v2(m_db);
+    m_db = nullptr;
 }
 
 void SqliteStore::open() {

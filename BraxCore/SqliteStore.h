@@ -39,6 +39,10 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
+    // Closes the database now (SQLite folds its journal back into the file); every later use
+    // fails with a PersistenceError. Closing twice does nothing.
+    void close();
+
     const ManagedObjectModel& model() const { return *m_model; }
     QString filePath() const { return m_filePath; }
     // The largest object id in use (0 for an empty store).

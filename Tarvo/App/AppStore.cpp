@@ -96,4 +96,10 @@ void AppStore::save() {
     m_context->commitAndSave();
 }
 
+void AppStore::closeForExit() {
+    m_context->closeStore();
+    m_context = nullptr;
+    (void)m_container.release();
+}
+
 } // namespace tarvo::app

@@ -40,6 +40,10 @@ public:
 
     // Commits pending edits and saves; throws when either fails.
     void save();
+    // Closes the database and leaves the mirror's objects to the end of the process, which
+    // takes ten thousand of them down faster than freeing them one by one. For a process about
+    // to end: nothing may use the store afterwards.
+    void closeForExit();
 
     // Opens the database, waiting while another process owns it, for at most `patienceMs`;
     // `stillWaiting` is asked between attempts and ends the wait when it answers false.

@@ -412,6 +412,7 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
     }
     engine.setManagedContext(nullptr);
     engine.stop();
+    store->closeForExit();
     return status;
 }
 
