@@ -3,6 +3,7 @@
 
 #include "Tarvo/App/CommandInput.h"
 #include "Tarvo/App/InstanceAddress.h"
+#include "Tarvo/App/OutputFile.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -17,6 +18,8 @@ ApplicationBus::ApplicationBus(QObject* parent)
     : QObject(parent) {}
 
 bool ApplicationBus::registerObject() {
+    // The bus finds a slot's types by name: this one's name is known only once registered.
+    qRegisterMetaType<QDBusUnixFileDescriptor>();
     auto bus = QDBusConnection::sessionBus();
     return bus.isConnected() && bus.registerObject(InstanceAddress::objectPath(), this,
                                                    QDBusConnection::ExportScriptableSlots);
@@ -80,28 +83,58 @@ void ApplicationBus::AddTask(const QString& text) {
     });
 }
 
+QString ApplicationBus::takesNoCommands() {
+    return QCoreApplication::translate("ApplicationBus",
+                                       "tarvo: the running application does not take commands\n");
+}
+
 int ApplicationBus::RunCommand(const QStringList& arguments, QString& /*output*/, QString& errors) {
     if (!calledFromDBus() || (m_started && !onCommand)) {
-        errors = QCoreApplication::translate(
-            "ApplicationBus", "tarvo: the running application does not take commands\n");
+        errors = takesNoCommands();
         return 1;
     }
+    runCalledCommand(arguments, [](const QDBusMessage& call, int status, const QString& output,
+                                   const QString& said) {
+        return call.createReply({status, output, said});
+    });
+    return 0;
+}
+
+int ApplicationBus::RunCommandToFile(const QStringList& arguments,
+                                     QDBusUnixFileDescriptor& /*output*/, QString& errors) {
+    if (!calledFromDBus() || (m_started && !onCommand)) {
+        errors = takesNoCommands();
+        return 1;
+    }
+    runCalledCommand(arguments, [](const QDBusMessage& call, int status, const QString& output,
+                                   const QString& said) {
+        QDBusUnixFileDescriptor file;
+        try {
+            file.giveFileDescriptor(OutputFile::write(output));
+        } catch (const std::system_error& error) {
+            // The command ran, and the caller cannot be told what it printed: its outcome is
+            // unknown to the caller, which says so.
+            return call.createErrorReply(QDBusError::Failed, QString::fromLocal8Bit(error.what()));
+        }
+        return call.createReply({status, QVariant::fromValue(file), said});
+    });
+    return 0;
+}
+
+void ApplicationBus::runCalledCommand(const QStringList& arguments, ReplyMaker makeReply) {
     // Commands may wait for a refresh; the caller gets its answer when the command is done.
     setDelayedReply(true);
     const QDBusMessage request = message();
     auto bus = connection();
-    deliver([this, arguments, request, bus]() mutable {
-        auto reply = [request, bus](int status, const QString& out, const QString& err) mutable {
-            bus.send(request.createReply({status, out, err}));
+    deliver([this, arguments, request, bus, makeReply = std::move(makeReply)]() mutable {
+        auto reply = [request, bus, makeReply](int status, const QString& out,
+                                               const QString& err) mutable {
+            bus.send(makeReply(request, status, out, err));
         };
         if (!onCommand)
-            return reply(
-                1, QString(),
-                QCoreApplication::translate(
-                    "ApplicationBus", "tarvo: the running application does not take commands\n"));
+            return reply(1, QString(), takesNoCommands());
         onCommand(arguments, reply);
     });
-    return 0;
 }
 
 } // namespace tarvo::app

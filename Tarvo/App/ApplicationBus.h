@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusUnixFileDescriptor>
 #include <QObject>
 #include <QStringList>
 
@@ -46,9 +48,20 @@ public slots:
     Q_SCRIPTABLE void Quit();
     Q_SCRIPTABLE void AddTask(const QString& text);
     Q_SCRIPTABLE int RunCommand(const QStringList& arguments, QString& output, QString& errors);
+    // As RunCommand, with what the command printed in UTF-8 in a file in memory whose
+    // descriptor comes with the answer: a listing of many tasks is megabytes, which as a string
+    // the bus daemon would copy and both sides convert.
+    Q_SCRIPTABLE int RunCommandToFile(const QStringList& arguments, QDBusUnixFileDescriptor& output,
+                                      QString& errors);
 
 private:
     void deliver(std::function<void()> call);
+    // Runs a command called over the bus and answers the caller with what `makeReply` makes of
+    // the call and the command's status, output and errors.
+    using ReplyMaker = std::function<QDBusMessage(const QDBusMessage& call, int status,
+                                                  const QString& output, const QString& errors)>;
+    void runCalledCommand(const QStringList& arguments, ReplyMaker makeReply);
+    static QString takesNoCommands();
 
     bool m_started = false;
     std::vector<std::function<void()>> m_pending;

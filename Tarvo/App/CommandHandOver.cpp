@@ -3,18 +3,23 @@
 
 #include "Tarvo/App/InstanceAddress.h"
 #include "Tarvo/App/LocalSocketClient.h"
+#include "Tarvo/App/OutputFile.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusUnixFileDescriptor>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+
+#include <system_error>
+#include <variant>
 
 namespace tarvo::app {
 namespace {
@@ -34,16 +39,10 @@ CommandReply notAnswered(const QString& reason) {
                 .arg(reason)};
 }
 
-std::optional<CommandReply> overBus(const QString& applicationId, const QStringList& arguments) {
-    auto bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(applicationId).value())
-        return std::nullopt;
-    auto call = QDBusMessage::createMethodCall(applicationId, InstanceAddress::objectPath(),
-                                               InstanceAddress::interfaceName(applicationId),
-                                               QStringLiteral("RunCommand"));
-    call << arguments;
-    // Waited for with a deadline and a look at the bus every second: a call whose bus goes away
-    // meanwhile is not always ended by the bus connection, and would wait for good.
+// The answer to `call`, or why none came: waited for with a deadline and a look at the bus
+// every second, since a call whose bus goes away meanwhile is not always ended by the bus
+// connection, and would wait for good.
+std::variant<QDBusMessage, QString> answerTo(QDBusConnection& bus, const QDBusMessage& call) {
     QDBusPendingCallWatcher watcher(bus.asyncCall(call, kAnswerTimeoutMs));
     QEventLoop loop;
     QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
@@ -67,12 +66,50 @@ std::optional<CommandReply> overBus(const QString& applicationId, const QStringL
     if (!watcher.isFinished())
         loop.exec();
     if (!watcher.isFinished())
-        return notAnswered(gone);
-    const QDBusMessage reply = watcher.reply();
+        return gone;
+    return watcher.reply();
+}
+
+std::optional<CommandReply> overBus(const QString& applicationId, const QStringList& arguments) {
+    auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(applicationId).value())
+        return std::nullopt;
+    const auto callOf = [&](const QString& method) {
+        auto call =
+            QDBusMessage::createMethodCall(applicationId, InstanceAddress::objectPath(),
+                                           InstanceAddress::interfaceName(applicationId), method);
+        call << arguments;
+        return call;
+    };
+    // The output comes as a file when the bus passes descriptors; an application of an earlier
+    // version knows only the call that answers it as a string, and ran nothing when it says so.
+    const bool passesFiles =
+        bus.connectionCapabilities().testFlag(QDBusConnection::UnixFileDescriptorPassing);
+    auto answer = answerTo(bus, callOf(passesFiles ? QStringLiteral("RunCommandToFile")
+                                                   : QStringLiteral("RunCommand")));
+    if (const auto* message = std::get_if<QDBusMessage>(&answer);
+        passesFiles && message && message->type() == QDBusMessage::ErrorMessage &&
+        message->errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
+        answer = answerTo(bus, callOf(QStringLiteral("RunCommand")));
+    }
+    if (const auto* gone = std::get_if<QString>(&answer))
+        return notAnswered(*gone);
+    const QDBusMessage& reply = std::get<QDBusMessage>(answer);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 3)
         return notAnswered(reply.errorMessage());
-    return CommandReply{reply.arguments().at(0).toInt(), reply.arguments().at(1).toString(),
-                        reply.arguments().at(2).toString()};
+    const QVariant output = reply.arguments().at(1);
+    CommandReply result{reply.arguments().at(0).toInt(), {}, reply.arguments().at(2).toString()};
+    if (output.canConvert<QDBusUnixFileDescriptor>()) {
+        try {
+            result.output =
+                OutputFile::read(output.value<QDBusUnixFileDescriptor>().fileDescriptor());
+        } catch (const std::system_error& error) {
+            return notAnswered(QString::fromLocal8Bit(error.what()));
+        }
+    } else {
+        result.output = output.toString().toUtf8();
+    }
+    return result;
 }
 
 std::optional<CommandReply> overLocalSocket(const QString& applicationId,
@@ -95,7 +132,7 @@ std::optional<CommandReply> overLocalSocket(const QString& applicationId,
         return notAnswered(
             QCoreApplication::translate("CommandHandOver", "its answer could not be read"));
     return CommandReply{reply.value(QStringLiteral("status")).toInt(),
-                        reply.value(QStringLiteral("output")).toString(),
+                        reply.value(QStringLiteral("output")).toString().toUtf8(),
                         reply.value(QStringLiteral("errors")).toString()};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,8 @@ struct CommandReply {
     // The exit status when the application stopped before it answered.
     static constexpr int outcomeUnknown = 3;
     int status = 0;
-    QString output;
+    // What it printed on the standard output, in UTF-8.
+    QByteArray output;
     QString errors;
 };
 

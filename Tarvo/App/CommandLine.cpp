@@ -348,7 +348,8 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
     while (!store) {
         if (const auto reply =
                 handOverToRunningApplication(QString::fromLatin1(applicationId), handedOver)) {
-            print(reply->output, stdout);
+            std::fwrite(reply->output.constData(), 1, std::size_t(reply->output.size()), stdout);
+            std::fflush(stdout);
             print(reply->errors, stderr);
             return reply->status;
         }
