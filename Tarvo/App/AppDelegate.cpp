@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <future>
 
@@ -587,19 +588,31 @@ void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::Comma
     }
     // A command may leave the engine's cache in the other completion mode ("list --completed");
     // the panel and the badge expect the mode of "ShowCompletedTasks" back.
-    auto restoreMode = [done = std::move(done), self = QPointer<AppDelegate>(this)](
-                           int status, const QString& output, const QString& errors) {
+    // A command that only reads changes nothing the panel shows; telling it otherwise would
+    // have it sort and lay out every task again while the next command waits.
+    static const QStringList readingCommands = {QStringLiteral("list"), QStringLiteral("lists"),
+                                                QStringLiteral("tags")};
+    // The store the command line names comes first, as "--store=..." and "--folder=...".
+    const auto command = std::find_if(arguments.begin(), arguments.end(), [](const QString& a) {
+        return !a.startsWith(QLatin1String("--store=")) &&
+               !a.startsWith(QLatin1String("--folder="));
+    });
+    const bool onlyReads = command != arguments.end() && readingCommands.contains(*command);
+    auto restoreMode = [done = std::move(done), self = QPointer<AppDelegate>(this),
+                        onlyReads](int status, const QString& output, const QString& errors) {
         done(status, output, errors);
         // A listing of every task is some megabytes of text, copied on its way to the bus.
         if (self && self->m_memoryRelease)
             self->m_memoryRelease->schedule();
         const bool showCompleted = brax::UserDefaults::standard().boolValue(kShowCompletedTasks);
         CalendarIO& engine = CalendarIO::shared();
-        if (engine.cachedResults().completedOnly != showCompleted)
+        const bool switchedMode = engine.cachedResults().completedOnly != showCompleted;
+        if (switchedMode)
             engine.fetch(std::nullopt, showCompleted, [](const std::vector<Task*>&) {});
         // What the command wrote shows at once in an open panel and in the badge.
-        brax::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(CalendarIO::storeChangedNotification), &engine);
+        if (!onlyReads || switchedMode)
+            brax::NotificationCenter::defaultCenter().post(
+                QString::fromLatin1(CalendarIO::storeChangedNotification), &engine);
     };
     auto deadline = CommandLine::deadlineFor(arguments, CalendarIO::shared(), restoreMode);
     CommandLine::run(
