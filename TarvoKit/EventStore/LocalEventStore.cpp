@@ -114,7 +114,7 @@ void LocalEventStore::Private::folderEvents(bool rootChanged, const QSet<QString
                 watchFolders([&names] { return names; });
             });
             for (const QString& name : difference.removed)
-                cache.remove(name);
+                cache->remove(name);
         }
     }
     if (difference.changed) {
@@ -132,7 +132,11 @@ void LocalEventStore::Private::createStoreFolder() {
 }
 
 LocalEventStore::LocalEventStore(const QString& rootPath, Watching watching)
-    : d(std::make_unique<Private>(this, rootPath, watching)) {
+    : LocalEventStore(rootPath, watching, std::make_shared<ItemCache>()) {}
+
+LocalEventStore::LocalEventStore(const QString& rootPath, Watching watching,
+                                 std::shared_ptr<ItemCache> cache)
+    : d(std::make_unique<Private>(this, rootPath, watching, std::move(cache))) {
     d->thread.setObjectName(QStringLiteral("LocalEventStore"));
     d->context = new QObject;
     d->context->moveToThread(&d->thread);
@@ -168,7 +172,7 @@ QString LocalEventStore::rootPath() const {
 }
 
 std::shared_ptr<EventStore> LocalEventStore::newConnection() const {
-    return std::make_shared<LocalEventStore>(d->root, d->watching);
+    return std::shared_ptr<LocalEventStore>(new LocalEventStore(d->root, d->watching, d->cache));
 }
 
 AuthorizationStatus LocalEventStore::authorizationStatus() const {
@@ -280,8 +284,7 @@ void LocalEventStore::fetchReminders(const ReminderPredicate& predicate,
             std::lock_guard lock(d->mutex);
             if (isDirectory(d->root)) {
                 reminders.emplace();
-                if (!d->cache.isRestored())
-                    d->cache.restore(itemCacheFile(d->root), d->root);
+                d->cache->restore(itemCacheFile(d->root), d->root);
                 // The first read takes the picture of the folders from what it reads; what
                 // changes after a folder was read is reported by the watch on it.
                 const bool establishing = !d->snapshot.isEstablished();
@@ -290,14 +293,14 @@ void LocalEventStore::fetchReminders(const ReminderPredicate& predicate,
                 QHash<QString, FolderState> seen;
                 for (const Calendar& calendar : d->loadedCalendars()) {
                     if (predicate.includesCalendar(calendar))
-                        d->cache.readFolder(d->folderPath(calendar.calendarIdentifier()), calendar,
-                                            predicate, *reminders, d->warnings,
-                                            establishing ? &seen[calendar.calendarIdentifier()]
-                                                         : nullptr);
+                        d->cache->readFolder(d->folderPath(calendar.calendarIdentifier()), calendar,
+                                             predicate, *reminders, d->warnings,
+                                             establishing ? &seen[calendar.calendarIdentifier()]
+                                                          : nullptr);
                 }
                 if (establishing)
                     d->snapshot.establish(std::move(seen));
-                d->cache.saveIfChanged();
+                d->cache->saveIfChanged();
             } else {
                 qCWarning(storeLog)
                     << "Cannot fetch reminders: the folder" << d->root << "does not exist";

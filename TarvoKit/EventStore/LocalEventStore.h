@@ -9,6 +9,10 @@
 
 namespace tarvo {
 
+namespace local {
+class ItemCache;
+}
+
 // The event store kept in a local folder in the vdir layout that other Linux task tools
 // (todoman, vdirsyncer, khal) share: one sub-folder per list with optional `displayname` and
 // `color` files, one iCalendar file per reminder holding one VTODO. It has one source, of type
@@ -52,7 +56,8 @@ public:
 
     QString rootPath() const;
 
-    // A new LocalEventStore over the same folder, watching as this one does.
+    // A new LocalEventStore over the same folder, watching as this one does. It shares this
+    // store's parsed files: connections read the same files.
     std::shared_ptr<EventStore> newConnection() const override;
 
     AuthorizationStatus authorizationStatus() const override;
@@ -76,6 +81,9 @@ public:
 
 private:
     struct Private;
+    LocalEventStore(const QString& rootPath, Watching watching,
+                    std::shared_ptr<local::ItemCache> cache);
+
     std::unique_ptr<Private> d;
 };
 

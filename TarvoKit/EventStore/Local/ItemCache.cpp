@@ -80,6 +80,7 @@ void ItemCache::readFolder(const QString& folder, const Calendar& calendar,
                            WarningLog& warnings, FolderState* seen) {
     // The items are updated in place: each file found is marked with the number of this read,
     // and what no file matched any more is dropped at the end.
+    std::lock_guard lock(m_mutex);
     const quint64 read = ++m_reads;
     QHash<QString, Item>& items = m_items[calendar.calendarIdentifier()];
     qsizetype found = 0;
@@ -151,6 +152,9 @@ void ItemCache::readFolder(const QString& folder, const Calendar& calendar,
 }
 
 void ItemCache::restore(const QString& cacheFile, const QString& root) {
+    std::lock_guard lock(m_mutex);
+    if (m_restored)
+        return;
     m_restored = true;
     m_cacheFile = cacheFile;
     m_root = root;
@@ -168,6 +172,7 @@ void ItemCache::restore(const QString& cacheFile, const QString& root) {
 }
 
 void ItemCache::saveIfChanged() {
+    std::lock_guard lock(m_mutex);
     if (!m_changed || m_cacheFile.isEmpty())
         return;
     const QByteArray bytes = ItemCacheFile::encode(m_root, m_items);
@@ -178,6 +183,11 @@ void ItemCache::saveIfChanged() {
     } catch (const EventStoreError& error) {
         qCWarning(storeLog).noquote() << "Could not keep the parsed reminders:" << error.message();
     }
+}
+
+void ItemCache::remove(const QString& name) {
+    std::lock_guard lock(m_mutex);
+    m_changed |= m_items.remove(name);
 }
 
 } // namespace tarvo::local

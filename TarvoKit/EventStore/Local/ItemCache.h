@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 
+#include <mutex>
 #include <optional>
 
 namespace tarvo::local {
@@ -23,7 +24,8 @@ class WarningLog;
 // The reminder files of the list folders as last read, by folder and file name: a file whose
 // version did not change is not read or parsed again. The files read cleanly are also kept in a
 // file of the user's cache, so that the next process need not parse them either; a file whose
-// version differs from the one kept there is always read afresh.
+// version differs from the one kept there is always read afresh. The connections to one store
+// share one cache, each from its own thread: every call takes the cache's lock.
 class ItemCache {
 public:
     // A file as last read: its version, what it says (nothing when it cannot be read) and its
@@ -43,13 +45,13 @@ public:
         quint64 lastRead = 0;
     };
 
-    // Takes what `cacheFile` holds for the store at `root`, once, before the first read; a file
-    // that is missing, unreadable, of another format or for another root is ignored.
+    // Takes what `cacheFile` holds for the store at `root` on the first call, before the first
+    // read; later calls do nothing. A file that is missing, unreadable, of another format or for
+    // another root is ignored.
     void restore(const QString& cacheFile, const QString& root);
     // Writes the cache file (atomically) when a read changed what it should hold. A failure is
     // logged: the cache only saves work.
     void saveIfChanged();
-    bool isRestored() const { return m_restored; }
 
     // Appends the reminders of `calendar`'s folder (at `folder`) that match `predicate`,
     // reading only the files that changed since the last read. When `seen` is given, it gets
@@ -58,11 +60,12 @@ public:
                     const ReminderPredicate& predicate, QList<Reminder>& reminders,
                     WarningLog& warnings, FolderState* seen = nullptr);
     // Forgets the files of the list folder `name`.
-    void remove(const QString& name) { m_changed |= m_items.remove(name); }
+    void remove(const QString& name);
 
 private:
     static Item load(const QString& path, const FileVersion& version);
 
+    std::mutex m_mutex;
     QHash<QString, QHash<QString, Item>> m_items;
     quint64 m_reads = 0;
     QString m_cacheFile;

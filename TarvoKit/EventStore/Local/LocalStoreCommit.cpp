@@ -241,7 +241,7 @@ void LocalEventStore::Private::applyRemoveCalendar(PendingChange& change) {
 
 void LocalEventStore::Private::forgetCalendar(const QString& name) {
     snapshot.remove(name);
-    cache.remove(name);
+    cache->remove(name);
     if (calendars) {
         calendars->erase(
             std::remove_if(calendars->begin(), calendars->end(),

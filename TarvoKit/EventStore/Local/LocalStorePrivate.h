@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -23,10 +24,12 @@ namespace tarvo {
 // The state of a LocalEventStore, shared by its reading side (LocalEventStore.cpp) and its
 // writing side (LocalStoreCommit.cpp).
 struct LocalEventStore::Private {
-    Private(LocalEventStore* store, const QString& rootPath, Watching watchingMode)
+    Private(LocalEventStore* store, const QString& rootPath, Watching watchingMode,
+            std::shared_ptr<local::ItemCache> itemCache)
         : q(store)
         , root(QDir::cleanPath(QDir(rootPath).absolutePath()))
         , watching(watchingMode)
+        , cache(std::move(itemCache))
         , snapshot(root) {}
 
     LocalEventStore* q;
@@ -39,7 +42,8 @@ struct LocalEventStore::Private {
     mutable std::mutex mutex;
     mutable std::optional<QList<Calendar>> calendars;
     local::ChangeQueue pending;
-    local::ItemCache cache;
+    // Shared with the store's other connections (it has a lock of its own).
+    const std::shared_ptr<local::ItemCache> cache;
     // Established by the first read, commit or reported change, whichever comes first.
     local::FolderSnapshot snapshot;
     mutable local::WarningLog warnings;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parsed reminder files the local store keeps in the user's cache between processes: a file
 // another program changed is always read afresh, a damaged cache is ignored, and a read answers
-// the same with or without the cache.
+// the same with or without the cache. The connections to one store share one cache.
 #include "EventStoreTestSupport.h"
 
 #include <QCryptographicHash>
@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -207,5 +211,39 @@ TEST_F(LocalStoreCacheTest, FilesAddedOrRemovedBetweenReadsAreSeen) {
         EXPECT_EQ(findByTitle(*read, QStringLiteral("Beta")).calendarItemIdentifier(), unicodeName);
         EXPECT_EQ(findByTitle(*read, QStringLiteral("Gamma")).storage().location,
                   itemPath(QStringLiteral("c.ics")));
+    }
+}
+
+TEST_F(LocalStoreCacheTest, ConnectionsShareWhatWasParsedAndReadAtTheSameTime) {
+    const auto addFiles = [this](const QByteArray& prefix, int count) {
+        for (int i = 0; i < count; ++i) {
+            const QByteArray uid = prefix + QByteArray::number(i);
+            writeFile(itemPath(QString::fromLatin1(uid + ".ics")), todo(uid, "Task " + uid));
+        }
+    };
+    addFiles("task-", 100);
+    const auto store = openStore(m_root);
+    const std::shared_ptr<EventStore> other = store->newConnection();
+    const ReminderPredicate open = EventStore::predicateForIncompleteReminders({}, {}, {});
+    for (int round = 1; round <= 10; ++round) {
+        SCOPED_TRACE(round);
+        // New files make both reads grow the shared table; a longer title each round changes
+        // the file's size, so that no read may keep the old one.
+        addFiles("round-" + QByteArray::number(round) + "-", 100);
+        const QByteArray title = "Changed" + QByteArray(round, '!');
+        writeFile(itemPath(QStringLiteral("task-7.ics")), todo("task-7", title));
+        // Both connections read on their own threads at once.
+        auto first = std::make_shared<std::promise<std::optional<QList<Reminder>>>>();
+        auto second = std::make_shared<std::promise<std::optional<QList<Reminder>>>>();
+        store->fetchReminders(open, [first](const auto& read) { first->set_value(read); });
+        other->fetchReminders(open, [second](const auto& read) { second->set_value(read); });
+        for (auto* answer : {first.get(), second.get()}) {
+            auto future = answer->get_future();
+            ASSERT_EQ(future.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+            const std::optional<QList<Reminder>> read = future.get();
+            ASSERT_TRUE(read.has_value());
+            EXPECT_EQ(read->size(), 100 + 100 * round);
+            EXPECT_FALSE(findByTitle(*read, QString::fromLatin1(title)).isNull());
+        }
     }
 }
