@@ -8,7 +8,6 @@
 #include <BraxCore/ManagedObjectContext.h>
 #include <BraxCore/PersistenceError.h>
 #include <BraxCore/PersistentContainer.h>
-#include <BraxCore/UndoManager.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -69,8 +68,9 @@ AppStore::AppStore()
         ::close(m_lockDescriptor);
         throw;
     }
+    // No undo manager: the panel keeps undo steps of its own and nothing undoes through the
+    // context, whose record of every change (refreshes too) would only grow.
     m_context = &m_container->viewContext();
-    m_context->setUndoManager(std::make_unique<brax::UndoManager>());
 }
 
 AppStore::~AppStore() {

@@ -19,7 +19,7 @@ public:
 };
 
 // The application's mirror database: the container "Tarvo" on TarvoKit's model, opened (or
-// created) in the application's data folder, and its one context with an undo manager.
+// created) in the application's data folder, and its one context.
 //
 // One process owns the mirror at a time: object identifiers are allocated in memory from what
 // the file held when it was opened, so a second writer would hand out the same ones. The owner
