@@ -261,6 +261,9 @@ void ManagedObjectContext::processPendingChanges() {
                 info.oldValues.emplace(object, std::move(old));
             }
         }
+        // The event's record of old values is read no more: released, as most objects are not
+        // changed again for a long time.
+        object->m_eventOldValues = {};
     }
     // Changes made from here on (also by observers) belong to the next event.
     ++m_eventGeneration;
@@ -605,7 +608,8 @@ void ManagedObjectContext::save() {
     }
 
     const auto markSaved = [](ManagedObject* object) {
-        object->m_committed.clear();
+        // Released, not only emptied: most objects are not changed again for a long time.
+        object->m_committed = {};
         for (auto& related : object->m_related)
             related.committed = related.current;
         object->m_dirty = false;
