@@ -5,7 +5,8 @@
 # click: started under Xvfb with trayer as the system tray, on a private session bus with
 # everything in a temporary home; the panel is asked for (TogglePanel on the bus) as soon as
 # the tray icon is there. Prints each run's timeline from exec, from the marks the application
-# logs (category org.tarvo.Tarvo.Startup), and the best of RUNS.
+# logs (category org.tarvo.Tarvo.Startup) and the processor time its threads had by then (read
+# from /proc as the last mark arrives), and the best of RUNS.
 #   bench/tray-startup.sh [COUNT] [RUNS] [DISPLAY]   (after a release build)
 set -eu
 if [ -z "${TRAY_STARTUP_BUS:-}" ]; then
@@ -85,6 +86,17 @@ def stop(app):
         app.wait()
 
 
+def cpu_ms(app):
+    """The processor time all threads of the application have had so far."""
+    total = 0
+    for task in os.listdir(f"/proc/{app.pid}/task"):
+        try:
+            total += int(open(f"/proc/{app.pid}/task/{task}/schedstat").read().split()[0])
+        except (OSError, IndexError, ValueError):
+            pass
+    return total / 1e6
+
+
 def since(began, moment):
     clock = datetime.datetime.combine(began.date(), datetime.time.fromisoformat(moment))
     if clock < began - datetime.timedelta(hours=12):
@@ -104,10 +116,12 @@ for run in range(1, runs + 1):
     wait_for("status item shown")
     subprocess.run(bus + ["org.tarvo.Tarvo.TogglePanel"], stdout=subprocess.DEVNULL)
     wait_for("task list painted")
+    cpu = cpu_ms(app)
     line = ", ".join(f"{name} {since(began, moment):.0f}" for moment, name in marks)
     total = next(since(began, moment) for moment, name in marks if name.startswith("task list"))
     totals.append(total)
-    print(f"run {run}: exec -> task list painted {total:.0f} ms ({line})", flush=True)
+    print(f"run {run}: exec -> task list painted {total:.0f} ms, processor {cpu:.0f} ms ({line})",
+          flush=True)
     time.sleep(2)
     stop(app)
     time.sleep(1)

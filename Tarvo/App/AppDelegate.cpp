@@ -44,6 +44,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -58,6 +59,9 @@ AppDelegate* g_instance = nullptr;
 const QLoggingCategory& log() {
     return brax::logCategory("UI");
 }
+
+// How long after start-up the reminders are read and planned.
+constexpr int remindersStartDelayMs = 1000;
 
 constexpr const char* launcherIdentifier = "org.tarvo.TarvoLauncher";
 constexpr const char* websiteAddress = "https://tarvo.org/";
@@ -247,12 +251,9 @@ void AppDelegate::backgroundStartUp(QPointer<AppDelegate> self, StartUp& startUp
         self->m_store = std::move(*opened);
         for (auto& [arguments, done] : std::exchange(self->m_waitingCommands, {}))
             self->runCommand(arguments, std::move(done));
-    });
-    CalendarIO::shared().preloadMirrors([self] {
-        brax::dispatchMain([self] {
-            if (self)
-                self->finishLaunching();
-        });
+        // The start-up refresh loads every mirror on the context's thread while the store reads
+        // its files.
+        self->finishLaunching();
     });
 }
 
@@ -289,7 +290,7 @@ void AppDelegate::storeFailedToLoad(const QString& message) {
 }
 
 void AppDelegate::finishLaunching() {
-    StartupTimeline::mark("mirrors loaded");
+    StartupTimeline::mark("launching");
     // 6. Defaults.
     registerDefaults();
 
@@ -339,6 +340,8 @@ void AppDelegate::finishLaunching() {
                 self->launched();
             });
         });
+        // Made while the store reads its files; shown when they are read.
+        statusItemController();
     } else {
         statusItemController()->configureStatusItem();
         launched();
@@ -348,7 +351,9 @@ void AppDelegate::finishLaunching() {
 void AppDelegate::launched() {
     m_launched = true;
     StartupTimeline::mark("status item shown");
-    startReminders();
+    // The reminders read every task once more, through a store connection of their own: a
+    // moment later, that work leaves the processor to a first click on the icon.
+    QTimer::singleShot(remindersStartDelayMs, this, &AppDelegate::startReminders);
     startAccountSync();
     for (const QString& text : std::exchange(m_pendingTaskTexts, {}))
         addTaskFromText(text);

@@ -121,7 +121,8 @@ private:
     void endStartUp();
     void showStoreConnectionLost(const QString& message);
     void finishLaunching();
-    // Start-up is over: commands held meanwhile run, reminders start.
+    // Start-up is over: the icon is shown, texts held meanwhile become tasks, reminders start
+    // a moment later.
     void launched();
     void startReminders();
     void startAccountSync();

@@ -113,9 +113,6 @@ public:
     AuthorizationStatus authorizationStatus() const;
     bool isAuthorized() const;
     void requestAccess(AccessCompletion completion);
-    // Loads every list and task mirror into the context once, so that later lookups find them
-    // in memory; `completion` runs on the context's thread (at once without a context).
-    void preloadMirrors(Completion completion);
     void loadLists();
     void refresh(bool force, Completion completion = {});
     void fetch(const std::optional<std::vector<List*>>& lists, bool completedOnly,

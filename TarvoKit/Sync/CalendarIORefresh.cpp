@@ -21,26 +21,6 @@ constexpr int kMaximumRereads = 5;
 
 } // namespace
 
-void CalendarIO::preloadMirrors(Completion completion) {
-    auto* context = managedContext();
-    if (!context) {
-        if (completion)
-            completion();
-        return;
-    }
-    context->perform([context, completion = std::move(completion)] {
-        try {
-            brax::fetchAll<List>(*context);
-            brax::fetchAll<Task>(*context);
-        } catch (const std::exception& error) {
-            // Each lookup reads the database again and handles the failure there.
-            BRAX_LOG_DEBUG(log()) << "Could not load the mirrors ahead:" << error.what();
-        }
-        if (completion)
-            completion();
-    });
-}
-
 void CalendarIO::refresh(bool force, Completion completion) {
     std::optional<std::vector<List*>> lists;
     bool completedOnly = false;
