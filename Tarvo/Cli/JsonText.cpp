@@ -1,13 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JsonText.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
+#include <cstdint>
 
 namespace tarvo::app {
 namespace {
 
 bool needsEscape(char16_t c) {
     return c < 0x20 || c == u'"' || c == u'\\';
+}
+
+// Whether any of the four characters in `word` may need an escape (never false when one does):
+// the lanes below 0x20, and those equal to a quote or a backslash (zero once XORed with it).
+bool mayNeedEscape(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0001000100010001;
+    constexpr std::uint64_t highs = 0x8000800080008000;
+    const auto hasZero = [](std::uint64_t lanes) { return (lanes - ones) & ~lanes & highs; };
+    return (((word - 0x20 * ones) & ~word & highs) | hasZero(word ^ (u'"' * ones)) |
+            hasZero(word ^ (u'\\' * ones))) != 0;
 }
 
 // The escape of `c` (one that needsEscape) at `at`; returns its length.
@@ -104,16 +117,22 @@ void JsonText::appendText(QStringView text) {
 
 void JsonText::appendString(QStringView text) {
     append(u'"');
-    const char16_t* run = text.utf16();
-    const char16_t* const end = run + text.size();
-    for (const char16_t* at = run; at != end; ++at) {
-        if (!needsEscape(*at))
-            continue;
+    const char16_t* at = text.utf16();
+    const char16_t* const end = at + text.size();
+    while (at != end) {
+        const char16_t* const run = at;
+        // Four characters at a time while none needs an escape, then one at a time.
+        for (std::uint64_t word = 0; end - at >= 4; at += 4) {
+            std::memcpy(&word, at, sizeof word);
+            if (mayNeedEscape(word))
+                break;
+        }
+        while (at != end && !needsEscape(*at))
+            ++at;
         appendText(QStringView(run, at));
-        m_length += putEscaped(room(6), *at);
-        run = at + 1;
+        if (at != end)
+            m_length += putEscaped(room(6), *at++);
     }
-    appendText(QStringView(run, end));
     append(u'"');
 }
 
@@ -130,6 +149,39 @@ void JsonText::appendNumber(qint64 value) {
     if (value < 0)
         *--at = u'-';
     appendText(QStringView(at, end));
+}
+
+bool JsonText::putDay(char16_t* at, int year, int month, int day) {
+    if (year < 1 || year > 9999)
+        return false;
+    putDigits(at, year, 4);
+    at[4] = u'-';
+    putDigits(at + 5, month, 2);
+    at[7] = u'-';
+    putDigits(at + 8, day, 2);
+    return true;
+}
+
+void JsonText::appendUtcDate(int year, int month, int day, int hour, int minute, int second) {
+    char16_t text[21] = u"0000-00-00T00:00:00Z";
+    if (!putDay(text, year, month, day)) {
+        appendIsoDate(
+            QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::utc()));
+        return;
+    }
+    putDigits(text + 11, hour, 2);
+    putDigits(text + 14, minute, 2);
+    putDigits(text + 17, second, 2);
+    appendText(QStringView(text, 20));
+}
+
+void JsonText::appendIsoDay(int year, int month, int day) {
+    char16_t text[13] = u"\"0000-00-00\"";
+    if (!putDay(text + 1, year, month, day)) {
+        appendString(QDate(year, month, day).toString(Qt::ISODate));
+        return;
+    }
+    appendText(QStringView(text, 12));
 }
 
 void JsonText::appendIsoDate(const QDateTime& moment) {

@@ -34,6 +34,11 @@ public:
     // `moment` in ISO 8601 as seen at its own offset from UTC ("2027-01-05T09:00:00Z",
     // "2027-01-05T09:00:00+01:00"), as Qt::ISODate writes it, without Qt's slower general path.
     void appendIsoDate(const QDateTime& moment);
+    // A time in UTC, as appendIsoDate writes that moment ("2027-01-05T09:00:00Z"), without
+    // making it first; the date and the time must be valid.
+    void appendUtcDate(int year, int month, int day, int hour, int minute, int second);
+    // A day as Qt::ISODate writes it ("2027-01-05"), in quotes; the date must be valid.
+    void appendIsoDay(int year, int month, int day);
 
     // The text written so far; the writer is empty afterwards.
     QString take();
@@ -47,6 +52,8 @@ private:
     }
     void grow(qsizetype count);
     void appendText(QStringView text);
+    // Writes a date as "YYYY-MM-DD" at `at`, or returns false when its year has not four digits.
+    static bool putDay(char16_t* at, int year, int month, int day);
 
     QString m_text;
     char16_t* m_data = nullptr;

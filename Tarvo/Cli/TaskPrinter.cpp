@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringBuilder>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -338,7 +339,30 @@ QString TaskPrinter::json(const std::vector<Task*>& tasks) const {
             out.appendLiteral(u"false");
     };
     // A whole day as "YYYY-MM-DD", a time as the moment it names, none as null.
-    const auto appendDate = [&out](const std::optional<DateComponents>& date) {
+    const QTimeZone utc = QTimeZone::utc();
+    const auto appendDate = [&out, &utc](const std::optional<DateComponents>& date) {
+        // A whole day, and a time in UTC, are written from the components, without making the
+        // moment they name first: most dates are one of the two.
+        if (date && date->year && date->month && date->day) {
+            const int year = *date->year;
+            const int month = *date->month;
+            const int day = *date->day;
+            const int hour = date->hour.value_or(0);
+            const int minute = date->minute.value_or(0);
+            const int second = date->second.value_or(0);
+            if (QDate::isValid(year, month, day) && QTime::isValid(hour, minute, second)) {
+                if (!date->hasTime()) {
+                    out.appendIsoDay(year, month, day);
+                    return;
+                }
+                if (date->timeZone && *date->timeZone == utc) {
+                    out.append(u'"');
+                    out.appendUtcDate(year, month, day, hour, minute, second);
+                    out.append(u'"');
+                    return;
+                }
+            }
+        }
         const std::optional<QDateTime> moment = date ? date->date() : std::nullopt;
         if (!moment) {
             out.appendLiteral(u"null");

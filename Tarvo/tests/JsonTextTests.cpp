@@ -19,6 +19,13 @@ TEST(JsonTextTest, StringsEscapeQuotesBackslashesAndControlCharactersOnly) {
         {QStringLiteral("\x1b[2J\a") + QChar(0) + QChar(0x1f), R"("\u001b[2J\u0007\u0000\u001f")"},
         // Escapes at either end, and text beyond ASCII (a surrogate pair included) as it is.
         {QStringLiteral("\"Café ☕ 😀\""), "\"\\\"Café ☕ 😀\\\"\""},
+        // Runs longer than one word read at a time, with an escape at each place within a word
+        // and characters whose high byte alone looks like one.
+        {QStringLiteral("abcdefgh\"ijklmno\\pqrstu\nvwxyz"),
+         R"("abcdefgh\"ijklmno\\pqrstu\nvwxyz")"},
+        {QStringLiteral("abc\"defg\"hijklm\"no"), R"("abc\"defg\"hijklm\"no")"},
+        {QStringLiteral("\u2222\u5c5c\u1f1f\u0120\u225c\u4e2d\u6587\u5b57"),
+         "\"\u2222\u5c5c\u1f1f\u0120\u225c\u4e2d\u6587\u5b57\""},
     };
     for (const auto& [text, expected] : cases) {
         JsonText out;
@@ -54,6 +61,28 @@ TEST(JsonTextTest, DatesReadAsQtWritesThemAtTheirOwnOffset) {
         out.appendIsoDate(moment);
         EXPECT_EQ(out.take(), moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate))
             << qPrintable(moment.toString(Qt::ISODateWithMs));
+    }
+}
+
+TEST(JsonTextTest, DaysAndUtcTimesWrittenFromTheirFieldsReadAsTheirMomentsDo) {
+    // As the moment they name is written; years of four digits directly, others the general way.
+    const QDate days[] = {QDate(2027, 1, 5),  QDate(1, 1, 1),     QDate(9999, 12, 31),
+                          QDate(2028, 2, 29), QDate(12345, 6, 7), QDate(-44, 3, 15)};
+    const QTime times[] = {QTime(0, 0), QTime(9, 5, 7), QTime(23, 59, 59)};
+    for (const QDate& day : days) {
+        JsonText dayText;
+        dayText.appendIsoDay(day.year(), day.month(), day.day());
+        EXPECT_EQ(dayText.take(), u'"' + day.toString(Qt::ISODate) + u'"')
+            << qPrintable(day.toString());
+        for (const QTime& time : times) {
+            JsonText out;
+            out.appendUtcDate(day.year(), day.month(), day.day(), time.hour(), time.minute(),
+                              time.second());
+            JsonText moment;
+            moment.appendIsoDate(QDateTime(day, time, QTimeZone::utc()));
+            EXPECT_EQ(out.take(), moment.take())
+                << qPrintable(day.toString()) << ' ' << qPrintable(time.toString());
+        }
     }
 }
 
