@@ -604,7 +604,7 @@ void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::Comma
     });
     const bool onlyReads = command != arguments.end() && readingCommands.contains(*command);
     auto restoreMode = [done = std::move(done), self = QPointer<AppDelegate>(this),
-                        onlyReads](int status, const QString& output, const QString& errors) {
+                        onlyReads](int status, const CommandOutput& output, const QString& errors) {
         done(status, output, errors);
         // A listing of every task is some megabytes of text, copied on its way to the bus.
         if (self && self->m_memoryRelease)

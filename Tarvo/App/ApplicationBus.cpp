@@ -93,9 +93,9 @@ int ApplicationBus::RunCommand(const QStringList& arguments, QString& /*output*/
         errors = takesNoCommands();
         return 1;
     }
-    runCalledCommand(arguments, [](const QDBusMessage& call, int status, const QString& output,
-                                   const QString& said) {
-        return call.createReply({status, output, said});
+    runCalledCommand(arguments, [](const QDBusMessage& call, int status,
+                                   const CommandOutput& output, const QString& said) {
+        return call.createReply({status, output.toString(), said});
     });
     return 0;
 }
@@ -106,8 +106,8 @@ int ApplicationBus::RunCommandToFile(const QStringList& arguments,
         errors = takesNoCommands();
         return 1;
     }
-    runCalledCommand(arguments, [](const QDBusMessage& call, int status, const QString& output,
-                                   const QString& said) {
+    runCalledCommand(arguments, [](const QDBusMessage& call, int status,
+                                   const CommandOutput& output, const QString& said) {
         QDBusUnixFileDescriptor file;
         try {
             file.giveFileDescriptor(OutputFile::write(output));
@@ -127,7 +127,7 @@ void ApplicationBus::runCalledCommand(const QStringList& arguments, ReplyMaker m
     const QDBusMessage request = message();
     auto bus = connection();
     deliver([this, arguments, request, bus, makeReply = std::move(makeReply)]() mutable {
-        auto reply = [request, bus, makeReply](int status, const QString& out,
+        auto reply = [request, bus, makeReply](int status, const CommandOutput& out,
                                                const QString& err) mutable {
             bus.send(makeReply(request, status, out, err));
         };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Tarvo/App/CommandOutput.h"
+
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
@@ -38,7 +40,7 @@ public:
     // Runs a command line (the arguments after the program name) and calls `done` with the exit
     // status and what it printed, possibly later.
     using CommandDone =
-        std::function<void(int status, const QString& output, const QString& errors)>;
+        std::function<void(int status, const CommandOutput& output, const QString& errors)>;
     std::function<void(const QStringList& arguments, CommandDone done)> onCommand;
 
 public slots:
@@ -58,8 +60,8 @@ private:
     void deliver(std::function<void()> call);
     // Runs a command called over the bus and answers the caller with what `makeReply` makes of
     // the call and the command's status, output and errors.
-    using ReplyMaker = std::function<QDBusMessage(const QDBusMessage& call, int status,
-                                                  const QString& output, const QString& errors)>;
+    using ReplyMaker = std::function<QDBusMessage(
+        const QDBusMessage& call, int status, const CommandOutput& output, const QString& errors)>;
     void runCalledCommand(const QStringList& arguments, ReplyMaker makeReply);
     static QString takesNoCommands();
 

@@ -78,6 +78,18 @@ void print(const QString& text, FILE* stream) {
     std::fflush(stream);
 }
 
+void print(const QByteArray& bytes, FILE* stream) {
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void print(const CommandOutput& output, FILE* stream) {
+    if (output.isUtf8())
+        print(output.utf8(), stream);
+    else
+        print(output.text(), stream);
+}
+
 // What only the terminal's side can decide, settled before the command runs anywhere: whether
 // `list` prints colours, and the confirmation that `list-delete` asks for. False when the user
 // declined.
@@ -213,7 +225,7 @@ void CommandLine::run(const QStringList& givenArguments, CalendarIO& engine,
                       std::function<void()> save, Done done,
                       std::shared_ptr<CommandDeadline> deadline) {
     if (deadline) {
-        done = [deadline, done = std::move(done)](int status, const QString& output,
+        done = [deadline, done = std::move(done)](int status, const CommandOutput& output,
                                                   const QString& errors) {
             if (deadline->answer())
                 done(status, output, errors);
@@ -312,12 +324,13 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
         return ToggleSwitches::run(arguments);
     if (QuickCommands::runsWithoutStore(arguments)) {
         int status = 0;
-        QuickCommands::run(arguments, nullptr, {},
-                           [&status](int result, const QString& output, const QString& errors) {
-                               print(output, stdout);
-                               print(errors, stderr);
-                               status = result;
-                           });
+        QuickCommands::run(
+            arguments, nullptr, {},
+            [&status](int result, const CommandOutput& output, const QString& errors) {
+                print(output, stdout);
+                print(errors, stderr);
+                status = result;
+            });
         return status;
     }
 
@@ -348,8 +361,7 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
     while (!store) {
         if (const auto reply =
                 handOverToRunningApplication(QString::fromLatin1(applicationId), handedOver)) {
-            std::fwrite(reply->output.constData(), 1, std::size_t(reply->output.size()), stdout);
-            std::fflush(stdout);
+            print(reply->output, stdout);
             print(reply->errors, stderr);
             return reply->status;
         }
@@ -392,7 +404,7 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
     bool finished = false;
     run(
         arguments, engine, [&store] { store->save(); },
-        [&](int result, const QString& output, const QString& errors) {
+        [&](int result, const CommandOutput& output, const QString& errors) {
             print(output, stdout);
             print(errors, stderr);
             status = result;

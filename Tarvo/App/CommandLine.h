@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Tarvo/App/CommandOutput.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +24,8 @@ class CommandDeadline;
 // owns the store.
 class CommandLine {
 public:
-    using Done = std::function<void(int status, const QString& output, const QString& errors)>;
+    using Done =
+        std::function<void(int status, const CommandOutput& output, const QString& errors)>;
 
     // True when the arguments (without the program name) ask for a command or for help.
     static bool isCommand(const QStringList& arguments);

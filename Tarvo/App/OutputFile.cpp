@@ -32,11 +32,16 @@ void writeAll(int descriptor, const char* data, qsizetype size) {
 
 } // namespace
 
-int write(const QString& text) {
+int write(const CommandOutput& output) {
     const int descriptor = ::memfd_create("tarvo-output", MFD_CLOEXEC);
     if (descriptor < 0)
         failWith(errno, "making the output file");
     try {
+        if (output.isUtf8()) {
+            writeAll(descriptor, output.utf8().constData(), output.utf8().size());
+            return descriptor;
+        }
+        const QString& text = output.text();
         // In pieces: a listing of many tasks is megabytes, and needs no second copy of itself.
         constexpr qsizetype piece = 65536;
         for (qsizetype at = 0; at < text.size();) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Tarvo/App/CommandOutput.h"
+
 #include <QByteArray>
-#include <QString>
 
 namespace tarvo::app {
 
@@ -11,9 +12,9 @@ namespace tarvo::app {
 // session bus) and prints it.
 namespace OutputFile {
 
-// A new file in memory holding `text` in UTF-8; the caller owns the descriptor. Throws
+// A new file in memory holding `output` in UTF-8; the caller owns the descriptor. Throws
 // std::system_error when the file cannot be made or written.
-int write(const QString& text);
+int write(const CommandOutput& output);
 
 // Everything in the file at `descriptor`, from its start; throws std::system_error when it
 // cannot be read.

@@ -92,13 +92,13 @@ public:
     ~LocalRequestConnection() override { ::close(m_descriptor); }
 
     // Writes the answer line and closes; later answers are ignored.
-    void answer(int status, const QString& output, const QString& errors) {
+    void answer(int status, const CommandOutput& output, const QString& errors) {
         if (m_answered)
             return;
         m_answered = true;
         m_reader->setEnabled(false);
         const QJsonObject reply{{QStringLiteral("status"), status},
-                                {QStringLiteral("output"), output},
+                                {QStringLiteral("output"), output.toString()},
                                 {QStringLiteral("errors"), errors}};
         m_out = QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n';
         m_timer.start(SingleInstance::requestTimeoutMs);
@@ -150,7 +150,8 @@ private:
         m_reader->setEnabled(false);
         m_timer.stop();
         QPointer<LocalRequestConnection> self(this);
-        const Answer reply = [self](int status, const QString& output, const QString& errors) {
+        const Answer reply = [self](int status, const CommandOutput& output,
+                                    const QString& errors) {
             if (self)
                 self->answer(status, output, errors);
         };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Tarvo/App/CommandOutput.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -42,7 +44,7 @@ public:
     std::function<void()> onActivateRequested;
     // Runs a command handed over the local socket and calls `done` once, possibly later.
     using CommandDone =
-        std::function<void(int status, const QString& output, const QString& errors)>;
+        std::function<void(int status, const CommandOutput& output, const QString& errors)>;
     std::function<void(const QStringList& arguments, CommandDone done)> onCommand;
 
 private:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Tarvo/App/CommandOutput.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +20,8 @@ namespace tarvo::app {
 //   tarvo restore ARCHIVE [--quit]   puts a backup in place of the current tasks
 class BackupCommands {
 public:
-    using Done = std::function<void(int status, const QString& output, const QString& errors)>;
+    using Done =
+        std::function<void(int status, const CommandOutput& output, const QString& errors)>;
 
     static bool handles(const QString& command);
     // The arguments with relative paths made absolute, for a process with another working

@@ -13,38 +13,38 @@ bool needsEscape(char16_t c) {
     return c < 0x20 || c == u'"' || c == u'\\';
 }
 
-// Whether any of the four characters in `word` may need an escape (never false when one does):
-// the lanes below 0x20, and those equal to a quote or a backslash (zero once XORed with it).
-bool mayNeedEscape(std::uint64_t word) {
+// Whether any of the four characters in `word` may need an escape or is beyond ASCII (never
+// false when one is): the lanes below 0x20, those equal to a quote or a backslash (zero once
+// XORed with it), and those with a bit above the lowest seven.
+bool mayNeedCare(std::uint64_t word) {
     constexpr std::uint64_t ones = 0x0001000100010001;
     constexpr std::uint64_t highs = 0x8000800080008000;
     const auto hasZero = [](std::uint64_t lanes) { return (lanes - ones) & ~lanes & highs; };
-    return (((word - 0x20 * ones) & ~word & highs) | hasZero(word ^ (u'"' * ones)) |
-            hasZero(word ^ (u'\\' * ones))) != 0;
+    return ((word & 0xff80ff80ff80ff80) | ((word - 0x20 * ones) & ~word & highs) |
+            hasZero(word ^ (u'"' * ones)) | hasZero(word ^ (u'\\' * ones))) != 0;
 }
 
 // The escape of `c` (one that needsEscape) at `at`; returns its length.
-qsizetype putEscaped(char16_t* at, char16_t c) {
-    const auto put = [at](char16_t second) {
-        at[0] = u'\\';
+qsizetype putEscaped(char* at, char16_t c) {
+    const auto put = [at](char second) {
+        at[0] = '\\';
         at[1] = second;
         return qsizetype(2);
     };
     switch (c) {
     case u'"':
-        return put(u'"');
+        return put('"');
     case u'\\':
-        return put(u'\\');
+        return put('\\');
     case u'\n':
-        return put(u'n');
+        return put('n');
     case u'\r':
-        return put(u'r');
+        return put('r');
     case u'\t':
-        return put(u't');
+        return put('t');
     default: {
         static constexpr char hex[] = "0123456789abcdef";
-        const char16_t escaped[] = {
-            u'\\', u'u', u'0', u'0', char16_t(hex[(c >> 4) & 0xf]), char16_t(hex[c & 0xf])};
+        const char escaped[] = {'\\', 'u', '0', '0', hex[(c >> 4) & 0xf], hex[c & 0xf]};
         std::memcpy(at, escaped, sizeof escaped);
         return 6;
     }
@@ -52,9 +52,9 @@ qsizetype putEscaped(char16_t* at, char16_t c) {
 }
 
 // Writes `value` as `digits` decimal digits (leading zeros) at `at`.
-void putDigits(char16_t* at, int value, int digits) {
+void putDigits(char* at, int value, int digits) {
     for (int i = digits - 1; i >= 0; --i) {
-        at[i] = char16_t(u'0' + value % 10);
+        at[i] = char('0' + value % 10);
         value /= 10;
     }
 }
@@ -95,75 +95,94 @@ JsonText::JsonText(qsizetype capacity) {
 void JsonText::grow(qsizetype count) {
     m_capacity = std::max({m_capacity * 2, m_length + count, qsizetype(64)});
     m_text.resize(m_capacity);
-    m_data = reinterpret_cast<char16_t*>(m_text.data());
+    m_data = m_text.data();
 }
 
-QString JsonText::take() {
+QByteArray JsonText::take() {
     m_text.truncate(m_length);
-    QString text = std::move(m_text);
-    m_text = QString();
+    QByteArray text = std::move(m_text);
+    m_text = QByteArray();
     m_data = nullptr;
     m_length = m_capacity = 0;
     return text;
 }
 
-void JsonText::appendText(QStringView text) {
-    // An empty view may have no data at all, which memcpy must not be given.
-    if (text.isEmpty())
+void JsonText::appendBytes(const char* bytes, qsizetype count) {
+    // An empty piece may have no data at all, which memcpy must not be given.
+    if (count == 0)
         return;
-    std::memcpy(room(text.size()), text.utf16(), std::size_t(text.size()) * sizeof(char16_t));
+    std::memcpy(room(count), bytes, std::size_t(count));
+    m_length += count;
+}
+
+void JsonText::appendAscii(QStringView text) {
+    char* at = room(text.size());
+    for (const QChar c : text)
+        *at++ = char(c.unicode());
     m_length += text.size();
 }
 
 void JsonText::appendString(QStringView text) {
-    append(u'"');
+    append('"');
     const char16_t* at = text.utf16();
     const char16_t* const end = at + text.size();
     while (at != end) {
-        const char16_t* const run = at;
-        // Four characters at a time while none needs an escape, then one at a time.
+        // Four ASCII characters at a time while none needs an escape.
         for (std::uint64_t word = 0; end - at >= 4; at += 4) {
             std::memcpy(&word, at, sizeof word);
-            if (mayNeedEscape(word))
+            if (mayNeedCare(word))
                 break;
+            char* to = room(4);
+            for (int i = 0; i < 4; ++i)
+                to[i] = char(at[i]);
+            m_length += 4;
         }
-        while (at != end && !needsEscape(*at))
-            ++at;
-        appendText(QStringView(run, at));
-        if (at != end)
+        if (at == end)
+            break;
+        if (*at >= 0x80) {
+            // Text beyond ASCII, converted as Qt converts it, surrogate pairs included.
+            const char16_t* const run = at;
+            while (at != end && *at >= 0x80)
+                ++at;
+            const QByteArray bytes = QStringView(run, at).toUtf8();
+            appendBytes(bytes.constData(), bytes.size());
+        } else if (needsEscape(*at)) {
             m_length += putEscaped(room(6), *at++);
+        } else {
+            append(char(*at++));
+        }
     }
-    append(u'"');
+    append('"');
 }
 
 void JsonText::appendNumber(qint64 value) {
-    char16_t text[21];
-    char16_t* const end = text + 21;
-    char16_t* at = end;
+    char text[21];
+    char* const end = text + 21;
+    char* at = end;
     // Through the unsigned value, so that the lowest qint64 has a magnitude too.
     quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
     do {
-        *--at = char16_t(u'0' + magnitude % 10);
+        *--at = char('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
     if (value < 0)
-        *--at = u'-';
-    appendText(QStringView(at, end));
+        *--at = '-';
+    appendBytes(at, end - at);
 }
 
-bool JsonText::putDay(char16_t* at, int year, int month, int day) {
+bool JsonText::putDay(char* at, int year, int month, int day) {
     if (year < 1 || year > 9999)
         return false;
     putDigits(at, year, 4);
-    at[4] = u'-';
+    at[4] = '-';
     putDigits(at + 5, month, 2);
-    at[7] = u'-';
+    at[7] = '-';
     putDigits(at + 8, day, 2);
     return true;
 }
 
 void JsonText::appendUtcDate(int year, int month, int day, int hour, int minute, int second) {
-    char16_t text[21] = u"0000-00-00T00:00:00Z";
+    char text[21] = "0000-00-00T00:00:00Z";
     if (!putDay(text, year, month, day)) {
         appendIsoDate(
             QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::utc()));
@@ -172,16 +191,16 @@ void JsonText::appendUtcDate(int year, int month, int day, int hour, int minute,
     putDigits(text + 11, hour, 2);
     putDigits(text + 14, minute, 2);
     putDigits(text + 17, second, 2);
-    appendText(QStringView(text, 20));
+    appendBytes(text, 20);
 }
 
 void JsonText::appendIsoDay(int year, int month, int day) {
-    char16_t text[13] = u"\"0000-00-00\"";
+    char text[13] = "\"0000-00-00\"";
     if (!putDay(text + 1, year, month, day)) {
         appendString(QDate(year, month, day).toString(Qt::ISODate));
         return;
     }
-    appendText(QStringView(text, 12));
+    appendBytes(text, 12);
 }
 
 void JsonText::appendIsoDate(const QDateTime& moment) {
@@ -196,12 +215,12 @@ void JsonText::appendIsoDate(const QDateTime& moment) {
     // Years of four digits and whole-minute offsets are all a task's dates have; anything else
     // goes the general way.
     if (date.year < 1 || date.year > 9999 || offset % 60 != 0) {
-        appendText(
+        appendAscii(
             QDateTime::fromMSecsSinceEpoch(moment.toMSecsSinceEpoch(), Qt::OffsetFromUTC, offset)
                 .toString(Qt::ISODate));
         return;
     }
-    char16_t text[26] = u"0000-00-00T00:00:00+00:00";
+    char text[26] = "0000-00-00T00:00:00+00:00";
     putDigits(text, int(date.year), 4);
     putDigits(text + 5, date.month, 2);
     putDigits(text + 8, date.day, 2);
@@ -210,15 +229,15 @@ void JsonText::appendIsoDate(const QDateTime& moment) {
     putDigits(text + 17, secondOfDay % 60, 2);
     qsizetype length = 19;
     if (offset == 0) {
-        text[length++] = u'Z';
+        text[length++] = 'Z';
     } else {
         const int minutes = offset < 0 ? -offset / 60 : offset / 60;
-        text[19] = offset < 0 ? u'-' : u'+';
+        text[19] = offset < 0 ? '-' : '+';
         putDigits(text + 20, minutes / 60, 2);
         putDigits(text + 23, minutes % 60, 2);
         length = 25;
     }
-    appendText(QStringView(text, length));
+    appendBytes(text, length);
 }
 
 } // namespace tarvo::app

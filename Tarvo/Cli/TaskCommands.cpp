@@ -149,7 +149,7 @@ struct Runner final : TaskCommand, std::enable_shared_from_this<Runner> {
     // Whether the command may still go on: not once its deadline has answered for it.
     bool wanted() const { return !deadline || !deadline->hasExpired(); }
 
-    void finish(int status, const QString& output, const QString& errors = {}) {
+    void finish(int status, const CommandOutput& output, const QString& errors = {}) {
         done(status, output, notice + errors);
     }
     void setNotice(const QString& text) override { notice = text; }

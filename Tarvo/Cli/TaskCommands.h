@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Tarvo/App/CommandOutput.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +23,8 @@ class CommandDeadline;
 // (the task's file first, then the mirror) and says what it did.
 class TaskCommand {
 public:
-    using Done = std::function<void(int status, const QString& output, const QString& errors)>;
+    using Done =
+        std::function<void(int status, const CommandOutput& output, const QString& errors)>;
 
     // Reads `arguments` (the command's name first) into a command on `engine`, whose context is
     // set; `save` saves the shared context. Throws UsageError for arguments that are not a

@@ -143,20 +143,20 @@ QString tagsListing(const std::vector<Task*>& tasks, bool json) {
     });
     if (json) {
         JsonText out(qsizetype(rows.size()) * 40 + 4);
-        out.append(u'[');
+        out.append('[');
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (i > 0)
-                out.append(u',');
-            out.appendLiteral(u"\n    {\"count\": ");
+                out.append(',');
+            out.appendLiteral("\n    {\"count\": ");
             out.appendNumber(rows[i].second);
-            out.appendLiteral(u", \"tag\": ");
+            out.appendLiteral(", \"tag\": ");
             out.appendString(rows[i].first);
-            out.append(u'}');
+            out.append('}');
         }
         if (!rows.empty())
-            out.append(u'\n');
-        out.appendLiteral(u"]\n");
-        return out.take();
+            out.append('\n');
+        out.appendLiteral("]\n");
+        return QString::fromUtf8(out.take());
     }
     qsizetype width = 0;
     for (const auto& [tag, count] : rows)

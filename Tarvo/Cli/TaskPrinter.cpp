@@ -328,15 +328,15 @@ QString TaskPrinter::text(const std::vector<Task*>& tasks, const std::vector<Lis
     return out;
 }
 
-QString TaskPrinter::json(const std::vector<Task*>& tasks) const {
+CommandOutput TaskPrinter::json(const std::vector<Task*>& tasks) const {
     // Written directly: building QJsonObjects for ten thousand tasks costs more than reading them.
     // About what an ordinary task takes; the text grows geometrically where it takes more.
     JsonText out(static_cast<qsizetype>(tasks.size()) * 320 + 4);
     const auto appendBoolean = [&out](bool value) {
         if (value)
-            out.appendLiteral(u"true");
+            out.appendLiteral("true");
         else
-            out.appendLiteral(u"false");
+            out.appendLiteral("false");
     };
     // A whole day as "YYYY-MM-DD", a time as the moment it names, none as null.
     const QTimeZone utc = QTimeZone::utc();
@@ -356,93 +356,93 @@ QString TaskPrinter::json(const std::vector<Task*>& tasks) const {
                     return;
                 }
                 if (date->timeZone && *date->timeZone == utc) {
-                    out.append(u'"');
+                    out.append('"');
                     out.appendUtcDate(year, month, day, hour, minute, second);
-                    out.append(u'"');
+                    out.append('"');
                     return;
                 }
             }
         }
         const std::optional<QDateTime> moment = date ? date->date() : std::nullopt;
         if (!moment) {
-            out.appendLiteral(u"null");
+            out.appendLiteral("null");
         } else if (!date->hasTime()) {
             out.appendString(date->calendarDate().toString(Qt::ISODate));
         } else {
-            out.append(u'"');
+            out.append('"');
             out.appendIsoDate(*moment);
-            out.append(u'"');
+            out.append('"');
         }
     };
-    out.append(u'[');
+    out.append('[');
     bool first = true;
     for (const Task* task : tasks) {
         const Reminder& reminder = task->reminder();
         if (first)
-            out.appendLiteral(u"\n    {\n");
+            out.appendLiteral("\n    {\n");
         else
-            out.appendLiteral(u",\n    {\n");
+            out.appendLiteral(",\n    {\n");
         first = false;
         const Reminder::Status status = reminder.status();
-        out.appendLiteral(u"        \"completed\": ");
+        out.appendLiteral("        \"completed\": ");
         appendBoolean(task->isCompleted() && status != Reminder::Status::cancelled);
-        out.appendLiteral(u",\n        \"due\": ");
+        out.appendLiteral(",\n        \"due\": ");
         const auto dueComponents = reminder.dueDateComponents();
         const bool dueIsDate = dueComponents && !dueComponents->hasTime();
         appendDate(dueComponents);
-        out.appendLiteral(u",\n        \"dueIsDate\": ");
+        out.appendLiteral(",\n        \"dueIsDate\": ");
         appendBoolean(dueIsDate);
-        out.appendLiteral(u",\n        \"flagged\": ");
+        out.appendLiteral(",\n        \"flagged\": ");
         appendBoolean(task->flagged());
-        out.appendLiteral(u",\n        \"id\": ");
+        out.appendLiteral(",\n        \"id\": ");
         out.appendString(reminder.calendarItemExternalIdentifier());
-        out.appendLiteral(u",\n        \"list\": ");
+        out.appendLiteral(",\n        \"list\": ");
         out.appendString(reminder.calendar().title());
-        out.appendLiteral(u",\n        \"notes\": ");
+        out.appendLiteral(",\n        \"notes\": ");
         if (const auto notes = task->notes())
             out.appendString(*notes);
         else
-            out.appendLiteral(u"null");
-        out.appendLiteral(u",\n        \"number\": ");
+            out.appendLiteral("null");
+        out.appendLiteral(",\n        \"number\": ");
         out.appendNumber(m_numbers.value(task));
-        out.appendLiteral(u",\n        \"parent\": ");
+        out.appendLiteral(",\n        \"parent\": ");
         if (const QString parent = reminder.parentIdentifier(); !parent.isEmpty())
             out.appendString(parent);
         else
-            out.appendLiteral(u"null");
-        out.appendLiteral(u",\n        \"percent\": ");
+            out.appendLiteral("null");
+        out.appendLiteral(",\n        \"percent\": ");
         if (const auto percent = reminder.percentComplete())
             out.appendNumber(*percent);
         else
-            out.appendLiteral(u"null");
-        out.appendLiteral(u",\n        \"priority\": ");
+            out.appendLiteral("null");
+        out.appendLiteral(",\n        \"priority\": ");
         out.appendNumber(task->priority());
-        out.appendLiteral(u",\n        \"repeats\": ");
+        out.appendLiteral(",\n        \"repeats\": ");
         if (task->isRepeating())
             out.appendString(reminder.recurrenceRule());
         else
-            out.appendLiteral(u"null");
-        out.appendLiteral(u",\n        \"start\": ");
+            out.appendLiteral("null");
+        out.appendLiteral(",\n        \"start\": ");
         appendDate(reminder.startDateComponents());
-        out.appendLiteral(u",\n        \"status\": ");
+        out.appendLiteral(",\n        \"status\": ");
         out.appendString(statusName(status));
-        out.appendLiteral(u",\n        \"tags\": [");
+        out.appendLiteral(",\n        \"tags\": [");
         const QStringList tags = reminder.categories();
         for (qsizetype i = 0; i < tags.size(); ++i) {
             if (i > 0)
-                out.appendLiteral(u", ");
+                out.appendLiteral(", ");
             out.appendString(tags[i]);
         }
-        out.append(u']');
-        out.appendLiteral(u",\n        \"title\": ");
+        out.append(']');
+        out.appendLiteral(",\n        \"title\": ");
         if (const auto title = task->title())
             out.appendString(*title);
         else
-            out.appendLiteral(u"\"\"");
-        out.appendLiteral(u"\n    }");
+            out.appendLiteral("\"\"");
+        out.appendLiteral("\n    }");
     }
-    out.appendLiteral(u"\n]\n");
-    return out.take();
+    out.appendLiteral("\n]\n");
+    return CommandOutput::fromUtf8(out.take());
 }
 
 } // namespace tarvo::app

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Tarvo/App/CommandOutput.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -36,7 +38,7 @@ public:
     // One JSON array of objects with number, id, list, title, notes, due, start, priority,
     // flagged, completed, repeats (the recurrence rule, or null), parent (a UID, or null) and
     // tags, in the tasks' order.
-    QString json(const std::vector<Task*>& tasks) const;
+    CommandOutput json(const std::vector<Task*>& tasks) const;
 
     // The due date in words as the list shows it: "today 17:00", "tomorrow", "Friday 09:30"
     // within the coming week, "yesterday", else the date; date-only dues without a time.

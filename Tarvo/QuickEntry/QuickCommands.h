@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Tarvo/App/CommandOutput.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +20,8 @@ namespace tarvo::app {
 //                         prints how such a line reads and creates nothing.
 class QuickCommands {
 public:
-    using Done = std::function<void(int status, const QString& output, const QString& errors)>;
+    using Done =
+        std::function<void(int status, const CommandOutput& output, const QString& errors)>;
 
     // True for "quick" and "parse".
     static bool handles(const QString& command);

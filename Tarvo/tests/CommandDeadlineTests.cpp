@@ -98,7 +98,7 @@ protected:
             });
         CommandLine::run(
             arguments, *m_engine, [this] { m_container->viewContext().commitAndSave(); },
-            [this](int status, const QString&, const QString& errors) {
+            [this](int status, const CommandOutput&, const QString& errors) {
                 m_commandAnswer = Answer{status, errors};
             },
             deadline);

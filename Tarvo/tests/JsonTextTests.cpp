@@ -29,9 +29,20 @@ TEST(JsonTextTest, StringsEscapeQuotesBackslashesAndControlCharactersOnly) {
     };
     for (const auto& [text, expected] : cases) {
         JsonText out;
-        out.append(u'x');
+        out.append('x');
         out.appendString(text);
-        EXPECT_EQ(out.take(), u'x' + QString::fromUtf8(expected)) << expected;
+        EXPECT_EQ(out.take(), QByteArray("x") + expected) << expected;
+    }
+    // Text beyond ASCII, in runs of any length between ASCII, as QString::toUtf8 writes it,
+    // unpaired surrogates included.
+    const QString beyondAscii[] = {QStringLiteral("abcé"), QStringLiteral("ab€€€€€cdefgh☕x😀"),
+                                   QChar(0xd83d) + QStringLiteral("abcd"),
+                                   QStringLiteral("abcd") + QChar(0xde00),
+                                   QStringLiteral("€") + QChar(0xd83d)};
+    for (const QString& text : beyondAscii) {
+        JsonText out;
+        out.appendString(text);
+        EXPECT_EQ(out.take(), '"' + text.toUtf8() + '"') << qPrintable(text);
     }
 }
 
@@ -59,7 +70,8 @@ TEST(JsonTextTest, DatesReadAsQtWritesThemAtTheirOwnOffset) {
     for (const QDateTime& moment : cases) {
         JsonText out;
         out.appendIsoDate(moment);
-        EXPECT_EQ(out.take(), moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate))
+        EXPECT_EQ(out.take(),
+                  moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate).toUtf8())
             << qPrintable(moment.toString(Qt::ISODateWithMs));
     }
 }
@@ -72,7 +84,7 @@ TEST(JsonTextTest, DaysAndUtcTimesWrittenFromTheirFieldsReadAsTheirMomentsDo) {
     for (const QDate& day : days) {
         JsonText dayText;
         dayText.appendIsoDay(day.year(), day.month(), day.day());
-        EXPECT_EQ(dayText.take(), u'"' + day.toString(Qt::ISODate) + u'"')
+        EXPECT_EQ(dayText.take(), (u'"' + day.toString(Qt::ISODate) + u'"').toUtf8())
             << qPrintable(day.toString());
         for (const QTime& time : times) {
             JsonText out;
@@ -103,9 +115,9 @@ TEST(JsonTextTest, NumbersAndLongTextsGrowOneBuffer) {
         }
         out.appendString(u"\"\n\t é");
         expected += QStringLiteral("\"\\\"\\n\\t é\"");
-        out.appendLiteral(u", ");
+        out.appendLiteral(", ");
         expected += QStringLiteral(", ");
     }
-    EXPECT_EQ(out.take(), expected);
-    EXPECT_EQ(out.take(), QString());
+    EXPECT_EQ(out.take(), expected.toUtf8());
+    EXPECT_EQ(out.take(), QByteArray());
 }

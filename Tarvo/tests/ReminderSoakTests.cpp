@@ -156,7 +156,7 @@ TEST_F(ReminderSoakTest, EveryReminderComesOnceAndOnTime) {
             tarvo::app::CommandLine::run(
                 {"add", title, "--due", moment.toString(Qt::ISODate)}, *engine,
                 [this] { context().save(); },
-                [&done](int status, const QString&, const QString& errors) {
+                [&done](int status, const tarvo::app::CommandOutput&, const QString& errors) {
                     EXPECT_EQ(status, 0) << errors.toStdString();
                     done = true;
                 });
