@@ -5,8 +5,8 @@
 # click: started under Xvfb with trayer as the system tray, on a private session bus with
 # everything in a temporary home; the panel is asked for (TogglePanel on the bus) as soon as
 # the tray icon is there. Prints each run's timeline from exec, from the marks the application
-# logs (category org.tarvo.Tarvo.Startup) and the processor time its threads had by then (read
-# from /proc as the last mark arrives), and the best of RUNS.
+# logs (category org.tarvo.Tarvo.Startup), the processor time its threads had and its page faults
+# by then (read from /proc as the last mark arrives), and the best of RUNS.
 #   bench/tray-startup.sh [COUNT] [RUNS] [DISPLAY]   (after a release build)
 set -eu
 if [ -z "${TRAY_STARTUP_BUS:-}" ]; then
@@ -18,7 +18,8 @@ display=${3:-:84}
 tray=${TARVO_TRAY:-./build-release/Tarvo/tarvo-tray}
 work=$(mktemp -d)
 xvfb= trayer=
-trap '[ -z "$trayer" ] || kill "$trayer" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+# TRAY_STARTUP_LOGS=DIR keeps the application's logs there (first.log, run-N.log).
+trap 'set +e; [ -z "$trayer" ] || kill "$trayer" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; [ -z "${TRAY_STARTUP_LOGS:-}" ] || cp "$work"/*.log "$TRAY_STARTUP_LOGS"; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR"
@@ -97,6 +98,11 @@ def cpu_ms(app):
     return total / 1e6
 
 
+def page_faults(app):
+    """The minor page faults of the application so far (fresh pages it touched)."""
+    return int(open(f"/proc/{app.pid}/stat").read().rsplit(")", 1)[1].split()[7])
+
+
 def since(began, moment):
     clock = datetime.datetime.combine(began.date(), datetime.time.fromisoformat(moment))
     if clock < began - datetime.timedelta(hours=12):
@@ -117,10 +123,12 @@ for run in range(1, runs + 1):
     subprocess.run(bus + ["org.tarvo.Tarvo.TogglePanel"], stdout=subprocess.DEVNULL)
     wait_for("task list painted")
     cpu = cpu_ms(app)
+    faults = page_faults(app)
     line = ", ".join(f"{name} {since(began, moment):.0f}" for moment, name in marks)
     total = next(since(began, moment) for moment, name in marks if name.startswith("task list"))
     totals.append(total)
-    print(f"run {run}: exec -> task list painted {total:.0f} ms, processor {cpu:.0f} ms ({line})",
+    print(f"run {run}: exec -> task list painted {total:.0f} ms, processor {cpu:.0f} ms, "
+          f"{faults} page faults ({line})",
           flush=True)
     time.sleep(2)
     stop(app)
