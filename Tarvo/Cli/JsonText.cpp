@@ -123,19 +123,21 @@ void JsonText::appendAscii(QStringView text) {
 }
 
 void JsonText::appendString(QStringView text) {
-    append('"');
+    // Room for the longest it can take: a six-byte escape for each character.
+    char* to = room(6 * text.size() + 2);
+    *to++ = '"';
     const char16_t* at = text.utf16();
     const char16_t* const end = at + text.size();
     while (at != end) {
         // Four ASCII characters at a time while none needs an escape.
-        for (std::uint64_t word = 0; end - at >= 4; at += 4) {
+        for (std::uint64_t word = 0; end - at >= 4; at += 4, to += 4) {
             std::memcpy(&word, at, sizeof word);
             if (mayNeedCare(word))
                 break;
-            char* to = room(4);
-            for (int i = 0; i < 4; ++i)
-                to[i] = char(at[i]);
-            m_length += 4;
+            const auto bytes =
+                std::uint32_t((word & 0xff) | ((word >> 8) & 0xff00) | ((word >> 16) & 0xff0000) |
+                              ((word >> 24) & 0xff000000));
+            std::memcpy(to, &bytes, sizeof bytes);
         }
         if (at == end)
             break;
@@ -145,14 +147,16 @@ void JsonText::appendString(QStringView text) {
             while (at != end && *at >= 0x80)
                 ++at;
             const QByteArray bytes = QStringView(run, at).toUtf8();
-            appendBytes(bytes.constData(), bytes.size());
+            std::memcpy(to, bytes.constData(), std::size_t(bytes.size()));
+            to += bytes.size();
         } else if (needsEscape(*at)) {
-            m_length += putEscaped(room(6), *at++);
+            to += putEscaped(to, *at++);
         } else {
-            append(char(*at++));
+            *to++ = char(*at++);
         }
     }
-    append('"');
+    *to++ = '"';
+    m_length = to - m_data;
 }
 
 void JsonText::appendNumber(qint64 value) {
