@@ -4,7 +4,8 @@
 // - cold (new engine, empty mirror), warm (the same engine again) and reopened (new engine and
 //   store over the saved mirror) refreshes of 1,000 and 10,000 open tasks in one list;
 // - the time from another EDS client's change of one task to the engine's refreshed cache that
-//   shows it (what the panel's row is drawn from), with refreshes on store changes allowed;
+//   shows it (what the panel's row is drawn from), with refreshes on store changes allowed, and
+//   to the store's announcement of it (EDS's report to its views, which no client can hasten);
 // - with Radicale on 127.0.0.1 and a CalDAV list in EDS: the time from a task saved in Tarvo to
 //   its file in the server's collection on disk.
 // Needs dbus-daemon, evolution-data-server, python3-gi with the ECal bindings, and radicale.
@@ -31,6 +32,7 @@
 #include <QUuid>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <cstdio>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -160,6 +162,20 @@ void benchOtherClientsChange(const QString& home) {
     const QList<Calendar> lists = other->calendars();
     QList<double> samples;
     QList<double> saves;
+    QList<double> announcements;
+    // When the engine's store announced the change: what EDS takes to tell its views, and the
+    // store's 20 ms of gathering a burst.
+    QElapsedTimer timer;
+    std::atomic<qint64> announcedNs{-1};
+    auto& center = brax::NotificationCenter::defaultCenter();
+    const brax::ObserverGuard announced(
+        center, center.addObserver(
+                    QString::fromLatin1(EventStore::changedNotification),
+                    [&](const brax::Notification&) {
+                        qint64 none = -1;
+                        announcedNs.compare_exchange_strong(none, timer.nsecsElapsed());
+                    },
+                    static_cast<const EventStore*>(stack.store.get())));
     for (int round = 0; round < 10; ++round) {
         std::optional<QList<Reminder>> open;
         other->fetchReminders(
@@ -169,7 +185,7 @@ void benchOtherClientsChange(const QString& home) {
         Reminder reminder = open->value(round);
         const QString title = QStringLiteral("Changed elsewhere %1").arg(round);
         reminder.setTitle(title);
-        QElapsedTimer timer;
+        announcedNs = -1;
         timer.start();
         other->saveReminder(reminder, true);
         saves << msSince(timer);
@@ -181,14 +197,18 @@ void benchOtherClientsChange(const QString& home) {
             return false;
         });
         samples << msSince(timer);
+        announcements << double(announcedNs) / 1e6;
         QThread::msleep(300);
     }
     std::sort(samples.begin(), samples.end());
     std::sort(saves.begin(), saves.end());
+    std::sort(announcements.begin(), announcements.end());
     std::printf("another client's change to the refreshed cache (%d tasks): median %.1f ms, "
-                "max %.1f ms (of which the other client's save: median %.1f ms)\n",
+                "max %.1f ms (of which the other client's save: median %.1f ms; to the store's "
+                "announcement: median %.1f ms, max %.1f ms)\n",
                 stack.engine->totalTaskCount(), samples[samples.size() / 2], samples.last(),
-                saves[saves.size() / 2]);
+                saves[saves.size() / 2], announcements[announcements.size() / 2],
+                announcements.last());
 }
 
 void benchRadicale(const QString& home) {

@@ -8,7 +8,9 @@
 #include <TarvoKit/EventStore/Source.h>
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <exception>
@@ -30,10 +32,23 @@ enum class AuthorizationStatus { notDetermined, restricted, denied, authorized }
 //
 // When another program changes the store, the store posts changedNotification on
 // brax::NotificationCenter::defaultCenter() with the store as object, on the store's own thread;
-// bursts of changes are coalesced, and the store's own writes are not announced.
+// bursts of changes are coalesced, and the store's own writes are not announced. A store that
+// knows which reminders changed gives them as the payload (ChangedReminders); a notification
+// without one may stand for any change, to the lists as well.
 class EventStore {
 public:
     static constexpr const char* changedNotification = "EventStore.Changed";
+
+    // The reminders another program added, changed or removed, by list identifier and the
+    // reminders' calendarItemIdentifier; nothing else changed.
+    struct ChangedReminders {
+        QHash<QString, QSet<QString>> byList;
+
+        void add(const ChangedReminders& other) {
+            for (auto it = other.byList.cbegin(); it != other.byList.cend(); ++it)
+                byList[it.key()].unite(it.value());
+        }
+    };
 
     using AccessCompletion = std::function<void(bool granted, std::exception_ptr error)>;
     // Nothing when the fetch failed; the reason is logged.
@@ -82,6 +97,10 @@ public:
     // Answers the matching reminders, as new objects, through `completion` on the store's own
     // thread, later.
     virtual void fetchReminders(const ReminderPredicate& predicate, FetchCompletion completion) = 0;
+    // The same, of only the reminders with those calendarItemIdentifiers: for a reader that
+    // follows the reminders a change notification named. By default a whole fetch, filtered.
+    virtual void fetchNamedReminders(const ReminderPredicate& predicate,
+                                     const QSet<QString>& identifiers, FetchCompletion completion);
 
     // A new reminder of this store with a fresh external identifier, in no list yet.
     virtual Reminder newReminder() = 0;

@@ -70,10 +70,13 @@ CalendarIO::CalendarIO(std::shared_ptr<EventStore> eventStore)
     d->eventStore = std::move(eventStore);
     auto& center = brax::NotificationCenter::defaultCenter();
     d->storeChangedObserver = brax::ObserverGuard(
-        center,
-        center.addObserver(
-            QString::fromLatin1(EventStore::changedNotification),
-            [this](const brax::Notification&) { d->eventStoreChanged(); }, d->eventStore.get()));
+        center, center.addObserver(
+                    QString::fromLatin1(EventStore::changedNotification),
+                    [this](const brax::Notification& notification) {
+                        d->eventStoreChanged(
+                            std::any_cast<EventStore::ChangedReminders>(&notification.userInfo));
+                    },
+                    d->eventStore.get()));
     d->contextChangedObserver = brax::ObserverGuard(
         center, center.addObserver(brax::ManagedObjectContext::objectsDidChangeNotification,
                                    [this](const brax::Notification& n) { d->contextChanged(n); }));

@@ -9,6 +9,7 @@
 
 #include <TarvoKit/Entities/List.h>
 #include <TarvoKit/Entities/Task.h>
+#include <TarvoKit/EventStore/EventStore.h>
 
 #include <BraxCore/Log.h>
 #include <BraxCore/NotificationCenter.h>
@@ -86,6 +87,11 @@ struct CalendarIO::Private {
     std::atomic<bool> isRefreshing{false};
     // The store changed while a refresh was running: what that refresh read may predate it.
     std::atomic<bool> changedDuringRefresh{false};
+    // The reminders other programs changed since the last whole read began, while the store
+    // named every change; nothing when one change was not named (and before the first read).
+    // Only named changes of open reminders, with the open reminders of every list cached, are
+    // followed by reading just them; anything else by a whole refresh.
+    std::optional<EventStore::ChangedReminders> changesSinceRead;
     std::function<bool()> shouldRefreshOnStoreChanged = [] { return false; };
     // Refreshes and purges under way; they refer to this engine until their last step, which
     // calls workDone.
@@ -143,7 +149,21 @@ struct CalendarIO::Private {
     void finishRefresh(std::vector<Task*> tasks, std::optional<std::vector<List*>> scope,
                        bool completedOnly, const Completion& completion,
                        const RefreshQueue::Done& done);
-    void eventStoreChanged();
+    void eventStoreChanged(const EventStore::ChangedReminders* changes);
+    // Brings the cache up to date with the changes announced: by reading only the reminders
+    // they name when it can, else by a refresh.
+    void followChanges();
+    // On the refresh thread: reads the named reminders and takes them into the cache and the
+    // mirrors, or refreshes when that cannot bring the cache up to date.
+    void refreshChangedReminders(RefreshQueue::Done done);
+    // On the context's thread: the cached tasks with the reminders fetched for `changes` in
+    // place of those they name; nothing when they cannot be told apart by identifier from the
+    // other cached tasks (a task copied into two lists). `listOrder` is the store's order of
+    // lists.
+    std::optional<std::vector<Task*>>
+    withChangedReminders(const EventStore::ChangedReminders& changes,
+                         const QList<Reminder>& fetched, const QHash<QString, qsizetype>& listOrder,
+                         brax::ManagedObjectContext& context);
     void contextChanged(const brax::Notification& notification);
     Source defaultSource() const;
     void removeFromCache(const Task* task);

@@ -56,7 +56,12 @@ void CalendarIO::Private::refreshWorker(std::optional<std::vector<List*>> scope,
                                         int reread) {
     // Taken before the store is read: a change written after this may be missing from the read.
     const std::uint64_t writesBefore = ownWrites;
-    isRefreshing = true;
+    {
+        // Under the lock, so that a change announced from now on is one this read may miss.
+        std::lock_guard lock(mutex);
+        isRefreshing = true;
+        changesSinceRead.emplace();
+    }
     BRAX_LOG_INFO(log()) << "Refreshing all reminders from source";
     eventStore->refreshSourcesIfNecessary();
     eventStore->reset();
@@ -188,7 +193,7 @@ void CalendarIO::Private::finishRefresh(std::vector<Task*> tasks,
         completion();
     done();
     if (changedMeanwhile && q->shouldRefreshOnStoreChanged())
-        q->refresh(true);
+        followChanges();
     brax::dispatchMain([this] {
         brax::NotificationCenter::defaultCenter().post(
             QString::fromLatin1(CalendarIO::refreshedNotification), q);
@@ -276,9 +281,13 @@ void CalendarIO::Private::reportDuplicates(const QList<Reminder>& reminders,
     }
 }
 
-void CalendarIO::Private::eventStoreChanged() {
+void CalendarIO::Private::eventStoreChanged(const EventStore::ChangedReminders* changes) {
     {
         std::lock_guard lock(mutex);
+        if (changes && changesSinceRead)
+            changesSinceRead->add(*changes);
+        else
+            changesSinceRead.reset();
         if (isRefreshing) {
             changedDuringRefresh = true;
             return;
@@ -287,7 +296,229 @@ void CalendarIO::Private::eventStoreChanged() {
     BRAX_LOG_INFO(log()) << "The event store changed; the cache needs a refresh.";
     needsRefresh = true;
     if (q->shouldRefreshOnStoreChanged())
+        followChanges();
+}
+
+void CalendarIO::Private::followChanges() {
+    bool named = false;
+    {
+        std::lock_guard lock(mutex);
+        named = changesSinceRead && !changesSinceRead->byList.isEmpty();
+    }
+    if (!named || eventStore->authorizationStatus() != AuthorizationStatus::authorized) {
         q->refresh(true);
+        return;
+    }
+    ++inFlight;
+    refreshQueue.enqueue(
+        [this](RefreshQueue::Done done) { refreshChangedReminders(std::move(done)); });
+}
+
+void CalendarIO::Private::refreshChangedReminders(RefreshQueue::Done done) {
+    EventStore::ChangedReminders changes;
+    std::optional<std::vector<List*>> scope;
+    bool completedOnly = false;
+    bool followable = false;
+    std::uint64_t writesBefore = 0;
+    {
+        std::lock_guard lock(mutex);
+        if (!needsRefresh && !changedDuringRefresh) {
+            // A refresh ahead of this one read the changes.
+            done();
+            workDone();
+            return;
+        }
+        scope = cachedResults.lists;
+        completedOnly = cachedResults.completedOnly;
+        // The open reminders of every list are cached: each named one that is open now takes
+        // its place, the others leave.
+        followable = changesSinceRead && !changesSinceRead->byList.isEmpty() && !completedOnly &&
+                     (!scope || scope->empty());
+        if (followable) {
+            changes = std::exchange(*changesSinceRead, {});
+            isRefreshing = true;
+            writesBefore = ownWrites;
+        }
+    }
+    QList<Calendar> calendars;
+    QSet<QString> identifiers;
+    QHash<QString, qsizetype> listOrder;
+    if (followable) {
+        const QList<Calendar> all = eventStore->calendars();
+        for (qsizetype i = 0; i < all.size(); ++i)
+            listOrder.insert(all[i].calendarIdentifier(), i);
+        for (auto it = changes.byList.cbegin(); it != changes.byList.cend() && followable; ++it) {
+            // A list the engine does not know (yet) is read by a refresh.
+            followable = listOrder.contains(it.key());
+            if (followable) {
+                calendars << all[listOrder.value(it.key())];
+                identifiers.unite(it.value());
+            }
+        }
+    }
+    if (!followable) {
+        refreshWorker(std::move(scope), completedOnly, {}, std::move(done));
+        return;
+    }
+    BRAX_LOG_INFO(log()) << "Refreshing the reminders another program changed in"
+                         << calendars.size() << "lists";
+    const auto refreshInstead = [this, done] {
+        refreshQueue.runOnThread([this, done] { refreshWorker(std::nullopt, false, {}, done); });
+    };
+    eventStore->fetchNamedReminders(
+        EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, calendars),
+        identifiers,
+        [this, changes, listOrder, writesBefore, done,
+         refreshInstead](const std::optional<QList<Reminder>>& reminders) {
+            auto* context = q->managedContext();
+            if (!context) {
+                isRefreshing = false;
+                done();
+                workDone();
+                return;
+            }
+            if (!reminders) {
+                // The refresh reports what failed.
+                refreshInstead();
+                return;
+            }
+            context->perform([this, context, changes, listOrder, writesBefore, done, refreshInstead,
+                              reminders = *reminders] {
+                // A change the engine wrote meanwhile may be missing from what was read.
+                std::optional<std::vector<Task*>> tasks;
+                if (ownWrites == writesBefore)
+                    tasks = withChangedReminders(changes, reminders, listOrder, *context);
+                if (!tasks) {
+                    refreshInstead();
+                    return;
+                }
+                BRAX_LOG_DEBUG(log()) << QStringLiteral("Read %1 changed reminders of %2 lists")
+                                             .arg(reminders.size())
+                                             .arg(changes.byList.size());
+                finishRefresh(std::move(*tasks), std::nullopt, false, {}, done);
+            });
+        });
+}
+
+std::optional<std::vector<Task*>> CalendarIO::Private::withChangedReminders(
+    const EventStore::ChangedReminders& changes, const QList<Reminder>& fetched,
+    const QHash<QString, qsizetype>& listOrder, brax::ManagedObjectContext& context) {
+    const auto placeOf = [](const QString& list, const QString& item) {
+        return list + u'/' + item;
+    };
+    QSet<QString> namedPlaces;
+    QSet<QString> namedItems;
+    for (auto it = changes.byList.cbegin(); it != changes.byList.cend(); ++it) {
+        for (const QString& item : it.value())
+            namedPlaces.insert(placeOf(it.key(), item));
+        namedItems.unite(it.value());
+    }
+    // The fetch answers every reminder of the changed lists with one of the identifiers named.
+    QList<Reminder> read;
+    for (const Reminder& reminder : fetched) {
+        if (namedPlaces.contains(placeOf(reminder.calendar().calendarIdentifier(),
+                                         reminder.calendarItemIdentifier())))
+            read << reminder;
+    }
+    // Mirrors are found by identifier: each reminder read must be the only one with its
+    // identifier, among those read and the other cached tasks.
+    std::vector<QString> keys;
+    keys.reserve(static_cast<std::size_t>(read.size()));
+    QSet<QString> readIdentifiers;
+    QHash<QString, qsizetype> readAt;
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        keys.push_back(read[i].calendarItemExternalIdentifier());
+        if (readIdentifiers.contains(keys.back()))
+            return std::nullopt;
+        readIdentifiers.insert(keys.back());
+        readAt.insert(
+            placeOf(read[i].calendar().calendarIdentifier(), read[i].calendarItemIdentifier()), i);
+    }
+    std::vector<Task*> cached;
+    {
+        std::lock_guard lock(mutex);
+        cached = cachedResults.tasks;
+    }
+    // The cached tasks in order, each with the index of the reminder read in its place (-1:
+    // not named, it stays as it is); a named one not read is no longer open and leaves.
+    std::vector<std::pair<Task*, qsizetype>> kept;
+    kept.reserve(cached.size());
+    std::vector<bool> placed(static_cast<std::size_t>(read.size()), false);
+    for (Task* task : cached) {
+        const Reminder reminder = task->reminder();
+        if (reminder.isNull()) {
+            kept.emplace_back(task, -1);
+            continue;
+        }
+        const QString item = reminder.calendarItemIdentifier();
+        const bool sharesIdentifier =
+            readIdentifiers.contains(reminder.calendarItemExternalIdentifier());
+        if (!sharesIdentifier && !namedItems.contains(item)) {
+            kept.emplace_back(task, -1);
+            continue;
+        }
+        const QString place = placeOf(reminder.calendar().calendarIdentifier(), item);
+        if (namedPlaces.contains(place)) {
+            if (const auto found = readAt.constFind(place); found != readAt.constEnd()) {
+                kept.emplace_back(task, *found);
+                placed[static_cast<std::size_t>(*found)] = true;
+            }
+            continue;
+        }
+        if (sharesIdentifier)
+            return std::nullopt;
+        kept.emplace_back(task, -1);
+    }
+
+    // The mirrors, as a refresh finds or makes them.
+    std::vector<Task*> mirrors;
+    try {
+        mirrors = Task::fetch(read, keys, context);
+    } catch (const std::exception&) {
+        // A failed lookup counts as not found: new mirrors are made.
+    }
+    mirrors.resize(static_cast<std::size_t>(read.size()));
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        Task*& mirror = mirrors[static_cast<std::size_t>(i)];
+        if (!mirror) {
+            mirror = context.performAndWait(
+                [&] { return Task::create(read[i], context, keys[static_cast<std::size_t>(i)]); });
+        }
+    }
+
+    std::vector<Task*> tasks;
+    tasks.reserve(kept.size() + static_cast<std::size_t>(read.size()));
+    for (const auto& [task, index] : kept) {
+        if (index < 0)
+            tasks.push_back(task);
+        else if (Task* mirror = mirrors[static_cast<std::size_t>(index)])
+            tasks.push_back(mirror);
+    }
+    // New open reminders come last in their list, as a refresh reads them: after the list's
+    // last cached task, or before the first of a list after it.
+    if (std::find(placed.begin(), placed.end(), false) == placed.end())
+        return tasks;
+    const qsizetype unknownList = listOrder.size();
+    std::vector<qsizetype> orders;
+    orders.reserve(tasks.capacity());
+    for (const Task* task : tasks)
+        orders.push_back(
+            listOrder.value(task->reminder().calendar().calendarIdentifier(), unknownList));
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        Task* mirror = mirrors[static_cast<std::size_t>(i)];
+        if (placed[static_cast<std::size_t>(i)] || !mirror)
+            continue;
+        const qsizetype order = listOrder.value(read[i].calendar().calendarIdentifier());
+        const auto last = std::find(orders.rbegin(), orders.rend(), order);
+        const auto at = last != orders.rend()
+                            ? last.base()
+                            : std::find_if(orders.begin(), orders.end(),
+                                           [order](qsizetype other) { return other > order; });
+        const auto offset = at - orders.begin();
+        orders.insert(at, order);
+        tasks.insert(tasks.begin() + offset, mirror);
+    }
+    return tasks;
 }
 
 void CalendarIO::Private::contextChanged(const brax::Notification& notification) {

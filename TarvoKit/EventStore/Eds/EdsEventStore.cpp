@@ -117,24 +117,37 @@ void EdsEventStore::reset() {
 
 void EdsEventStore::fetchReminders(const ReminderPredicate& predicate, FetchCompletion completion) {
     d->loop.post([this, predicate, completion = std::move(completion)] {
-        std::optional<QList<Reminder>> reminders;
-        if (d->currentRegistry() || d->connectRegistry()) {
-            reminders.emplace();
-            for (const Calendar& calendar : d->loadCalendars()) {
-                if (!predicate.includesCalendar(calendar))
-                    continue;
-                try {
-                    d->readList(calendar, predicate, *reminders);
-                } catch (const EventStoreError& error) {
-                    qCWarning(storeLog).noquote() << error.message();
-                }
-            }
-        } else {
-            qCWarning(storeLog).noquote()
-                << "Cannot fetch reminders:" << d->unreachable().message();
-        }
-        completion(reminders);
+        d->fetchOnLoop(predicate, nullptr, completion);
     });
+}
+
+void EdsEventStore::fetchNamedReminders(const ReminderPredicate& predicate,
+                                        const QSet<QString>& identifiers,
+                                        FetchCompletion completion) {
+    d->loop.post([this, predicate, identifiers, completion = std::move(completion)] {
+        d->fetchOnLoop(predicate, &identifiers, completion);
+    });
+}
+
+void EdsEventStore::Private::fetchOnLoop(const ReminderPredicate& predicate,
+                                         const QSet<QString>* identifiers,
+                                         const FetchCompletion& completion) {
+    std::optional<QList<Reminder>> reminders;
+    if (currentRegistry() || connectRegistry()) {
+        reminders.emplace();
+        for (const Calendar& calendar : loadCalendars()) {
+            if (!predicate.includesCalendar(calendar))
+                continue;
+            try {
+                readList(calendar, predicate, *reminders, identifiers);
+            } catch (const EventStoreError& error) {
+                qCWarning(storeLog).noquote() << error.message();
+            }
+        }
+    } else {
+        qCWarning(storeLog).noquote() << "Cannot fetch reminders:" << unreachable().message();
+    }
+    completion(reminders);
 }
 
 Reminder EdsEventStore::newReminder() {

@@ -25,7 +25,8 @@ namespace tarvo {
 //   coloured and removed through EDS, as the account allows.
 // - Changes made by other clients (seen through one live view per list) and to the lists
 //   themselves are announced as changedNotification, 20 ms after the first report of a burst
-//   (the views gather a burst already); the store's own writes are not announced. When an EDS
+//   (the views gather a burst already); the store's own writes are not announced. An
+//   announcement of reminders' changes alone names them (ChangedReminders). When an EDS
 //   process stops (the source registry or a list's backend), the store drops its connections,
 //   announces a change and connects again on the next use; the first time, it also posts
 //   connectionLostNotification.
@@ -63,6 +64,9 @@ public:
     void refreshSourcesIfNecessary() override;
     void reset() override;
     void fetchReminders(const ReminderPredicate& predicate, FetchCompletion completion) override;
+    // Of a list whose view runs, parses and makes only the named reminders.
+    void fetchNamedReminders(const ReminderPredicate& predicate, const QSet<QString>& identifiers,
+                             FetchCompletion completion) override;
     Reminder newReminder() override;
     Calendar newCalendar() override;
     void saveReminder(const Reminder& reminder, bool commit) override;

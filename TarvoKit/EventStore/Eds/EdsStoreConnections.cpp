@@ -4,6 +4,8 @@
 #include <BraxCore/NotificationCenter.h>
 
 #include <algorithm>
+#include <any>
+#include <utility>
 
 namespace tarvo {
 
@@ -181,21 +183,50 @@ bool EdsEventStore::Private::consumeOwnChange(const QString& identifier) {
 }
 
 void EdsEventStore::Private::scheduleAnnouncement() {
+    {
+        std::lock_guard lock(announceMutex);
+        unnamedChangeToAnnounce = true;
+        changesToAnnounce = {};
+    }
+    postAnnouncementLater();
+}
+
+void EdsEventStore::Private::scheduleAnnouncement(const QString& listIdentifier,
+                                                  const QSet<QString>& uids) {
+    {
+        std::lock_guard lock(announceMutex);
+        if (!unnamedChangeToAnnounce)
+            changesToAnnounce.byList[listIdentifier].unite(uids);
+    }
+    postAnnouncementLater();
+}
+
+void EdsEventStore::Private::postAnnouncementLater() {
     if (announceScheduled)
         return;
     announceScheduled = true;
     loop.postDelayed(kAnnounceDelayMs, [this] {
         announceScheduled = false;
+        std::any named;
+        {
+            std::lock_guard lock(announceMutex);
+            if (!unnamedChangeToAnnounce)
+                named = std::exchange(changesToAnnounce, {});
+            unnamedChangeToAnnounce = false;
+            changesToAnnounce = {};
+        }
         qCInfo(storeLog) << "Another program changed the reminders in Evolution Data Server";
         brax::NotificationCenter::defaultCenter().post(QString::fromLatin1(changedNotification),
-                                                       static_cast<const EventStore*>(q));
+                                                       static_cast<const EventStore*>(q), named);
     });
 }
 
+QString EdsEventStore::Private::listOfView(ECalClientView* view) {
+    return toQString(static_cast<const char*>(g_object_get_data(G_OBJECT(view), "tarvo-list")));
+}
+
 Connection* EdsEventStore::Private::connectionOfView(ECalClientView* view) {
-    const char* identifier =
-        static_cast<const char*>(g_object_get_data(G_OBJECT(view), "tarvo-list"));
-    const auto it = connections.find(toQString(identifier));
+    const auto it = connections.find(listOfView(view));
     return it == connections.end() ? nullptr : &*it;
 }
 
@@ -205,16 +236,16 @@ void EdsEventStore::Private::onObjectsChanged(ECalClientView* view, GSList* comp
     Connection* connection = self->connectionOfView(view);
     if (!connection)
         return;
-    bool foreign = false;
+    QSet<QString> foreign;
     for (GSList* item = components; item; item = item->next) {
         auto* component = static_cast<ICalComponent*>(item->data);
         const QString uid = componentUid(component);
         if (!self->consumeOwnChange(uid))
-            foreign = true;
+            foreign.insert(uid);
         keepItem(*connection, uid, component);
     }
-    if (foreign)
-        self->scheduleAnnouncement();
+    if (!foreign.isEmpty())
+        self->scheduleAnnouncement(listOfView(view), foreign);
 }
 
 void EdsEventStore::Private::onObjectsRemoved(ECalClientView* view, GSList* ids, gpointer data) {
@@ -222,19 +253,19 @@ void EdsEventStore::Private::onObjectsRemoved(ECalClientView* view, GSList* ids,
     Connection* connection = self->connectionOfView(view);
     if (!connection)
         return;
-    bool foreign = false;
+    QSet<QString> foreign;
     for (GSList* item = ids; item; item = item->next) {
         const auto* id = static_cast<const ECalComponentId*>(item->data);
         const QString uid = toQString(e_cal_component_id_get_uid(id));
         if (!self->consumeOwnChange(uid))
-            foreign = true;
+            foreign.insert(uid);
         // A removed occurrence of a repeating task leaves the task.
         const char* occurrence = e_cal_component_id_get_rid(id);
         if (!occurrence || !*occurrence)
             keepItem(*connection, uid, nullptr);
     }
-    if (foreign)
-        self->scheduleAnnouncement();
+    if (!foreign.isEmpty())
+        self->scheduleAnnouncement(listOfView(view), foreign);
 }
 
 void EdsEventStore::Private::onViewComplete(ECalClientView* view, const GError* error,

@@ -69,7 +69,7 @@ ListItems EdsEventStore::Private::readItems(ECalClient* listClient, const Calend
 }
 
 void EdsEventStore::Private::readList(const Calendar& calendar, const ReminderPredicate& predicate,
-                                      QList<Reminder>& out) {
+                                      QList<Reminder>& out, const QSet<QString>* identifiers) {
     const QString identifier = calendar.calendarIdentifier();
     const Ref<ECalClient> listClient = client(identifier, calendar.title());
     const auto connection = connections.find(identifier);
@@ -83,6 +83,8 @@ void EdsEventStore::Private::readList(const Calendar& calendar, const ReminderPr
     if (!connection->watching || !items)
         items = readItems(listClient.get(), calendar, all ? "#t" : "(not (is-completed?))", items);
     for (ListItem& item : items->items()) {
+        if (identifiers && !identifiers->contains(item.uid))
+            continue;
         if (!item.parsed) {
             ICalCodec::ParseResult result = ICalCodec::parse(item.text);
             item.parsed = true;

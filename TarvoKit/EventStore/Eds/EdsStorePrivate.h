@@ -109,6 +109,7 @@ QSet<const void*>& storesReachedByRegistry();
 // The store's own code is written against its helpers by their short names.
 using namespace eds;
 using local::ReminderFields;
+using ChangedReminders = EventStore::ChangedReminders;
 
 struct EdsEventStore::Private {
     EdsEventStore* q;
@@ -124,6 +125,13 @@ struct EdsEventStore::Private {
     // or the registry will still report, and until when they are expected.
     QHash<QString, std::pair<int, qint64>> ownChanges;
     QSet<QString> warned;
+    // What the next announcement names: the reminders other programs changed, unless something
+    // else changed too (a list, the connection), which the announcement cannot name. Under a
+    // lock of their own: letting go of the registry (under the one above) runs the loop's
+    // pending work, the announcement among it.
+    std::mutex announceMutex;
+    ChangedReminders changesToAnnounce;
+    bool unnamedChangeToAnnounce = false;
     // The loop's own: connections by list identifier, the registry's signal handlers, whether an
     // announcement is due.
     QHash<QString, Connection> connections;
@@ -166,7 +174,12 @@ struct EdsEventStore::Private {
     // True when the change of `identifier` is one of the store's own; counts it off.
     bool consumeOwnChange(const QString& identifier);
 
+    // Announces a change that the announcement cannot name.
     void scheduleAnnouncement();
+    // Announces other programs' changes of these reminders of a list.
+    void scheduleAnnouncement(const QString& listIdentifier, const QSet<QString>& uids);
+    void postAnnouncementLater();
+    static QString listOfView(ECalClientView* view);
     Connection* connectionOfView(ECalClientView* view);
     static void onObjectsChanged(ECalClientView* view, GSList* components, gpointer data);
     static void onObjectsRemoved(ECalClientView* view, GSList* ids, gpointer data);
@@ -239,8 +252,11 @@ struct EdsEventStore::Private {
 
     // Every reminder of one list that passes `predicate`, appended to `out`. A list whose view
     // runs is read from EDS once per kind and then kept current by the view.
+    // Only those with these identifiers, when given.
     void readList(const Calendar& calendar, const ReminderPredicate& predicate,
-                  QList<Reminder>& out);
+                  QList<Reminder>& out, const QSet<QString>* identifiers = nullptr);
+    void fetchOnLoop(const ReminderPredicate& predicate, const QSet<QString>* identifiers,
+                     const FetchCompletion& completion);
     // The VTODOs EDS answers for `query`; those whose text is as in `previous` keep what was
     // read of them.
     ListItems readItems(ECalClient* listClient, const Calendar& calendar, const char* query,

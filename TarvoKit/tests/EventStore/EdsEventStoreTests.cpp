@@ -199,14 +199,19 @@ TEST_F(EdsEventStoreTest, AnnouncesOtherClientsChangesButNotItsOwn) {
     EXPECT_FALSE(changes.waitFor(1, std::chrono::milliseconds(800)));
 
     const std::shared_ptr<EventStore> other = m_store->newConnection();
-    saveNew(*other, other->calendarWithIdentifier(m_list.calendarIdentifier()),
-            QStringLiteral("from another client"));
-    EXPECT_TRUE(changes.waitFor(1, std::chrono::seconds(10)));
+    const Reminder elsewhere =
+        saveNew(*other, other->calendarWithIdentifier(m_list.calendarIdentifier()),
+                QStringLiteral("from another client"));
+    ASSERT_TRUE(changes.waitFor(1, std::chrono::seconds(10)));
+    // It names the reminder, and only that one (the store's own were reported before it).
+    EXPECT_EQ(changes.named().value(0), m_list.calendarIdentifier() + QStringLiteral(": ") +
+                                            elsewhere.calendarItemIdentifier());
 
-    // A list made or renamed elsewhere is a change too.
+    // A list made or renamed elsewhere is a change too, which names no reminders.
     const int before = changes.count();
     makeEdsList(*other, QStringLiteral("Another client's list"));
     EXPECT_TRUE(changes.waitFor(before + 1, std::chrono::seconds(10)));
+    EXPECT_EQ(changes.named().value(before), QStringLiteral("unnamed"));
 }
 
 TEST_F(EdsEventStoreTest, FetchesFollowOtherClientsChangesAndTheStoresOwnWrites) {
@@ -252,6 +257,20 @@ TEST_F(EdsEventStoreTest, FetchesFollowOtherClientsChangesAndTheStoresOwnWrites)
     EXPECT_TRUE(waitUntil([&] { return titles(false) == open; }))
         << titles(false).join(u',').toStdString();
     EXPECT_EQ(titles(true), QStringList{QStringLiteral("completed elsewhere")});
+    // A fetch of the reminders a change named answers those of them that pass.
+    const QSet<QString> named{edited.calendarItemIdentifier(), removed.calendarItemIdentifier(),
+                              completed.calendarItemIdentifier()};
+    for (const auto& [predicate, expected] :
+         {std::pair{EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, {list}),
+                    QStringList{QStringLiteral("edited elsewhere, changed")}},
+          std::pair{EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, {list}),
+                    QStringList{QStringLiteral("completed elsewhere")}}}) {
+        QStringList answered;
+        for (const Reminder& reminder :
+             fetch(*m_store, predicate, named).value_or(QList<Reminder>()))
+            answered << reminder.title();
+        EXPECT_EQ(answered, expected);
+    }
 
     // What another client changed is saved over without a conflict, and the store's own writes
     // are in the next fetch at once.

@@ -43,12 +43,17 @@ std::unique_ptr<LocalEventStore> openStore(const QString& root) {
     return store;
 }
 
-std::optional<QList<Reminder>> fetch(EventStore& store, const ReminderPredicate& predicate) {
+std::optional<QList<Reminder>> fetch(EventStore& store, const ReminderPredicate& predicate,
+                                     const std::optional<QSet<QString>>& named) {
     auto answer = std::make_shared<std::promise<std::optional<QList<Reminder>>>>();
     auto future = answer->get_future();
-    store.fetchReminders(predicate, [answer](const std::optional<QList<Reminder>>& reminders) {
+    const auto answered = [answer](const std::optional<QList<Reminder>>& reminders) {
         answer->set_value(reminders);
-    });
+    };
+    if (named)
+        store.fetchNamedReminders(predicate, *named, answered);
+    else
+        store.fetchReminders(predicate, answered);
     if (future.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
         ADD_FAILURE() << "the fetch was not answered";
         return std::nullopt;
@@ -80,10 +85,33 @@ void makeListFolder(const QString& root, const QString& name, const QString& dis
 
 ChangeCounter::ChangeCounter(const EventStore& store) {
     auto& center = brax::NotificationCenter::defaultCenter();
-    m_guard =
-        brax::ObserverGuard(center, center.addObserver(
-                                        QString::fromLatin1(EventStore::changedNotification),
-                                        [this](const brax::Notification&) { ++m_count; }, &store));
+    m_guard = brax::ObserverGuard(
+        center,
+        center.addObserver(
+            QString::fromLatin1(EventStore::changedNotification),
+            [this](const brax::Notification& notification) { record(notification); }, &store));
+}
+
+void ChangeCounter::record(const brax::Notification& notification) {
+    QString description = QStringLiteral("unnamed");
+    if (const auto* changes = std::any_cast<EventStore::ChangedReminders>(&notification.userInfo)) {
+        QStringList lists;
+        for (auto it = changes->byList.cbegin(); it != changes->byList.cend(); ++it) {
+            QStringList uids = it.value().values();
+            uids.sort();
+            lists << it.key() + QStringLiteral(": ") + uids.join(QStringLiteral(", "));
+        }
+        lists.sort();
+        description = lists.join(QStringLiteral("; "));
+    }
+    std::lock_guard lock(m_mutex);
+    m_named << description;
+    ++m_count;
+}
+
+QStringList ChangeCounter::named() const {
+    std::lock_guard lock(m_mutex);
+    return m_named;
 }
 
 bool ChangeCounter::waitFor(int expected, std::chrono::milliseconds timeout) const {

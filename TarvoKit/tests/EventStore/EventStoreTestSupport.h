@@ -7,12 +7,14 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace tarvo::testing {
@@ -28,8 +30,10 @@ QStringList unfoldedLines(const QByteArray& text);
 // changes made afterwards count as changes.
 std::unique_ptr<LocalEventStore> openStore(const QString& root);
 
-// Waits for the answer of fetchReminders (at most ten seconds).
-std::optional<QList<Reminder>> fetch(EventStore& store, const ReminderPredicate& predicate);
+// Waits for the answer of fetchReminders, or of fetchNamedReminders when `named` is given (at
+// most ten seconds).
+std::optional<QList<Reminder>> fetch(EventStore& store, const ReminderPredicate& predicate,
+                                     const std::optional<QSet<QString>>& named = std::nullopt);
 // Every reminder, open and completed.
 QList<Reminder> fetchAll(EventStore& store);
 Reminder findByTitle(const QList<Reminder>& reminders, const QString& title);
@@ -44,9 +48,16 @@ public:
     int count() const { return m_count; }
     // True once count() reaches `expected` within `timeout`.
     bool waitFor(int expected, std::chrono::milliseconds timeout) const;
+    // What each announcement named, in order: "unnamed", or the lists with the reminders
+    // named in each ("list: uid, uid; list: uid"), sorted.
+    QStringList named() const;
 
 private:
+    void record(const brax::Notification& notification);
+
     std::atomic<int> m_count{0};
+    mutable std::mutex m_mutex;
+    QStringList m_named;
     brax::ObserverGuard m_guard;
 };
 

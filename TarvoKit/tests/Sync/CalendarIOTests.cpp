@@ -485,6 +485,88 @@ TEST_P(CalendarIOTest, StoreChangesMarkTheCacheStaleAndRefreshWhenAllowed) {
     EXPECT_EQ(m_engine->totalTaskCount(), 1);
 }
 
+// Another program adds, edits, completes and removes tasks of one list: the cache follows, in
+// the order a refresh reads; over EDS, which names the changed tasks, by reading only those.
+TEST_P(CalendarIOTest, AnotherProgramsChangesReachTheCacheAsARefreshReadsThem) {
+    authorize();
+    Calendar otherList = m_store->newCalendar();
+    otherList.setTitle("Someday");
+    otherList.setSource(m_store->sources().value(0));
+    m_store->saveCalendar(otherList, true);
+    for (const char* title : {"kept", "edited", "completed", "removed"})
+        addReminder(title, "Reminders");
+    for (const char* title : {"someday 1", "someday 2"})
+        addReminder(title, "Someday");
+    refresh();
+    const auto cachedTitles = [&] {
+        QStringList result;
+        for (Task* task : m_engine->cachedResults().tasks)
+            result << task->title().value_or(QString());
+        return result;
+    };
+    const auto reminderOf = [&](const QString& title) {
+        for (Task* task : m_engine->cachedResults().tasks) {
+            if (task->title() == title)
+                return task->reminder();
+        }
+        return Reminder();
+    };
+    const Reminder untouched = reminderOf("someday 1");
+    ASSERT_FALSE(untouched.isNull());
+
+    LogCapture log;
+    m_engine->setShouldRefreshOnStoreChanged([] { return true; });
+    const std::shared_ptr<EventStore> other = m_store->newConnection();
+    const auto otherReminder = [&](const QString& title) {
+        std::optional<QList<Reminder>> open;
+        other->fetchReminders(
+            EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, {}),
+            [&](const std::optional<QList<Reminder>>& reminders) { open = reminders; });
+        EXPECT_TRUE(waitUntil([&] { return open.has_value(); }));
+        for (const Reminder& reminder : open.value_or(QList<Reminder>())) {
+            if (reminder.title() == title)
+                return reminder;
+        }
+        return Reminder();
+    };
+    Reminder edited = otherReminder("edited");
+    edited.setTitle("edited elsewhere");
+    other->saveReminder(edited, true);
+    Reminder completed = otherReminder("completed");
+    completed.setCompleted(true);
+    other->saveReminder(completed, true);
+    other->removeReminder(otherReminder("removed"), true);
+    Reminder added = other->newReminder();
+    added.setCalendar(other->calendarWithIdentifier(edited.calendar().calendarIdentifier()));
+    added.setTitle("added elsewhere");
+    other->saveReminder(added, true);
+
+    const auto sortedTitles = [&] {
+        QStringList result = cachedTitles();
+        result.sort();
+        return result;
+    };
+    const QStringList expected{"added elsewhere", "edited elsewhere", "kept", "someday 1",
+                               "someday 2"};
+    ASSERT_TRUE(waitUntil([&] { return sortedTitles() == expected; }, 10000))
+        << sortedTitles().join(", ").toStdString();
+    settle();
+    EXPECT_EQ(m_engine->totalTaskCount(), 5);
+    if (GetParam() == Backend::eds) {
+        EXPECT_EQ(log.count("Refreshing all reminders from source"), 0);
+        EXPECT_GE(log.lines()
+                      .filter("Refreshing the reminders another program changed in 1 "
+                              "lists")
+                      .size(),
+                  1);
+        // The other list was not read again: its tasks keep their reminders.
+        EXPECT_EQ(reminderOf("someday 1"), untouched);
+    }
+    const QStringList followed = cachedTitles();
+    refresh();
+    EXPECT_EQ(followed, cachedTitles());
+}
+
 // Another program copied a task file: both copies carry one identifier.
 TEST_P(CalendarIOTest, TasksSharingAnIdentifierAreShownAndChangedApartAndReportedOnce) {
     if (GetParam() == Backend::eds)
