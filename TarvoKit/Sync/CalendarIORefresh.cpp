@@ -18,6 +18,8 @@ namespace {
 
 // How often a refresh reads again because the engine wrote a change while it read.
 constexpr int kMaximumRereads = 5;
+// Up to how many changed reminders the mirrors are looked up one by one.
+constexpr qsizetype kFewMirrors = 32;
 
 } // namespace
 
@@ -470,12 +472,18 @@ std::optional<std::vector<Task*>> CalendarIO::Private::withChangedReminders(
         kept.emplace_back(task, -1);
     }
 
-    // The mirrors, as a refresh finds or makes them.
+    // The mirrors, as a refresh finds or makes them. A few are looked up one by one: the lookup
+    // of many reads every mirror from the database.
     std::vector<Task*> mirrors;
-    try {
-        mirrors = Task::fetch(read, keys, context);
-    } catch (const std::exception&) {
-        // A failed lookup counts as not found: new mirrors are made.
+    if (read.size() <= kFewMirrors) {
+        for (const Reminder& reminder : read)
+            mirrors.push_back(mirrorOrNull([&] { return Task::fetch(reminder, context); }));
+    } else {
+        try {
+            mirrors = Task::fetch(read, keys, context);
+        } catch (const std::exception&) {
+            // A failed lookup counts as not found: new mirrors are made.
+        }
     }
     mirrors.resize(static_cast<std::size_t>(read.size()));
     for (qsizetype i = 0; i < read.size(); ++i) {

@@ -567,6 +567,36 @@ TEST_P(CalendarIOTest, AnotherProgramsChangesReachTheCacheAsARefreshReadsThem) {
     EXPECT_EQ(followed, cachedTitles());
 }
 
+// Another program puts a task into a second list under the identifier of one in the first: the
+// two get mirrors of their own, as a refresh makes them.
+TEST_P(CalendarIOTest, ATaskCopiedIntoAnotherListElsewhereGetsAMirrorOfItsOwn) {
+    if (GetParam() == Backend::local)
+        GTEST_SKIP() << "copied files are covered by the test of tasks sharing an identifier";
+    authorize();
+    const auto& session = tarvo::testing::EdsSession::shared();
+    const auto put = [&](const Calendar& list, const QByteArray& title) {
+        session.runClient({"put", list.calendarIdentifier()},
+                          "BEGIN:VTODO\r\nUID:copied\r\nSUMMARY:" + title + "\r\nEND:VTODO\r\n");
+    };
+    put(m_store->calendars().value(0), "first copy");
+    const Calendar second = tarvo::testing::makeEdsList(*m_store, "Second");
+    refresh();
+    ASSERT_EQ(m_engine->totalTaskCount(), 1);
+    m_engine->setShouldRefreshOnStoreChanged([] { return true; });
+
+    put(second, "second copy");
+    ASSERT_TRUE(waitUntil([&] { return m_engine->totalTaskCount() == 2; }, 10000));
+    settle();
+    const std::vector<Task*> tasks = m_engine->cachedResults().tasks;
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_NE(tasks[0], tasks[1]);
+    QStringList titles;
+    for (Task* task : tasks)
+        titles << task->title().value_or(QString());
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{"first copy", "second copy"}));
+}
+
 // Another program copied a task file: both copies carry one identifier.
 TEST_P(CalendarIOTest, TasksSharingAnIdentifierAreShownAndChangedApartAndReportedOnce) {
     if (GetParam() == Backend::eds)
