@@ -276,8 +276,8 @@ void EdsEventStore::Private::onViewComplete(ECalClientView* view, const GError* 
         return;
     connection->watching = !error;
     // What was read before may miss a change made while the view started: read again.
-    connection->openItems.reset();
-    connection->allItems.reset();
+    connection->openItemsStale = connection->openItems.has_value();
+    connection->allItemsStale = connection->allItems.has_value();
 }
 
 void EdsEventStore::Private::keepItem(Connection& connection, const QString& uid,

@@ -80,8 +80,11 @@ void EdsEventStore::Private::readList(const Calendar& calendar, const ReminderPr
     // the others is left out by it too.
     const bool all = predicate.kind() == ReminderPredicate::Kind::completed;
     std::optional<ListItems>& items = all ? connection->allItems : connection->openItems;
-    if (!connection->watching || !items)
+    bool& stale = all ? connection->allItemsStale : connection->openItemsStale;
+    if (!connection->watching || !items || stale) {
         items = readItems(listClient.get(), calendar, all ? "#t" : "(not (is-completed?))", items);
+        stale = false;
+    }
     for (ListItem& item : items->items()) {
         if (identifiers && !identifiers->contains(item.uid))
             continue;

@@ -93,6 +93,10 @@ struct Connection {
     // The VTODOs the fetches of open reminders (EDS's "not completed") and of all reminders read.
     std::optional<ListItems> openItems;
     std::optional<ListItems> allItems;
+    // Read before "complete": read again by the next fetch of the kind, which parses only the
+    // VTODOs whose text changed.
+    bool openItemsStale = false;
+    bool allItemsStale = false;
     qint64 lastRemoteRefreshMs = -1;
 };
 
