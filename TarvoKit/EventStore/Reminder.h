@@ -51,6 +51,11 @@ public:
     static Reminder create(const QString& calendarItemIdentifier,
                            const QString& calendarItemExternalIdentifier, const Calendar& calendar,
                            const local::ReminderFields& fields, ReminderStorage storage);
+    // The same, sharing `fields` (which nobody changes any more) until the reminder changes.
+    static Reminder create(const QString& calendarItemIdentifier,
+                           const QString& calendarItemExternalIdentifier, const Calendar& calendar,
+                           std::shared_ptr<const local::ReminderFields> fields,
+                           ReminderStorage storage);
 
     bool isNull() const { return !d; }
 

@@ -70,8 +70,10 @@ ItemCache::Item ItemCache::load(const QString& path, const FileVersion& version)
                                              .arg(path, parsed.warnings.join(QLatin1String("; ")));
     }
     item.clean = parsed.fields && parsed.warnings.isEmpty();
-    item.fields = std::move(parsed.fields);
-    item.others = std::move(parsed.others);
+    if (parsed.fields)
+        item.fields = std::make_shared<const ReminderFields>(std::move(*parsed.fields));
+    for (ReminderFields& fields : parsed.others)
+        item.others.append(std::make_shared<const ReminderFields>(std::move(fields)));
     return item;
 }
 
@@ -125,16 +127,16 @@ void ItemCache::readFolder(const QString& folder, const Calendar& calendar,
             item.path = folder % u'/' % fileName;
             item.versionBytes = item.version.toBytes();
         }
-        const auto add = [&](const ReminderFields& fields) {
-            if (!predicate.matches(fields.isClosed(), fields.completionDate, fields.due))
+        const auto add = [&](const std::shared_ptr<const ReminderFields>& fields) {
+            if (!predicate.matches(fields->isClosed(), fields->completionDate, fields->due))
                 return;
             reminders.append(Reminder::create(
                 cached.key(),
-                fields.uid.isEmpty() ? QFileInfo(fileName).completeBaseName() : fields.uid,
+                fields->uid.isEmpty() ? QFileInfo(fileName).completeBaseName() : fields->uid,
                 calendar, fields, {item.path, item.versionBytes, item.data}));
         };
-        add(*item.fields);
-        for (const ReminderFields& fields : std::as_const(item.others))
+        add(item.fields);
+        for (const std::shared_ptr<const ReminderFields>& fields : std::as_const(item.others))
             add(fields);
     });
     if (!readable)

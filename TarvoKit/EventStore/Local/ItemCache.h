@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -33,11 +34,12 @@ public:
     // the warnings about a faulty file are given again by every process that reads it.
     struct Item {
         FileVersion version;
-        std::optional<ReminderFields> fields;
+        // Shared with the reminders read from it, which copy them only when they change.
+        std::shared_ptr<const ReminderFields> fields;
         QByteArray data;
         bool clean = false;
         // The further to-dos of a file that holds several.
-        QList<ReminderFields> others;
+        QList<std::shared_ptr<const ReminderFields>> others;
         // Made once for the reminders read from the file: its path and version as they keep them.
         QString path;
         QByteArray versionBytes;

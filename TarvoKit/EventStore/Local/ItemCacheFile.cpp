@@ -397,8 +397,8 @@ QByteArray ItemCacheFile::encode(const QString& root, const Folders& folders) {
                 << qint64(item->version.modifiedNs) << item->data;
             writeFields(out, *item->fields);
             out << quint32(item->others.size());
-            for (const ReminderFields& fields : item->others)
-                writeFields(out, fields);
+            for (const std::shared_ptr<const ReminderFields>& fields : item->others)
+                writeFields(out, *fields);
         }
     }
     out << QByteArray(kMagic);
@@ -447,11 +447,16 @@ std::optional<ItemCacheFile::Folders> ItemCacheFile::decode(QByteArrayView bytes
             item.clean = true;
             item.version = {static_cast<std::uint64_t>(inode), size, modifiedNs};
             in >> item.data;
-            readFields(in, zones, item.fields.emplace());
+            auto fields = std::make_shared<ReminderFields>();
+            readFields(in, zones, *fields);
+            item.fields = std::move(fields);
             quint32 others = 0;
             in >> others;
-            for (quint32 o = 0; o < others && in.ok(); ++o)
-                readFields(in, zones, item.others.emplace_back());
+            for (quint32 o = 0; o < others && in.ok(); ++o) {
+                auto other = std::make_shared<ReminderFields>();
+                readFields(in, zones, *other);
+                item.others.append(std::move(other));
+            }
         }
     }
     const std::optional<QByteArrayView> end = in.view();

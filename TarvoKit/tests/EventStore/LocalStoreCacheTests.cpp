@@ -247,3 +247,25 @@ TEST_F(LocalStoreCacheTest, ConnectionsShareWhatWasParsedAndReadAtTheSameTime) {
         }
     }
 }
+
+TEST_F(LocalStoreCacheTest, AChangedReminderDoesNotChangeTheOthersReadFromTheSameFile) {
+    writeFile(itemPath(QStringLiteral("a.ics")), todo("a", "Alpha"));
+    const auto store = openStore(m_root);
+    const QList<Reminder> first = fetchAll(*store);
+    const QList<Reminder> second = fetchAll(*store);
+    ASSERT_EQ(first.size(), 1);
+    ASSERT_EQ(second.size(), 1);
+    Reminder changed = first.first();
+    const Reminder detached = changed.detachedCopy();
+    changed.setTitle(QStringLiteral("Changed"));
+    changed.setCompleted(true);
+    changed.addAlarm(Alarm::withAbsoluteDate(QDateTime(QDate(2030, 1, 2), QTime(9, 0), Qt::UTC)));
+    EXPECT_EQ(first.first().title(), QStringLiteral("Changed")) << "copies of a handle share it";
+    for (const Reminder& other : {second.first(), detached, fetchAll(*store).first()}) {
+        EXPECT_EQ(other.title(), QStringLiteral("Alpha"));
+        EXPECT_FALSE(other.isCompleted());
+        EXPECT_EQ(other.status(), Reminder::Status::needsAction);
+        EXPECT_TRUE(other.alarms().isEmpty());
+    }
+    EXPECT_EQ(changed.status(), Reminder::Status::completed);
+}
