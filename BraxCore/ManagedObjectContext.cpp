@@ -263,7 +263,7 @@ void ManagedObjectContext::processPendingChanges() {
         }
         // The event's record of old values is read no more: released, as most objects are not
         // changed again for a long time.
-        object->m_eventOldValues = {};
+        object->m_eventOldValues = decltype(object->m_eventOldValues)();
     }
     // Changes made from here on (also by observers) belong to the next event.
     ++m_eventGeneration;
@@ -609,7 +609,7 @@ void ManagedObjectContext::save() {
 
     const auto markSaved = [](ManagedObject* object) {
         // Released, not only emptied: most objects are not changed again for a long time.
-        object->m_committed = {};
+        object->m_committed = std::vector<QVariant>();
         for (auto& related : object->m_related)
             related.committed = related.current;
         object->m_dirty = false;
