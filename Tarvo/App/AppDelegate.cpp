@@ -388,6 +388,12 @@ void AppDelegate::startReminders() {
         if (presentError)
             presentError(message);
     };
+    // Each reading of the reminders (after every refresh) replaces what the last one read, on
+    // the reminders' own thread and often after the refresh's release: that goes back too.
+    connect(m_reminderScheduler.get(), &ReminderScheduler::planned, this, [this] {
+        if (m_memoryRelease)
+            m_memoryRelease->schedule();
+    });
     // After midnight and after sleep, tasks due "tomorrow" are due today: the badge counts anew.
     m_clockWatcher = std::make_unique<ClockWatcher>();
     auto redrawBadge = [this] { statusItemController()->updateStatusIcon(true); };
