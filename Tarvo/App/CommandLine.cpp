@@ -363,6 +363,13 @@ int CommandLine::runFromTerminal(int argc, char** argv) {
                 handOverToRunningApplication(QString::fromLatin1(applicationId), handedOver)) {
             print(reply->output, stdout);
             print(reply->errors, stderr);
+            if (reply->status == CommandReply::outcomeUnknown) {
+                // The bus went away under the call: its connection thread may still be failing
+                // it while the process's statics go, and Qt would then warn of types it can no
+                // longer make. Nothing was opened here that needs closing.
+                std::fflush(nullptr);
+                std::_Exit(reply->status);
+            }
             return reply->status;
         }
         try {

@@ -1128,19 +1128,28 @@ TEST_F(ProcessTest, ACommandWhoseBusGoesAwayEndsAsNotAnswered) {
     ASSERT_TRUE(waitUntil(registered));
     // Stopped, it takes the command and never answers.
     ::kill(static_cast<pid_t>(app.processId()), SIGSTOP);
+    // The bus goes away once the command's call has passed through it (seen by a monitor), not
+    // after a guessed time: a bus gone while the command still starts is another case.
+    QProcess monitor;
+    monitor.start("dbus-monitor", {"--address", address});
+    ASSERT_TRUE(monitor.waitForReadyRead(10000)) << "dbus-monitor did not start";
+    QByteArray monitored = monitor.readAll();
     QProcess command;
     command.setProcessEnvironment(env);
     command.start(program, {"list"});
     ASSERT_TRUE(command.waitForStarted());
-    // Time for the command to reach its call and wait for the answer: nothing outside the
-    // command shows that moment.
-    QThread::sleep(2);
+    const bool called = waitUntil([&] {
+        monitored += monitor.readAll();
+        return monitored.contains("member=RunCommand");
+    });
     bus.kill();
     bus.waitForFinished();
     const bool ended = command.waitForFinished(30000);
     ::kill(static_cast<pid_t>(app.processId()), SIGCONT);
     app.kill();
     app.waitForFinished();
+    monitor.waitForFinished();
+    ASSERT_TRUE(called) << "the command's call never reached the bus";
     ASSERT_TRUE(ended) << "the command waits for a bus that is gone";
     EXPECT_EQ(command.exitCode(), 3);
     const QString errors = QString::fromUtf8(command.readAllStandardError());
