@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EdsObjects.h"
 
+#include <cstring>
+
 namespace tarvo::eds {
 
 bool isNotFound(const GErrorHolder& error) {
@@ -9,6 +11,11 @@ bool isNotFound(const GErrorHolder& error) {
 
 bool isPermissionDenied(const GErrorHolder& error) {
     return error.matches(E_CLIENT_ERROR, E_CLIENT_ERROR_PERMISSION_DENIED);
+}
+
+bool isUnknownToFactory(const GErrorHolder& error) {
+    return error.matches(G_IO_ERROR, G_IO_ERROR_NOT_FOUND) ||
+           (error.error && std::strstr(error.error->message, "No such source") != nullptr);
 }
 
 ESourceSelectable* taskListExtension(ESource* source) {

@@ -70,6 +70,8 @@ struct GErrorHolder {
 
 bool isNotFound(const GErrorHolder& error);
 bool isPermissionDenied(const GErrorHolder& error);
+// The task factory does not know the list (yet): it learns of new ones from the registry.
+bool isUnknownToFactory(const GErrorHolder& error);
 
 ESourceSelectable* taskListExtension(ESource* source);
 QString backendName(ESource* source);

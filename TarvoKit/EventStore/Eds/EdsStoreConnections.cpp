@@ -3,6 +3,9 @@
 
 #include <BraxCore/NotificationCenter.h>
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <algorithm>
 #include <any>
 #include <utility>
@@ -80,9 +83,19 @@ Ref<ECalClient> EdsEventStore::Private::client(const QString& listIdentifier,
         const auto it = connections.constFind(listIdentifier);
         if (it != connections.constEnd())
             return it->client;
+        // The task factory learns of a list from the registry by itself: one made a moment
+        // ago may be unknown to it yet ("No such source for UID"), so that refusal is tried
+        // again for a short while.
         GErrorHolder error;
-        Ref<ECalClient> made(E_CAL_CLIENT(e_cal_client_connect_sync(
-            source.get(), E_CAL_CLIENT_SOURCE_TYPE_TASKS, kNoWait, nullptr, error.out())));
+        Ref<ECalClient> made;
+        for (const QDeadlineTimer patience(kNewListPatienceMs);;) {
+            made = Ref<ECalClient>(E_CAL_CLIENT(e_cal_client_connect_sync(
+                source.get(), E_CAL_CLIENT_SOURCE_TYPE_TASKS, kNoWait, nullptr, error.out())));
+            if (made || !isUnknownToFactory(error) || patience.hasExpired())
+                break;
+            g_clear_error(error.out());
+            QThread::msleep(kNewListRetryMs);
+        }
         if (!made) {
             throw EventStoreError(EventStoreError::Code::fileSystem,
                                   QStringLiteral("Tarvo cannot open the list \"%1\" in the "

@@ -39,6 +39,9 @@ inline constexpr qint64 kRemoteRefreshIntervalMs = 60 * 1000;
 // Connecting a list does not wait for its account to come online (the wait would need the
 // loop that connects): EDS answers from its own copy meanwhile, and announces what arrives.
 inline constexpr guint32 kNoWait = static_cast<guint32>(-1);
+// How long a list the registry has just made may stay unknown to the task factory.
+inline constexpr int kNewListPatienceMs = 3000;
+inline constexpr unsigned long kNewListRetryMs = 50;
 
 // Colours for lists that have none, picked by the list's identifier so that a list keeps its
 // colour from one run to the next.
