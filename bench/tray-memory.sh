@@ -17,24 +17,10 @@ openings=${3:-20}
 display=${4:-:85}
 tarvo=${TARVO:-./build-release/Tarvo/tarvo}
 work=$(mktemp -d)
-app= xvfb= tray=
-trap '[ -z "$app" ] || kill "$app" 2>/dev/null; [ -z "$tray" ] || kill "$tray" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-python3 "$(dirname "$0")/make-task-folder.py" "$work/tasks" "$count"
-
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-export DISPLAY="$display"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# Without a tray the application opens its panel as a window at start.
-trayer --edge top --align right --widthtype request >/dev/null 2>&1 &
-tray=$!
-sleep 1
+app= xvfb= trayer=
+trap '[ -z "$app" ] || kill "$app" 2>/dev/null; [ -z "$trayer" ] || kill "$trayer" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+. "$(dirname "$0")/tray-session.sh"
+start_tray_session "$count" "$display"
 
 report() {
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$app/status")

@@ -20,22 +20,8 @@ work=$(mktemp -d)
 xvfb= trayer=
 # TRAY_STARTUP_LOGS=DIR keeps the application's logs there (first.log, run-N.log).
 trap 'set +e; [ -z "$trayer" ] || kill "$trayer" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; [ -z "${TRAY_STARTUP_LOGS:-}" ] || cp "$work"/*.log "$TRAY_STARTUP_LOGS"; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-python3 "$(dirname "$0")/make-task-folder.py" "$work/tasks" "$count"
-
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-export DISPLAY="$display"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# Without a tray the application opens its panel as a window at start.
-trayer --edge top --align right --widthtype request >/dev/null 2>&1 &
-trayer=$!
-sleep 1
+. "$(dirname "$0")/tray-session.sh"
+start_tray_session "$count" "$display"
 
 export QT_LOGGING_RULES="org.tarvo.Tarvo.Startup.debug=true"
 export QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{category} %{message}"
