@@ -21,6 +21,40 @@ constexpr int kMaximumRereads = 5;
 // Up to how many changed reminders the mirrors are looked up one by one.
 constexpr qsizetype kFewMirrors = 32;
 
+// The mirrors of `reminders` in one read of every mirror, one for each (null: none found); a
+// failed lookup counts as none found, and new mirrors are made.
+std::vector<Task*> fetchMirrors(const QList<Reminder>& reminders, const std::vector<QString>& keys,
+                                brax::ManagedObjectContext& context) {
+    std::vector<Task*> mirrors;
+    try {
+        mirrors = Task::fetch(reminders, keys, context);
+    } catch (const std::exception&) {
+    }
+    mirrors.resize(static_cast<std::size_t>(reminders.size()));
+    return mirrors;
+}
+
+// Makes the mirror of each reminder that has none (it stays null where that fails too).
+void makeMissingMirrors(std::vector<Task*>& mirrors, const QList<Reminder>& reminders,
+                        const std::vector<QString>& keys, brax::ManagedObjectContext& context) {
+    for (qsizetype i = 0; i < reminders.size(); ++i) {
+        Task*& mirror = mirrors[static_cast<std::size_t>(i)];
+        if (mirror)
+            continue;
+        const Reminder& reminder = reminders[i];
+        const QString id = reminder.calendarItemExternalIdentifier();
+        const Source source = reminder.calendar().source();
+        BRAX_LOG_DEBUG(log()) << QStringLiteral("Task for reminder with id '%1' and source '%2 did "
+                                                "not exist. Creating it now.")
+                                     .arg(id.isEmpty() ? QStringLiteral("No reminder identifier")
+                                                       : id,
+                                          source.isValid() ? source.title()
+                                                           : QStringLiteral("No source"));
+        mirror = context.performAndWait(
+            [&] { return Task::create(reminder, context, keys[static_cast<std::size_t>(i)]); });
+    }
+}
+
 } // namespace
 
 void CalendarIO::refresh(bool force, Completion completion) {
@@ -108,56 +142,36 @@ void CalendarIO::Private::fetchReminders(std::optional<std::vector<List*>> scope
         completedOnly
             ? EventStore::predicateForCompletedReminders(std::nullopt, std::nullopt, calendars)
             : EventStore::predicateForIncompleteReminders(std::nullopt, std::nullopt, calendars);
-    eventStore->fetchReminders(predicate, [this, stillCurrent = std::move(stillCurrent),
-                                           ready = std::move(ready),
-                                           abandoned = std::move(abandoned)](
-                                              const std::optional<QList<Reminder>>& reminders) {
-        auto* context = q->managedContext();
-        if (!context) {
-            // Nothing can be mirrored; the worker still gives up its turn.
-            isRefreshing = false;
-            abandoned();
-            workDone();
-            return;
-        }
-        context->perform([this, context, stillCurrent, ready,
-                          reminders = reminders.value_or(QList<Reminder>())] {
-            if (!stillCurrent())
+    eventStore->fetchReminders(
+        predicate,
+        [this, stillCurrent = std::move(stillCurrent), ready = std::move(ready),
+         abandoned = std::move(abandoned)](const std::optional<QList<Reminder>>& reminders) {
+            auto* context = q->managedContext();
+            if (!context) {
+                // Nothing can be mirrored; the worker still gives up its turn.
+                isRefreshing = false;
+                abandoned();
+                workDone();
                 return;
-            std::vector<Task*> tasks;
-            tasks.reserve(static_cast<std::size_t>(reminders.size()));
-            const std::vector<QString> keys = Task::mirrorKeys(reminders);
-            reportDuplicates(reminders, keys);
-            // One read of every mirror instead of one query per reminder.
-            // A failed lookup counts as not found: new mirrors are made.
-            std::vector<Task*> mirrors;
-            try {
-                mirrors = Task::fetch(reminders, keys, *context);
-            } catch (const std::exception&) {
             }
-            mirrors.resize(static_cast<std::size_t>(reminders.size()));
-            for (qsizetype i = 0; i < reminders.size(); ++i) {
-                const Reminder& reminder = reminders[i];
-                Task* task = mirrors[static_cast<std::size_t>(i)];
-                if (!task) {
-                    const QString id = reminder.calendarItemExternalIdentifier();
-                    const Source source = reminder.calendar().source();
-                    BRAX_LOG_DEBUG(log())
-                        << QStringLiteral("Task for reminder with id '%1' and source '%2 did not "
-                                          "exist. Creating it now.")
-                               .arg(id.isEmpty() ? QStringLiteral("No reminder identifier") : id,
-                                    source.isValid() ? source.title()
-                                                     : QStringLiteral("No source"));
-                    task = context->performAndWait([&] {
-                        return Task::create(reminder, *context, keys[static_cast<std::size_t>(i)]);
-                    });
+            context->perform([this, context, stillCurrent, ready,
+                              reminders = reminders.value_or(QList<Reminder>())] {
+                if (!stillCurrent())
+                    return;
+                std::vector<Task*> tasks;
+                tasks.reserve(static_cast<std::size_t>(reminders.size()));
+                const std::vector<QString> keys = Task::mirrorKeys(reminders);
+                reportDuplicates(reminders, keys);
+                // One read of every mirror instead of one query per reminder.
+                std::vector<Task*> mirrors = fetchMirrors(reminders, keys, *context);
+                makeMissingMirrors(mirrors, reminders, keys, *context);
+                for (Task* task : mirrors) {
+                    if (task)
+                        tasks.push_back(task);
                 }
-                if (task)
-                    tasks.push_back(task);
-            }
-            ready(std::move(tasks));
+                ready(std::move(tasks));
+            });
         });
-    });
     // While the store reads its files, the context loads every mirror, once: the lookup of the
     // reminders' mirrors then finds them in memory instead of reading the database after the
     // files.
@@ -479,20 +493,9 @@ std::optional<std::vector<Task*>> CalendarIO::Private::withChangedReminders(
         for (const Reminder& reminder : read)
             mirrors.push_back(mirrorOrNull([&] { return Task::fetch(reminder, context); }));
     } else {
-        try {
-            mirrors = Task::fetch(read, keys, context);
-        } catch (const std::exception&) {
-            // A failed lookup counts as not found: new mirrors are made.
-        }
+        mirrors = fetchMirrors(read, keys, context);
     }
-    mirrors.resize(static_cast<std::size_t>(read.size()));
-    for (qsizetype i = 0; i < read.size(); ++i) {
-        Task*& mirror = mirrors[static_cast<std::size_t>(i)];
-        if (!mirror) {
-            mirror = context.performAndWait(
-                [&] { return Task::create(read[i], context, keys[static_cast<std::size_t>(i)]); });
-        }
-    }
+    makeMissingMirrors(mirrors, read, keys, context);
 
     std::vector<Task*> tasks;
     tasks.reserve(kept.size() + static_cast<std::size_t>(read.size()));
