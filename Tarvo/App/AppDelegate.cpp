@@ -47,7 +47,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
 #include <cstdio>
 #include <future>
 
@@ -601,14 +600,7 @@ void AppDelegate::runCommand(const QStringList& arguments, ApplicationBus::Comma
     // the panel and the badge expect the mode of "ShowCompletedTasks" back.
     // A command that only reads changes nothing the panel shows; telling it otherwise would
     // have it sort and lay out every task again while the next command waits.
-    static const QStringList readingCommands = {QStringLiteral("list"), QStringLiteral("lists"),
-                                                QStringLiteral("tags")};
-    // The store the command line names comes first, as "--store=..." and "--folder=...".
-    const auto command = std::find_if(arguments.begin(), arguments.end(), [](const QString& a) {
-        return !a.startsWith(QLatin1String("--store=")) &&
-               !a.startsWith(QLatin1String("--folder="));
-    });
-    const bool onlyReads = command != arguments.end() && readingCommands.contains(*command);
+    const bool onlyReads = CommandLine::onlyReads(arguments);
     auto restoreMode = [done = std::move(done), self = QPointer<AppDelegate>(this),
                         onlyReads](int status, const CommandOutput& output, const QString& errors) {
         done(status, output, errors);

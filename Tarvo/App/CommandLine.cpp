@@ -43,6 +43,15 @@ constexpr const char* applicationId = "org.tarvo.Tarvo";
 // The store a command line names for its run, handed over in front of its command.
 constexpr const char* handedStoreOption = "--store=";
 constexpr const char* handedFolderOption = "--folder=";
+
+// The command among handed-over arguments: the store the command line names comes first.
+QStringList::const_iterator handedCommand(const QStringList& arguments) {
+    return std::find_if(arguments.begin(), arguments.end(), [](const QString& argument) {
+        return !argument.startsWith(QLatin1String(handedStoreOption)) &&
+               !argument.startsWith(QLatin1String(handedFolderOption));
+    });
+}
+
 // How long a command waits while another command owns the task database.
 constexpr int kOwnerPatienceMs = 30000;
 const QStringList helpWords = {QStringLiteral("help"), QStringLiteral("--help"),
@@ -166,13 +175,17 @@ QString CommandLine::usage() {
              AccountCommands::usage());
 }
 
+bool CommandLine::onlyReads(const QStringList& arguments) {
+    static const QStringList readingCommands = {QStringLiteral("list"), QStringLiteral("lists"),
+                                                QStringLiteral("tags")};
+    const auto command = handedCommand(arguments);
+    return command != arguments.end() && readingCommands.contains(*command);
+}
+
 std::shared_ptr<CommandDeadline> CommandLine::deadlineFor(const QStringList& arguments,
                                                           CalendarIO& engine, Done done) {
     // A backup reads the folder itself and may take long for a large one.
-    const auto command = std::find_if(arguments.begin(), arguments.end(), [](const QString& a) {
-        return !a.startsWith(QLatin1String(handedStoreOption)) &&
-               !a.startsWith(QLatin1String(handedFolderOption));
-    });
+    const auto command = handedCommand(arguments);
     if (command != arguments.end() && BackupCommands::handles(*command))
         return nullptr;
     return std::make_shared<CommandDeadline>(

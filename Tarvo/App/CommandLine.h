@@ -46,6 +46,9 @@ public:
     // its command (the store it was told to use) out of `arguments`. Nothing when they name the
     // store `engine` works on (or there are none); else the refusal to answer.
     static std::optional<QString> takeHandedOverStore(QStringList& arguments, CalendarIO& engine);
+    // Whether the handed-over command only reads (list, lists, tags): nothing the panel shows
+    // changes.
+    static bool onlyReads(const QStringList& arguments);
     // The deadline for a command run in the application: when it expires, `done` is answered
     // on the main thread. Nothing for a command that does not wait for the store (backups).
     static std::shared_ptr<CommandDeadline> deadlineFor(const QStringList& arguments,
