@@ -223,10 +223,10 @@ void EdsEventStore::Private::postAnnouncementLater() {
         std::any named;
         {
             std::lock_guard lock(announceMutex);
+            // An unnamed change leaves nothing named to announce.
             if (!unnamedChangeToAnnounce)
                 named = std::exchange(changesToAnnounce, {});
             unnamedChangeToAnnounce = false;
-            changesToAnnounce = {};
         }
         qCInfo(storeLog) << "Another program changed the reminders in Evolution Data Server";
         brax::NotificationCenter::defaultCenter().post(QString::fromLatin1(changedNotification),
